@@ -1,0 +1,71 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stderr_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <deque>
+#include <mutex>
+
+namespace engine::log {
+namespace {
+
+std::shared_ptr<spdlog::logger> logger;
+std::mutex recentMutex;
+std::deque<std::string> recent;
+constexpr size_t RecentLimit = 512;
+
+spdlog::level::level_enum ToSpd(Level level)
+{
+    switch (level) {
+    case Level::Debug: return spdlog::level::debug;
+    case Level::Info: return spdlog::level::info;
+    case Level::Warn: return spdlog::level::warn;
+    case Level::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+} // namespace
+
+void Write(Level level, std::string_view message)
+{
+    {
+        std::lock_guard lock(recentMutex);
+        recent.emplace_back(message);
+        if (recent.size() > RecentLimit)
+            recent.pop_front();
+    }
+    if (logger)
+        logger->log(ToSpd(level), "{}", message);
+}
+
+void Open(const std::string& path, size_t maxBytes, bool echo)
+{
+    std::vector<spdlog::sink_ptr> sinks;
+    if (!path.empty())
+        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, 1));
+    if (echo)
+        sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    logger = std::make_shared<spdlog::logger>("game", sinks.begin(), sinks.end());
+    logger->set_level(spdlog::level::debug);
+    logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
+    logger->flush_on(spdlog::level::warn);
+}
+
+void Close()
+{
+    if (logger)
+        logger->flush();
+    logger.reset();
+}
+
+std::vector<std::string> TakeRecent()
+{
+    std::lock_guard lock(recentMutex);
+    std::vector<std::string> out(recent.begin(), recent.end());
+    recent.clear();
+    return out;
+}
+
+} // namespace engine::log

@@ -1,0 +1,28 @@
+#pragma once
+// The log. Messages go to game.log in the data folder, bounded in size; the terminal stays quiet unless a tool asks
+// for it. Formats are fmt's ("{}").
+
+#include <fmt/format.h>
+#include <string_view>
+
+namespace engine::log {
+
+enum class Level { Debug, Info, Warn, Error };
+
+void Write(Level level, std::string_view message);
+template <class... A>
+void Debug(fmt::format_string<A...> f, A&&... a) { Write(Level::Debug, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Info(fmt::format_string<A...> f, A&&... a) { Write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Warn(fmt::format_string<A...> f, A&&... a) { Write(Level::Warn, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Error(fmt::format_string<A...> f, A&&... a) { Write(Level::Error, fmt::format(f, std::forward<A>(a)...)); }
+
+// Where the log goes: a file (rotated at `maxBytes`), and the terminal when `echo` is set.
+void Open(const std::string& path, size_t maxBytes, bool echo);
+void Close();
+// For tests: every message written since the last call.
+std::vector<std::string> TakeRecent();
+
+} // namespace engine::log

@@ -1,0 +1,179 @@
+#pragma once
+// An object in a scene: a name, a layer, an active flag, a transform, an ordered list of children and its
+// components. The scene owns its root objects and every object owns its children and components; everything else
+// holds a Ref.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+class Object : public Lifetime {
+public:
+    // A new object under `parent`, or at the root of the active scene.
+    static Object& Create(std::string name = "Object", Object* parent = nullptr);
+    ~Object() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // Layers are 0..31 and not inherited: a child keeps its own.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayerRecursive(int layer);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // Activity: an object is active in the hierarchy when it and all its parents are active.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Hierarchy. Child order is significant and kept.
+    Object* Parent() const { return parent_; }
+    void SetParent(Object* parent, bool keepWorldPosition = true);
+    size_t ChildCount() const { return children_.size(); }
+    Object& Child(size_t index) const { return *children_.at(index); }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    bool IsChildOf(const Object& ancestor) const;
+    Object& Root();
+    Scene* GetScene() const { return scene_; }
+    // "Body/Hood" style path below this object, by child names.
+    Object* Find(std::string_view path) const;
+    // The first descendant (depth first, in child order) with this name.
+    Object* FindDeep(std::string_view name, bool includeInactive = true) const;
+    // "Root/Body/Hood": the names from the scene root down to this object.
+    std::string Path() const;
+
+    // Components.
+    template <class T, class... A>
+    T& Add(A&&... args);
+    template <class T>
+    T* Get() const;
+    template <class T>
+    std::vector<T*> GetAll() const;
+    // This object and its descendants, in hierarchy order; inactive ones only when asked.
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Destruction. Destroy takes effect at the end of the frame; DestroyNow at once. DestroyChildren detaches the
+    // children at once (ChildCount reads 0 straight away) and destroys them at the end of the frame.
+    void Destroy();
+    void DestroyNow();
+    void DestroyChildren();
+    bool Destroying() const { return destroying_; }
+
+    Ref<Object> ref() { return Ref<Object>(this); }
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class Component;
+    explicit Object(std::string name);
+
+    void AddComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsLateUpdate);
+    void UpdateActiveInHierarchy();
+    template <class F>
+    void Walk(bool includeInactive, F&& f) const;
+
+    std::string name_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... A>
+T& Object::Add(A&&... args)
+{
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    AddComponent(std::move(c), OverridesUpdate<T>, OverridesLateUpdate<T>);
+    return ref;
+}
+
+template <class T>
+T* Object::Get() const
+{
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
+            return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetAll() const
+{
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
+            out.push_back(t);
+    return out;
+}
+
+template <class F>
+void Object::Walk(bool includeInactive, F&& f) const
+{
+    if (!includeInactive && !activeInHierarchy_)
+        return;
+    if (!f(*this))
+        return;
+    for (auto& child : children_)
+        child->Walk(includeInactive, f);
+}
+
+template <class T>
+T* Object::GetInChildren(bool includeInactive) const
+{
+    T* found = nullptr;
+    Walk(includeInactive, [&](const Object& o) {
+        if (!found)
+            found = o.Get<T>();
+        return !found;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Object::GetAllInChildren(bool includeInactive) const
+{
+    std::vector<T*> out;
+    Walk(includeInactive, [&](const Object& o) {
+        for (T* t : o.GetAll<T>())
+            out.push_back(t);
+        return true;
+    });
+    return out;
+}
+
+template <class T>
+T* Object::GetInParent() const
+{
+    for (const Object* o = this; o; o = o->parent_)
+        if (T* t = o->Get<T>())
+            return t;
+    return nullptr;
+}
+
+} // namespace engine
