@@ -1,0 +1,38 @@
+#pragma once
+// What a test driver may ask of the running game, filled by the systems that know: the interface lists its labels and
+// what would take a tap, the resources report what was asked for and missing. Nothing here changes the game.
+
+#include <functional>
+#include <optional>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ProbeLabel {
+    std::string path;   // "Canvas/GameSettingPopup/Title"
+    std::string text;   // as shown, tags removed
+    bool overflowed = false;
+};
+
+struct ProbeTarget {
+    std::string name;   // a button's configured name, or else its object's name
+    std::string path;
+    glm::vec2 center;   // pixels from the top left
+    bool onScreen = true;
+};
+
+class Probe {
+public:
+    static inline std::function<std::vector<ProbeLabel>()> labels;
+    static inline std::function<std::vector<ProbeTarget>()> targets;
+    // Which target would take a tap at this point (its path), or empty.
+    static inline std::function<std::string(glm::vec2)> hitAt;
+    // Glyphs asked for and missing from every font.
+    static inline std::function<std::vector<std::string>()> missingGlyphs;
+    // A saved value of the game's store by key, or nullopt when absent; the game connects it.
+    static inline std::function<std::optional<std::string>(const std::string&)> saved;
+};
+
+} // namespace engine
