@@ -41,6 +41,7 @@ const std::vector<std::string>& Units(GameLanguage language)
 
 // The whole digits of `v` after rounding it to seven significant digits: a float carries no more, and what lies
 // beyond them is noise (1e11f is 99999997952, which would show as 99.99B).
+// Only called for 10,000 and above.
 std::string SevenDigitWhole(double v)
 {
     std::array<char, 64> sci{};
@@ -50,11 +51,10 @@ std::string SevenDigitWhole(double v)
     const std::string text(sci.data(), end); // "d.dddddde+XX"
     const size_t e = text.find('e');
     const int exponent = std::stoi(text.substr(e + 1));
-    if (v >= 0 && exponent >= 6)
+    if (exponent >= 6)
         return text.substr(0, 1) + text.substr(2, e - 2) + std::string(size_t(exponent - 6), '0');
-    // Small (or negative) enough for a 64-bit whole number: round again, to whole units.
-    constexpr double Limit = 9e18;
-    return std::to_string(int64_t(std::clamp(engine::RoundHalfAway(std::stod(text)), -Limit, Limit)));
+    // Small enough for a double to hold exactly once rounded: round again, to whole units.
+    return std::to_string(int64_t(engine::RoundHalfAway(std::stod(text))));
 }
 
 } // namespace
@@ -64,12 +64,14 @@ std::string NumberText::Abbreviate(double number, int decimals)
     if (!std::isfinite(number))
         number = 0;
     // The ranges are tested before rounding to whole units: 999.5 is "1000", 9999.6 is "10,000".
+    constexpr double Limit = 9e18;
     const double v = number;
-    const std::string whole = SevenDigitWhole(number);
+    const auto rounded = int64_t(std::clamp(engine::RoundHalfAway(v), -Limit, Limit));
     if (v < 1000)
-        return engine::Format("{0}", std::stoll(whole));
+        return engine::Format("{0}", rounded);
     if (v < 10000)
-        return engine::Format("{0:N0}", std::stoll(whole));
+        return engine::Format("{0:N0}", rounded);
+    const std::string whole = SevenDigitWhole(number);
 
     const GameLanguage language = GameLocalization::CurLanguage;
     const bool chinese = language == GameLanguage::ChineseSimplified || language == GameLanguage::ChineseTraditional;
