@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct FT_FaceRec_;
@@ -49,6 +50,7 @@ private:
     float descender_ = 0.2f;
     float lineHeight_ = 1.2f;
     bool hasKerning_ = false;
+    mutable std::unordered_map<uint32_t, float> advances_;
 };
 
 } // namespace engine

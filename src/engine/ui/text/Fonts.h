@@ -14,8 +14,9 @@ namespace engine {
 enum class FontStyle : uint8_t { Regular, Bold, Black };
 
 struct GlyphSource {
-    FontFace* face = nullptr; // null when no face of the chain has the character
-    uint32_t glyph = 0;       // glyph index in that face (0 draws the face's empty box)
+    FontFace* face = nullptr;
+    uint32_t glyph = 0; // glyph index in that face
+    bool found = true;  // false: no face has it, and the first face's empty box (glyph 0) stands in
 };
 
 class Fonts {
@@ -28,6 +29,9 @@ public:
     static GlyphSource Find(FontStyle style, char32_t c);
     // The first face of the chain, whose metrics set the line height.
     static FontFace& Primary(FontStyle style);
+
+    // Controls and invisible format marks, which take no glyph and are never missing.
+    static bool IsInvisible(char32_t c);
 
     // Characters asked for and found in no face, as "U+1F600", in the order they were first met.
     static std::vector<std::string> MissingGlyphs();

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -55,17 +56,19 @@ public:
     void Clear();
 
 private:
+    struct Shelf {
+        int y = 0, height = 0, used = 0; // top edge, height, and width taken so far
+    };
     struct Page {
         std::vector<uint8_t> pixels;
         AtlasRect dirty;
         std::shared_ptr<Texture> texture;
-        int shelfY = 0;      // top of the open shelf
-        int shelfHeight = 0; // its height so far
-        int shelfX = 0;      // next free column on it
+        std::vector<Shelf> shelves;
     };
     using Key = std::tuple<const FontFace*, uint32_t, int, int>;
 
     glm::ivec2 Place(int width, int height, int& pageIndex);
+    static std::optional<glm::ivec2> PlaceOnPage(Page& page, int width, int height);
     void Blit(Page& page, glm::ivec2 at, const GlyphBitmap& bitmap);
 
     std::vector<Page> pages_;

@@ -77,6 +77,16 @@ struct TextSprite {
     glm::u8vec4 color{255}; // the colour in force at the tag, for tinting
 };
 
+// A drawn glyph in its place: the quads are made from these, and a new visible count only remakes the quads.
+struct TextGlyph {
+    const FontFace* face = nullptr;
+    uint32_t glyph = 0;
+    glm::vec2 pen{0}; // on the baseline
+    float size = 0;   // canvas units per em
+    glm::u8vec4 color{255};
+    int charIndex = 0;
+};
+
 struct TextResult {
     std::vector<UiVertex> vertices; // four per quad
     std::vector<uint32_t> indices;  // six per quad
@@ -84,6 +94,7 @@ struct TextResult {
     std::vector<TextLine> lines;
     std::vector<TextChar> chars;
     std::vector<TextSprite> sprites;
+    std::vector<TextGlyph> glyphs;
     std::string plainText; // the text with its tags removed
     float size = 0;        // the size used, after best fit
     // Width of the widest line without wrapping, and the height when wrapped to the rectangle's width, at `size`.
@@ -104,6 +115,9 @@ public:
     static glm::vec2 PreferredSize(const TextSettings& settings);
 
 private:
+    static TextResult Arrange(const TextSettings& settings);
+    static void BuildQuads(const TextSettings& settings, TextResult& result);
+
     TextSettings last_;
     bool built_ = false;
     TextResult result_;
