@@ -100,8 +100,7 @@ GlyphBitmap FontFace::Render(uint32_t glyph, int pixelSize, float outlinePixels)
         return {};
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(Library(), &stroker);
-    FT_Stroker_Set(stroker, FT_Fixed(outlinePixels * FixedOne), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                   0);
+    FT_Stroker_Set(stroker, FT_Fixed(outlinePixels * FixedOne), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     // The outer border encloses the glyph, so the ring is solid beneath the fill and no seam shows between them.
     FT_Glyph_StrokeBorder(&shape, stroker, false, true);
     FT_Stroker_Done(stroker);

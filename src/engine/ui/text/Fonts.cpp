@@ -18,8 +18,14 @@ struct FaceWanted {
     const char* package;
 };
 
-FaceWanted Lato(const char* style) { return {"Lato", {style}, "fonts-lato"}; }
-FaceWanted Cjk(std::vector<const char*> styles) { return {"Noto Sans CJK SC", std::move(styles), "fonts-noto-cjk"}; }
+FaceWanted Lato(const char* style)
+{
+    return {"Lato", {style}, "fonts-lato"};
+}
+FaceWanted Cjk(std::vector<const char*> styles)
+{
+    return {"Noto Sans CJK SC", std::move(styles), "fonts-noto-cjk"};
+}
 
 std::vector<FaceWanted> ChainFor(FontStyle style)
 {
@@ -149,7 +155,8 @@ GlyphSource Fonts::Find(FontStyle style, char32_t c)
             source = {face.get(), glyph, true};
             break;
         }
-    if (!source.found && !IsInvisible(c) && std::find(state.missing.begin(), state.missing.end(), c) == state.missing.end())
+    if (!source.found && !IsInvisible(c) &&
+        std::find(state.missing.begin(), state.missing.end(), c) == state.missing.end())
         state.missing.push_back(c);
     state.found[key] = source;
     return source;

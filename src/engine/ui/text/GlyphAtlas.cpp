@@ -16,7 +16,7 @@ namespace {
 constexpr int Padding = 2;
 // A glyph joins a shelf no more than this much taller than itself, so that small glyphs do not waste tall shelves.
 constexpr float ShelfSlack = 1.3f;
-constexpr std::array PixelBuckets{8,  10, 12, 14,  16,  18,  20,  24,  28,  32,  36,  40,  48,
+constexpr std::array PixelBuckets{8,  10, 12, 14, 16, 18,  20,  24,  28,  32,  36,  40, 48,
                                   56, 64, 72, 80, 96, 112, 128, 144, 160, 192, 224, 256};
 // Outline widths are kept to half pixels, so that near-equal widths share their glyphs.
 constexpr float OutlineSteps = 2.0f;

@@ -11,11 +11,11 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 const std::map<std::string_view, glm::u8vec4> NamedColors{
-    {"black", {0, 0, 0, 255}},       {"white", {255, 255, 255, 255}},   {"red", {255, 0, 0, 255}},
-    {"green", {0, 128, 0, 255}},     {"blue", {0, 0, 255, 255}},        {"yellow", {255, 255, 0, 255}},
-    {"orange", {255, 165, 0, 255}},  {"purple", {160, 32, 240, 255}},   {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},  {"cyan", {0, 255, 255, 255}},      {"magenta", {255, 0, 255, 255}},
-    {"brown", {165, 42, 42, 255}},   {"lime", {0, 255, 0, 255}},
+    {"black", {0, 0, 0, 255}},      {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
+    {"green", {0, 128, 0, 255}},    {"blue", {0, 0, 255, 255}},      {"yellow", {255, 255, 0, 255}},
+    {"orange", {255, 165, 0, 255}}, {"purple", {160, 32, 240, 255}}, {"grey", {128, 128, 128, 255}},
+    {"gray", {128, 128, 128, 255}}, {"cyan", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}},
+    {"brown", {165, 42, 42, 255}},  {"lime", {0, 255, 0, 255}},
 };
 
 std::string Lower(std::string_view s)
@@ -79,19 +79,22 @@ bool ApplyTag(std::string_view body, float baseSize, TagState& state, RichText& 
         if (!color)
             return false;
         state.colors.push_back(*color);
-    } else if (name == "/color" && state.colors.size() > 1) {
-        state.colors.pop_back();
+    } else if (name == "/color") {
+        // A closing tag with nothing open is dropped rather than shown.
+        if (state.colors.size() > 1)
+            state.colors.pop_back();
     } else if (name == "b") {
         ++state.bold;
-    } else if (name == "/b" && state.bold > 0) {
-        --state.bold;
+    } else if (name == "/b") {
+        state.bold = std::max(0, state.bold - 1);
     } else if (name == "size" && eq != std::string_view::npos) {
         auto size = ParseSize(value, baseSize);
         if (!size)
             return false;
         state.sizes.push_back(*size);
-    } else if (name == "/size" && state.sizes.size() > 1) {
-        state.sizes.pop_back();
+    } else if (name == "/size") {
+        if (state.sizes.size() > 1)
+            state.sizes.pop_back();
     } else if (name == "sprite" && eq != std::string_view::npos) {
         std::string_view spriteName = Unquote(value);
         if (spriteName.empty())
@@ -124,7 +127,11 @@ std::u32string DecodeUtf8(std::string_view text)
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto lead = uint8_t(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > text.size()) {
             out.push_back(Replacement);
             ++i;

@@ -34,6 +34,11 @@ bool IsCjk(char32_t c)
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+bool IsHangul(char32_t c)
+{
+    return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
 // One character measured at a size: the kerning against the one before it, then its own advance.
 struct Metric {
     GlyphSource source;
@@ -72,7 +77,7 @@ std::vector<Metric> Measure(const RichText& rich, FontStyle style, float size)
         Metric& m = out[i];
         m.size = size * c.sizeScale;
         if (c.code == SpriteCode) {
-            m.advance = m.size * EmBox(primary);
+            m.advance = m.size * primary.LineHeight();
         } else if (c.code == U'\t') {
             m.source = Fonts::Find(style, U' ');
             m.advance = TabSpaces * m.source.face->Advance(m.source.glyph) * m.size;
@@ -186,6 +191,10 @@ std::vector<char> LineBreaks(const RichText& rich)
     // Chinese tailoring treats curly quotes as opening and closing marks, which is right for texts that hold CJK.
     if (!codes.empty())
         set_linebreaks_utf32(codes.data(), codes.size(), cjk ? "zh" : nullptr, breaks.data());
+    // Korean is written with spaces between words and reads badly broken inside one, so its words are kept whole.
+    for (size_t i = 0; i + 1 < codes.size(); ++i)
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && IsHangul(codes[i]) && IsHangul(codes[i + 1]))
+            breaks[i] = LINEBREAK_NOBREAK;
     return breaks;
 }
 
@@ -193,7 +202,6 @@ float AlignOffset(float room, float used, int third)
 {
     return third == 0 ? 0 : third == 1 ? (room - used) / 2 : room - used;
 }
-
 
 void Place(const RichText& rich, const Attempt& a, const TextSettings& settings, TextResult& result)
 {
@@ -214,7 +222,7 @@ void Place(const RichText& rich, const Attempt& a, const TextSettings& settings,
             const glm::vec2 min{pen, top - line.height}, max{pen + m.advance, top};
             result.chars.push_back({c.code, min, max, int(l), c.color});
             if (c.code == SpriteCode) {
-                const glm::vec2 low{pen, baseline - m.size * primary.Descender()};
+                const glm::vec2 low{pen, baseline + MetricsOf(primary, m.size).baselineDrop - m.advance};
                 result.sprites.push_back({rich.sprites[c.sprite], low, low + glm::vec2(m.advance), i, true, c.color});
             } else if (m.source.face && !IsSpace(c.code)) {
                 result.glyphs.push_back({m.source.face, m.source.glyph, {pen, baseline}, m.size, c.color, i});
