@@ -98,6 +98,7 @@ TextSettings Label(std::string text, FontStyle font, float size, glm::vec2 rect,
 
 TEST(TextPicture, FiveScriptsOutlinedAndColoured)
 {
+    Fonts::ClearMissingGlyphs();
     Picture picture(1080, 1300, Hex(0xBFE6FA));
     picture.Fill({60, 60}, {1020, 1240}, Hex(0xFFF8EA));
     picture.Fill({60, 60}, {1020, 200}, Hex(0x2F8FE8));
