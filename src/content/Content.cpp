@@ -1,7 +1,12 @@
 #include "content/Content.h"
 
+#include "content/sounds/Sounds.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll()
+{
+    sounds::Register();
+}
 
 } // namespace content
