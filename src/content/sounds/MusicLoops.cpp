@@ -226,39 +226,12 @@ Samples Render(const Arrangement& a)
 }
 
 // MIDI numbers of the notes the tables use.
+// clang-format off
 enum Pitch : int {
-    E2 = 40,
-    F2,
-    Fs2,
-    G2,
-    Gs2,
-    A2,
-    Bb2,
-    B2,
-    C3,
-    Cs3,
-    D3,
-    Eb3,
-    E3,
-    G4 = 67,
-    Gs4,
-    A4,
-    Bb4,
-    B4,
-    C5,
-    Cs5,
-    D5,
-    Eb5,
-    E5,
-    F5,
-    Fs5,
-    G5,
-    Gs5,
-    A5,
-    Bb5,
-    B5,
-    C6,
+    E2 = 40, F2, Fs2, G2, Gs2, A2, Bb2, B2, C3, Cs3, D3, Eb3, E3,
+    G4 = 67, Gs4, A4, Bb4, B4, C5, Cs5, D5, Eb5, E5, F5, Fs5, G5, Gs5, A5, Bb5, B5, C6,
 };
+// clang-format on
 constexpr float Rest = 0;
 
 // The map: F major at an easy walk, a vibraphone tune over held piano chords and a bass that rarely moves.
