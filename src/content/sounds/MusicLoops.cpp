@@ -83,8 +83,7 @@ Samples ElectricPiano(float hz, float seconds, float velocity)
     Samples glint = Tone(Wave::Sine, length, 3 * hz);
     kit::Decay(glint, 0.25f);
     Mix(note, glint, 0.08f);
-    for (float& x : note)
-        x *= velocity;
+    kit::Scale(note, velocity);
     return Held(note, seconds, {.attack = 0.004f, .decay = 1.5f, .sustain = 0.35f, .release = Release});
 }
 
@@ -94,8 +93,7 @@ Samples Bass(float hz, float seconds, float velocity)
     Samples note = Tone(Wave::Triangle, seconds + Release, hz);
     Mix(note, Tone(Wave::Sine, seconds + Release, hz), 0.7f);
     LowPass(note, 700);
-    for (float& x : note)
-        x *= velocity;
+    kit::Scale(note, velocity);
     return Held(note, seconds, {.attack = 0.006f, .decay = 0.3f, .sustain = 0.6f, .release = Release});
 }
 
@@ -116,16 +114,14 @@ Samples Pluck(float hz, float seconds, float velocity)
     LowPass(note, 1800);
     LowPass(note, 2400);
     Mix(note, Tone(Wave::Triangle, seconds + Release, hz), 0.8f);
-    for (float& x : note)
-        x *= velocity;
+    kit::Scale(note, velocity);
     return Held(note, seconds, {.attack = 0.008f, .decay = 0.18f, .sustain = 0.45f, .release = Release});
 }
 
 Samples Kick(float, float, float velocity)
 {
     Samples kick = kit::Thump(110, 45, 0.25f);
-    for (float& x : kick)
-        x *= velocity;
+    kit::Scale(kick, velocity);
     return kick;
 }
 
@@ -135,16 +131,14 @@ Samples Shaker(float, float, float velocity)
     HighPass(shake, 5000);
     HighPass(shake, 5000);
     kit::Decay(shake, 0.05f, 0.006f);
-    for (float& x : shake)
-        x *= velocity;
+    kit::Scale(shake, velocity);
     return shake;
 }
 
 Samples Snap(float, float, float velocity)
 {
     Samples snap = kit::Knock(1800, 1.4f, 0.07f, 191);
-    for (float& x : snap)
-        x *= velocity;
+    kit::Scale(snap, velocity);
     return snap;
 }
 

@@ -61,11 +61,22 @@ Samples Knock(float centreHz, float q, float ring, uint32_t seed)
     return knock;
 }
 
+Samples Chirp(float hz, float toHz, float ring)
+{
+    Samples chirp = synth::Tone(synth::Wave::Sine, ring, hz, toHz);
+    Decay(chirp, ring, 0.002f);
+    return chirp;
+}
+
 Samples Thump(float hz, float toHz, float ring)
 {
-    Samples thump = synth::Tone(synth::Wave::Sine, ring, hz, toHz);
-    Decay(thump, ring, 0.002f);
-    return thump;
+    return Chirp(hz, toHz, ring);
+}
+
+void Scale(Samples& s, float gain)
+{
+    for (float& x : s)
+        x *= gain;
 }
 
 void SweepBandPass(Samples& s, float fromHz, float toHz, float q)
@@ -97,6 +108,11 @@ Samples Periodic(const Samples& loop, const std::function<void(Samples&)>& proce
     twice.insert(twice.end(), loop.begin(), loop.end());
     process(twice);
     return Samples(twice.begin() + std::ptrdiff_t(loop.size()), twice.begin() + std::ptrdiff_t(2 * loop.size()));
+}
+
+Samples NoiseLoop(float seconds, uint32_t seed, const std::function<void(Samples&)>& filter)
+{
+    return Periodic(synth::Noise(seconds, seed), filter);
 }
 
 void MixWrapped(Samples& loop, const Samples& from, float gain, float atSeconds)

@@ -36,6 +36,10 @@ Samples Run(std::span<const float> pitches, float spacing, std::span<const Parti
 Samples Knock(float centreHz, float q, float ring, uint32_t seed);
 // A struck low drum skin or panel: a sine falling from `hz` to `toHz`, gone in `ring` seconds.
 Samples Thump(float hz, float toHz, float ring);
+// A drop or a bubble: a sine gliding from `hz` to `toHz`, gone in `ring` seconds.
+Samples Chirp(float hz, float toHz, float ring);
+
+void Scale(Samples& s, float gain);
 
 // A band pass whose centre glides from `fromHz` to `toHz` along the buffer, with unit gain at the centre.
 void SweepBandPass(Samples& s, float fromHz, float toHz, float q);
@@ -46,6 +50,8 @@ void Tremolo(Samples& s, float hz, float depth);
 // steady state across the join and the result wraps round without a seam; what `process` remembers must last less
 // than the loop.
 Samples Periodic(const Samples& loop, const std::function<void(Samples&)>& process);
+// Noise that loops every `seconds`, coloured by `filter` as Periodic would.
+Samples NoiseLoop(float seconds, uint32_t seed, const std::function<void(Samples&)>& filter);
 // Adds `from` at `atSeconds`, wrapping what runs past the end round to the start.
 void MixWrapped(Samples& loop, const Samples& from, float gain, float atSeconds);
 // A slow random swell that repeats with the loop: 1 on average, within 1 +- depth, changing at about `hz`.

@@ -43,15 +43,14 @@ Samples Engine()
         BandPass(s, 130, 1.5f);
         BandPass(mid, 320, 2);
         BandPass(high, 800, 2.5f);
-        for (float& x : s)
-            x *= 0.6f;
+        kit::Scale(s, 0.6f);
         Mix(s, mid, 1.2f);
         Mix(s, high, 0.8f);
         LowPass(s, 1000);
         LowPass(s, 1000);
     });
     Mix(engine, Tone(Wave::Sine, Loop, 2 * FiringHz), 0.02f);
-    Samples rumble = kit::Periodic(Noise(Loop, 172), [](Samples& s) {
+    Samples rumble = kit::NoiseLoop(Loop, 172, [](Samples& s) {
         LowPass(s, 300);
         LowPass(s, 300);
     });

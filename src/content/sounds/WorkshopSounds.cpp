@@ -42,8 +42,7 @@ Samples CloseHood()
 {
     constexpr kit::Partial Rattle[] = {{1, 1, 0.15f}, {2.1f, 0.6f, 0.1f}, {3.4f, 0.4f, 0.07f}};
     Samples thunk = kit::Thump(140, 70, 0.16f);
-    for (float& x : thunk)
-        x *= 0.5f;
+    kit::Scale(thunk, 0.5f);
     Mix(thunk, kit::Knock(420, 1.5f, 0.12f, 121), 1.6f);         // the panel pushing air
     Mix(thunk, kit::Knock(3200, 4, 0.015f, 122), 0.35f, 0.008f); // the latch catching
     Mix(thunk, kit::Struck(230, Rattle), 0.3f, 0.004f);
@@ -58,10 +57,9 @@ Samples Wheel()
     constexpr float WhineHz = 240;
     constexpr kit::Partial Anvil[] = {{1, 1, 0.03f}, {1.57f, 0.6f, 0.02f}};
     Samples loop = kit::Periodic(Tone(Wave::Saw, Loop, WhineHz), [](Samples& s) { LowPass(s, 1200); });
-    for (float& x : loop)
-        x *= 0.15f;
-    Samples air = kit::Periodic(Noise(Loop, 131), [](Samples& s) { HighPass(s, 3000); });
-    Mix(loop, air, 0.05f);
+    kit::Scale(loop, 0.05f);
+    Samples air = kit::NoiseLoop(Loop, 131, [](Samples& s) { HighPass(s, 3000); });
+    Mix(loop, air, 0.02f);
     kit::Scatter random(132);
     const int clicks = int(Loop * ClicksPerSecond);
     for (int i = 0; i < clicks; ++i) {
@@ -85,21 +83,19 @@ Samples Water()
 {
     constexpr float Loop = 3;
     constexpr int Drops = 90;
-    Samples jet = kit::Periodic(Noise(Loop, 141), [](Samples& s) {
+    Samples jet = kit::NoiseLoop(Loop, 141, [](Samples& s) {
         HighPass(s, 500);
         HighPass(s, 500);
         LowPass(s, 4500);
         LowPass(s, 6000);
     });
-    Samples body = kit::Periodic(Noise(Loop, 142), [](Samples& s) { BandPass(s, 1800, 1.2f); });
+    Samples body = kit::NoiseLoop(Loop, 142, [](Samples& s) { BandPass(s, 1800, 1.2f); });
     Mix(jet, body, 1.2f);
     Fluctuate(jet, 5, 0.3f, 143);
     kit::Scatter random(144);
     for (int i = 0; i < Drops; ++i) {
         const float hz = random.Between(1200, 3500);
-        Samples drop = Tone(Wave::Sine, 0.02f, hz, hz * 1.4f);
-        kit::Decay(drop, 0.02f, 0.001f);
-        kit::MixWrapped(jet, drop, random.Between(0.05f, 0.15f), random.Between(0, Loop));
+        kit::MixWrapped(jet, kit::Chirp(hz, hz * 1.4f, 0.02f), random.Between(0.05f, 0.15f), random.Between(0, Loop));
     }
     return jet;
 }
@@ -109,20 +105,18 @@ Samples Bubble()
 {
     constexpr float Loop = 3;
     constexpr int Bubbles = 110;
-    Samples fizz = kit::Periodic(Noise(Loop, 151), [](Samples& s) {
+    Samples fizz = kit::NoiseLoop(Loop, 151, [](Samples& s) {
         HighPass(s, 4000);
         HighPass(s, 4000);
     });
     Fluctuate(fizz, 8, 0.5f, 152);
-    for (float& x : fizz)
-        x *= 0.12f;
+    kit::Scale(fizz, 0.12f);
     kit::Scatter random(153);
     for (int i = 0; i < Bubbles; ++i) {
         // Smaller bubbles are higher and shorter; spread them evenly across octaves.
         const float hz = 500 * std::exp2(random.Between(0, 2.2f));
         const float life = 0.012f + 12.0f / hz;
-        Samples bubble = Tone(Wave::Sine, life, hz, hz * random.Between(1.3f, 1.8f));
-        kit::Decay(bubble, life, 0.002f);
+        const Samples bubble = kit::Chirp(hz, hz * random.Between(1.3f, 1.8f), life);
         kit::MixWrapped(fizz, bubble, random.Between(0.3f, 1), random.Between(0, Loop));
     }
     return fizz;
