@@ -138,10 +138,14 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     DrawState::SetCull(false);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
+    // Counted apart from what is in view.
+    RenderStats pass;
     for (const ShadowCaster* c : inReach) {
         DrawState::SetModel(c->model);
-        DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, stats);
+        DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, pass);
     }
+    stats.drawCalls += pass.drawCalls;
+    stats.shadowTriangles += pass.triangles;
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
