@@ -16,6 +16,7 @@ uniform vec3 u_lightDir;   // the way the light travels
 uniform vec3 u_lightColor; // colour times intensity; black without a sun
 uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
+uniform vec3 u_shadowTint;
 uniform vec3 u_skyZenith;
 uniform vec3 u_skyHorizon;
 uniform sampler2DShadow u_shadowMap;
@@ -77,6 +78,7 @@ void main()
     float diffuse = max((dot(n, toLight) + Wrap) / (1.0 + Wrap), 0.0);
     vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
     vec3 color = albedo.rgb * (ambient + u_lightColor * diffuse * shadow) * (1.0 - metal * 0.5);
+    color *= mix(u_shadowTint, vec3(1.0), shadow);
 
     if (gloss > 0.0) {
         vec3 h = normalize(toLight + toCamera);

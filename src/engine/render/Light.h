@@ -13,8 +13,8 @@ public:
     glm::vec3 color{1.0f, 0.95f, 0.84f};
     float intensity = 0.68f;
     bool shadows = true;
-    float shadowStrength = 0.7f; // 0: no darkening, 1: only sky light in shadow
-    float shadowDistance = 45;   // world units from the camera that the shadow map covers
+    float shadowStrength = 0.65f; // 0: no darkening, 1: only sky light in shadow
+    float shadowDistance = 45;    // world units from the camera that the shadow map covers
     int shadowResolution = 1024;
     float shadowBias = 0.0015f;
 

@@ -90,19 +90,28 @@ TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
         EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u);
     }
     World::Reset();
+    double mergedMoving = 0;
     {
         Crowd crowd(true);
         merged = TimeFrames(10, [] {});
         mergedStats = Renderer::Stats();
+        // One block left free to move, as a car among buildings: only it is redrawn into the shadow map.
+        crowd.blocks[0]->isStatic = false;
+        float t = 0;
+        mergedMoving = TimeFrames(10, [&] {
+            crowd.blocks[0]->transform().SetPosition({-9, 0.6f + (t += 0.01f), -19});
+        });
+        EXPECT_EQ(Renderer::Stats().shadowRedraws, 1u);
+        EXPECT_LT(Renderer::Stats().shadowTriangles, 1000u);
     }
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     std::cout << fmt::format(
         "720x1280, {} samples per pixel: empty {:.1f} ms; {} triangles in view (+{} in the shadow map) in {} draws: "
         "{:.1f} ms with the shadow redrawn, {:.1f} ms with it cached; merged into {} draws: "
-        "{:.1f} ms\n",
+        "{:.1f} ms, {:.1f} ms with one block moving\n",
         samples, empty, movingStats.triangles, movingStats.shadowTriangles, movingStats.drawCalls, moving, still,
-        mergedStats.drawCalls, merged);
+        mergedStats.drawCalls, merged, mergedMoving);
     RecordProperty("empty_ms", std::to_string(empty));
     RecordProperty("shadowed_ms", std::to_string(moving));
     RecordProperty("cached_ms", std::to_string(still));
