@@ -11,7 +11,8 @@ TEST(Permissions, EachRequestIsGrantedAtOnceAndReportedByName)
 {
     std::vector<std::string> granted;
     VukEvents::PeGrantedAc.Add(&granted, [&granted](std::string p) { granted.push_back(p); });
-    VukPermissionHandler::RequestPermission({"android.permission.CAMERA", "android.permission.VIBRATE"});
+    VukPermissionHandler::RequestPermission(
+        std::vector<std::string>{"android.permission.CAMERA", "android.permission.VIBRATE"});
     VukEvents::PeGrantedAc.Remove(&granted);
     EXPECT_EQ(granted, (std::vector<std::string>{"android.permission.CAMERA", "android.permission.VIBRATE"}));
     EXPECT_TRUE(VukPermissionHandler::IsPermissionGranted("android.permission.CAMERA"));
