@@ -97,7 +97,7 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
                           state.blocks};
     if (mask) {
         ++state.depth;
-        AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable, item.blocks});
+        AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable, item.blocksRaycasts});
         CanvasItem shape = item;
         shape.stencilDepth = state.depth;
         shape.drawn = mask->showGraphic;
@@ -110,7 +110,7 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     for (size_t i = 0; i < o.ChildCount(); ++i)
         Walk(o.Child(i), canvas, state);
     if (mask)
-        AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable, item.blocks});
+        AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable, item.blocksRaycasts});
 }
 
 bool CanvasContent::InsideClips(int clip, const Ray& ray) const
