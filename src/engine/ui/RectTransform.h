@@ -81,6 +81,9 @@ public:
     // Where a world ray meets this rectangle's plane, in local units; nullopt when it runs along it or away.
     std::optional<glm::vec2> RayToLocal(const Ray& ray) const;
 
+    // Writes the local position again from the parent's rectangle (after a change of parent).
+    void Refresh() { Apply(); }
+
     // Bumped whenever the rectangle changes, for the redraw check.
     unsigned Version() const { return version_; }
 
