@@ -1,7 +1,8 @@
 #pragma once
 // The light that is not the sun: a hemispheric ambient from a cool sky above and a warm ground below, the sky
-// gradient that glossy paint reflects, and optional distance fog. One set serves every camera; a scene's builder
-// sets it when the scene loads.
+// gradient that glossy paint reflects, and optional distance fog. (The darker tone where things meet the ground is
+// baked into vertex colours by MeshBuilder::DarkenNearGround.) One set serves every camera; a scene's builder sets it
+// when the scene loads.
 
 #include <glm/glm.hpp>
 
@@ -14,9 +15,6 @@ struct Lighting {
     // What reflections see: the sky's zenith and horizon colours.
     glm::vec3 skyZenith{0.45f, 0.72f, 0.95f};
     glm::vec3 skyHorizon{0.86f, 0.94f, 0.99f};
-    // Darkening near y = 0 for what stands on the ground, over this height in world units; 0 turns it off.
-    float groundOcclusionHeight = 0.6f;
-    float groundOcclusionStrength = 0.35f;
     bool fog = false;
     glm::vec3 fogColor{0.75f, 0.9f, 0.98f};
     float fogStart = 40;

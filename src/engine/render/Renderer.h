@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 
 class Camera;
+class Material;
 
 class Renderer {
 public:
@@ -41,6 +43,8 @@ public:
     // Draws one list into the current target: blended, no depth, honouring each command's texture, material,
     // coverage flag and stencil mask.
     static void DrawUi(const UiDrawList& list);
+    // The interface material that shows a picture in grey (what cannot be used yet); shared, do not edit.
+    static std::shared_ptr<Material> GreyUiMaterial();
 
     static inline Lighting lighting;
     // Counters of the last DrawFrame.
