@@ -124,8 +124,9 @@ bool CanvasContent::InsideClips(int clip, const Ray& ray) const
     return true;
 }
 
-const UiDrawList& CanvasContent::DrawList(const Canvas& canvas)
+const UiDrawList& CanvasContent::DrawList(const Canvas& canvas, const glm::mat4& toClip)
 {
+    list_.transform = toClip * canvas.RootCanvas().object().transform().LocalToWorld();
     if (!built_ || hash_ != builtHash_) {
         Build(canvas);
         builtHash_ = hash_;

@@ -49,8 +49,9 @@ public:
     // Whether the ray passes inside every rectangle of the chain that starts at `clip`.
     bool InsideClips(int clip, const Ray& ray) const;
 
-    // The list in the drawing canvas's root units, made again when the last Gather found a change.
-    const UiDrawList& DrawList(const Canvas& canvas);
+    // The list in the drawing canvas's root units, made again when the last Gather found a change; `toClip` takes
+    // world space to clip space.
+    const UiDrawList& DrawList(const Canvas& canvas, const glm::mat4& toClip);
     // How many times the list was made (for tests of the redraw check).
     unsigned BuildCount() const { return builds_; }
 

@@ -32,17 +32,6 @@ State& S()
     return state;
 }
 
-// The nearest object from `from` upwards with an enabled component implementing T.
-template <class T>
-Object* FindHandler(Object* from)
-{
-    for (Object* o = from; o; o = o->Parent())
-        for (const auto& c : o->Components())
-            if (dynamic_cast<T*>(c.get()) && c->ActiveAndEnabled() && !c->Destroying())
-                return o;
-    return nullptr;
-}
-
 // Calls `fn` on every enabled component of `target` implementing T; the target may be gone by now.
 template <class T, class F>
 void Send(const Ref<Object>& target, F&& fn)

@@ -7,6 +7,7 @@
 // object that took the press, wherever the finger is then; a click follows when the finger rises over the same
 // object without having dragged. A drag goes to the nearest drag handler (a scroll view) and cancels the click.
 
+#include "engine/scene/Object.h"
 #include "engine/ui/events/PointerEvent.h"
 
 #include <string>
@@ -62,5 +63,16 @@ public:
     virtual ~IProbeName() = default;
     virtual std::string ProbeName() const = 0;
 };
+
+// The nearest object from `from` upwards with an enabled component implementing T, or null.
+template <class T>
+Object* FindHandler(Object* from)
+{
+    for (Object* o = from; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (dynamic_cast<T*>(c.get()) && c->ActiveAndEnabled() && !c->Destroying())
+                return o;
+    return nullptr;
+}
 
 } // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Image.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/UiMesh.h"
@@ -89,7 +90,7 @@ void Image::SetNativeSize()
 void Image::SetGrey(bool grey)
 {
     grey_ = grey;
-    SetMaterial(grey ? greyMaterial : nullptr);
+    SetMaterial(grey ? Renderer::GreyUiMaterial() : nullptr);
 }
 
 const Texture* Image::MainTexture() const

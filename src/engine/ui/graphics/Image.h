@@ -25,9 +25,6 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 
 class Image : public Graphic, public ILayoutElement {
 public:
-    // Draws grey images desaturated; the renderer supplies it. Without it grey images keep their colours.
-    static inline std::shared_ptr<Material> greyMaterial;
-
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
     ImageType Type() const { return type_; }
@@ -51,6 +48,7 @@ public:
 
     // Sizes the rectangle to the sprite's native size.
     void SetNativeSize();
+    // Grey shows the picture desaturated, for what cannot be used yet.
     bool Grey() const { return grey_; }
     void SetGrey(bool grey);
 
