@@ -57,7 +57,7 @@ TEST_F(HitTest, WithinACanvasTheLaterSiblingIsOnTop)
     Picture(canvas.object(), "Second", {50, 0}, {200, 200});
     Picture(first.object(), "FirstChild", {-80, 0}, {40, 40});
     EXPECT_EQ(TopAt({60, 0}), "Second");
-    EXPECT_EQ(TopAt({-40, 0}), "First");
+    EXPECT_EQ(TopAt({-55, 0}), "First");
     EXPECT_EQ(TopAt({-80, 0}), "FirstChild");
     first.object().SetAsLastSibling();
     EXPECT_EQ(TopAt({60, 0}), "First");
