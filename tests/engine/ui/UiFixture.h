@@ -12,8 +12,17 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LayoutPass.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace engine::ui {
+// Readable rectangles in failure messages.
+inline void PrintTo(const Rect& r, std::ostream* out)
+{
+    *out << "{(" << r.min.x << ", " << r.min.y << ") " << r.size.x << " x " << r.size.y << "}";
+}
+} // namespace engine::ui
 
 namespace engine::testing {
 
