@@ -24,18 +24,24 @@ void RectTransform::OnCreate()
 
 void RectTransform::SetAnchorMin(glm::vec2 a)
 {
+    if (a == anchorMin_)
+        return;
     anchorMin_ = a;
     Changed(true);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 a)
 {
+    if (a == anchorMax_)
+        return;
     anchorMax_ = a;
     Changed(true);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max)
 {
+    if (min == anchorMin_ && max == anchorMax_)
+        return;
     anchorMin_ = min;
     anchorMax_ = max;
     Changed(true);
@@ -43,6 +49,8 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max)
 
 void RectTransform::SetPivot(glm::vec2 p)
 {
+    if (p == pivot_)
+        return;
     pivot_ = p;
     Changed(true);
 }
