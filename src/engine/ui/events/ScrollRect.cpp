@@ -12,6 +12,8 @@ namespace engine::ui {
 namespace {
 // Below this speed (units a second) a flick or spring has stopped.
 constexpr float RestSpeed = 1;
+// Over-pull left to a spring below this (units) is settled at once.
+constexpr float SettleDistance = 0.05f;
 // How quickly the remembered speed follows the drag: a tenth of a second or so.
 constexpr float VelocityFollow = 10;
 // How stiff an over-pull feels: at a whole view's length past the edge the content has gone about a third.
@@ -172,8 +174,11 @@ void ScrollRect::LateUpdate()
                 velocity_[a] = 0;
             } else if (movement == ScrollMovement::Elastic && offset[a] != 0) {
                 position[a] = SmoothDamp(position[a], position[a] + offset[a], velocity_[a], elasticity, dt);
-                if (std::abs(velocity_[a]) < RestSpeed)
+                // The spring closes in for ever; settle once it is too close to see.
+                if (std::abs(offset[a]) < SettleDistance) {
+                    position[a] += offset[a];
                     velocity_[a] = 0;
+                }
             } else if (inertia) {
                 velocity_[a] *= std::pow(decelerationRate, dt);
                 if (std::abs(velocity_[a]) < RestSpeed)
