@@ -1,5 +1,6 @@
 #include "ui/UiFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/graphics/EmptyGraphic.h"
@@ -109,6 +110,35 @@ TEST_F(HitTest, MasksClipHitsToTheirRectangle)
     EXPECT_EQ(TopAt({150, 0}), "Back"); // the row goes on, clipped away
     EXPECT_EQ(TopAt({0, 300}), "Portrait");
     EXPECT_EQ(TopAt({120, 300}), "Back");
+}
+
+TEST_F(HitTest, WorldCanvasesAreHitByTheCamerasRayUnderOverlays)
+{
+    constexpr int BubbleLayer = 5;
+    Object& eye = Object::Create("Eye");
+    auto& camera = eye.Add<Camera>();
+    Object& bubble = Object::Create("Bubble");
+    bubble.SetLayer(BubbleLayer);
+    bubble.transform().SetPosition({0, 0, 10});
+    bubble.transform().SetLocalScale(0.01f); // a hundred canvas units to the metre
+    auto& world = bubble.Add<ui::Canvas>();
+    world.mode = ui::CanvasMode::World;
+    world.sortingOrder = 100;
+    world.rect().SetSizeDelta({200, 100});
+    Picture(bubble, "Coin", {50, 0}, {100, 100});
+
+    EXPECT_EQ(TopAt({0, 0}), "Coin");
+    const glm::vec2 coinOnScreen = world.WorldToScreen(bubble.transform().TransformPoint({50, 0, 0}));
+    EXPECT_GT(coinOnScreen.x, 540);
+    EXPECT_EQ(ui::Raycaster::Raycast(coinOnScreen)->graphic->object().Name(), "Coin");
+
+    // An overlay is over every camera, whatever the sorting orders say.
+    ui::Canvas& overlay = MakeCanvas("Hud", -10);
+    Picture(overlay.object(), "Bar", {0, 0}, {100, 100});
+    EXPECT_EQ(TopAt({0, 0}), "Bar");
+    overlay.object().SetActive(false);
+    camera.cullingMask &= ~(1u << BubbleLayer);
+    EXPECT_EQ(TopAt({0, 0}), "");
 }
 
 } // namespace
