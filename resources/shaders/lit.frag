@@ -16,6 +16,7 @@ uniform vec3 u_lightDir;   // the way the light travels
 uniform vec3 u_lightColor; // colour times intensity; black without a sun
 uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
+uniform vec3 u_shadowTint;
 uniform vec3 u_skyZenith;
 uniform vec3 u_skyHorizon;
 uniform sampler2DShadow u_shadowMap;
@@ -77,16 +78,20 @@ void main()
     float diffuse = max((dot(n, toLight) + Wrap) / (1.0 + Wrap), 0.0);
     vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
     vec3 color = albedo.rgb * (ambient + u_lightColor * diffuse * shadow) * (1.0 - metal * 0.5);
+    color *= mix(u_shadowTint, vec3(1.0), shadow);
 
     if (gloss > 0.0) {
         vec3 h = normalize(toLight + toCamera);
-        float power = mix(16.0, 512.0, gloss * gloss);
-        float spec = pow(max(dot(n, h), 0.0), power) * gloss * (power + 8.0) / 64.0;
+        // A broad sheen under a tight highlight reads as lacquer even on a small screen.
+        float power = mix(12.0, 200.0, gloss * gloss);
+        float nh = max(dot(n, h), 0.0);
+        float spec = (pow(nh, power) * 1.2 + pow(nh, power * 0.05) * 0.25) * gloss;
         color += u_lightColor * spec * shadow * step(0.0, dot(n, toLight));
         float facing = 1.0 - max(dot(n, toCamera), 0.0);
-        float fresnel = mix(0.04, 1.0, metal) + (1.0 - mix(0.04, 1.0, metal)) * pow(facing, 5.0);
+        float base = mix(0.18, 0.9, metal);
+        float fresnel = base + (1.0 - base) * pow(facing, 4.0);
         vec3 reflected = Sky(reflect(-toCamera, n)) * mix(vec3(1.0), albedo.rgb, metal);
-        color = mix(color, reflected, clamp(fresnel * gloss + metal * gloss * 0.5, 0.0, 1.0));
+        color = mix(color, reflected, clamp(fresnel * gloss * 0.8, 0.0, 1.0));
         albedo.a = max(albedo.a, fresnel * gloss);
     }
     color += _EmissionColor.rgb;

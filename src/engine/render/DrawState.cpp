@@ -87,6 +87,7 @@ void DrawState::ApplyFrame(const Shader& s)
     if (const Lighting* l = frame_.lighting) {
         SetVec3(s, "u_skyColor", l->skyColor * l->ambientIntensity);
         SetVec3(s, "u_groundColor", l->groundColor * l->ambientIntensity);
+        SetVec3(s, "u_shadowTint", l->shadowTint);
         SetVec3(s, "u_skyZenith", l->skyZenith);
         SetVec3(s, "u_skyHorizon", l->skyHorizon);
         if (int loc = s.Uniform("u_fog"); loc >= 0)

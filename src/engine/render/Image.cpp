@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void Image::FlipRows()
+{
+    const size_t row = size_t(width) * 4;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(rgba.begin() + long(y * row), rgba.begin() + long((y + 1) * row),
+                         rgba.begin() + long((height - 1 - y) * row));
+}
+
 bool Image::SavePng(const std::string& path) const
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,

@@ -19,6 +19,8 @@ struct Image {
         const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
+    // Turns the picture upside down (GL reads rows from the bottom).
+    void FlipRows();
     // Writes a PNG; false (and logged) when the file cannot be written.
     bool SavePng(const std::string& path) const;
 };

@@ -10,12 +10,12 @@ namespace engine {
 
 class Light : public Component {
 public:
-    glm::vec3 color{1.0f, 0.94f, 0.82f};
-    float intensity = 1.0f;
+    glm::vec3 color{1.0f, 0.95f, 0.84f};
+    float intensity = 0.68f;
     bool shadows = true;
-    float shadowStrength = 0.75f; // 0: no darkening, 1: only sky light in shadow
+    float shadowStrength = 0.65f; // 0: no darkening, 1: only sky light in shadow
     float shadowDistance = 45;    // world units from the camera that the shadow map covers
-    int shadowResolution = 2048;
+    int shadowResolution = 1024;
     float shadowBias = 0.0015f;
 
     // The direction the light travels (towards the ground).

@@ -9,9 +9,11 @@
 namespace engine {
 
 struct Lighting {
-    glm::vec3 skyColor{0.75f, 0.86f, 1.0f};     // ambient from straight above
-    glm::vec3 groundColor{0.52f, 0.47f, 0.40f}; // ambient from straight below
+    glm::vec3 skyColor{0.74f, 0.84f, 1.0f};     // ambient from straight above
+    glm::vec3 groundColor{0.62f, 0.58f, 0.52f}; // ambient from straight below
     float ambientIntensity = 0.55f;
+    // What shade multiplies by: a cool blue, so that shadows read as sky-lit rather than dirty.
+    glm::vec3 shadowTint{0.74f, 0.79f, 0.96f};
     // What reflections see: the sky's zenith and horizon colours.
     glm::vec3 skyZenith{0.45f, 0.72f, 0.95f};
     glm::vec3 skyHorizon{0.86f, 0.94f, 0.99f};

@@ -54,8 +54,13 @@ const Mesh* MeshRenderer::DrawnMesh() const
 {
     if (!mesh || weights_.empty())
         return mesh.get();
+    // A new or edited base mesh needs a fresh copy to bend.
+    if (bent_ && (bentFrom_ != mesh.get() || bentVersion_ != mesh->Version()))
+        bent_.reset();
     if (!bent_ || bentStale_) {
         if (!bent_) {
+            bentFrom_ = mesh.get();
+            bentVersion_ = mesh->Version();
             bent_ = std::make_unique<Mesh>(*mesh);
             bent_->MarkDynamic();
         }

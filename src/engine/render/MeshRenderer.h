@@ -58,6 +58,8 @@ private:
     std::vector<float> weights_;
     mutable std::unique_ptr<Mesh> bent_;
     mutable bool bentStale_ = false;
+    mutable const Mesh* bentFrom_ = nullptr;
+    mutable unsigned bentVersion_ = 0;
 };
 
 } // namespace engine

@@ -65,4 +65,18 @@ void RenderTexture::Resolve() const
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+Image RenderTexture::ReadPixels() const
+{
+    Image image;
+    image.width = width_;
+    image.height = height_;
+    image.rgba.resize(size_t(width_) * height_ * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? resolveBuffer_ : framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    image.FlipRows();
+    return image;
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 // (car portraits, the inspection stage). With samples > 1 the camera draws into a multisampled buffer that is
 // resolved into the colour texture after the camera finishes, for smooth edges.
 
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ public:
     int Samples() const { return samples_; }
     // The resolved picture, ready to sample (in the interface or on a material) once a camera has drawn it.
     const std::shared_ptr<Texture>& Color() const { return color_; }
+
+    // The resolved picture in memory, rows from the top (tests and portraits saved to disk).
+    Image ReadPixels() const;
 
     // For the renderer: bind as the draw target, and resolve the multisampled buffer into Color().
     void Bind() const;

@@ -22,8 +22,10 @@ namespace engine {
 
 namespace {
 
+// Kept apart from the GL state: cameras convert points through it before (and without) any drawing.
+std::optional<glm::ivec4> viewport; // unset: the whole screen
+
 struct State {
-    std::optional<glm::ivec4> viewport; // unset: the whole screen
     RenderStats stats;
     StaticBatch batches;
     ShadowMap shadows;
@@ -163,14 +165,18 @@ bool Renderer::Ready()
 
 void Renderer::SetViewport(int x, int y, int width, int height)
 {
-    if (S())
-        S()->viewport = glm::ivec4(x, y, width, height);
+    viewport = glm::ivec4(x, y, width, height);
+}
+
+void Renderer::ResetViewport()
+{
+    viewport.reset();
 }
 
 glm::ivec4 Renderer::Viewport()
 {
-    if (S() && S()->viewport)
-        return *S()->viewport;
+    if (viewport)
+        return *viewport;
     return {0, 0, Screen::Width(), Screen::Height()};
 }
 
@@ -235,11 +241,7 @@ Image Renderer::ReadPixels()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(vp.x, vp.y, vp.z, vp.w, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    // GL hands rows from the bottom; pictures run from the top.
-    const size_t row = size_t(vp.z) * 4;
-    for (int y = 0; y < vp.w / 2; ++y)
-        std::swap_ranges(image.rgba.begin() + long(y * row), image.rgba.begin() + long((y + 1) * row),
-                         image.rgba.begin() + long((vp.w - 1 - y) * row));
+    image.FlipRows();
     return image;
 }
 

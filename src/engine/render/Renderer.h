@@ -27,9 +27,10 @@ public:
     static bool Ready();
 
     // The area drawn in, pixels from the top left of the drawable surface; what lies outside is filled with
-    // barColor. Defaults to the whole Screen.
+    // barColor. Defaults to the whole Screen; ResetViewport returns to that.
     static void SetViewport(int x, int y, int width, int height);
     static glm::ivec4 Viewport();
+    static void ResetViewport();
     static inline glm::vec4 barColor{0.14f, 0.196f, 0.29f, 1};
 
     // Draws the whole frame; World::renderer calls this.

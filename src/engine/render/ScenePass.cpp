@@ -115,7 +115,7 @@ std::vector<ShadowCaster> ScenePass::Casters(const Camera& camera, const StaticB
     }
     for (const StaticBatch::Batch* b : batches.Batches())
         if (b->castShadows && camera.Sees(b->layer))
-            out.push_back({b->mesh.get(), glm::mat4(1), b->mesh->GetBounds(), b, b->version});
+            out.push_back({b->mesh.get(), glm::mat4(1), b->mesh->GetBounds(), b, b->version, true});
     return out;
 }
 

@@ -37,13 +37,15 @@ ShadowMap::~ShadowMap()
 
 void ShadowMap::Release()
 {
-    if (framebuffer_)
-        glDeleteFramebuffers(1, &framebuffer_);
-    if (texture_)
-        glDeleteTextures(1, &texture_);
-    framebuffer_ = texture_ = 0;
+    for (DepthTarget* t : {&still_, &live_}) {
+        if (t->framebuffer)
+            glDeleteFramebuffers(1, &t->framebuffer);
+        if (t->texture)
+            glDeleteTextures(1, &t->texture);
+        *t = {};
+    }
     size_ = 0;
-    fingerprint_ = 0;
+    stillPrint_ = livePrint_ = 0;
     depthOnly_.reset();
 }
 
@@ -53,22 +55,25 @@ void ShadowMap::Ensure(int size)
         return;
     Release();
     size_ = size;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    // Compared and bilinearly filtered by the hardware: each tap already blends four texels.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
+    for (DepthTarget* t : {&still_, &live_}) {
+        glGenTextures(1, &t->texture);
+        glBindTexture(GL_TEXTURE_2D, t->texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        // Compared and bilinearly filtered by the hardware: each tap already blends four texels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &t->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t->texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
 }
 
 glm::mat4 ShadowMap::Fit(const Camera& camera, const Light& light) const
@@ -99,51 +104,75 @@ glm::mat4 ShadowMap::Fit(const Camera& camera, const Light& light) const
     return proj * view;
 }
 
+void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
+                            RenderStats& stats)
+{
+    if (!depthOnly_)
+        depthOnly_ = Shader::Find("shadow");
+    if (!depthOnly_ || casters.empty())
+        return;
+    FrameUniforms frame;
+    frame.viewProj = lightViewProj;
+    DrawState::Begin(frame);
+    DrawState::UseShader(*depthOnly_);
+    DrawState::SetBlend(BlendMode::Opaque);
+    DrawState::SetCull(false);
+    DrawState::SetDepth(true, true);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    // Counted apart from what is in view.
+    RenderStats pass;
+    for (const ShadowCaster* c : casters) {
+        DrawState::SetModel(c->model);
+        DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, pass);
+    }
+    stats.drawCalls += pass.drawCalls;
+    stats.shadowTriangles += pass.triangles;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vector<ShadowCaster>& casters,
                        RenderStats& stats)
 {
     Ensure(light.shadowResolution);
     const glm::mat4 lightViewProj = Fit(camera, light);
     const Frustum frustum(lightViewProj);
-    std::vector<const ShadowCaster*> inReach;
-    size_t fingerprint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
-    for (const auto& c : casters)
-        if (frustum.Intersects(c.bounds)) {
-            inReach.push_back(&c);
-            fingerprint = HashMix(HashMix(fingerprint, std::hash<const void*>()(c.owner)), c.version);
-        }
+    std::vector<const ShadowCaster*> still, moving;
+    size_t stillPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
+    size_t livePrint = stillPrint;
+    for (const auto& c : casters) {
+        if (!frustum.Intersects(c.bounds))
+            continue;
+        size_t& print = c.still ? stillPrint : livePrint;
+        print = HashMix(HashMix(print, std::hash<const void*>()(c.owner)), c.version);
+        (c.still ? still : moving).push_back(&c);
+    }
+    livePrint = HashMix(livePrint, stillPrint);
     const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - light.shadowBias)) *
                                 glm::scale(glm::mat4(1), glm::vec3(0.5f));
     matrix_ = toTexture * lightViewProj;
-    if (fingerprint == fingerprint_)
-        return !inReach.empty();
-    fingerprint_ = fingerprint;
+    const bool any = !still.empty() || !moving.empty();
+    if (livePrint == livePrint_)
+        return any;
+    livePrint_ = livePrint;
     ++stats.shadowRedraws;
-
-    if (!depthOnly_)
-        depthOnly_ = Shader::Find("shadow");
-    const auto& depthOnly = depthOnly_;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
-    DrawState::SetDepth(true, true);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (!depthOnly || inReach.empty())
-        return !inReach.empty();
-    FrameUniforms frame;
-    frame.viewProj = lightViewProj;
-    DrawState::Begin(frame);
-    DrawState::UseShader(*depthOnly);
-    DrawState::SetBlend(BlendMode::Opaque);
-    DrawState::SetCull(false);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    for (const ShadowCaster* c : inReach) {
-        DrawState::SetModel(c->model);
-        DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, stats);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+    // What stands still is drawn into a layer of its own and kept; each redraw starts from a copy of it and adds
+    // only what moves.
+    if (stillPrint != stillPrint_) {
+        stillPrint_ = stillPrint;
+        glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(still, lightViewProj, stats);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    return true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+    DrawCasters(moving, lightViewProj, stats);
+    return any;
 }
 
 } // namespace engine
