@@ -3,23 +3,23 @@
 // what would take a tap, the resources report what was asked for and missing. Nothing here changes the game.
 
 #include <functional>
-#include <optional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 struct ProbeLabel {
-    std::string path;   // "Canvas/GameSettingPopup/Title"
-    std::string text;   // as shown, tags removed
+    std::string path; // "Canvas/GameSettingPopup/Title"
+    std::string text; // as shown, tags removed
     bool overflowed = false;
 };
 
 struct ProbeTarget {
-    std::string name;   // a button's configured name, or else its object's name
+    std::string name; // a button's configured name, or else its object's name
     std::string path;
-    glm::vec2 center;   // pixels from the top left
+    glm::vec2 center; // pixels from the top left
     bool onScreen = true;
 };
 

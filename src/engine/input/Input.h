@@ -12,13 +12,13 @@ namespace engine {
 struct Finger {
     int id = 0;
     glm::vec2 position{0};
-    glm::vec2 previous{0};   // where it was a frame earlier (its start on the first frame)
+    glm::vec2 previous{0}; // where it was a frame earlier (its start on the first frame)
     glm::vec2 start{0};
-    double startTime = 0;     // game time at touch-down
-    bool began = false;       // went down this frame
-    bool ended = false;       // went up this frame (still listed this frame)
+    double startTime = 0;       // game time at touch-down
+    bool began = false;         // went down this frame
+    bool ended = false;         // went up this frame (still listed this frame)
     bool startedOverUi = false; // began over an interface element that takes input
-    float travel = 0;         // pixels moved since touch-down
+    float travel = 0;           // pixels moved since touch-down
 };
 
 class Input {
@@ -27,7 +27,7 @@ public:
     static const std::vector<Finger>& Fingers();
     // The mouse wheel's notches this frame; the gesture layer treats them as a pinch.
     static float Wheel();
-    static bool KeyDown(const std::string& name);    // went down this frame
+    static bool KeyDown(const std::string& name); // went down this frame
     static bool KeyHeld(const std::string& name);
     // Whether any key or touch arrived this frame (the idle timers read it).
     static bool AnyInput();

@@ -58,6 +58,9 @@ private:
     bool wantsUpdate_ = false;
     bool wantsLateUpdate_ = false;
     bool enabledCalled_ = false;
+    bool destroyedCalled_ = false;
+    int updateSlot_ = -1;
+    int lateSlot_ = -1;
 };
 
 // True when T (or a base between T and Component) overrides the hook, decided at compile time so that the world

@@ -83,7 +83,9 @@ public:
 private:
     friend class World;
     friend class Scene;
+    friend class Scenes;
     friend class Component;
+    friend class Resources;
     explicit Object(std::string name);
 
     void AddComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsLateUpdate);

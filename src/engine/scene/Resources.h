@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -52,7 +53,10 @@ class Library {
 public:
     using Builder = std::function<std::shared_ptr<T>()>;
 
-    static void Register(std::string_view path, Builder builder) { Builders()[Resources::Key(path)] = std::move(builder); }
+    static void Register(std::string_view path, Builder builder)
+    {
+        Builders()[Resources::Key(path)] = std::move(builder);
+    }
     static bool Has(std::string_view path) { return Builders().count(Resources::Key(path)) != 0; }
     static std::shared_ptr<T> Get(std::string_view path)
     {
@@ -68,7 +72,10 @@ public:
         Cache()[key] = made;
         return made;
     }
-    static void Put(std::string_view path, std::shared_ptr<T> value) { Cache()[Resources::Key(path)] = std::move(value); }
+    static void Put(std::string_view path, std::shared_ptr<T> value)
+    {
+        Cache()[Resources::Key(path)] = std::move(value);
+    }
     static void ClearCache() { Cache().clear(); }
 
 private:

@@ -78,7 +78,10 @@ Tween LocalMoveY(Transform& t, float to, float duration);
 Tween Rotate(Transform& t, glm::vec3 euler, float duration, bool fullTurns = false);
 Tween LocalRotate(Transform& t, glm::vec3 euler, float duration, bool fullTurns = false);
 Tween Scale(Transform& t, glm::vec3 to, float duration);
-inline Tween Scale(Transform& t, float to, float duration) { return Scale(t, glm::vec3(to), duration); }
+inline Tween Scale(Transform& t, float to, float duration)
+{
+    return Scale(t, glm::vec3(to), duration);
+}
 // Runs `fn` after `seconds` of game time.
 Tween Delay(const Lifetime& target, float seconds, std::function<void()> fn);
 

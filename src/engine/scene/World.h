@@ -55,6 +55,9 @@ private:
     static void BeginBuild();
     static void EndBuild();
     static void RunStarts();
+    static void Unregister(Component& c);
+    static bool Usable(const Component& c);
+    static void CompactUpdates();
 };
 
 } // namespace engine

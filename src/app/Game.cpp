@@ -1,0 +1,12 @@
+#include "app/Game.h"
+
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+void Boot()
+{
+    engine::Scenes::Load("Test");
+}
+
+} // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+// The one place where the game is wired together: what the window build and the script driver both run.
+
+namespace app {
+
+// Registers every scene, template and asset builder and asks for the first scene. Call once, with the platform
+// and renderer up.
+void Boot();
+
+} // namespace app

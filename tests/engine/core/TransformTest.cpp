@@ -1,0 +1,79 @@
+#include "scene/WorldFixture.h"
+
+#include "engine/core/Random.h"
+
+namespace engine::testing {
+namespace {
+
+struct EulerCase {
+    glm::vec3 in;
+    glm::vec3 readBack;
+};
+
+TEST(Euler, ReadsBackInZeroTo360)
+{
+    const EulerCase cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},     {{-65, 0, 0}, {295, 0, 0}},     {{70, 0, 0}, {70, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}}, {{10, 20, 30}, {10, 20, 30}},   {{0, 0, 359.99999f}, {0, 0, 0}},
+        {{0, 720, 0}, {0, 0, 0}},   {{-0.00001f, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 e = math::ToEuler(math::FromEuler(c.in));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(e[i], c.readBack[i], 2e-3f) << c.in.x << "," << c.in.y << "," << c.in.z;
+    }
+}
+
+TEST(Euler, LeftHandedYUp)
+{
+    // A quarter turn about y takes forward (+z) to the right (+x); a positive x turn pitches forward down.
+    const glm::vec3 f = math::FromEuler({0, 90, 0}) * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(f.x, 1, 1e-5f);
+    const glm::vec3 down = math::FromEuler({90, 0, 0}) * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(down.y, -1, 1e-5f);
+    const glm::quat look = math::LookRotation({1, 0, 0});
+    EXPECT_NEAR(math::ToEuler(look).y, 90, 1e-3f);
+    EXPECT_EQ(math::LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0));
+}
+
+class Transforms : public WorldTest {};
+
+TEST_F(Transforms, WorldValuesFollowTheParentAndReparentingKeepsThem)
+{
+    Object& a = Object::Create("a");
+    Object& b = Object::Create("b", &a);
+    a.transform().SetLocalPosition({10, 0, 0});
+    a.transform().SetLocalEuler({0, 90, 0});
+    a.transform().SetLocalScale(2);
+    b.transform().SetLocalPosition({0, 0, 1});
+    EXPECT_NEAR(glm::distance(b.transform().Position(), glm::vec3(12, 0, 0)), 0, 1e-4f);
+    const unsigned before = b.transform().Version();
+    a.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_NE(b.transform().Version(), before);
+    b.SetParent(nullptr);
+    EXPECT_NEAR(glm::distance(b.transform().Position(), glm::vec3(2, 0, 0)), 0, 1e-4f);
+    EXPECT_NEAR(b.transform().LocalScale().x, 2, 1e-5f);
+}
+
+TEST(RandomSource, InclusiveRangesAndRepeatableSeeds)
+{
+    Random::Seed(42);
+    bool sawLo = false, sawHi = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = Random::Int(10, 13);
+        ASSERT_GE(v, 10);
+        ASSERT_LE(v, 13);
+        sawLo |= v == 10;
+        sawHi |= v == 13;
+    }
+    EXPECT_TRUE(sawLo && sawHi);
+    Random::Seed(7);
+    const uint64_t first = Random::Bits();
+    Random::Seed(7);
+    EXPECT_EQ(Random::Bits(), first);
+    EXPECT_EQ(Random::Int(5, 5), 5);
+    EXPECT_EQ(Random::Index(0), 0);
+}
+
+} // namespace
+} // namespace engine::testing
