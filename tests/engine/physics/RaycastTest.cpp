@@ -17,7 +17,8 @@ constexpr int PropLayer = 3;
 // A unit square in the xy plane facing -z, uv (0,0) at its lower left corner.
 std::shared_ptr<const CollisionMesh> Square()
 {
-    return CollisionMesh::Make({{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    return CollisionMesh::Make(
+        {{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
 }
 
 Object& Place(const char* name, glm::vec3 at, int layer = 0)
@@ -157,7 +158,8 @@ TEST_F(Raycast, ThousandRaysOverABusyScene)
     constexpr int Side = 100;
     for (int z = 0; z <= Side; ++z)
         for (int x = 0; x <= Side; ++x)
-            ground.positions.push_back({x - Side / 2.0f, 0.05f * std::sin(x * 0.3f) * std::cos(z * 0.2f), z - Side / 2.0f});
+            ground.positions.push_back(
+                {x - Side / 2.0f, 0.05f * std::sin(x * 0.3f) * std::cos(z * 0.2f), z - Side / 2.0f});
     for (int z = 0; z < Side; ++z)
         for (int x = 0; x < Side; ++x) {
             const uint32_t i = z * (Side + 1) + x;
