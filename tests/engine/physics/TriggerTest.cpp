@@ -96,7 +96,7 @@ TEST_F(Triggers, FastMoverAtTenFramesASecondIsCaughtBySweep)
             Frame(0.1f);
         }
         // Only the door listens.
-        EXPECT_EQ(heard, c.caught ? Log{"Door+Car", "Door-Car"} : Log{});
+        EXPECT_EQ(heard, (c.caught ? Log{"Door+Car", "Door-Car"} : Log{}));
     }
 }
 
