@@ -178,7 +178,10 @@ TEST_F(Raycast, ThousandRaysOverABusyScene)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(hits, 1000);
     RecordProperty("milliseconds", std::to_string(ms));
+    // Unoptimised and instrumented builds only check the answers.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(ms, 25.0) << "1000 rays took " << ms << " ms";
+#endif
 }
 
 } // namespace
