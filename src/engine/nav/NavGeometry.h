@@ -1,7 +1,7 @@
 #pragma once
 // Triangles in world space to build a navigation mesh from: the ground to walk on, or what stands on it.
 
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -25,13 +25,13 @@ public:
     const std::vector<int>& Triangles() const { return triangles_; }
     int VertexCount() const { return int(vertices_.size() / 3); }
     int TriangleCount() const { return int(triangles_.size() / 3); }
-    const Bounds& WorldBounds() const { return bounds_; }
+    const Aabb& WorldBounds() const { return bounds_; }
     bool Empty() const { return triangles_.empty(); }
 
 private:
     std::vector<float> vertices_;
     std::vector<int> triangles_;
-    Bounds bounds_;
+    Aabb bounds_;
 };
 
 } // namespace engine

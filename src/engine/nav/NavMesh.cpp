@@ -24,23 +24,14 @@ constexpr int QueryNodes = 4096;
 // Obstacle changes the tile cache takes in one go; beyond this it must catch up first.
 constexpr int MaxUpdateRounds = 4096;
 
-struct FreeTileCache {
-    void operator()(dtTileCache* p) const { dtFreeTileCache(p); }
-};
-struct FreeNavMesh {
-    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
-};
-struct FreeQuery {
-    void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
-};
-struct FreeHeightfield {
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-};
-struct FreeCompact {
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-};
-struct FreeLayers {
-    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+// Hands a library object back to the library's own free function.
+template <auto Free>
+struct FreeWith {
+    template <class T>
+    void operator()(T* p) const
+    {
+        Free(p);
+    }
 };
 
 int NextPow2(int v)
@@ -70,9 +61,9 @@ struct NavMesh::Impl {
     RawTileCompressor compressor;
     WalkableFlags flags;
     dtTileCacheAlloc alloc;
-    std::unique_ptr<dtTileCache, FreeTileCache> cache;
-    std::unique_ptr<dtNavMesh, FreeNavMesh> mesh;
-    std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
+    std::unique_ptr<dtTileCache, FreeWith<dtFreeTileCache>> cache;
+    std::unique_ptr<dtNavMesh, FreeWith<dtFreeNavMesh>> mesh;
+    std::unique_ptr<dtNavMeshQuery, FreeWith<dtFreeNavMeshQuery>> query;
     dtQueryFilter filter;
 
     struct Entry {
@@ -114,7 +105,7 @@ bool NavMesh::Impl::RasterizeTile(int tx, int tz, const NavGeometry& walkable, c
     cfg.bmax[0] = config.bmin[0] + float(tx + 1) * tileWorld + border;
     cfg.bmax[2] = config.bmin[2] + float(tz + 1) * tileWorld + border;
 
-    std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
+    std::unique_ptr<rcHeightfield, FreeWith<rcFreeHeightField>> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
     rcRasterizeTriangles(&ctx, walkable.Vertices().data(), walkable.VertexCount(), walkable.Triangles().data(),
@@ -129,12 +120,12 @@ bool NavMesh::Impl::RasterizeTile(int tx, int tz, const NavGeometry& walkable, c
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
-    std::unique_ptr<rcCompactHeightfield, FreeCompact> compact(rcAllocCompactHeightfield());
+    std::unique_ptr<rcCompactHeightfield, FreeWith<rcFreeCompactHeightfield>> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
         return false;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact))
         return false;
-    std::unique_ptr<rcHeightfieldLayerSet, FreeLayers> layers(rcAllocHeightfieldLayerSet());
+    std::unique_ptr<rcHeightfieldLayerSet, FreeWith<rcFreeHeightfieldLayerSet>> layers(rcAllocHeightfieldLayerSet());
     if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, cfg.borderSize, cfg.walkableHeight, *layers))
         return false;
 
@@ -201,7 +192,7 @@ bool NavMesh::Build(const NavGeometry& walkable, const NavGeometry& blocking)
     cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch;
 
-    Bounds all = walkable.WorldBounds();
+    Aabb all = walkable.WorldBounds();
     if (!blocking.Empty())
         all.Grow(blocking.WorldBounds());
     all.max.y += settings_.agentHeight;

@@ -18,14 +18,24 @@ void BoxCollider::SetSize(glm::vec3 size)
     ShapeChanged();
 }
 
-Shape BoxCollider::WorldShape() const
+std::optional<Shape> BoxCollider::TriggerShape() const
 {
-    return OrientedBox(LocalBounds(), transform().LocalToWorld());
+    // The box's axes are the columns of its world matrix; their lengths scale its extents.
+    const glm::mat4& toWorld = transform().LocalToWorld();
+    const glm::mat3 m(toWorld);
+    glm::mat3 axes;
+    glm::vec3 half;
+    for (int i = 0; i < 3; ++i) {
+        const float scale = glm::length(m[i]);
+        axes[i] = scale > 0 ? m[i] / scale : glm::vec3(0);
+        half[i] = size_[i] * 0.5f * scale;
+    }
+    return Shape::Box(glm::vec3(toWorld * glm::vec4(center_, 1)), axes, half);
 }
 
 std::optional<Collider::LocalHit> BoxCollider::RaycastLocal(glm::vec3 origin, glm::vec3 direction, float maxT) const
 {
-    const Bounds box = LocalBounds();
+    const Aabb box = LocalBounds();
     const glm::vec3 inv = SafeInverse(direction);
     const glm::vec3 t0 = (box.min - origin) * inv;
     const glm::vec3 t1 = (box.max - origin) * inv;
@@ -42,19 +52,6 @@ std::optional<Collider::LocalHit> BoxCollider::RaycastLocal(glm::vec3 origin, gl
     hit.normal = glm::vec3(0);
     hit.normal[axis] = direction[axis] > 0 ? -1.0f : 1.0f;
     return hit;
-}
-
-Shape OrientedBox(const Bounds& local, const glm::mat4& toWorld)
-{
-    const glm::mat3 m(toWorld);
-    glm::mat3 axes;
-    glm::vec3 half;
-    for (int i = 0; i < 3; ++i) {
-        const float scale = glm::length(m[i]);
-        axes[i] = scale > 0 ? m[i] / scale : glm::vec3(0);
-        half[i] = local.Extents()[i] * scale;
-    }
-    return Shape::Box(glm::vec3(toWorld * glm::vec4(local.Center(), 1)), axes, half);
 }
 
 } // namespace engine

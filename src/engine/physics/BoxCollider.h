@@ -15,19 +15,15 @@ public:
     void SetCenter(glm::vec3 center);
     void SetSize(glm::vec3 size);
 
-    Shape WorldShape() const override;
+    std::optional<Shape> TriggerShape() const override;
 
 protected:
     std::optional<LocalHit> RaycastLocal(glm::vec3 origin, glm::vec3 direction, float maxT) const override;
-    Bounds LocalBounds() const override { return Bounds::FromCenter(center_, size_ * 0.5f); }
+    Aabb LocalBounds() const override { return Aabb::FromCenter(center_, size_ * 0.5f); }
 
 private:
     glm::vec3 center_{0};
     glm::vec3 size_{1};
 };
-
-// The oriented box that `toWorld` makes of a local box; shared by the colliders that stand in for their shape with
-// a box.
-Shape OrientedBox(const Bounds& local, const glm::mat4& toWorld);
 
 } // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Bvh::Bvh(const std::vector<Bounds>& items)
+Bvh::Bvh(const std::vector<Aabb>& items)
 {
     if (items.empty())
         return;
@@ -21,7 +21,7 @@ Bvh::Bvh(const std::vector<Bounds>& items)
 
 // Splits each node at the median of its items' centres along the widest axis. Median splits keep the depth at
 // log2(n), well inside the traversal stack.
-void Bvh::Build(const std::vector<Bounds>& items, const std::vector<glm::vec3>& centres)
+void Bvh::Build(const std::vector<Aabb>& items, const std::vector<glm::vec3>& centres)
 {
     struct Task {
         uint32_t node, begin, end;
@@ -30,7 +30,7 @@ void Bvh::Build(const std::vector<Bounds>& items, const std::vector<glm::vec3>& 
     while (!tasks.empty()) {
         const Task t = tasks.back();
         tasks.pop_back();
-        Bounds box, centreBox;
+        Aabb box, centreBox;
         for (uint32_t i = t.begin; i < t.end; ++i) {
             box.Grow(items[order_[i]]);
             centreBox.Grow(centres[order_[i]]);

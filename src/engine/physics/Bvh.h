@@ -2,7 +2,7 @@
 // A bounding volume tree over a list of boxes (triangles of a mesh, colliders of a scene), so that a ray or a box
 // visits only the few items near it. Built once from the boxes; items are referred to by their index in that list.
 
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,10 +12,10 @@ namespace engine {
 class Bvh {
 public:
     Bvh() = default;
-    explicit Bvh(const std::vector<Bounds>& items);
+    explicit Bvh(const std::vector<Aabb>& items);
 
     bool Empty() const { return nodes_.empty(); }
-    const Bounds& Root() const { return nodes_.front().box; }
+    const Aabb& Root() const { return nodes_.front().box; }
 
     // Visits the items whose box the ray enters before `maxT`, nearer subtrees first. `visit(item, maxT)` returns
     // the new limit: the distance of a hit it found (so that farther boxes are skipped), or maxT to keep going.
@@ -24,11 +24,11 @@ public:
 
     // Visits the items whose box overlaps `box`.
     template <class Visit>
-    void Query(const Bounds& box, Visit&& visit) const;
+    void Query(const Aabb& box, Visit&& visit) const;
 
 private:
     struct Node {
-        Bounds box;
+        Aabb box;
         // A leaf holds items [first, first + count) of order_; an inner node has count 0 and its children at
         // first and first + 1.
         uint32_t first = 0;
@@ -37,7 +37,7 @@ private:
     static constexpr uint32_t LeafSize = 4;
     static constexpr int MaxDepth = 64;
 
-    void Build(const std::vector<Bounds>& items, const std::vector<glm::vec3>& centres);
+    void Build(const std::vector<Aabb>& items, const std::vector<glm::vec3>& centres);
 
     std::vector<Node> nodes_;
     std::vector<uint32_t> order_;
@@ -85,7 +85,7 @@ void Bvh::Raycast(glm::vec3 origin, glm::vec3 direction, float maxT, Visit&& vis
 }
 
 template <class Visit>
-void Bvh::Query(const Bounds& box, Visit&& visit) const
+void Bvh::Query(const Aabb& box, Visit&& visit) const
 {
     if (nodes_.empty())
         return;

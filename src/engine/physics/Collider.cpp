@@ -25,7 +25,7 @@ bool Collider::Live() const
     return ActiveAndEnabled() && !Destroying() && !object().Destroying();
 }
 
-Bounds Collider::WorldBounds() const
+Aabb Collider::WorldBounds() const
 {
     return LocalBounds().Transformed(transform().LocalToWorld());
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Base of the solids that rays hit and triggers feel. A collider uses its object's layer and world transform as they
 // are at the moment of a query; a trigger collider reports overlaps to ITriggerListener components instead of
-// stopping rays (unless a ray asks for triggers).
+// stopping rays (unless a ray asks for triggers). Boxes and spheres take part in triggers; meshes serve rays only.
 
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
@@ -36,9 +36,9 @@ public:
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
 
     // The box around the collider in world space, as it stands now.
-    Bounds WorldBounds() const;
-    // The solid in world space, for trigger tests.
-    virtual Shape WorldShape() const = 0;
+    Aabb WorldBounds() const;
+    // The solid in world space that triggers feel; none for colliders that serve rays alone.
+    virtual std::optional<Shape> TriggerShape() const { return std::nullopt; }
     // Whether queries and triggers see it: enabled, active, and not being destroyed.
     bool Live() const;
 
@@ -55,7 +55,7 @@ protected:
         int triangle = -1;
     };
     virtual std::optional<LocalHit> RaycastLocal(glm::vec3 origin, glm::vec3 direction, float maxT) const = 0;
-    virtual Bounds LocalBounds() const = 0;
+    virtual Aabb LocalBounds() const = 0;
     // Shape setters call this so that the broad phase refits.
     void ShapeChanged() { ++shapeVersion_; }
 
@@ -73,12 +73,12 @@ private:
     unsigned syncedTransform_ = 0;
     unsigned shapeVersion_ = 1;
     unsigned syncedShape_ = 0;
-    Bounds worldBounds_;
+    Aabb worldBounds_;
     bool teleported_ = false;
     // Where the trigger step last saw the collider, to sweep the way from there; `stepped_` is false when it was
     // not live then.
     glm::vec3 lastCenter_{0};
-    Bounds lastBounds_;
+    Aabb lastBounds_;
     bool stepped_ = false;
 };
 

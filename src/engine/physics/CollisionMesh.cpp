@@ -37,11 +37,11 @@ std::optional<Crossing> RayTriangle(glm::vec3 o, glm::vec3 d, glm::vec3 a, glm::
 
 CollisionMesh::CollisionMesh(TriangleData data) : data_(std::move(data))
 {
-    std::vector<Bounds> boxes(TriangleCount());
+    std::vector<Aabb> boxes(TriangleCount());
     for (size_t i = 0; i < boxes.size(); ++i)
         for (int k = 0; k < 3; ++k)
             boxes[i].Grow(data_.positions.at(data_.indices[i * 3 + k]));
-    for (const Bounds& b : boxes)
+    for (const Aabb& b : boxes)
         bounds_.Grow(b);
     tree_ = Bvh(boxes);
 }

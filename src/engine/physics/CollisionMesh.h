@@ -37,7 +37,7 @@ public:
 
     const TriangleData& Data() const { return data_; }
     size_t TriangleCount() const { return data_.indices.size() / 3; }
-    const Bounds& LocalBounds() const { return bounds_; }
+    const Aabb& LocalBounds() const { return bounds_; }
 
     // The nearest triangle the ray crosses before `maxT`, from either side. The normal is the triangle's face
     // normal (not normalised by the caller's scale), turned to face the ray's origin.
@@ -45,7 +45,7 @@ public:
 
 private:
     TriangleData data_;
-    Bounds bounds_;
+    Aabb bounds_;
     Bvh tree_;
 };
 

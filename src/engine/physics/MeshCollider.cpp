@@ -1,6 +1,5 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -11,15 +10,10 @@ void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh)
     ShapeChanged();
 }
 
-Bounds MeshCollider::LocalBounds() const
+Aabb MeshCollider::LocalBounds() const
 {
     // An empty collider is a point, so that the broad phase still has a box for it.
-    return mesh_ && mesh_->TriangleCount() > 0 ? mesh_->LocalBounds() : Bounds{glm::vec3(0), glm::vec3(0)};
-}
-
-Shape MeshCollider::WorldShape() const
-{
-    return OrientedBox(LocalBounds(), transform().LocalToWorld());
+    return mesh_ && mesh_->TriangleCount() > 0 ? mesh_->LocalBounds() : Aabb{glm::vec3(0), glm::vec3(0)};
 }
 
 std::optional<Collider::LocalHit> MeshCollider::RaycastLocal(glm::vec3 origin, glm::vec3 direction, float maxT) const

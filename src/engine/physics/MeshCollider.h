@@ -1,6 +1,7 @@
 #pragma once
 // A collider made of a triangle mesh, shared between every collider of that mesh. Rays hit its triangles from
-// either side and report the uv0 at the hit; triggers see the box around it.
+// either side and report the uv0 at the hit. Triggers pass it by: a ground or a car body would otherwise stand in
+// every door zone as the box around it.
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
@@ -15,11 +16,9 @@ public:
     const std::shared_ptr<const CollisionMesh>& Mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
 
-    Shape WorldShape() const override;
-
 protected:
     std::optional<LocalHit> RaycastLocal(glm::vec3 origin, glm::vec3 direction, float maxT) const override;
-    Bounds LocalBounds() const override;
+    Aabb LocalBounds() const override;
 
 private:
     std::shared_ptr<const CollisionMesh> mesh_;

@@ -36,7 +36,7 @@ void Physics::SyncTree()
         moved |= c->Sync();
     if (!moved)
         return;
-    std::vector<Bounds> boxes;
+    std::vector<Aabb> boxes;
     boxes.reserve(r.colliders.size());
     for (Collider* c : r.colliders)
         boxes.push_back(c->worldBounds_);

@@ -18,7 +18,7 @@ void SphereCollider::SetRadius(float radius)
     ShapeChanged();
 }
 
-Shape SphereCollider::WorldShape() const
+std::optional<Shape> SphereCollider::TriggerShape() const
 {
     const glm::mat4& m = transform().LocalToWorld();
     const float scale =

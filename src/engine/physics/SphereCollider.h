@@ -16,11 +16,11 @@ public:
     void SetCenter(glm::vec3 center);
     void SetRadius(float radius);
 
-    Shape WorldShape() const override;
+    std::optional<Shape> TriggerShape() const override;
 
 protected:
     std::optional<LocalHit> RaycastLocal(glm::vec3 origin, glm::vec3 direction, float maxT) const override;
-    Bounds LocalBounds() const override { return Bounds::FromCenter(center_, glm::vec3(radius_)); }
+    Aabb LocalBounds() const override { return Aabb::FromCenter(center_, glm::vec3(radius_)); }
 
 private:
     glm::vec3 center_{0};

@@ -60,8 +60,8 @@ void TellBoth(const Contact& c, bool enter)
 struct Snapshot {
     Collider* collider;
     Shape shape;
-    Bounds bounds;
-    Bounds swept; // the box around where it was and where it is
+    Aabb bounds;
+    Aabb swept; // the box around where it was and where it is
     glm::vec3 delta{0};
 };
 
@@ -70,10 +70,11 @@ std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders)
     std::vector<Snapshot> out;
     out.reserve(colliders.size());
     for (Collider* c : colliders) {
-        if (!c->Live())
+        const std::optional<Shape> shape = c->Live() ? c->TriggerShape() : std::nullopt;
+        if (!shape)
             continue;
-        const Bounds bounds = c->WorldBounds();
-        out.push_back({c, c->WorldShape(), bounds, bounds});
+        const Aabb bounds = c->WorldBounds();
+        out.push_back({c, *shape, bounds, bounds});
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "scene/WorldFixture.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerListener.h"
@@ -151,8 +152,11 @@ TEST_F(Triggers, HandlersMayDestroyEitherSide)
     EXPECT_EQ(World::ObjectCount(), 2u);
 }
 
-TEST_F(Triggers, OneBodyNeverTriggersItselfAndTriggerPairsCountOnce)
+TEST_F(Triggers, OneBodyNeverTriggersItselfNorMeshesAndTriggerPairsCountOnce)
 {
+    // The ground under everything is a mesh, which triggers pass by.
+    Object::Create("Ground").Add<MeshCollider>(
+        CollisionMesh::Make({{{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}}, {0, 1, 2, 0, 2, 3}, {}}));
     Object& person = Object::Create("Person");
     person.Add<BoxCollider>().isTrigger = true;
     person.Add<Listener>();

@@ -1,10 +1,10 @@
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Aabb.h"
 
 #include <cmath>
 
 namespace engine {
 
-Bounds Bounds::Transformed(const glm::mat4& m) const
+Aabb Aabb::Transformed(const glm::mat4& m) const
 {
     // Arvo's method: each output axis is the sum of the extreme contributions of the input axes.
     const glm::vec3 c = glm::vec3(m * glm::vec4(Center(), 1));
@@ -16,7 +16,7 @@ Bounds Bounds::Transformed(const glm::mat4& m) const
     return FromCenter(c, half);
 }
 
-bool Bounds::RayInterval(glm::vec3 origin, glm::vec3 invDir, float maxT, float& tNear, float& tFar) const
+bool Aabb::RayInterval(glm::vec3 origin, glm::vec3 invDir, float maxT, float& tNear, float& tFar) const
 {
     const glm::vec3 t0 = (min - origin) * invDir;
     const glm::vec3 t1 = (max - origin) * invDir;

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-struct Bounds {
+struct Aabb {
     glm::vec3 min{std::numeric_limits<float>::max()};
     glm::vec3 max{std::numeric_limits<float>::lowest()};
 
-    static Bounds FromCenter(glm::vec3 center, glm::vec3 halfExtents)
+    static Aabb FromCenter(glm::vec3 center, glm::vec3 halfExtents)
     {
         return {center - halfExtents, center + halfExtents};
     }
@@ -25,18 +25,18 @@ struct Bounds {
         min = glm::min(min, p);
         max = glm::max(max, p);
     }
-    void Grow(const Bounds& b)
+    void Grow(const Aabb& b)
     {
         min = glm::min(min, b.min);
         max = glm::max(max, b.max);
     }
-    bool Overlaps(const Bounds& b) const
+    bool Overlaps(const Aabb& b) const
     {
         return glm::all(glm::lessThanEqual(min, b.max)) && glm::all(glm::lessThanEqual(b.min, max));
     }
 
     // The box around this one after `m` maps it into another space.
-    Bounds Transformed(const glm::mat4& m) const;
+    Aabb Transformed(const glm::mat4& m) const;
 
     // The ray parameters [near, far] inside the box, clipped to [0, maxT]; false when the ray misses. `invDir` is
     // 1 / direction per axis (see SafeInverse).
