@@ -1,0 +1,92 @@
+#include "engine/platform/FileWriter.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+FileWriter::FileWriter() : thread_([this] { Run(); }) {}
+
+FileWriter::~FileWriter()
+{
+    Flush();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        if (!pending_.empty())
+            log::Error("Files: {} save(s) could not be written before quitting", pending_.size());
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void FileWriter::Save(std::filesystem::path path, std::string bytes)
+{
+    {
+        std::lock_guard lock(mutex_);
+        pending_[std::move(path)] = std::move(bytes);
+        retryAt_ = Clock::now(); // also gives earlier failures their next try
+    }
+    wake_.notify_all();
+}
+
+bool FileWriter::Flush()
+{
+    std::unique_lock lock(mutex_);
+    const uint64_t target = roundsBegun_ + 1;
+    roundsWanted_ = std::max(roundsWanted_, target);
+    wake_.notify_all();
+    roundEnded_.wait(lock, [&] { return roundsEnded_ >= target || stop_; });
+    return pending_.empty();
+}
+
+size_t FileWriter::PendingCount() const
+{
+    std::lock_guard lock(mutex_);
+    return pending_.size();
+}
+
+bool FileWriter::RoundWanted() const
+{
+    return roundsBegun_ < roundsWanted_ || (!pending_.empty() && Clock::now() >= retryAt_);
+}
+
+void FileWriter::Run()
+{
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        if (RoundWanted())
+            WriteRound(lock);
+        else if (pending_.empty())
+            wake_.wait(lock);
+        else
+            wake_.wait_until(lock, retryAt_);
+    }
+}
+
+void FileWriter::WriteRound(std::unique_lock<std::mutex>& lock)
+{
+    ++roundsBegun_;
+    auto batch = std::move(pending_);
+    pending_.clear();
+    lock.unlock();
+    std::map<std::filesystem::path, std::string> failed;
+    for (auto& [path, bytes] : batch)
+        if (!Files::Replace(path, bytes))
+            failed.emplace(path, std::move(bytes));
+    lock.lock();
+    // A failed save waits for its retry unless newer bytes for its path arrived meanwhile; saves that arrived
+    // during the round are written at once, and the failed ones with them.
+    const bool arrived = !pending_.empty();
+    for (auto& [path, bytes] : failed)
+        pending_.try_emplace(path, std::move(bytes));
+    if (!failed.empty()) {
+        log::Warn("Files: {} save(s) failed; trying again soon", failed.size());
+        if (!arrived)
+            retryAt_ = Clock::now() + RetryDelay;
+    }
+    ++roundsEnded_;
+    roundEnded_.notify_all();
+}
+
+} // namespace engine

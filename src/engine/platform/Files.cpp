@@ -1,0 +1,138 @@
+#include "engine/platform/Files.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileWriter.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> writes{0};
+
+FileWriter& Writer()
+{
+    static FileWriter writer;
+    return writer;
+}
+
+// Runs the test hook for a stage; a non-zero errno from it stands for that stage failing.
+bool Faulted(std::string_view stage, const std::filesystem::path& path)
+{
+    if (!Files::fault)
+        return false;
+    if (const int e = Files::fault(stage, path)) {
+        errno = e;
+        return true;
+    }
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// The rename itself is only durable once the folder that holds the name has reached the disk.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool Fail(const char* stage, const std::filesystem::path& path, int fd, const std::filesystem::path& tmp)
+{
+    const int e = errno;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(tmp.c_str());
+    log::Error("Files: could not {} {}: {}", stage, path.string(), std::strerror(e));
+    errno = e;
+    return false;
+}
+
+} // namespace
+
+bool Files::Replace(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+
+    const int fd = Faulted("open", path) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Fail("open", path, fd, tmp);
+    if (!WriteAll(fd, bytes) || Faulted("write", path))
+        return Fail("write", path, fd, tmp);
+    if (::fsync(fd) != 0 || Faulted("sync", path))
+        return Fail("sync", path, fd, tmp);
+    if (::close(fd) != 0)
+        return Fail("close", path, -1, tmp);
+    if (Faulted("rename", path) || ::rename(tmp.c_str(), path.c_str()) != 0)
+        return Fail("rename", path, -1, tmp);
+    SyncFolder(path.parent_path());
+    ++writes;
+    return true;
+}
+
+std::optional<std::string> Files::Read(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string out;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<std::filesystem::path> Files::KeepAside(const std::filesystem::path& path)
+{
+    const DateTime now = Clock::Now();
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
+                                          now.Hour(), now.Minute(), now.Second());
+    std::filesystem::path aside = path.string() + ".bad-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = fmt::format("{}.bad-{}-{}", path.string(), stamp, n);
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        return std::nullopt;
+    log::Warn("Files: kept unreadable {} aside as {}", path.string(), aside.filename().string());
+    return aside;
+}
+
+void Files::SaveAsync(const std::filesystem::path& path, std::string bytes) { Writer().Save(path, std::move(bytes)); }
+
+bool Files::Flush() { return Writer().Flush(); }
+
+uint64_t Files::WriteCount() { return writes; }
+
+} // namespace engine

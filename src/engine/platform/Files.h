@@ -1,0 +1,39 @@
+#pragma once
+// Files that survive. A file is only ever replaced whole: the new bytes go to "name.tmp", reach the disk, and are
+// renamed over the old file, so that a kill, a power cut or a full disk at any moment leaves the old version or the
+// new one, never a mixture. Saves the game makes while it plays go through a background writer, so that ordinary
+// frames never wait for the disk; pausing and quitting call Flush to wait for it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+public:
+    // Replaces `path` by `bytes` now. False (logged) when it failed; the old file is then untouched.
+    static bool Replace(const std::filesystem::path& path, std::string_view bytes);
+    // The whole file, or nullopt when it is missing or unreadable.
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // Moves a file that could not be understood out of the way, as "name.bad-yyyyMMdd-HHmmss", so that it can be
+    // looked at later and a fresh one written; the new path, or nullopt when there was nothing to move.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+    // Replaces `path` by `bytes` on the background writer. A later save of the same path replaces one not yet
+    // written; a failed write is logged, kept and tried again on the next save or after a short while.
+    static void SaveAsync(const std::filesystem::path& path, std::string bytes);
+    // Waits until every save asked for so far has been tried once more; true when none is left pending.
+    static bool Flush();
+    // Files replaced since the start, for statistics.
+    static uint64_t WriteCount();
+
+    // For tests: called at each stage of a replace ("open", "write", "sync", "rename"); a non-zero errno makes that
+    // stage fail as the system would have, e.g. ENOSPC for a full disk.
+    static inline std::function<int(std::string_view stage, const std::filesystem::path& path)> fault;
+};
+
+} // namespace engine
