@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -57,6 +58,28 @@ void TellBoth(const Contact& c, bool enter)
         Tell(*c.b, *c.a, enter);
 }
 
+struct Notice {
+    Key key;
+    Contact pair;
+    bool enter;
+};
+
+void Deliver(const Notice& n)
+{
+    auto& contacts = Contacts();
+    if (n.enter) {
+        // A side destroyed by an earlier handler never meets the other.
+        if (!n.pair.a || !n.pair.b)
+            return;
+        contacts[n.key] = n.pair;
+        TellBoth(n.pair, true);
+    } else if (auto it = contacts.find(n.key); it != contacts.end()) {
+        const Contact c = it->second;
+        contacts.erase(it);
+        TellBoth(c, false);
+    }
+}
+
 struct Snapshot {
     Collider* collider;
     Shape shape;
@@ -92,11 +115,12 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         }
     }
 
-    auto& contacts = Contacts();
-    std::map<Key, Contact> now;
     // What to tell, in order: the contacts that ended since the last step, then what began (and perhaps ended
-    // again) during this one.
-    std::vector<std::pair<Contact, bool>> told, began;
+    // again) during this one. The map holds the contacts that are owed an exit: a contact joins it when its enter
+    // is told and leaves it when its exit is, here or in Forget, so neither can be told twice.
+    auto& contacts = Contacts();
+    std::set<Key> still;
+    std::vector<Notice> ended, began;
     for (const Snapshot& t : live) {
         if (!t.collider->isTrigger)
             continue;
@@ -110,20 +134,18 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
             const bool was = contacts.count(key) != 0;
             const Contact pair{Ref<Collider>(t.collider), Ref<Collider>(o.collider)};
             if (Overlap(t.shape, o.shape)) {
-                now[key] = was ? contacts[key] : pair;
+                still.insert(key);
                 if (!was)
-                    began.push_back({pair, true});
+                    began.push_back({key, pair, true});
             } else if (!was && SweptOverlap(t.shape, t.delta - o.delta, o.shape)) {
-                began.push_back({pair, true});
-                began.push_back({pair, false});
+                began.push_back({key, pair, true});
+                began.push_back({key, pair, false});
             }
         }
     }
-    for (const auto& [key, c] : contacts)
-        if (!now.count(key))
-            told.push_back({c, false});
-    told.insert(told.end(), began.begin(), began.end());
-    contacts = std::move(now);
+    for (const auto& [key, contact] : contacts)
+        if (!still.count(key))
+            ended.push_back({key, contact, false});
 
     for (Snapshot& s : live) {
         s.collider->lastCenter_ = s.shape.center;
@@ -133,8 +155,9 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
     for (Collider* c : colliders)
         c->stepped_ = c->Live();
 
-    for (const auto& [contact, entered] : told)
-        TellBoth(contact, entered);
+    for (const std::vector<Notice>* list : {&ended, &began})
+        for (const Notice& n : *list)
+            Deliver(n);
 }
 
 void TriggerContacts::Forget(Collider& c)

@@ -152,6 +152,16 @@ TEST_F(Triggers, HandlersMayDestroyEitherSide)
     EXPECT_EQ(World::ObjectCount(), 2u);
 }
 
+TEST_F(Triggers, CarDestroyedAsItJumpsThroughExitsOnce)
+{
+    Door().Get<Listener>()->onEnter = [](Collider& other) { other.object().DestroyNow(); };
+    Object& car = Car({-3, 0, 0});
+    Frame(0.1f);
+    car.transform().SetPosition({3, 0, 0});
+    Frames(2, 0.1f);
+    EXPECT_EQ(heard, (Log{"Door+Car", "Door-Car"}));
+}
+
 TEST_F(Triggers, OneBodyNeverTriggersItselfNorMeshesAndTriggerPairsCountOnce)
 {
     // The ground under everything is a mesh, which triggers pass by.
