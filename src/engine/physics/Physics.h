@@ -2,9 +2,10 @@
 // Ray queries against every live collider, and the trigger step that the world runs in its physics phase.
 // Rays see each collider where its transform stands at the moment of the query.
 //
-//     if (auto hit = Physics::Raycast(ray.origin, ray.direction, 1000, Physics::Layer(GroundLayer)))
+//     if (auto hit = Physics::Raycast(camera.ScreenPointToRay(finger), 1000, Physics::Layer(GroundLayer)))
 //         MoveTo(hit->point);
 
+#include "engine/core/Ray.h"
 #include "engine/physics/Collider.h"
 
 #include <cstdint>
@@ -33,6 +34,18 @@ public:
     static std::optional<RaycastHit> RaycastWithin(const Object& root, glm::vec3 origin, glm::vec3 direction,
                                                    float maxDistance = Infinity, uint32_t layerMask = AllLayers,
                                                    bool hitTriggers = false);
+
+    // The same, for a ray from a camera.
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
+                                             uint32_t layerMask = AllLayers, bool hitTriggers = false)
+    {
+        return Raycast(ray.origin, ray.direction, maxDistance, layerMask, hitTriggers);
+    }
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+                                              uint32_t layerMask = AllLayers, bool hitTriggers = false)
+    {
+        return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, hitTriggers);
+    }
 
     // Finds the trigger contacts that began and ended since the last step and tells the listeners. Registered
     // with the world's physics phase when the first collider appears.
