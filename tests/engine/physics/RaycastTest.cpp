@@ -70,7 +70,8 @@ TEST_F(Raycast, NearestHitHonoursMasksAndTriggers)
         EXPECT_NEAR(hit->normal.z, -1, 1e-4f);
     }
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 8.9f)) << "the box lies beyond the ray's length";
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 100, Physics::AllLayers, true));
+    EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, -1}}, 100, Physics::AllLayers, true));
+    EXPECT_EQ(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}})->object->Name(), "Box");
 }
 
 TEST_F(Raycast, AllHitsComeNearestFirst)
