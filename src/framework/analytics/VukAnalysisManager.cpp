@@ -6,21 +6,6 @@
 
 namespace VukFramework {
 
-void VukAnalysisManager::OnCreate()
-{
-    if (Instance && Instance != this) {
-        Destroy();
-        return;
-    }
-    Instance = this;
-}
-
-void VukAnalysisManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void VukAnalysisManager::InitAnalysis()
 {
     for (const std::string& path : LoadPrefabs)

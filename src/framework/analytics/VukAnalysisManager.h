@@ -4,15 +4,14 @@
 
 #include "framework/analytics/VukAnalysisBase.h"
 #include "framework/service/VukBasicService.h"
+#include "framework/util/UniqueComponent.h"
 
 #include <vector>
 
 namespace VukFramework {
 
-class VukAnalysisManager : public VukBasicService {
+class VukAnalysisManager : public UniqueComponent<VukAnalysisManager, VukBasicService> {
 public:
-    static inline VukAnalysisManager* Instance = nullptr;
-
     std::vector<std::string> LoadPrefabs{"DefaultAnalysisPrefab", "CustomAnalysisPrefab"};
     std::vector<VukAnalysisBase*> AnalysisBases;
 
@@ -29,10 +28,6 @@ public:
     static void SendPageBegin(const std::string& key);
     static void SendPageEnd(const std::string& key);
     static void EndAnalysis();
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void InitAnalysis();

@@ -54,20 +54,11 @@ std::vector<std::string> VukMainController::PreloadList(const std::vector<std::s
 
 void VukMainController::OnCreate()
 {
-    if (Instance && Instance != this) {
-        Destroy();
+    if (!ClaimInstance())
         return;
-    }
-    Instance = this;
     engine::Scenes::KeepAcrossLoads(object());
     InitPreloadPrefabs();
     InitBasicServices();
-}
-
-void VukMainController::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void VukMainController::InitPreloadPrefabs()
@@ -115,12 +106,6 @@ void VukPlatformSdkManager::InitService()
         if (auto* sdk = dynamic_cast<VukPlatformSdkBase*>(c))
             AllSdkBase.push_back(sdk);
     engine::log::Error("VukPlatformSdkManager -> InitService: 平台数 {}", AllSdkBase.size());
-}
-
-void VukPlatformSdkManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void VukPlatformSdkManager::Init()

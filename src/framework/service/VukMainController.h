@@ -5,16 +5,15 @@
 
 #include "framework/service/PlatformConfig.h"
 #include "framework/service/VukBasicService.h"
+#include "framework/util/UniqueComponent.h"
 
 #include <string>
 #include <vector>
 
 namespace VukFramework {
 
-class VukMainController : public engine::Component {
+class VukMainController : public UniqueComponent<VukMainController> {
 public:
-    static inline VukMainController* Instance = nullptr;
-
     // Resource paths of templates to create under the controller; set on the template.
     std::vector<std::string> PreLoadPrefabs;
     std::vector<VukBasicService*> AllBasicServices;
@@ -37,7 +36,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void InitPreloadPrefabs();
@@ -66,9 +64,8 @@ public:
     virtual void JumpGameCenter() = 0;
 };
 
-class VukPlatformSdkManager : public VukBasicService {
+class VukPlatformSdkManager : public UniqueComponent<VukPlatformSdkManager, VukBasicService> {
 public:
-    static inline VukPlatformSdkManager* Instance = nullptr;
     std::vector<VukPlatformSdkBase*> AllSdkBase;
 
     void InitService() override;
@@ -77,9 +74,6 @@ public:
     void RequestPermissionIfNecessary();
     void JumpGameCenter();
     void Exit() {}
-
-protected:
-    void OnDestroy() override;
 };
 
 } // namespace VukFramework
