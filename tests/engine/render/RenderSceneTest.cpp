@@ -102,7 +102,7 @@ struct Yard {
             bay.isStatic = true;
         }
         car = &MakeCar("Car", {0.5f, 0, -4}, Hex(0xF0524F));
-        MakeCar("Car 2", {3.4f, 0, -4.3f}, Hex(0x2F8FE8));
+        MakeCar("Car 2", {3.4f, 0, -4.3f}, Hex(0x2F8FE8), true);
 
         glass = &Place("Glass", meshkit::BevelBox({2.4f, 1.6f, 0.15f}, 0.05f, 2), {0.5f, 1, -6.2f}, glm::vec4(1),
                        Material::CreateTransparent(Hex(0x7FC4E0, 0.45f)));
@@ -127,11 +127,37 @@ struct Yard {
 
     static constexpr int PortraitLayer = 8;
 
+    // A body lofted from cross-sections along its length: low at the bonnet and boot, narrower at the ends.
+    static MeshBuilder LoftedBody()
+    {
+        std::vector<std::vector<glm::vec3>> rings;
+        constexpr int Sections = 14, Around = 20;
+        for (int i = 0; i <= Sections; ++i) {
+            const float t = float(i) / Sections, z = (t - 0.5f) * 3.6f;
+            const float ends = std::sqrt(std::max(0.0f, 1.0f - std::pow(2 * t - 1, 8.0f)));
+            const float halfWidth = 0.9f * (0.82f + 0.18f * ends), top = 0.2f + 0.7f * (0.55f + 0.45f * ends);
+            std::vector<glm::vec3> ring;
+            for (int k = 0; k < Around; ++k) {
+                // A squarish section: a superellipse between the sill (y = 0.2) and the top line.
+                const float a = glm::two_pi<float>() * float(k) / Around;
+                const float c = std::cos(a), sn = std::sin(a);
+                const float x = std::copysign(std::pow(std::abs(c), 0.4f), c) * halfWidth;
+                const float y = std::copysign(std::pow(std::abs(sn), 0.4f), sn);
+                ring.push_back({x, 0.2f + (y * 0.5f + 0.5f) * (top - 0.2f), z});
+            }
+            rings.push_back(ring);
+        }
+        return meshkit::Loft(rings);
+    }
+
     // A toy car in one mesh of three parts: glossy paint, matte tyres and tinted glass.
-    static MeshRenderer& MakeCar(const char* name, glm::vec3 at, glm::vec4 paintColor)
+    static MeshRenderer& MakeCar(const char* name, glm::vec3 at, glm::vec4 paintColor, bool lofted = false)
     {
         MeshBuilder b;
-        b.Append(meshkit::BevelBox({1.8f, 0.7f, 3.6f}, 0.3f, 4), glm::translate(glm::mat4(1), {0, 0.55f, 0}));
+        if (lofted)
+            b.Append(LoftedBody());
+        else
+            b.Append(meshkit::BevelBox({1.8f, 0.7f, 3.6f}, 0.3f, 4), glm::translate(glm::mat4(1), {0, 0.55f, 0}));
         b.Append(meshkit::BevelBox({1.5f, 0.6f, 1.9f}, 0.25f, 4), glm::translate(glm::mat4(1), {0, 1.1f, -0.2f}));
         b.Recolor(paintColor);
         b.BeginSubMesh();
