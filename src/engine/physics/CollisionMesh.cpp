@@ -53,8 +53,8 @@ std::optional<MeshRayHit> CollisionMesh::Raycast(glm::vec3 origin, glm::vec3 dir
     const auto& pos = data_.positions;
     const auto& idx = data_.indices;
     tree_.Raycast(origin, direction, maxT, [&](uint32_t tri, float limit) {
-        const auto hit =
-            RayTriangle(origin, direction, pos[idx[tri * 3]], pos[idx[tri * 3 + 1]], pos[idx[tri * 3 + 2]]);
+        const uint32_t* corner = &idx[size_t(tri) * 3];
+        const auto hit = RayTriangle(origin, direction, pos[corner[0]], pos[corner[1]], pos[corner[2]]);
         if (!hit || hit->t > limit)
             return limit;
         best = MeshRayHit{hit->t, static_cast<int>(tri)};
@@ -63,7 +63,7 @@ std::optional<MeshRayHit> CollisionMesh::Raycast(glm::vec3 origin, glm::vec3 dir
     });
     if (!best)
         return best;
-    const uint32_t* corner = &idx[best->triangle * 3];
+    const uint32_t* corner = &idx[size_t(best->triangle) * 3];
     const glm::vec3 n = glm::cross(pos[corner[1]] - pos[corner[0]], pos[corner[2]] - pos[corner[0]]);
     best->normal = glm::dot(n, direction) > 0 ? -n : n;
     if (!data_.uv0.empty()) {
