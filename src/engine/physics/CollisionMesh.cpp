@@ -1,6 +1,9 @@
 #include "engine/physics/CollisionMesh.h"
 
+#include "engine/render/Mesh.h"
+
 #include <cmath>
+#include <map>
 
 namespace engine {
 namespace {
@@ -44,6 +47,26 @@ CollisionMesh::CollisionMesh(TriangleData data) : data_(std::move(data))
     for (const Aabb& b : boxes)
         bounds_.Grow(b);
     tree_ = Bvh(boxes);
+}
+
+std::shared_ptr<const CollisionMesh> CollisionMesh::Of(const std::shared_ptr<const Mesh>& mesh)
+{
+    if (!mesh)
+        return nullptr;
+    struct Built {
+        std::weak_ptr<const Mesh> source; // tells a mesh from a later one at the same address
+        unsigned version = 0;
+        std::weak_ptr<const CollisionMesh> collision;
+    };
+    static std::map<const Mesh*, Built> built;
+    std::erase_if(built, [](const auto& entry) { return entry.second.source.expired(); });
+    Built& b = built[mesh.get()];
+    if (b.source.lock() == mesh && b.version == mesh->Version())
+        if (auto shared = b.collision.lock())
+            return shared;
+    auto made = Make({mesh->positions, mesh->indices, mesh->uv0});
+    b = {mesh, mesh->Version(), made};
+    return made;
 }
 
 std::optional<MeshRayHit> CollisionMesh::Raycast(glm::vec3 origin, glm::vec3 direction, float maxT) const
