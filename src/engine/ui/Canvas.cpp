@@ -178,9 +178,8 @@ void Canvas::UpdateRoot()
     }
     // Stand in front of the camera, as large as its view at that distance.
     const Transform& view = cam->transform();
-    const float viewHeight = cam->orthographic
-                                 ? 2 * cam->orthographicSize
-                                 : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    const float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                               : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
     const glm::vec3 position = view.Position() + view.Forward() * planeDistance;
     if (t.Position() != position || t.Rotation() != view.Rotation())
         t.SetPositionAndRotation(position, view.Rotation());

@@ -2,10 +2,10 @@
 // The root of a piece of interface: it decides where its rectangles live and in which order they are drawn and hit.
 //
 // An overlay canvas covers the renderer's viewport and is drawn over every camera; its world units are pixels of
-// that viewport (y up from its bottom left), and it is scaled so that a 1080 x 1920 reference fits: it matches the width on screens taller
-// than the reference and the height on wider ones. A camera canvas is the same rectangle placed in front of a
-// camera, and drawn by it. A world canvas is a rectangle in world units under a 3D object, drawn by every camera
-// that sees its layer and hit by their rays.
+// that viewport (y up from its bottom left), and it is scaled so that a 1080 x 1920 reference fits: it matches the
+// width on screens taller than the reference and the height on wider ones. A camera canvas is the same rectangle placed
+// in front of a camera, and drawn by it. A world canvas is a rectangle in world units under a 3D object, drawn by every
+// camera that sees its layer and hit by their rays.
 //
 // A canvas under another canvas is part of it, unless it overrides the sorting order: then it is drawn and hit on
 // its own, by that order. Higher orders are drawn later and hit first; within one canvas, later in the hierarchy is

@@ -64,9 +64,9 @@ void Interface::DrawWorld(const Camera& camera, const glm::mat4& viewProjection)
 {
     for (Canvas* c : Raycaster::DrawingCanvases()) {
         const Canvas& root = c->RootCanvas();
-        const bool mine = root.mode == CanvasMode::Camera ? root.camera.Get() == &camera
-                                                          : root.mode == CanvasMode::World &&
-                                                                camera.Sees(root.object().Layer());
+        const bool mine = root.mode == CanvasMode::Camera
+                              ? root.camera.Get() == &camera
+                              : root.mode == CanvasMode::World && camera.Sees(root.object().Layer());
         if (mine)
             Renderer::DrawUi(c->Content().DrawList(*c, viewProjection));
     }

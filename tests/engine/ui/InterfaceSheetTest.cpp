@@ -86,13 +86,13 @@ protected:
     }
     static void Row(RectTransform& list, int index)
     {
-        static const char* names[] = {"Pelham Coupe", "Brisk Hatch", "Ormond Estate", "Tally Van", "Corrin Roadster",
-                                      "Vessel Saloon", "Quill Pickup", "Harrow Racer"};
+        static const char* names[] = {"Pelham Coupe",    "Brisk Hatch",   "Ormond Estate", "Tally Van",
+                                      "Corrin Roadster", "Vessel Saloon", "Quill Pickup",  "Harrow Racer"};
         Image& card = Picture(list, "Row", "sheet/card", {0, 0}, {780, 132}, Hex("#F1E4C8"));
         Picture(card.rect(), "Car", "sheet/car", {-300, 0}, {120, 96});
         Label(card.rect(), names[index % 8], {-40, 18}, {360, 60}, 40, Ink, TextAlign::Left);
-        Label(card.rect(), "<color=#4CC24A>$</color> " + std::to_string(1200 + 350 * index), {-40, -28}, {360, 50},
-              34, Hex("#596273"), TextAlign::Left);
+        Label(card.rect(), "<color=#4CC24A>$</color> " + std::to_string(1200 + 350 * index), {-40, -28}, {360, 50}, 34,
+              Hex("#596273"), TextAlign::Left);
         Image& buy = Picture(card.rect(), "BuyBtn", "sheet/pill", {270, 4}, {180, 96}, Hex("#4CC24A"));
         Label(buy.rect(), "Buy", {0, 5}, {160, 80}, 40, glm::vec4(1), TextAlign::Center, 4);
     }
@@ -174,7 +174,9 @@ TEST_F(InterfaceSheetTest, PanelButtonsTimerAndClippedList)
         const glm::vec2 px = glm::vec2(360, 640) + glm::vec2(1, -1) * fromCentreUnits * (2.0f / 3);
         return glm::vec4(shot.At(int(px.x), int(px.y))) / 255.0f;
     };
-    const auto near = [](glm::vec4 a, glm::vec4 b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(0.04f))); };
+    const auto near = [](glm::vec4 a, glm::vec4 b) {
+        return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(0.04f)));
+    };
     EXPECT_TRUE(near(at({380, 300}), Cream)) << "the panel is cream: " << glm::to_string(at({380, 300}));
     // The list is cut at its viewport: the first row, scrolled up, does not show above the well.
     EXPECT_TRUE(near(at({-200, 270}), Cream)) << "the clipped row stays inside";

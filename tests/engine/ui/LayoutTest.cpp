@@ -1,10 +1,10 @@
 #include "ui/UiFixture.h"
 
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/HorizontalLayout.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/VerticalLayout.h"
 
 #include <functional>

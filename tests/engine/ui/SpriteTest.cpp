@@ -67,13 +67,16 @@ TEST_F(SpriteTest, TheAtlasPacksPicturesApartOnShelves)
     for (size_t a = 0; a < slots.size(); ++a)
         for (size_t b = a + 1; b < slots.size(); ++b) {
             const ui::Rect ra{slots[a].position, slots[a].size}, rb{slots[b].position, slots[b].size};
-            const ui::Rect grown{ra.min - glm::vec2(ui::SpriteAtlas::Padding), ra.size + glm::vec2(2 * ui::SpriteAtlas::Padding)};
+            const ui::Rect grown{ra.min - glm::vec2(ui::SpriteAtlas::Padding),
+                                 ra.size + glm::vec2(2 * ui::SpriteAtlas::Padding)};
             EXPECT_FALSE(grown.Overlaps(rb)) << a << " and " << b;
         }
     // Too large for a shared page: a page of its own.
     const std::vector<uint8_t> big(3000 * 10 * 4, 0);
     EXPECT_EQ(atlas.Add(3000, 10, big.data()).page, 1);
-    EXPECT_EQ(atlas.Pixels(0)[(size_t(slots[0].position.y) * ui::SpriteAtlas::PageSize + size_t(slots[0].position.x)) * 4], 255);
+    EXPECT_EQ(
+        atlas.Pixels(0)[(size_t(slots[0].position.y) * ui::SpriteAtlas::PageSize + size_t(slots[0].position.x)) * 4],
+        255);
 }
 
 } // namespace

@@ -84,7 +84,8 @@ void LinearLayout::ArrangeCross(int axis)
     for (const ChildSizes& c : Measure(axis)) {
         float childSize = c.rect->Size()[axis];
         if (Controls(axis))
-            childSize = std::clamp(inner, c.sizes.min, c.sizes.flexible > 0 ? std::max(inner, c.sizes.min) : c.sizes.preferred);
+            childSize =
+                std::clamp(inner, c.sizes.min, c.sizes.flexible > 0 ? std::max(inner, c.sizes.min) : c.sizes.preferred);
         c.rect->SetInsetAndSize(axis, padding.Start(axis) + (inner - childSize) * AlignmentFraction(axis), childSize);
     }
 }
