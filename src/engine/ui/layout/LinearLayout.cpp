@@ -64,9 +64,7 @@ void LinearLayout::ArrangeMain(int axis)
     float perFlexible = 0;
     if (size > total.preferred && total.flexible > 0)
         perFlexible = (size - total.preferred) / total.flexible;
-    float used = total.preferred - padding.Total(axis);
-    if (total.preferred > size)
-        used = total.min - padding.Total(axis) + (total.preferred - total.min) * towardsPreferred;
+    const float used = glm::mix(total.min, total.preferred, towardsPreferred) - padding.Total(axis);
     float position = padding.Start(axis);
     if (perFlexible == 0)
         position += std::max(0.0f, size - padding.Total(axis) - used) * AlignmentFraction(axis);
