@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
 namespace app {

@@ -75,7 +75,7 @@ float AudioSource::Time() const
 {
     const double elapsed = Elapsed();
     const float length = clip_ ? clip_->Length() : 0;
-    if (state_ == State::Stopped || elapsed <= 0 || length <= 0)
+    if ((!IsPlaying() && !IsPaused()) || elapsed <= 0 || length <= 0)
         return 0;
     return loop_ ? float(std::fmod(elapsed, double(length))) : std::min(float(elapsed), length);
 }

@@ -35,6 +35,8 @@ public:
     bool IsPaused() const { return state_ == State::Paused; }
     // Seconds into the clip, wrapped for a loop; 0 while the delay runs.
     float Time() const;
+    // Whether it holds a mixer channel now: false without a device, or once a newer sound took its channel.
+    bool HasChannel() const { return channel_ >= 0; }
 
 protected:
     void OnDestroy() override { Stop(); }
@@ -45,7 +47,7 @@ private:
 
     // Seconds of clip played, negative during the delay.
     double Elapsed() const;
-    void Sound();  // takes a channel and starts the clip on it
+    void Sound();   // takes a channel and starts the clip on it
     void Silence(); // gives the channel back
     void ApplyVolume() const;
 
@@ -54,11 +56,11 @@ private:
     bool mute_ = false;
     float volume_ = 1;
     State state_ = State::Stopped;
-    double start_ = 0;       // game time at which the clip is (or was) at its beginning
-    double pausedAt_ = 0;    // Elapsed() when paused
-    bool sounded_ = false;   // this play has had its channel (a stolen one is not given back)
+    double start_ = 0;     // game time at which the clip is (or was) at its beginning
+    double pausedAt_ = 0;  // Elapsed() when paused
+    bool sounded_ = false; // this play has had its channel (a stolen one is not given back)
     int channel_ = -1;
-    uint64_t order_ = 0;     // when it took its channel, to find the oldest
+    uint64_t order_ = 0; // when it took its channel, to find the oldest
 };
 
 } // namespace engine

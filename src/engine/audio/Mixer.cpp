@@ -33,13 +33,18 @@ State& S()
     return s;
 }
 
+// Null asks for the usual driver (or the one SDL_AUDIODRIVER names); a name forces that one.
 bool OpenDriver(const char* driver)
 {
-    if (SDL_AudioInit(driver) != 0)
-        return false;
-    if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, DeviceChannels, BufferFrames, nullptr, 0) == 0)
+    if (driver)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver)
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (open && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, DeviceChannels, BufferFrames, nullptr, 0) == 0)
         return true;
-    SDL_AudioQuit();
+    if (open)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
@@ -48,13 +53,9 @@ bool OpenDriver(const char* driver)
 void Mixer::Open()
 {
     State& s = S();
-    if (s.tried)
+    if (s.open)
         return;
     s.tried = true;
-    World::OnPhase(Phase::AfterUpdate, &Mixer::Step);
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
-        SDL_InitSubSystem(SDL_INIT_AUDIO);
-    SDL_AudioQuit(); // the subsystem's driver is chosen again below
     // The usual driver first; then the silent one, so that everything downstream still runs the same way.
     s.open = OpenDriver(nullptr) || OpenDriver("dummy");
     if (!s.open) {
@@ -74,8 +75,9 @@ void Mixer::Close()
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
-        SDL_AudioQuit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    s.tried = true; // closed on purpose: sources must not open it again
     s.open = false;
     s.driver = "none";
 }
@@ -102,7 +104,10 @@ void Mixer::SetPaused(bool paused)
 
 void Mixer::Register(AudioSource& source)
 {
-    Open();
+    static const bool stepping = (World::OnPhase(Phase::AfterUpdate, &Mixer::Step), true);
+    (void)stepping;
+    if (!S().tried)
+        Open();
     if (std::find(S().sources.begin(), S().sources.end(), &source) == S().sources.end())
         S().sources.push_back(&source);
 }

@@ -13,7 +13,8 @@ class Mixer {
 public:
     static constexpr int ChannelCount = 32;
 
-    // Opens the device at start; later calls do nothing. Sources open it themselves when first played.
+    // Opens the device at start; does nothing while open. The first source played opens it too, unless the game
+    // opened or closed it already.
     static void Open();
     static void Close();
     // Whether sound reaches a driver (the silent one counts); false means sources only keep time.

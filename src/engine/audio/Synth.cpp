@@ -54,32 +54,40 @@ struct Xorshift {
     }
 };
 
-// A feedback delay line, the element of both echo and reverb.
-struct Comb {
+// A ring of past samples: what went in `length` samples ago comes out.
+struct DelayLine {
     std::vector<float> line;
     size_t at = 0;
-    float feedback;
-    Comb(size_t length, float g) : line(std::max<size_t>(length, 1)), feedback(g) {}
-    float Process(float x)
+    explicit DelayLine(size_t length) : line(std::max<size_t>(length, 1)) {}
+    float Swap(float in)
     {
         const float out = line[at];
-        line[at] = x + out * feedback;
+        line[at] = in;
         at = (at + 1) % line.size();
         return out;
     }
 };
 
-struct AllPass {
-    std::vector<float> line;
-    size_t at = 0;
-    float gain;
-    AllPass(size_t length, float g) : line(std::max<size_t>(length, 1)), gain(g) {}
+// Feeds its output back in, so that a sound repeats, each time `feedback` quieter: echo, and reverb's rooms.
+struct Comb {
+    DelayLine delay;
+    float feedback;
     float Process(float x)
     {
-        const float delayed = line[at];
-        const float y = delayed - gain * x;
-        line[at] = x + gain * y;
-        at = (at + 1) % line.size();
+        const float out = delay.line[delay.at];
+        delay.Swap(x + out * feedback);
+        return out;
+    }
+};
+
+// Passes every frequency at full strength but smears it in time, thickening reverb.
+struct AllPass {
+    DelayLine delay;
+    float gain;
+    float Process(float x)
+    {
+        const float y = delay.line[delay.at] - gain * x;
+        delay.Swap(x + gain * y);
         return y;
     }
 };
@@ -209,7 +217,7 @@ void Echo(Samples& s, float delay, float feedback, float wet)
     feedback = std::clamp(feedback, 0.0f, 0.95f);
     const float repeats = feedback > 0 ? std::ceil(std::log(TailFloor) / std::log(feedback)) : 1;
     AddTail(s, delay * repeats);
-    Comb line(FramesOf(delay), feedback);
+    Comb line{DelayLine(FramesOf(delay)), feedback};
     for (float& x : s)
         x += wet * feedback * line.Process(x);
 }
@@ -222,8 +230,8 @@ void Reverb(Samples& s, float seconds, float wet)
     constexpr float AllPassGain = 0.7f;
     std::vector<Comb> combs;
     for (float d : CombSeconds)
-        combs.emplace_back(FramesOf(d), std::pow(TailFloor, d / std::max(seconds, 0.01f)));
-    AllPass first(FramesOf(0.005f), AllPassGain), second(FramesOf(0.0017f), AllPassGain);
+        combs.push_back({DelayLine(FramesOf(d)), std::pow(TailFloor, d / std::max(seconds, 0.01f))});
+    AllPass first{DelayLine(FramesOf(0.005f)), AllPassGain}, second{DelayLine(FramesOf(0.0017f)), AllPassGain};
     for (float& x : s) {
         float room = 0;
         for (Comb& c : combs)

@@ -71,7 +71,8 @@ struct Note {
 };
 float NoteHz(float pitch);
 // The notes of a chord on `root`, e.g. Chord(0, 4, 57, {0, 3, 7}) for A minor held a bar.
-std::vector<Note> Chord(float beat, float beats, float root, std::initializer_list<int> intervals, float velocity = 0.6f);
+std::vector<Note> Chord(float beat, float beats, float root, std::initializer_list<int> intervals,
+                        float velocity = 0.6f);
 
 // An instrument makes one note: its frequency, its length in seconds, and how hard it is struck.
 using Instrument = std::function<Samples(float hz, float seconds, float velocity)>;

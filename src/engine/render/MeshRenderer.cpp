@@ -7,6 +7,9 @@
 
 namespace engine {
 
+MeshRenderer::MeshRenderer() = default;
+MeshRenderer::~MeshRenderer() = default;
+
 std::shared_ptr<Material> MeshRenderer::MaterialInstance(size_t slot)
 {
     if (materials.size() <= slot)

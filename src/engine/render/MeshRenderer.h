@@ -19,6 +19,9 @@ class Material;
 
 class MeshRenderer : public Component {
 public:
+    MeshRenderer();
+    ~MeshRenderer() override;
+
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials; // one per submesh; the last serves any beyond
     std::shared_ptr<Material> overlay;                // a second pass over the whole mesh, or null

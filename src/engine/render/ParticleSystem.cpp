@@ -12,6 +12,9 @@
 
 namespace engine {
 
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
 void ParticleSystem::OnStart()
 {
     if (playOnStart)
@@ -110,26 +113,7 @@ void ParticleSystem::Update()
 
 void ParticleSystem::Simulate(float dt)
 {
-    if (playing_) {
-        time_ += dt;
-        for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) {
-            const auto& b = bursts[nextBurst_];
-            const int span = glm::max(b.maxCount - b.minCount, 0);
-            Emit(b.minCount + glm::min(int(Unit() * float(span + 1)), span));
-        }
-        emitDebt_ += rate * dt;
-        const int due = int(emitDebt_);
-        emitDebt_ -= float(due);
-        Emit(due);
-        if (time_ >= duration) {
-            if (looping) {
-                time_ -= duration;
-                nextBurst_ = 0;
-            } else {
-                playing_ = false;
-            }
-        }
-    }
+    // Those alive move first, so that what is born this step starts at age zero where it was emitted.
     const float keep = glm::clamp(1.0f - drag * dt, 0.0f, 1.0f);
     for (auto& p : particles_) {
         p.age += dt;
@@ -137,6 +121,26 @@ void ParticleSystem::Simulate(float dt)
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    if (!playing_)
+        return;
+    time_ += dt;
+    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) {
+        const auto& b = bursts[nextBurst_];
+        const int span = glm::max(b.maxCount - b.minCount, 0);
+        Emit(b.minCount + glm::min(int(Unit() * float(span + 1)), span));
+    }
+    emitDebt_ += rate * dt;
+    const int due = int(emitDebt_);
+    emitDebt_ -= float(due);
+    Emit(due);
+    if (time_ >= duration) {
+        if (looping) {
+            time_ -= duration;
+            nextBurst_ = 0;
+        } else {
+            playing_ = false;
+        }
+    }
 }
 
 const std::shared_ptr<Material>& ParticleSystem::DrawMaterial()

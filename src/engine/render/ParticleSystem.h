@@ -42,6 +42,9 @@ struct ParticleBurst {
 
 class ParticleSystem : public Component {
 public:
+    ParticleSystem();
+    ~ParticleSystem() override;
+
     // Emission.
     float rate = 10; // particles per second while playing
     std::vector<ParticleBurst> bursts;

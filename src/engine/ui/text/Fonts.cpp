@@ -37,20 +37,12 @@ std::vector<FaceWanted> ChainFor(FontStyle style)
     return {};
 }
 
-bool HasFamily(FcPattern* pattern, const char* family)
+// Whether any of the pattern's values of `property` (family or style names) is `wanted`.
+bool HasName(FcPattern* pattern, const char* property, const char* wanted)
 {
     FcChar8* value = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i)
-        if (strcasecmp(reinterpret_cast<const char*>(value), family) == 0)
-            return true;
-    return false;
-}
-
-bool HasStyle(FcPattern* pattern, const char* style)
-{
-    FcChar8* value = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_STYLE, i, &value) == FcResultMatch; ++i)
-        if (strcasecmp(reinterpret_cast<const char*>(value), style) == 0)
+    for (int i = 0; FcPatternGetString(pattern, property, i, &value) == FcResultMatch; ++i)
+        if (strcasecmp(reinterpret_cast<const char*>(value), wanted) == 0)
             return true;
     return false;
 }
@@ -70,7 +62,7 @@ std::unique_ptr<FontFace> Locate(const char* family, const char* style)
     std::unique_ptr<FontFace> face;
     FcChar8* file = nullptr;
     int index = 0;
-    if (match && HasFamily(match, family) && HasStyle(match, style) &&
+    if (match && HasName(match, FC_FAMILY, family) && HasName(match, FC_STYLE, style) &&
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         face = FontFace::Open(reinterpret_cast<const char*>(file), index);

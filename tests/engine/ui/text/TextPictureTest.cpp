@@ -83,19 +83,28 @@ glm::vec4 Hex(uint32_t rgb)
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
 }
 
+const glm::u8vec4 Ink{0x24, 0x32, 0x4A, 255};
+
+TextSettings Label(std::string text, FontStyle font, float size, glm::vec2 rect, TextAlign align = TextAlign::Center)
+{
+    TextSettings s;
+    s.text = std::move(text);
+    s.font = font;
+    s.size = size;
+    s.rectSize = rect;
+    s.align = align;
+    return s;
+}
+
 TEST(TextPicture, FiveScriptsOutlinedAndColoured)
 {
+    Fonts::ClearMissingGlyphs();
     Picture picture(1080, 1300, Hex(0xBFE6FA));
     picture.Fill({60, 60}, {1020, 1240}, Hex(0xFFF8EA));
     picture.Fill({60, 60}, {1020, 200}, Hex(0x2F8FE8));
 
-    TextSettings title;
-    title.text = "Dunmere Motors";
-    title.font = FontStyle::Black;
-    title.size = 84;
-    title.align = TextAlign::Center;
-    title.rectSize = {960, 140};
-    title.outline = {{0x24, 0x32, 0x4A, 255}, 6};
+    TextSettings title = Label("Dunmere Motors", FontStyle::Black, 84, {960, 140});
+    title.outline = {Ink, 6};
     picture.Draw(TextLayout::Build(title), {60, 200});
 
     const char* lines[] = {
@@ -107,12 +116,8 @@ TEST(TextPicture, FiveScriptsOutlinedAndColoured)
     };
     float top = 230; // picture pixels from the top
     for (const char* line : lines) {
-        TextSettings body;
-        body.text = line;
-        body.font = FontStyle::Bold;
-        body.size = 44;
-        body.color = {0x24, 0x32, 0x4A, 255};
-        body.rectSize = {900, 150};
+        TextSettings body = Label(line, FontStyle::Bold, 44, {900, 150}, TextAlign::TopLeft);
+        body.color = Ink;
         body.lineSpacing = 1.05f;
         TextResult r = TextLayout::Build(body);
         EXPECT_FALSE(r.overflowed) << line;
@@ -121,13 +126,10 @@ TEST(TextPicture, FiveScriptsOutlinedAndColoured)
     }
 
     // Wrapped, centred, with a picture in the flow: the box the sprite would fill is drawn in gold.
-    TextSettings note;
-    note.text = "Each car you <size=56>repair</size> earns <sprite name=\"Cash\"> 300 and a star for the yard";
-    note.font = FontStyle::Regular;
-    note.size = 40;
-    note.color = {0x24, 0x32, 0x4A, 255};
-    note.align = TextAlign::Center;
-    note.rectSize = {700, 200};
+    TextSettings note =
+        Label("Each car you <size=56>repair</size> earns <sprite name=\"Cash\"> 300 and a star for the yard",
+              FontStyle::Regular, 40, {700, 200});
+    note.color = Ink;
     TextResult noteText = TextLayout::Build(note);
     ASSERT_EQ(noteText.sprites.size(), 1u);
     const glm::vec2 noteOrigin{190, 1060};
@@ -138,13 +140,8 @@ TEST(TextPicture, FiveScriptsOutlinedAndColoured)
 
     // A green pill button with white text on a dark edge, as the buttons are drawn.
     picture.Fill({300, 1080}, {780, 1200}, Hex(0x4CC24A));
-    TextSettings button;
-    button.text = "Collect 领取";
-    button.font = FontStyle::Black;
-    button.size = 60;
-    button.align = TextAlign::Center;
-    button.rectSize = {480, 120};
-    button.outline = {{0x24, 0x32, 0x4A, 255}, 5};
+    TextSettings button = Label("Collect 领取", FontStyle::Black, 60, {480, 120});
+    button.outline = {Ink, 5};
     picture.Draw(TextLayout::Build(button), {300, 1200});
 
     EXPECT_TRUE(Fonts::MissingGlyphs().empty());
