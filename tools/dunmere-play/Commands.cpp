@@ -28,11 +28,14 @@ constexpr double LoadingSeconds = 60;
 constexpr const char* StartButton = "StartBtn";
 constexpr const char* LoadingScreen = "GameLoadingPopup";
 constexpr int MaxLookDrags = 20;
-constexpr float LookStep = 0.35f;        // of the screen's smaller side, per drag
+constexpr float LookStep = 0.35f; // of the screen's smaller side, per drag
 constexpr double MonkeyActionSeconds = 0.3;
-constexpr double MonkeyTapShare = 0.7;   // of actions that tap something tappable
+constexpr double MonkeyTapShare = 0.7; // of actions that tap something tappable
 
-std::optional<double> Number(const std::string& text) { return engine::ParseDouble(text); }
+std::optional<double> Number(const std::string& text)
+{
+    return engine::ParseDouble(text);
+}
 
 std::string Join(const std::vector<std::string>& items)
 {
@@ -59,7 +62,10 @@ double Percentile(std::vector<double> values, double share)
 }
 
 // Three decimals are plenty for a report, and keep the sums of float steps from showing.
-double Rounded(double value) { return engine::RoundHalfAway(value, 3); }
+double Rounded(double value)
+{
+    return engine::RoundHalfAway(value, 3);
+}
 
 double ResidentMegabytes()
 {
@@ -108,23 +114,32 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         return glm::vec2(float(*Number(a[i])), float(*Number(a[i + 1])));
     };
     table_ = {
-        {"wait", {1, 1, "n", "wait SECONDS", [this](const Args& a) { player_.Wait(*Number(a[0])); return Answer{}; }}},
+        {"wait",
+         {1, 1, "n", "wait SECONDS",
+          [this](const Args& a) {
+              player_.Wait(*Number(a[0]));
+              return Answer{};
+          }}},
         {"until", {1, 2, "tn", "until TARGET [SECONDS]", [this](const Args& a) { return Until(a, false); }}},
         {"until-gone", {1, 2, "tn", "until-gone TARGET [SECONDS]", [this](const Args& a) { return Until(a, true); }}},
         {"start", {0, 0, "", "start", [this](const Args&) { return Start(); }}},
         {"tap", {1, 2, "", "tap TARGET | tap X Y", [this](const Args& a) { return Tap(a); }}},
         {"hold", {2, 2, "tn", "hold TARGET SECONDS", [this](const Args& a) { return Hold(a); }}},
-        {"drag", {4, 4, "ssss", "drag X1 Y1 X2 Y2", [this, point](const Args& a) {
-             player_.Drag(point(a, 0), point(a, 2));
-             return Answer{};
-         }}},
-        {"zoom", {1, 1, "s", "zoom NOTCHES", [this](const Args& a) {
-             player_.Zoom(int(std::lround(*Number(a[0]))));
-             return Answer{};
-         }}},
-        {"key", {1, 1, "t", "key NAME", [this](const Args& a) {
-             return player_.Key(a[0]) ? Answer{} : Answer::Fail("no key named " + a[0]);
-         }}},
+        {"drag",
+         {4, 4, "ssss", "drag X1 Y1 X2 Y2",
+          [this, point](const Args& a) {
+              player_.Drag(point(a, 0), point(a, 2));
+              return Answer{};
+          }}},
+        {"zoom",
+         {1, 1, "s", "zoom NOTCHES",
+          [this](const Args& a) {
+              player_.Zoom(int(std::lround(*Number(a[0]))));
+              return Answer{};
+          }}},
+        {"key",
+         {1, 1, "t", "key NAME",
+          [this](const Args& a) { return player_.Key(a[0]) ? Answer{} : Answer::Fail("no key named " + a[0]); }}},
         {"look", {1, 1, "t", "look TARGET", [this](const Args& a) { return Look(a); }}},
         {"away", {1, 1, "n", "away SECONDS", [this](const Args& a) { return Away(a); }}},
         {"monkey", {1, 1, "n", "monkey SECONDS", [this](const Args& a) { return Monkey(a); }}},
@@ -137,11 +152,13 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
         {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
-        {"crash", {0, 0, "", "crash", [](const Args&) -> Answer {
-             std::fputs("ok\n", stdout);
-             std::fflush(stdout);
-             std::_Exit(0);
-         }}},
+        {"crash",
+         {0, 0, "", "crash",
+          [](const Args&) -> Answer {
+              std::fputs("ok\n", stdout);
+              std::fflush(stdout);
+              std::_Exit(0);
+          }}},
     };
 }
 
@@ -228,8 +245,8 @@ Answer Commands::Tap(const Args& a)
     if (engine::Probe::hitAt) {
         const std::string taker = engine::Probe::hitAt(target->center);
         if (taker != target->path)
-            return Answer::Fail(fmt::format("{} would take the tap meant for {}", taker.empty() ? "nothing" : taker,
-                                            target->path));
+            return Answer::Fail(
+                fmt::format("{} would take the tap meant for {}", taker.empty() ? "nothing" : taker, target->path));
     }
     player_.Tap(target->center);
     return {};
@@ -330,8 +347,8 @@ Answer Commands::Buttons()
     Answer answer;
     for (const auto& t : player_.Targets())
         if (t.onScreen)
-            answer.lines.push_back(fmt::format("{}\t{}\t{}\t{}", t.name, t.path, std::lround(t.center.x),
-                                               std::lround(t.center.y)));
+            answer.lines.push_back(
+                fmt::format("{}\t{}\t{}\t{}", t.name, t.path, std::lround(t.center.x), std::lround(t.center.y)));
     return answer;
 }
 

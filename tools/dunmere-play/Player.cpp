@@ -54,7 +54,10 @@ void Player::Frame()
     stepMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-int Player::FramesIn(double seconds) const { return int(std::llround(seconds * options_.rate)); }
+int Player::FramesIn(double seconds) const
+{
+    return int(std::llround(seconds * options_.rate));
+}
 
 void Player::Wait(double seconds)
 {

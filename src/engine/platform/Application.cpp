@@ -58,11 +58,14 @@ State& S()
     return s;
 }
 
-void OnSignal(int) { signalled = 1; }
+void OnSignal(int)
+{
+    signalled = 1;
+}
 
 void CatchSignals()
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
@@ -253,9 +256,15 @@ void Application::Close()
     s.open = s.running = false;
 }
 
-bool Application::Running() { return S().running; }
+bool Application::Running()
+{
+    return S().running;
+}
 
-void Application::Quit() { S().quitRequested = true; }
+void Application::Quit()
+{
+    S().quitRequested = true;
+}
 
 void Application::SetBackground(bool background)
 {
@@ -271,9 +280,15 @@ void Application::SetBackground(bool background)
         Files::Flush();
 }
 
-bool Application::InBackground() { return S().background; }
+bool Application::InBackground()
+{
+    return S().background;
+}
 
-std::string Application::Version() { return DUNMERE_VERSION; }
+std::string Application::Version()
+{
+    return DUNMERE_VERSION;
+}
 
 const std::string& Application::Language()
 {

@@ -118,7 +118,10 @@ void Window::Close()
     S().window = nullptr;
 }
 
-bool Window::IsOpen() { return S().window != nullptr; }
+bool Window::IsOpen()
+{
+    return S().window != nullptr;
+}
 
 void Window::Layout()
 {

@@ -1,7 +1,7 @@
+#include "engine/platform/Application.h"
 #include "TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
@@ -120,15 +120,16 @@ void RealClickArrives(const TempFolder& data)
     options.headless = false;
     Application::Open(options);
     const glm::ivec4 viewport = Window::Viewport();
-    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window",
-                               "%1", "100", "200", "click", "1"});
+    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1",
+                               "100", "200", "click", "1"});
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
             if (f.id == 0 && f.began) {
                 waitpid(click, nullptr, 0);
-                const glm::vec2 expected = glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
+                const glm::vec2 expected =
+                    glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
                 report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
             }
     }
@@ -209,9 +210,18 @@ TEST(SystemLanguage, TagsFromLocales)
         const char* tag;
     };
     const Case cases[] = {
-        {"en", "US", "en"},         {"de_DE.UTF-8", "", "de"},  {"zh", "CN", "zh-Hans"}, {"zh", "TW", "zh-Hant"},
-        {"zh_HK.UTF-8", "", "zh-Hant"}, {"zh-Hant", "", "zh-Hant"}, {"zh_SG", "", "zh-Hans"}, {"ja_JP", "", "ja"},
-        {"C", "", "en"},            {"POSIX", "", "en"},        {"", "", "en"},         {"pt_BR.UTF-8@x", "", "pt"},
+        {"en", "US", "en"},
+        {"de_DE.UTF-8", "", "de"},
+        {"zh", "CN", "zh-Hans"},
+        {"zh", "TW", "zh-Hant"},
+        {"zh_HK.UTF-8", "", "zh-Hant"},
+        {"zh-Hant", "", "zh-Hant"},
+        {"zh_SG", "", "zh-Hans"},
+        {"ja_JP", "", "ja"},
+        {"C", "", "en"},
+        {"POSIX", "", "en"},
+        {"", "", "en"},
+        {"pt_BR.UTF-8@x", "", "pt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SystemLanguage::Tag(c.language, c.country), c.tag) << c.language << " " << c.country;
