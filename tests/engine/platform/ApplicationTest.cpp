@@ -7,6 +7,9 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
 
 #include <chrono>
 #include <csignal>
@@ -95,6 +98,29 @@ void BackgroundStandsStill(const TempFolder& data)
     Report(stood && moved && pauses == std::vector<bool>{true, false} ? "" : "the game moved in the background");
 }
 
+// The frame read back is the viewport, top row first: a red top half must come out on top.
+void ReadBackIsUpright(const TempFolder& data)
+{
+    Application::Open(Headless(data));
+    World::renderer = [] {
+        const glm::ivec4 v = Window::Viewport();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, v.w / 2, v.z, v.w - v.w / 2); // GL counts rows from the bottom
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    Application::DrawOnly();
+    const std::vector<uint8_t> pixels = Window::ReadPixels();
+    const glm::ivec4 v = Window::Viewport();
+    const auto at = [&](int x, int y) {
+        return glm::u8vec4(*reinterpret_cast<const glm::u8vec4*>(&pixels[size_t(y * v.z + x) * 4]));
+    };
+    const bool sized = pixels.size() == size_t(90 * 160 * 4) && v == glm::ivec4(0, 0, 90, 160);
+    const bool upright = at(5, 5) == glm::u8vec4(255, 0, 0, 255) && at(5, 150) == glm::u8vec4(0, 0, 0, 255);
+    Report(sized && upright ? "" : "the frame read back is not the upright viewport");
+}
+
 pid_t StartDisplay(const std::string& display)
 {
     const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
@@ -166,12 +192,13 @@ TEST(Application, CannotRunGivesOneLineAndStatusOne)
     EXPECT_FATAL(Application::Open(Headless(data)), "another copy of the game is already running");
 }
 
-TEST(Application, QuitAndBackground)
+TEST(Application, QuitBackgroundAndReadBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder data;
     EXPECT_IN_CHILD(QuitPathRunsOnce(data));
     EXPECT_IN_CHILD(BackgroundStandsStill(data));
+    EXPECT_IN_CHILD(ReadBackIsUpright(data));
 }
 
 TEST(Application, RealWindowAnswersARealClick)
