@@ -72,13 +72,14 @@ void CatchSignals()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool HasFont(const char* family)
+// Asks a private fontconfig instance, so that nothing of it outlives the check.
+bool HasFont(FcConfig* config, const char* family)
 {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     bool found = false;
     FcChar8* name = nullptr;
     for (int i = 0; match && !found && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
@@ -89,6 +90,17 @@ bool HasFont(const char* family)
     return found;
 }
 
+std::string MissingFont()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::string missing;
+    for (const char* family : RequiredFonts)
+        if (missing.empty() && !HasFont(config, family))
+            missing = family;
+    FcConfigDestroy(config);
+    return missing;
+}
+
 // What the game cannot run without, checked before any window opens.
 void CheckSurroundings()
 {
@@ -96,9 +108,8 @@ void CheckSurroundings()
     const auto& root = Resources::Root();
     if (root.empty() || !std::filesystem::is_directory(root, ec))
         Fatal("no resource folder: resources/ is neither beside the program nor in its source tree");
-    for (const char* family : RequiredFonts)
-        if (!HasFont(family))
-            Fatal(std::string("font missing: ") + family + " (fonts-lato, fonts-noto-cjk)");
+    if (const std::string family = MissingFont(); !family.empty())
+        Fatal("font missing: " + family + " (fonts-lato, fonts-noto-cjk)");
 }
 
 void ClaimDataFolder(const AppOptions& options)

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -118,7 +119,10 @@ void ReadBackIsUpright(const TempFolder& data)
     };
     const bool sized = pixels.size() == size_t(90 * 160 * 4) && v == glm::ivec4(0, 0, 90, 160);
     const bool upright = at(5, 5) == glm::u8vec4(255, 0, 0, 255) && at(5, 150) == glm::u8vec4(0, 0, 0, 255);
-    Report(sized && upright ? "" : "the frame read back is not the upright viewport");
+    const glm::u8vec4 top = at(5, 5), bottom = at(5, 150);
+    Report(sized && upright ? ""
+                            : fmt::format("read back {} x {}: top {} {} {} {}, bottom {} {} {} {}", v.z, v.w, top.r,
+                                          top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a));
 }
 
 pid_t StartDisplay(const std::string& display)
