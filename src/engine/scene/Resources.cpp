@@ -156,6 +156,12 @@ std::optional<fs::path> Resources::FindFile(std::string_view relativePath)
 std::optional<std::string> Resources::ReadText(std::string_view relativePath)
 {
     auto file = FindFile(relativePath);
+    // A text asset may be named without its ending ("language_en" is language_en.txt).
+    for (const char* ending : {".txt", ".json", ".csv", ".bytes"}) {
+        if (file)
+            break;
+        file = FindFile(std::string(relativePath) + ending);
+    }
     if (!file) {
         NoteMissing("file", relativePath);
         return std::nullopt;

@@ -35,6 +35,7 @@ public:
     // Files placed here take the place of those under Root (tests and tools).
     static void SetOverlay(std::filesystem::path overlay);
     static std::optional<std::filesystem::path> FindFile(std::string_view relativePath);
+    // The whole file; a name without an ending also finds it with .txt, .json, .csv or .bytes.
     static std::optional<std::string> ReadText(std::string_view relativePath);
     // Files below a folder, relative paths, sorted.
     static std::vector<std::string> List(std::string_view folder);

@@ -1,38 +1,12 @@
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
 
-#include <clocale>
+#include "ForeignLocale.h"
+
 #include <gtest/gtest.h>
-#include <locale>
 
 using namespace engine;
 
-namespace {
-
-// A decimal comma and a point between thousands, as a German locale has, whether or not one is installed.
-struct CommaDecimals : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-class ForeignLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previous_ = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
-        hadC_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    void TearDown() override
-    {
-        std::locale::global(previous_);
-        std::setlocale(LC_ALL, "C");
-    }
-    std::locale previous_;
-    bool hadC_ = false;
-};
-
-} // namespace
 
 TEST_F(ForeignLocale, FormatsAsWritten)
 {

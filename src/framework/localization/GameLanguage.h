@@ -1,0 +1,20 @@
+#pragma once
+
+namespace VukFramework {
+
+// The eleven languages, as stored and compared. The member names are as the game has always spelt them.
+enum class GameLanguage {
+    English = 0,
+    ChineseSimplified = 1,
+    ChineseTraditional = 2,
+    Japanese = 3,
+    Korean = 4,
+    Russia = 5,
+    French = 6,
+    Italien = 7,
+    German = 8,
+    Spanish = 9,
+    Portuguese = 10,
+};
+
+} // namespace VukFramework

@@ -1,0 +1,276 @@
+#include "framework/save/VukPlayerPrefs.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "framework/VukEvents.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace VukFramework {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::filesystem::path SavePath()
+{
+    return engine::DataFolder::File(VukPlayerPrefs::DatasSaveFile);
+}
+
+std::string Key(std::string_view key)
+{
+    return std::string(key);
+}
+
+} // namespace
+
+VukPlayerPrefs::Document& VukPlayerPrefs::Data()
+{
+    if (!doc_)
+        Load();
+    return *doc_;
+}
+
+void VukPlayerPrefs::Unload()
+{
+    doc_.reset();
+}
+
+void VukPlayerPrefs::Load()
+{
+    const auto path = SavePath();
+    std::optional<std::string> text = engine::Files::Read(path);
+    if (!text) {
+        doc_ = Document{};
+        Write(true);
+        return;
+    }
+    if (auto parsed = Parse(*text)) {
+        doc_ = std::move(*parsed);
+        return;
+    }
+    engine::log::Error("数据已损坏，存档丢失，Json Content: {}", *text);
+    if (auto aside = engine::Files::KeepAside(path))
+        engine::log::Error("the unreadable save was kept as {}", aside->string());
+    doc_ = Document{};
+    Write(true);
+}
+
+std::optional<VukPlayerPrefs::Document> VukPlayerPrefs::Parse(std::string_view text)
+{
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return std::nullopt;
+    Document doc;
+    // Missing or null members read as empty; an entry of the wrong type is dropped on its own.
+    auto members = [&json](const char* name) -> const Json* {
+        auto it = json.find(name);
+        return it != json.end() && it->is_object() ? &*it : nullptr;
+    };
+    if (const Json* ints = members("AllIntDatas"))
+        for (auto& [k, v] : ints->items()) {
+            if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                v.get<int64_t>() <= std::numeric_limits<int>::max())
+                doc.ints[k] = int(v.get<int64_t>());
+            else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                     v.get<double>() == std::trunc(v.get<double>()) &&
+                     std::abs(v.get<double>()) <= std::numeric_limits<int>::max())
+                doc.ints[k] = int(v.get<double>());
+            else
+                engine::log::Warn("save: dropped int {} of bad value {}", k, v.dump());
+        }
+    if (const Json* floats = members("AllFloatDatas"))
+        for (auto& [k, v] : floats->items()) {
+            if (v.is_number() && std::isfinite(v.get<double>()))
+                doc.floats[k] = v.get<double>();
+            else
+                engine::log::Warn("save: dropped real {} of bad value {}", k, v.dump());
+        }
+    if (const Json* strings = members("AllStringDatas"))
+        for (auto& [k, v] : strings->items()) {
+            if (v.is_string())
+                doc.strings[k] = v.get<std::string>();
+            else
+                engine::log::Warn("save: dropped text {} of bad value {}", k, v.dump());
+        }
+    return doc;
+}
+
+Json VukPlayerPrefs::ToJson(const Document& doc)
+{
+    Json json = Json::object();
+    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    for (auto& [k, v] : doc.ints)
+        ints[k] = v;
+    for (auto& [k, v] : doc.floats)
+        floats[k] = std::isfinite(v) ? v : 0.0;
+    for (auto& [k, v] : doc.strings)
+        strings[k] = v;
+    json["AllIntDatas"] = std::move(ints);
+    json["AllFloatDatas"] = std::move(floats);
+    json["AllStringDatas"] = std::move(strings);
+    return json;
+}
+
+bool VukPlayerPrefs::Write(bool wait)
+{
+    Document& doc = *doc_;
+    doc.strings[UpdateTimeKey] = engine::Clock::Now().ToString();
+    std::string text;
+    try {
+        text = ToJson(doc).dump();
+    } catch (const std::exception& e) {
+        engine::log::Error("save: could not write the document: {}", e.what());
+        IsSave = true;
+        return false;
+    }
+    if (wait) {
+        if (!engine::Files::Replace(SavePath(), text)) {
+            IsSave = true; // tried again on the next frame
+            return false;
+        }
+    } else {
+        engine::Files::SaveAsync(SavePath(), text); // the writer keeps and retries what fails
+    }
+    IsSave = false;
+    VukEvents::SaveDataAc.Raise(DatasSaveFile, text, nullptr);
+    return true;
+}
+
+int VukPlayerPrefs::GetInt(std::string_view key, int fallback)
+{
+    auto& map = Data().ints;
+    if (auto it = map.find(Key(key)); it != map.end())
+        return it->second;
+    if (engine::Preferences::HasKey(key)) {
+        const int v = engine::Preferences::GetInt(key);
+        SetInt(key, v);
+        return v;
+    }
+    return fallback;
+}
+
+float VukPlayerPrefs::GetFloat(std::string_view key, float fallback)
+{
+    auto& map = Data().floats;
+    if (auto it = map.find(Key(key)); it != map.end())
+        return float(it->second);
+    if (engine::Preferences::HasKey(key)) {
+        const float v = engine::Preferences::GetFloat(key);
+        SetFloat(key, v);
+        return v;
+    }
+    return fallback;
+}
+
+std::string VukPlayerPrefs::GetString(std::string_view key, std::string_view fallback)
+{
+    auto& map = Data().strings;
+    if (auto it = map.find(Key(key)); it != map.end())
+        return it->second;
+    if (engine::Preferences::HasKey(key)) {
+        std::string v = engine::Preferences::GetString(key);
+        SetString(key, v);
+        return v;
+    }
+    return std::string(fallback);
+}
+
+bool VukPlayerPrefs::HasKey(std::string_view key)
+{
+    const Document& d = Data();
+    const std::string k = Key(key);
+    return d.ints.count(k) || d.floats.count(k) || d.strings.count(k);
+}
+
+void VukPlayerPrefs::SetInt(std::string_view key, int value)
+{
+    Data().ints[Key(key)] = value;
+    IsSave = true;
+}
+
+void VukPlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    if (!std::isfinite(value)) {
+        engine::log::Error("save: {} was given {}, stored as 0", key, value);
+        value = 0;
+    }
+    Data().floats[Key(key)] = double(value);
+    IsSave = true;
+}
+
+void VukPlayerPrefs::SetString(std::string_view key, std::string_view value)
+{
+    Data().strings[Key(key)] = std::string(value);
+    IsSave = true;
+}
+
+void VukPlayerPrefs::DeleteKey(std::string_view key)
+{
+    Document& d = Data();
+    const std::string k = Key(key);
+    d.ints.erase(k);
+    d.floats.erase(k);
+    d.strings.erase(k);
+    if (engine::Preferences::HasKey(key))
+        engine::Preferences::DeleteKey(key);
+    Save();
+}
+
+void VukPlayerPrefs::DeleteAll()
+{
+    Data() = Document{};
+    engine::Preferences::DeleteAll();
+    Save();
+}
+
+void VukPlayerPrefs::Save()
+{
+    SaveDatas(true);
+}
+
+void VukPlayerPrefs::SaveDatas(bool wait)
+{
+    if (!doc_)
+        return;
+    Write(wait);
+}
+
+std::string VukPlayerPrefs::GetContentJson()
+{
+    return ToJson(Data()).dump();
+}
+
+void VukPlayerPrefs::ForceInit(std::string_view json)
+{
+    if (json.empty())
+        return;
+    if (auto parsed = Parse(json))
+        doc_ = std::move(*parsed);
+    else
+        engine::log::Error("数据已损坏，存档丢失，Json Content: {}", json);
+}
+
+void VukUtility::ClearSavedRecord()
+{
+    VukPlayerPrefs::DeleteAll();
+    VukPlayerPrefs::Save();
+    engine::Files::Flush();
+    namespace fs = std::filesystem;
+    for (const char* ending : {".rec", ".gif", ".set", ".png", ".data"}) {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (auto& entry : fs::directory_iterator(engine::DataFolder::Path(), ec))
+            if (entry.is_regular_file() && entry.path().extension() == ending)
+                found.push_back(entry.path());
+        engine::log::Error("File [*{}] count {}", ending, found.size());
+        for (auto& f : found)
+            fs::remove(f, ec);
+    }
+}
+
+} // namespace VukFramework

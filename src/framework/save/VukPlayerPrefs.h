@@ -1,0 +1,75 @@
+#pragma once
+// The store of every small value that survives a restart: currencies, levels, steps, timers, settings and counters,
+// as int, real and text values by text key, kept in one JSON document, "PlayerDatas.data" in the data folder.
+// A write only changes memory and marks the store dirty; the game manager writes the file at most once a frame
+// while it is dirty, and at pause, resume and quit. A key found only in the platform's preferences store is copied
+// in the first time it is read.
+//
+// The file is only ever replaced whole (see engine::Files), so a kill at any moment leaves the old save or the new.
+// An unreadable save is kept aside, byte for byte, before a fresh one is written.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tsl/ordered_map.h>
+
+namespace VukFramework {
+
+class VukPlayerPrefs {
+public:
+    static constexpr const char* DatasSaveFile = "PlayerDatas.data";
+    static constexpr const char* UpdateTimeKey = "SaveDataUpdateTime";
+
+    // True while memory differs from the file. The game manager owns the cadence; the setters raise it.
+    static inline bool IsSave = false;
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    // Whether any of the three maps holds the key (the preferences store is not asked).
+    static bool HasKey(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    // NaN and infinity are stored as 0: they have no JSON form.
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    // Both write the file at once.
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes the file now and waits for the disk; a failure is logged and leaves the store dirty.
+    static void Save();
+    // The game manager's write: on the background writer unless `wait` (pause, resume, quit).
+    static void SaveDatas(bool wait = false);
+    static std::string GetContentJson();
+    // Replaces the document by one parsed from `json` (unless empty); on failure the current one stays.
+    static void ForceInit(std::string_view json);
+
+    // Forgets the loaded document, so that the next use loads the file again (tests, and the driver's restarts).
+    static void Unload();
+
+private:
+    struct Document {
+        tsl::ordered_map<std::string, int> ints;
+        tsl::ordered_map<std::string, double> floats;
+        tsl::ordered_map<std::string, std::string> strings;
+    };
+    static Document& Data();
+    static void Load();
+    static std::optional<Document> Parse(std::string_view text);
+    static nlohmann::ordered_json ToJson(const Document& doc);
+    static bool Write(bool wait);
+
+    static inline std::optional<Document> doc_;
+};
+
+// Whole-application helpers.
+class VukUtility {
+public:
+    // Empties the store, saves, and deletes the record files and the save itself from the data folder.
+    static void ClearSavedRecord();
+};
+
+} // namespace VukFramework
