@@ -3,9 +3,12 @@
 // (the left button is finger 0); keys are named as SDL names them ("Space", "Escape", "Return").
 // Positions are pixels from the top left of the drawable surface.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
+
+union SDL_Event;
 
 namespace engine {
 
@@ -31,6 +34,18 @@ public:
     static bool KeyHeld(const std::string& name);
     // Whether any key or touch arrived this frame (the idle timers read it).
     static bool AnyInput();
+
+    // Whether a point lies over an interface element that takes input; the interface fills it in, and a finger
+    // that begins there is marked startedOverUi.
+    static inline std::function<bool(glm::vec2)> overInterface;
+    // Every pointer, touch, wheel and key event enters here, from the window and from scripts alike; what arrives
+    // shows from the next Input phase on.
+    static void Inject(const SDL_Event& event);
+    // How the window's coordinates reach the drawable surface: its size in points, pixels per point, and where the
+    // surface (inside the bars) begins, in pixels.
+    static void SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin);
+    // Lets go of every finger and key and drops what has not been applied (on going to the background).
+    static void Clear();
 };
 
 } // namespace engine

@@ -12,21 +12,6 @@ namespace VukFramework {
 using engine::AudioClip;
 using engine::AudioSource;
 
-void VukSoundManager::OnCreate()
-{
-    if (Instance && Instance != this) {
-        Destroy();
-        return;
-    }
-    Instance = this;
-}
-
-void VukSoundManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void VukSoundManager::Prune(std::vector<Entry>& list)
 {
     std::erase_if(list, [](const Entry& e) { return !e.source || e.source->Destroying(); });

@@ -7,16 +7,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 #include "framework/sound/SoundLayer.h"
+#include "framework/util/UniqueComponent.h"
 
 #include <string_view>
 #include <vector>
 
 namespace VukFramework {
 
-class VukSoundManager : public engine::Component {
+class VukSoundManager : public UniqueComponent<VukSoundManager> {
 public:
-    static inline VukSoundManager* Instance = nullptr;
-
     // Plays `path` on an idle source of the layer, or a new one on `target` (or on the service) when none is idle.
     void PlaySound(std::string_view path, SoundLayer layer = SoundLayer::Main, bool loop = false,
                    engine::Object* target = nullptr, float volume = 1, float delay = 0);
@@ -35,10 +34,6 @@ public:
 
     // The sources a layer knows, live ones only.
     size_t SourceCount(SoundLayer layer) const;
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     struct Entry {

@@ -1,0 +1,9 @@
+// The game, in its window. It takes no options: scripted runs use dunmere-play.
+
+#include "app/Game.h"
+#include "engine/platform/Application.h"
+
+int main()
+{
+    return engine::Application::Run({}, app::Boot);
+}

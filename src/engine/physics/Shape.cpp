@@ -1,0 +1,109 @@
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr float Touch = 1e-5f;
+
+// The times t in [0, 1] at which the moving box `a` (at `a.center - (1 - t) * delta`) and the still box `b` overlap
+// on every separating axis. With translation only, the overlapping times on each axis form an interval, and the
+// boxes touch exactly when the intersection of those intervals is not empty.
+bool SweptBoxBox(const Shape& a, glm::vec3 delta, const Shape& b)
+{
+    glm::vec3 axes[15];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        axes[count++] = a.axes[i];
+        axes[count++] = b.axes[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            axes[count++] = glm::cross(a.axes[i], b.axes[j]);
+
+    const glm::vec3 start = a.center - delta;
+    float enter = 0, leave = 1;
+    for (const glm::vec3& axis : axes) {
+        if (glm::dot(axis, axis) < 1e-10f)
+            continue; // parallel edges: the face axes already cover this direction
+        const glm::vec3 n = glm::normalize(axis);
+        float ra = 0, rb = 0;
+        for (int i = 0; i < 3; ++i) {
+            ra += a.halfExtents[i] * std::fabs(glm::dot(a.axes[i], n));
+            rb += b.halfExtents[i] * std::fabs(glm::dot(b.axes[i], n));
+        }
+        // Gap between centres along n at time t: g0 + t * v; the boxes overlap there while |gap| <= ra + rb.
+        const float g0 = glm::dot(start - b.center, n);
+        const float v = glm::dot(delta, n);
+        const float reach = ra + rb + Touch;
+        if (std::fabs(v) < 1e-12f) {
+            if (std::fabs(g0) > reach)
+                return false;
+            continue;
+        }
+        float t0 = (-reach - g0) / v, t1 = (reach - g0) / v;
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+float DistanceToBox(glm::vec3 p, const Shape& box)
+{
+    const glm::vec3 local = glm::transpose(box.axes) * (p - box.center);
+    const glm::vec3 outside = glm::max(glm::abs(local) - box.halfExtents, glm::vec3(0));
+    return glm::length(outside);
+}
+
+// A sphere's centre moves along a segment; its distance to a convex box is a convex function of time, so a
+// ternary search finds the closest approach exactly enough.
+bool SweptSphereBox(glm::vec3 centre, float radius, glm::vec3 delta, const Shape& box)
+{
+    constexpr int Iterations = 40;
+    const glm::vec3 start = centre - delta;
+    auto at = [&](float t) { return DistanceToBox(start + delta * t, box); };
+    float lo = 0, hi = 1;
+    for (int i = 0; i < Iterations && glm::dot(delta, delta) > 0; ++i) {
+        const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (at(m1) <= at(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return std::min({at(0), at(1), at((lo + hi) / 2)}) <= radius + Touch;
+}
+
+bool SweptSphereSphere(glm::vec3 a, float ra, glm::vec3 delta, glm::vec3 b, float rb)
+{
+    // Closest point to b on the segment from a - delta to a.
+    const glm::vec3 start = a - delta;
+    const float len2 = glm::dot(delta, delta);
+    const float t = len2 > 0 ? std::clamp(glm::dot(b - start, delta) / len2, 0.0f, 1.0f) : 1.0f;
+    return glm::length(start + delta * t - b) <= ra + rb + Touch;
+}
+
+} // namespace
+
+bool SweptOverlap(const Shape& a, glm::vec3 delta, const Shape& b)
+{
+    using K = Shape::Kind;
+    if (a.kind == K::Box && b.kind == K::Box)
+        return SweptBoxBox(a, delta, b);
+    if (a.kind == K::Sphere && b.kind == K::Sphere)
+        return SweptSphereSphere(a.center, a.radius, delta, b.center, b.radius);
+    if (a.kind == K::Sphere)
+        return SweptSphereBox(a.center, a.radius, delta, b);
+    // A box moving past a still sphere is the sphere moving the other way past the box.
+    Shape box = a;
+    box.center -= delta;
+    return SweptSphereBox(b.center - delta, b.radius, -delta, box);
+}
+
+} // namespace engine

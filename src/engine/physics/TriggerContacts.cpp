@@ -1,0 +1,188 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/scene/Object.h"
+
+#include <map>
+#include <set>
+
+namespace engine {
+namespace {
+
+struct Contact {
+    Ref<Collider> a, b;
+};
+using Key = std::pair<uint64_t, uint64_t>;
+
+// Ordered by serials, so that exits are told in the same order on every run.
+std::map<Key, Contact>& Contacts()
+{
+    static std::map<Key, Contact> contacts;
+    return contacts;
+}
+
+// Colliders on one object, or on an object and one below it, move as one body and never trigger each other.
+bool SameBody(const Object& a, const Object& b)
+{
+    return &a == &b || a.IsChildOf(b) || b.IsChildOf(a);
+}
+
+void Tell(Collider& self, Collider& other, bool enter)
+{
+    Object& o = self.object();
+    if (o.Destroying())
+        return;
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : o.Components())
+        if (dynamic_cast<ITriggerListener*>(c.get()) && !c->Destroying())
+            listeners.emplace_back(c.get());
+    const Ref<Collider> otherRef(other), selfRef(self);
+    for (const Ref<Component>& l : listeners) {
+        // A handler before this one may have destroyed either side at once.
+        if (!l || !otherRef || !selfRef)
+            return;
+        auto* listener = dynamic_cast<ITriggerListener*>(l.Get());
+        if (enter)
+            listener->OnTriggerEnter(other);
+        else
+            listener->OnTriggerExit(other);
+    }
+}
+
+void TellBoth(const Contact& c, bool enter)
+{
+    if (c.a && c.b)
+        Tell(*c.a, *c.b, enter);
+    if (c.a && c.b)
+        Tell(*c.b, *c.a, enter);
+}
+
+struct Notice {
+    Key key;
+    Contact pair;
+    bool enter;
+};
+
+void Deliver(const Notice& n)
+{
+    auto& contacts = Contacts();
+    if (n.enter) {
+        // A side destroyed by an earlier handler never meets the other.
+        if (!n.pair.a || !n.pair.b)
+            return;
+        contacts[n.key] = n.pair;
+        TellBoth(n.pair, true);
+    } else if (auto it = contacts.find(n.key); it != contacts.end()) {
+        const Contact c = it->second;
+        contacts.erase(it);
+        TellBoth(c, false);
+    }
+}
+
+struct Snapshot {
+    Collider* collider;
+    Shape shape;
+    Aabb bounds;
+    Aabb swept; // the box around where it was and where it is
+    glm::vec3 delta{0};
+};
+
+std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders)
+{
+    std::vector<Snapshot> out;
+    out.reserve(colliders.size());
+    for (Collider* c : colliders) {
+        const std::optional<Shape> shape = c->Live() ? c->TriggerShape() : std::nullopt;
+        if (!shape)
+            continue;
+        const Aabb bounds = c->WorldBounds();
+        out.push_back({c, *shape, bounds, bounds});
+    }
+    return out;
+}
+
+} // namespace
+
+void TriggerContacts::Step(const std::vector<Collider*>& colliders)
+{
+    std::vector<Snapshot> live = TakeSnapshots(colliders);
+    for (Snapshot& s : live) {
+        Collider& c = *s.collider;
+        if (c.stepped_ && !c.teleported_) {
+            s.delta = s.shape.center - c.lastCenter_;
+            s.swept.Grow(c.lastBounds_);
+        }
+    }
+
+    // What to tell, in order: the contacts that ended since the last step, then what began (and perhaps ended
+    // again) during this one. The map holds the contacts that are owed an exit: a contact joins it when its enter
+    // is told and leaves it when its exit is, here or in Forget, so neither can be told twice.
+    auto& contacts = Contacts();
+    std::set<Key> still;
+    std::vector<Notice> ended, began;
+    for (const Snapshot& t : live) {
+        if (!t.collider->isTrigger)
+            continue;
+        for (const Snapshot& o : live) {
+            // A pair of triggers is taken once, from the one registered first.
+            if (o.collider == t.collider || (o.collider->isTrigger && o.collider->serial_ < t.collider->serial_))
+                continue;
+            if (!t.swept.Overlaps(o.swept) || SameBody(t.collider->object(), o.collider->object()))
+                continue;
+            const Key key = std::minmax(t.collider->serial_, o.collider->serial_);
+            const bool was = contacts.count(key) != 0;
+            const Contact pair{Ref<Collider>(t.collider), Ref<Collider>(o.collider)};
+            if (Overlap(t.shape, o.shape)) {
+                still.insert(key);
+                if (!was)
+                    began.push_back({key, pair, true});
+            } else if (!was && SweptOverlap(t.shape, t.delta - o.delta, o.shape)) {
+                began.push_back({key, pair, true});
+                began.push_back({key, pair, false});
+            }
+        }
+    }
+    for (const auto& [key, contact] : contacts)
+        if (!still.count(key))
+            ended.push_back({key, contact, false});
+
+    for (Snapshot& s : live) {
+        s.collider->lastCenter_ = s.shape.center;
+        s.collider->lastBounds_ = s.bounds;
+        s.collider->teleported_ = false;
+    }
+    for (Collider* c : colliders)
+        c->stepped_ = c->Live();
+
+    for (const std::vector<Notice>* list : {&ended, &began})
+        for (const Notice& n : *list)
+            Deliver(n);
+}
+
+void TriggerContacts::Forget(Collider& c)
+{
+    auto& contacts = Contacts();
+    std::vector<Contact> ended;
+    for (auto it = contacts.begin(); it != contacts.end();) {
+        if (it->first.first == c.serial_ || it->first.second == c.serial_) {
+            ended.push_back(it->second);
+            it = contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Only the far side hears of it: the collider's own object is on its way out.
+    for (const Contact& e : ended) {
+        Collider* other = e.a.Get() == &c ? e.b.Get() : e.a.Get();
+        if (other)
+            Tell(*other, c, false);
+    }
+}
+
+size_t TriggerContacts::Count()
+{
+    return Contacts().size();
+}
+
+} // namespace engine

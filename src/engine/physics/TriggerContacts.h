@@ -1,0 +1,21 @@
+#pragma once
+// The overlaps between trigger colliders and other colliders, kept from one physics step to the next so that each
+// contact raises exactly one enter and one exit. A collider that moves is swept from where the last step saw it,
+// so that a fast car at a low frame rate cannot jump over a thin trigger unnoticed.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+class TriggerContacts {
+public:
+    static void Step(const std::vector<Collider*>& colliders);
+    // Ends the collider's contacts now, telling the other sides: it is being destroyed.
+    static void Forget(Collider& c);
+    static size_t Count();
+};
+
+} // namespace engine

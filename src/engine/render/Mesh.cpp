@@ -1,0 +1,146 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/VertexArray.h"
+
+#include <GLES3/gl3.h>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+// One interleaved vertex as the shaders read it; attribute locations are fixed for every shader.
+struct GpuVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::u8vec4 color;
+    glm::vec2 uv0;
+    glm::vec2 uv1;
+};
+
+std::vector<GpuVertex> Interleave(const Mesh& m)
+{
+    std::vector<GpuVertex> out(m.positions.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i].position = m.positions[i];
+        out[i].normal = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
+        out[i].color = i < m.colors.size() ? m.colors[i] : glm::u8vec4(255);
+        out[i].uv0 = i < m.uv0.size() ? m.uv0[i] : glm::vec2(0);
+        out[i].uv1 = i < m.uv1.size() ? m.uv1[i] : out[i].uv0;
+    }
+    return out;
+}
+
+} // namespace
+
+Mesh::Mesh() = default;
+
+Mesh::~Mesh()
+{
+    ReleaseGpu();
+}
+
+Mesh::Mesh(const Mesh& o)
+    : name(o.name), positions(o.positions), normals(o.normals), colors(o.colors), uv0(o.uv0), uv1(o.uv1),
+      indices(o.indices), submeshes(o.submeshes), blendShapes(o.blendShapes), bounds_(o.bounds_), dynamic_(o.dynamic_)
+{}
+
+void Mesh::Changed()
+{
+    bounds_ = {};
+    for (auto p : positions)
+        bounds_.Encapsulate(p);
+    ++version_;
+}
+
+void Mesh::RecalculateNormals()
+{
+    normals.assign(positions.size(), glm::vec3(0));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+        const glm::vec3 n = glm::cross(b - a, c - a);
+        for (int k = 0; k < 3; ++k)
+            normals[indices[i + k]] += n;
+    }
+    for (auto& n : normals)
+        n = glm::dot(n, n) > 0 ? glm::normalize(n) : glm::vec3(0, 1, 0);
+    Changed();
+}
+
+SubMesh Mesh::GetSubMesh(size_t index) const
+{
+    if (submeshes.empty())
+        return {0, uint32_t(indices.size())};
+    return submeshes.at(index);
+}
+
+int Mesh::BlendShapeIndex(std::string_view shapeName) const
+{
+    for (size_t i = 0; i < blendShapes.size(); ++i)
+        if (blendShapes[i].name == shapeName)
+            return int(i);
+    return -1;
+}
+
+void Mesh::ApplyBlendShapes(const std::vector<float>& weights, Mesh& out) const
+{
+    out.positions = positions;
+    out.normals = normals;
+    for (size_t s = 0; s < blendShapes.size() && s < weights.size(); ++s) {
+        const float w = weights[s] / 100.0f;
+        if (w == 0)
+            continue;
+        const BlendShape& shape = blendShapes[s];
+        for (size_t i = 0; i < shape.positionDeltas.size() && i < out.positions.size(); ++i)
+            out.positions[i] += shape.positionDeltas[i] * w;
+        for (size_t i = 0; i < shape.normalDeltas.size() && i < out.normals.size(); ++i)
+            out.normals[i] += shape.normalDeltas[i] * w;
+    }
+    if (!blendShapes.empty())
+        for (auto& n : out.normals)
+            if (glm::dot(n, n) > 0)
+                n = glm::normalize(n);
+    out.Changed();
+}
+
+void Mesh::Upload() const
+{
+    if (!gpu_)
+        gpu_ = std::make_unique<VertexArray>();
+    if (!gpu_->Created())
+        gpu_->Create(sizeof(GpuVertex), {{PositionSlot, 3, GL_FLOAT, offsetof(GpuVertex, position)},
+                                         {NormalSlot, 3, GL_FLOAT, offsetof(GpuVertex, normal)},
+                                         {ColorSlot, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},
+                                         {Uv0Slot, 2, GL_FLOAT, offsetof(GpuVertex, uv0)},
+                                         {Uv1Slot, 2, GL_FLOAT, offsetof(GpuVertex, uv1)}});
+    gpu_->Bind();
+    const auto vertices = Interleave(*this);
+    const GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    if (vertices.size() == vboVertices_ && dynamic_)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data());
+    else
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(), usage);
+    vboVertices_ = vertices.size();
+    if (indices.size() != iboIndices_ || !dynamic_) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+        iboIndices_ = indices.size();
+    } else {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data());
+    }
+    uploadedVersion_ = version_;
+}
+
+void Mesh::Bind() const
+{
+    if (uploadedVersion_ != version_ || !gpu_)
+        Upload();
+    else
+        gpu_->Bind();
+}
+
+void Mesh::ReleaseGpu()
+{
+    gpu_.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/render/MeshBuilder.h"
+
+#include "engine/core/Log.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+// Positions closer than this are one place when normals are shared.
+constexpr float WeldStep = 1e-4f;
+
+struct PositionKey {
+    int64_t x, y, z;
+    bool operator==(const PositionKey&) const = default;
+};
+
+struct PositionKeyHash {
+    size_t operator()(const PositionKey& k) const
+    {
+        return size_t(k.x * 73856093) ^ size_t(k.y * 19349663) ^ size_t(k.z * 83492791);
+    }
+};
+
+PositionKey KeyOf(glm::vec3 p)
+{
+    return {int64_t(std::llround(p.x / WeldStep)), int64_t(std::llround(p.y / WeldStep)),
+            int64_t(std::llround(p.z / WeldStep))};
+}
+
+glm::u8vec4 ToBytes(glm::vec4 c)
+{
+    return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
+
+} // namespace
+
+uint32_t MeshBuilder::AddVertex(const MeshVertex& v)
+{
+    vertices_.push_back(v);
+    return uint32_t(vertices_.size() - 1);
+}
+
+uint32_t MeshBuilder::AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv)
+{
+    return AddVertex(MeshVertex{position, normal, glm::vec4(1), uv});
+}
+
+void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c)
+{
+    indices_.insert(indices_.end(), {a, b, c});
+}
+
+void MeshBuilder::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void MeshBuilder::BeginSubMesh()
+{
+    if (subMeshStarts_.back() != indices_.size())
+        subMeshStarts_.push_back(uint32_t(indices_.size()));
+}
+
+void MeshBuilder::Append(const MeshBuilder& other, const glm::mat4& transform, std::optional<glm::vec4> color)
+{
+    const uint32_t base = uint32_t(vertices_.size());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+    for (MeshVertex v : other.vertices_) {
+        v.position = glm::vec3(transform * glm::vec4(v.position, 1));
+        v.normal = glm::normalize(normalMatrix * v.normal);
+        if (color)
+            v.color = *color;
+        vertices_.push_back(v);
+    }
+    // A mirroring transform turns the triangles inside out; swapping two corners turns them back.
+    const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+    for (size_t i = 0; i + 2 < other.indices_.size(); i += 3) {
+        const uint32_t a = other.indices_[i] + base, b = other.indices_[i + 1] + base, c = other.indices_[i + 2] + base;
+        if (mirrored)
+            AddTriangle(a, c, b);
+        else
+            AddTriangle(a, b, c);
+    }
+}
+
+void MeshBuilder::Append(const Mesh& mesh, const glm::mat4& transform, std::optional<glm::vec4> color)
+{
+    MeshBuilder other;
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        MeshVertex v;
+        v.position = mesh.positions[i];
+        if (i < mesh.normals.size())
+            v.normal = mesh.normals[i];
+        if (i < mesh.colors.size())
+            v.color = glm::vec4(mesh.colors[i]) / 255.0f;
+        if (i < mesh.uv0.size())
+            v.uv = mesh.uv0[i];
+        other.vertices_.push_back(v);
+    }
+    other.indices_ = mesh.indices;
+    Append(other, transform, color);
+}
+
+void MeshBuilder::Transform(const glm::mat4& transform)
+{
+    MeshBuilder moved;
+    moved.Append(*this, transform);
+    vertices_ = std::move(moved.vertices_);
+    indices_ = std::move(moved.indices_);
+}
+
+void MeshBuilder::Recolor(glm::vec4 color)
+{
+    for (auto& v : vertices_)
+        v.color = color;
+}
+
+void MeshBuilder::SmoothNormals()
+{
+    std::unordered_map<PositionKey, glm::vec3, PositionKeyHash> sums;
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const glm::vec3 a = vertices_[indices_[i]].position, b = vertices_[indices_[i + 1]].position,
+                        c = vertices_[indices_[i + 2]].position;
+        // Unnormalised: larger triangles weigh more, so slivers do not bend the normal.
+        const glm::vec3 n = glm::cross(b - a, c - a);
+        for (int k = 0; k < 3; ++k)
+            sums[KeyOf(vertices_[indices_[i + k]].position)] += n;
+    }
+    for (auto& v : vertices_) {
+        const glm::vec3 s = sums[KeyOf(v.position)];
+        if (glm::dot(s, s) > 0)
+            v.normal = glm::normalize(s);
+    }
+}
+
+void MeshBuilder::FlatNormals()
+{
+    std::vector<MeshVertex> flat;
+    flat.reserve(indices_.size());
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        MeshVertex a = vertices_[indices_[i]], b = vertices_[indices_[i + 1]], c = vertices_[indices_[i + 2]];
+        const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+        const glm::vec3 unit = glm::dot(n, n) > 0 ? glm::normalize(n) : glm::vec3(0, 1, 0);
+        a.normal = b.normal = c.normal = unit;
+        flat.insert(flat.end(), {a, b, c});
+    }
+    vertices_ = std::move(flat);
+    for (uint32_t i = 0; i < indices_.size(); ++i)
+        indices_[i] = i;
+}
+
+void MeshBuilder::DarkenNearGround(float height, float strength, float groundY)
+{
+    if (height <= 0)
+        return;
+    for (auto& v : vertices_) {
+        const float t = glm::smoothstep(0.0f, height, v.position.y - groundY);
+        const float shade = glm::mix(1.0f - strength, 1.0f, t);
+        v.color = glm::vec4(glm::vec3(v.color) * shade, v.color.a);
+    }
+}
+
+Bounds MeshBuilder::GetBounds() const
+{
+    Bounds b;
+    for (const auto& v : vertices_)
+        b.Encapsulate(v.position);
+    return b;
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = std::move(name);
+    const size_t n = vertices_.size();
+    mesh->positions.resize(n);
+    mesh->normals.resize(n);
+    mesh->colors.resize(n);
+    mesh->uv0.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        mesh->positions[i] = vertices_[i].position;
+        mesh->normals[i] = vertices_[i].normal;
+        mesh->colors[i] = ToBytes(vertices_[i].color);
+        mesh->uv0[i] = vertices_[i].uv;
+    }
+    mesh->indices = indices_;
+    if (subMeshStarts_.size() > 1)
+        for (size_t s = 0; s < subMeshStarts_.size(); ++s) {
+            const uint32_t end = s + 1 < subMeshStarts_.size() ? subMeshStarts_[s + 1] : uint32_t(indices_.size());
+            mesh->submeshes.push_back({subMeshStarts_[s], end - subMeshStarts_[s]});
+        }
+    mesh->Changed();
+    // Content is budgeted in triangles; the log says what each built mesh costs.
+    log::Debug("mesh {}: {} vertices, {} triangles", mesh->name, mesh->VertexCount(), mesh->TriangleCount());
+    return mesh;
+}
+
+} // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawState.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/render/UiPass.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+#include <chrono>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+
+namespace {
+
+// Kept apart from the GL state: cameras convert points through it before (and without) any drawing.
+std::optional<glm::ivec4> viewport; // unset: the whole screen
+
+struct State {
+    RenderStats stats;
+    StaticBatch batches;
+    ShadowMap shadows;
+    ScenePass scene;
+    UiPass ui;
+    std::shared_ptr<Shader> sky;
+    unsigned emptyVao = 0; // the sky's triangle has no vertex data
+};
+
+std::unique_ptr<State>& S()
+{
+    static std::unique_ptr<State> state;
+    return state;
+}
+
+void ClearTarget(const Camera& camera)
+{
+    switch (camera.clear) {
+    case ClearMode::Color:
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case ClearMode::Sky:
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (S()->sky) {
+            DrawState::UseShader(*S()->sky);
+            DrawState::SetBlend(BlendMode::Opaque);
+            DrawState::SetDepth(false, false);
+            DrawState::SetCull(false);
+            glBindVertexArray(S()->emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++S()->stats.drawCalls;
+            ++S()->stats.triangles;
+        }
+        break;
+    case ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+    case ClearMode::Nothing: break;
+    }
+}
+
+FrameUniforms CameraFrame(const Camera& camera, const Light* sun, bool shadowed)
+{
+    FrameUniforms f;
+    f.viewProj = camera.ViewProjection();
+    f.inverseViewProj = glm::inverse(f.viewProj);
+    f.cameraPos = camera.transform().Position();
+    f.cameraRight = camera.transform().Right();
+    f.cameraUp = camera.transform().Up();
+    f.lighting = &Renderer::lighting;
+    if (sun) {
+        f.lightDir = sun->Direction();
+        f.lightColor = sun->color * sun->intensity;
+        if (shadowed && sun->shadows) {
+            f.shadowMatrix = S()->shadows.Matrix();
+            f.shadowTexture = S()->shadows.Texture();
+            f.shadowTexel = S()->shadows.Texel();
+            f.shadowStrength = sun->shadowStrength;
+        }
+    }
+    return f;
+}
+
+void DrawCamera(const Camera& camera, const Light* sun, bool shadowed)
+{
+    State& s = *S();
+    if (camera.target)
+        camera.target->Bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec4 r = camera.PixelRect();
+    glViewport(r.x, r.y, r.z, r.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+    // Clears must reach every buffer, whatever the last pass left masked.
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    const FrameUniforms frame = CameraFrame(camera, sun, shadowed);
+    DrawState::Begin(frame);
+    ClearTarget(camera);
+    s.scene.Draw(camera, s.batches, s.stats);
+    if (Renderer::uiWorld)
+        Renderer::uiWorld(camera, frame.viewProj);
+    if (camera.target)
+        camera.target->Resolve();
+    ++s.stats.cameras;
+}
+
+// Redraws the sun's map for the main camera if something it shows moved; true when shadows are in use.
+bool UpdateShadows(const Light* sun)
+{
+    Camera* main = Camera::Main();
+    if (!sun || !sun->shadows || !main)
+        return false;
+    return S()->shadows.Update(*main, *sun, ScenePass::Casters(*main, S()->batches), S()->stats);
+}
+
+glm::ivec4 GlViewport()
+{
+    const glm::ivec4 vp = Renderer::Viewport();
+    return {vp.x, Screen::Height() - vp.y - vp.w, vp.z, vp.w};
+}
+
+} // namespace
+
+bool Renderer::Init()
+{
+    S() = std::make_unique<State>();
+    State& s = *S();
+    DrawState::Init();
+    s.sky = Shader::Find("sky");
+    const bool ok = s.ui.Init() && s.sky && Shader::Find("lit") && Shader::Find("shadow") && Shader::Find("particle");
+    glGenVertexArrays(1, &s.emptyVao);
+    glFrontFace(GL_CW); // left-handed: outward faces wind clockwise on screen
+    glCullFace(GL_BACK);
+    World::renderer = [] { DrawFrame(); };
+    if (!ok)
+        log::Error("renderer: built-in shaders missing or broken; see above");
+    return ok;
+}
+
+void Renderer::Shutdown()
+{
+    if (!S())
+        return;
+    glDeleteVertexArrays(1, &S()->emptyVao);
+    S().reset();
+    DrawState::Shutdown();
+    Shader::ClearCache();
+    World::renderer = nullptr;
+}
+
+bool Renderer::Ready()
+{
+    return S() != nullptr;
+}
+
+void Renderer::SetViewport(int x, int y, int width, int height)
+{
+    viewport = glm::ivec4(x, y, width, height);
+}
+
+void Renderer::ResetViewport()
+{
+    viewport.reset();
+}
+
+glm::ivec4 Renderer::Viewport()
+{
+    if (viewport)
+        return *viewport;
+    return {0, 0, Screen::Width(), Screen::Height()};
+}
+
+std::shared_ptr<Material> Renderer::GreyUiMaterial()
+{
+    return S() ? S()->ui.GreyMaterial() : nullptr;
+}
+
+void Renderer::DrawFrame()
+{
+    if (!S())
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    State& s = *S();
+    s.stats = {};
+    // The bars round the letterboxed area.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glClearColor(barColor.r, barColor.g, barColor.b, barColor.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    s.batches.Update();
+    const Light* sun = Light::Sun();
+    const bool shadowed = UpdateShadows(sun);
+    for (const Camera* camera : Camera::Sorted())
+        DrawCamera(*camera, sun, shadowed);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec4 vp = GlViewport();
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (uiOverlay)
+        uiOverlay();
+    glDisable(GL_SCISSOR_TEST);
+    s.stats.frameMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::DrawUi(const UiDrawList& list)
+{
+    if (S())
+        S()->ui.Draw(list, S()->stats);
+}
+
+const RenderStats& Renderer::Stats()
+{
+    static const RenderStats none;
+    return S() ? S()->stats : none;
+}
+
+Image Renderer::ReadPixels()
+{
+    const glm::ivec4 vp = GlViewport();
+    Image image;
+    image.width = vp.z;
+    image.height = vp.w;
+    image.rgba.resize(size_t(vp.z) * vp.w * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(vp.x, vp.y, vp.z, vp.w, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    image.FlipRows();
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/ScenePass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawState.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/HashMix.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Registry.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+void ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
+                    const glm::mat4& model, const Bounds& bounds, bool receiveShadows)
+{
+    if (!material || !material->GetShader()) {
+        if (!fallback_)
+            fallback_ = Material::Create(nullptr, "Default");
+        material = fallback_.get();
+    }
+    if (!material->GetShader())
+        return;
+    items_.push_back({mesh, part, material, overrides, model, glm::distance(eye_, bounds.Center()), receiveShadows});
+}
+
+void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
+{
+    items_.clear();
+    eye_ = camera.transform().Position();
+    const Frustum frustum(camera.ViewProjection());
+    for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+        if (!camera.Sees(r->object().Layer()) || batches.Contains(r) || !r->mesh)
+            continue;
+        const Bounds bounds = r->WorldBounds();
+        if (!frustum.Intersects(bounds)) {
+            ++stats.culled;
+            continue;
+        }
+        const Mesh* mesh = r->DrawnMesh();
+        const glm::mat4& model = r->transform().LocalToWorld();
+        const MaterialProperties* overrides = r->Overrides().Empty() ? nullptr : &r->Overrides();
+        for (size_t s = 0; s < mesh->SubMeshCount(); ++s)
+            Add(mesh, mesh->GetSubMesh(s), r->MaterialFor(s).get(), overrides, model, bounds, r->receiveShadows);
+        if (r->overlay)
+            Add(mesh, {0, uint32_t(mesh->indices.size())}, r->overlay.get(), overrides, model, bounds,
+                r->receiveShadows);
+    }
+    for (const StaticBatch::Batch* b : batches.Batches()) {
+        if (!camera.Sees(b->layer))
+            continue;
+        if (!frustum.Intersects(b->mesh->GetBounds())) {
+            ++stats.culled;
+            continue;
+        }
+        Add(b->mesh.get(), b->mesh->GetSubMesh(0), b->material.get(), nullptr, glm::mat4(1), b->mesh->GetBounds(),
+            b->receiveShadows);
+    }
+    for (ParticleSystem* p : Registry<ParticleSystem>::All()) {
+        if (!camera.Sees(p->object().Layer()) || p->ParticleCount() == 0)
+            continue;
+        const Mesh* mesh = p->DrawMesh();
+        if (!frustum.Intersects(p->WorldBounds())) {
+            ++stats.culled;
+            continue;
+        }
+        Add(mesh, mesh->GetSubMesh(0), p->DrawMaterial().get(), nullptr, glm::mat4(1), p->WorldBounds(), false);
+    }
+}
+
+void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
+{
+    Gather(camera, batches, stats);
+    // Opaque: fewest program and material switches, then nearest first so that hidden pixels are not shaded.
+    // Transparent: furthest first, so that each blends over what is behind it.
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        const int qa = a.material->renderQueue, qb = b.material->renderQueue;
+        if (qa != qb)
+            return qa < qb;
+        if (qa >= queue::Transparent)
+            return a.distance > b.distance;
+        if (a.material->GetShader() != b.material->GetShader())
+            return a.material->GetShader() < b.material->GetShader();
+        if (a.material != b.material)
+            return a.material < b.material;
+        return a.distance < b.distance;
+    });
+    const Material* bound = nullptr;
+    const MaterialProperties* boundOverrides = nullptr;
+    bool boundReceive = false;
+    for (const Item& item : items_) {
+        if (item.material != bound || item.overrides != boundOverrides || item.receiveShadows != boundReceive ||
+            item.overrides) {
+            DrawState::UseMaterial(*item.material, item.overrides, item.receiveShadows);
+            bound = item.material;
+            boundOverrides = item.overrides;
+            boundReceive = item.receiveShadows;
+        }
+        DrawState::SetModel(item.model);
+        DrawState::Draw(*item.mesh, item.part, stats);
+    }
+}
+
+namespace {
+
+// Glass and other see-through surfaces throw no solid shadow.
+bool AllTransparent(const MeshRenderer& r)
+{
+    for (const auto& m : r.materials)
+        if (!m || !m->Transparent())
+            return false;
+    return !r.materials.empty();
+}
+
+} // namespace
+
+std::vector<ShadowCaster> ScenePass::Casters(const Camera& camera, const StaticBatch& batches)
+{
+    std::vector<ShadowCaster> out;
+    for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+        if (!r->castShadows || !r->mesh || batches.Contains(r) || !camera.Sees(r->object().Layer()) ||
+            AllTransparent(*r))
+            continue;
+        const Mesh* mesh = r->DrawnMesh();
+        out.push_back({mesh, r->transform().LocalToWorld(), r->WorldBounds(), r,
+                       unsigned(HashMix(r->transform().Version(), mesh->Version()))});
+    }
+    for (const StaticBatch::Batch* b : batches.Batches())
+        if (b->castShadows && camera.Sees(b->layer))
+            out.push_back({b->mesh.get(), glm::mat4(1), b->mesh->GetBounds(), b, b->version, true});
+    return out;
+}
+
+} // namespace engine

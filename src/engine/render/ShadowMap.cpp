@@ -1,0 +1,178 @@
+#include "engine/render/ShadowMap.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawState.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/HashMix.h"
+#include "engine/render/Light.h"
+#include "engine/render/Shader.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+namespace {
+
+// Casters behind the fitted sphere (a tall block between the sun and the view) must still reach the map.
+constexpr float ExtraDepthTowardsSun = 40;
+// The sphere's radius moves in these steps, so that turning the camera keeps the texel size.
+constexpr float RadiusStep = 2;
+
+size_t HashMatrix(const glm::mat4& m)
+{
+    size_t h = 0;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            h = HashMix(h, std::hash<float>()(m[c][r]));
+    return h;
+}
+
+} // namespace
+
+ShadowMap::~ShadowMap()
+{
+    Release();
+}
+
+void ShadowMap::Release()
+{
+    for (DepthTarget* t : {&still_, &live_}) {
+        if (t->framebuffer)
+            glDeleteFramebuffers(1, &t->framebuffer);
+        if (t->texture)
+            glDeleteTextures(1, &t->texture);
+        *t = {};
+    }
+    size_ = 0;
+    stillPrint_ = livePrint_ = 0;
+    depthOnly_.reset();
+}
+
+void ShadowMap::Ensure(int size)
+{
+    if (size == size_)
+        return;
+    Release();
+    size_ = size;
+    for (DepthTarget* t : {&still_, &live_}) {
+        glGenTextures(1, &t->texture);
+        glBindTexture(GL_TEXTURE_2D, t->texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        // Compared and bilinearly filtered by the hardware: each tap already blends four texels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &t->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t->texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+}
+
+glm::mat4 ShadowMap::Fit(const Camera& camera, const Light& light) const
+{
+    const float reach = glm::min(camera.farClip, light.shadowDistance);
+    std::vector<glm::vec3> corners;
+    for (float z : {camera.nearClip, reach})
+        for (glm::vec2 v : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)})
+            corners.push_back(camera.ViewportToWorldPoint({v, z}));
+    glm::vec3 centre(0);
+    for (auto c : corners)
+        centre += c / 8.0f;
+    float radius = 0;
+    for (auto c : corners)
+        radius = glm::max(radius, glm::distance(c, centre));
+    radius = std::ceil(radius / RadiusStep) * RadiusStep;
+
+    const glm::vec3 dir = light.Direction();
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(glm::vec3(0), dir, up);
+    // Snap the centre, seen from the sun, to whole texels.
+    glm::vec3 c = glm::vec3(view * glm::vec4(centre, 1));
+    const float texel = 2 * radius / float(size_);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    const glm::mat4 proj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                      c.z - radius - ExtraDepthTowardsSun, c.z + radius);
+    return proj * view;
+}
+
+void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
+                            RenderStats& stats)
+{
+    if (!depthOnly_)
+        depthOnly_ = Shader::Find("shadow");
+    if (!depthOnly_ || casters.empty())
+        return;
+    FrameUniforms frame;
+    frame.viewProj = lightViewProj;
+    DrawState::Begin(frame);
+    DrawState::UseShader(*depthOnly_);
+    DrawState::SetBlend(BlendMode::Opaque);
+    DrawState::SetCull(false);
+    DrawState::SetDepth(true, true);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    // Counted apart from what is in view.
+    RenderStats pass;
+    for (const ShadowCaster* c : casters) {
+        DrawState::SetModel(c->model);
+        DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, pass);
+    }
+    stats.drawCalls += pass.drawCalls;
+    stats.shadowTriangles += pass.triangles;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vector<ShadowCaster>& casters,
+                       RenderStats& stats)
+{
+    Ensure(light.shadowResolution);
+    const glm::mat4 lightViewProj = Fit(camera, light);
+    const Frustum frustum(lightViewProj);
+    std::vector<const ShadowCaster*> still, moving;
+    size_t stillPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
+    size_t livePrint = stillPrint;
+    for (const auto& c : casters) {
+        if (!frustum.Intersects(c.bounds))
+            continue;
+        size_t& print = c.still ? stillPrint : livePrint;
+        print = HashMix(HashMix(print, std::hash<const void*>()(c.owner)), c.version);
+        (c.still ? still : moving).push_back(&c);
+    }
+    livePrint = HashMix(livePrint, stillPrint);
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - light.shadowBias)) *
+                                glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    matrix_ = toTexture * lightViewProj;
+    const bool any = !still.empty() || !moving.empty();
+    if (livePrint == livePrint_)
+        return any;
+    livePrint_ = livePrint;
+    ++stats.shadowRedraws;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+    // What stands still is drawn into a layer of its own and kept; each redraw starts from a copy of it and adds
+    // only what moves.
+    if (stillPrint != stillPrint_) {
+        stillPrint_ = stillPrint;
+        glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(still, lightViewProj, stats);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+    DrawCasters(moving, lightViewProj, stats);
+    return any;
+}
+
+} // namespace engine

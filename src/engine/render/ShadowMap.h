@@ -1,0 +1,61 @@
+#pragma once
+// The sun's shadow map. It covers a sphere round the part of the camera's view within the sun's shadow distance,
+// moves in whole texels so that edges do not crawl as the camera pans, and is redrawn only when a caster, the sun
+// or that fitted frame has changed; otherwise last frame's map serves again. Static casters live in a cached layer
+// of their own, so that a moving car redraws only itself over a copy of the town.
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderStats.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Light;
+class Shader;
+
+struct ShadowCaster {
+    const Mesh* mesh = nullptr;
+    glm::mat4 model{1};
+    Bounds bounds;
+    const void* owner = nullptr; // who drew it, for the cache's fingerprint
+    unsigned version = 0;        // changes whenever its place or shape does
+    bool still = false;          // static: kept in the map's cached layer
+};
+
+class ShadowMap {
+public:
+    ~ShadowMap();
+    // Fits the map to the camera, and redraws it when anything it shows changed. False when there is nothing to
+    // shadow with (no caster in reach).
+    bool Update(const Camera& camera, const Light& light, const std::vector<ShadowCaster>& casters, RenderStats& stats);
+    void Release();
+
+    // World position to (u, v, depth) in the map, with the sun's bias applied.
+    const glm::mat4& Matrix() const { return matrix_; }
+    unsigned Texture() const { return live_.texture; }
+    glm::vec2 Texel() const { return glm::vec2(1.0f / float(size_)); }
+
+private:
+    struct DepthTarget {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+    };
+
+    void Ensure(int size);
+    void DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
+                     RenderStats& stats);
+    glm::mat4 Fit(const Camera& camera, const Light& light) const;
+
+    int size_ = 0;
+    DepthTarget still_, live_; // live_ is what the frame samples
+    glm::mat4 matrix_{1};
+    size_t stillPrint_ = 0, livePrint_ = 0;
+    std::shared_ptr<Shader> depthOnly_;
+};
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/StaticBatch.h"
+
+#include "engine/render/HashMix.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Registry.h"
+#include "engine/scene/Object.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void AppendPart(Mesh& dst, const Mesh& src, SubMesh part, const glm::mat4& model)
+{
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    // Only the vertices this part uses are copied, renumbered in order of first use.
+    std::vector<int> remap(src.positions.size(), -1);
+    for (uint32_t i = 0; i < part.indexCount; ++i) {
+        const uint32_t k = part.firstIndex + (mirrored ? (i / 3) * 3 + (2 - i % 3) : i);
+        const uint32_t v = src.indices[k];
+        if (remap[v] < 0) {
+            remap[v] = int(dst.positions.size());
+            dst.positions.push_back(glm::vec3(model * glm::vec4(src.positions[v], 1)));
+            dst.normals.push_back(
+                glm::normalize(normalMatrix * (v < src.normals.size() ? src.normals[v] : glm::vec3(0, 1, 0))));
+            dst.colors.push_back(v < src.colors.size() ? src.colors[v] : glm::u8vec4(255));
+            dst.uv0.push_back(v < src.uv0.size() ? src.uv0[v] : glm::vec2(0));
+        }
+        dst.indices.push_back(uint32_t(remap[v]));
+    }
+}
+
+} // namespace
+
+bool StaticBatch::Batchable(const MeshRenderer& r)
+{
+    if (!r.isStatic || !r.mesh || r.overlay || !r.Overrides().Empty() || !r.mesh->blendShapes.empty())
+        return false;
+    for (const auto& m : r.materials)
+        if (!m || m->Transparent())
+            return false;
+    return !r.materials.empty();
+}
+
+void StaticBatch::Update()
+{
+    std::map<Key, std::vector<Part>> groups;
+    members_.clear();
+    for (const MeshRenderer* r : Registry<MeshRenderer>::All()) {
+        if (!Batchable(*r))
+            continue;
+        members_.insert(r);
+        const glm::vec3 at = r->WorldBounds().Center();
+        const int cx = int(std::floor(at.x / CellSize)), cz = int(std::floor(at.z / CellSize));
+        for (size_t s = 0; s < r->mesh->SubMeshCount(); ++s)
+            groups[{cx, cz, r->MaterialFor(s).get(), r->object().Layer(), r->castShadows, r->receiveShadows}].push_back(
+                {r, s});
+    }
+    rebuilt_ = 0;
+    std::erase_if(batches_, [&](const auto& kv) { return !groups.count(kv.first); });
+    live_.clear();
+    for (auto& [key, parts] : groups) {
+        size_t fingerprint = 0;
+        for (const Part& p : parts)
+            fingerprint = HashMix(
+                HashMix(HashMix(fingerprint, std::hash<const void*>()(p.renderer)), p.renderer->transform().Version()),
+                HashMix(std::hash<const void*>()(p.renderer->mesh.get()), p.renderer->mesh->Version()));
+        Batch& batch = batches_[key];
+        if (!batch.mesh || batch.fingerprint != fingerprint) {
+            batch.fingerprint = fingerprint;
+            batch.material = parts.front().renderer->MaterialFor(parts.front().submesh);
+            batch.layer = std::get<3>(key);
+            batch.castShadows = std::get<4>(key);
+            batch.receiveShadows = std::get<5>(key);
+            Rebuild(batch, parts);
+            ++rebuilt_;
+        }
+        live_.push_back(&batch);
+    }
+}
+
+void StaticBatch::Rebuild(Batch& batch, const std::vector<Part>& parts) const
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "static batch";
+    for (const Part& p : parts)
+        AppendPart(*mesh, *p.renderer->mesh, p.renderer->mesh->GetSubMesh(p.submesh),
+                   p.renderer->transform().LocalToWorld());
+    mesh->Changed();
+    batch.mesh = std::move(mesh);
+    ++batch.version;
+}
+
+void StaticBatch::Clear()
+{
+    batches_.clear();
+    live_.clear();
+    members_.clear();
+}
+
+} // namespace engine

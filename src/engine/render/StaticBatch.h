@@ -1,0 +1,63 @@
+#pragma once
+// Renderers marked static are merged, per cell of the ground and per material, into one mesh each, so that a
+// street of kerbs and fences costs a handful of draws. A cell is rebuilt when one of its members moves, changes
+// mesh, leaves or joins; the rest keep their merged mesh.
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class Material;
+class MeshRenderer;
+
+class StaticBatch {
+public:
+    static constexpr float CellSize = 16;
+
+    struct Batch {
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+        int layer = 0;
+        bool castShadows = true;
+        bool receiveShadows = true;
+        size_t fingerprint = 0; // of its members' places and meshes
+        unsigned version = 0;   // bumped at each rebuild
+    };
+
+    // Regroups the static renderers and rebuilds the batches whose members changed.
+    void Update();
+    void Clear();
+    const std::vector<const Batch*>& Batches() const { return live_; }
+    // Whether a renderer is drawn as part of a batch (and so not on its own).
+    bool Contains(const MeshRenderer* r) const { return members_.count(r) != 0; }
+    // How many batches were rebuilt by the last Update.
+    int Rebuilt() const { return rebuilt_; }
+
+    // Whether a renderer may join a batch at all: static, plain (no blend shapes, overrides or second pass),
+    // opaque.
+    static bool Batchable(const MeshRenderer& r);
+
+private:
+    // cell x, cell z, material, layer, cast, receive
+    using Key = std::tuple<int, int, const Material*, int, bool, bool>;
+    struct Part {
+        const MeshRenderer* renderer;
+        size_t submesh;
+    };
+
+    void Rebuild(Batch& batch, const std::vector<Part>& parts) const;
+
+    std::map<Key, Batch> batches_;
+    std::vector<const Batch*> live_;
+    std::unordered_set<const MeshRenderer*> members_;
+    int rebuilt_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/CanvasContent.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine::ui {
+
+namespace {
+// Overlay rays start this far behind the canvas plane, so that children pushed back in z are still met.
+constexpr float OverlayRayStart = 10000;
+
+std::vector<Canvas*>& Registry()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+} // namespace
+
+Canvas::Canvas() : content_(std::make_unique<CanvasContent>()) {}
+Canvas::~Canvas()
+{
+    std::erase(Registry(), this);
+}
+
+void Canvas::OnCreate() { rect(); }
+
+void Canvas::OnEnable()
+{
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
+        Registry().push_back(this);
+}
+
+void Canvas::OnDisable()
+{
+    std::erase(Registry(), this);
+}
+
+void Canvas::OnDestroy()
+{
+    std::erase(Registry(), this);
+}
+
+RectTransform& Canvas::rect() const
+{
+    // Made on first use, so that a template's builder can lay out under a canvas before its creation hooks run.
+    if (RectTransform* r = object().Get<RectTransform>())
+        return *r;
+    return object().Add<RectTransform>();
+}
+
+bool Canvas::IsRoot() const
+{
+    for (Object* o = object().Parent(); o; o = o->Parent())
+        if (Canvas* c = o->Get<Canvas>(); c && c->Enabled())
+            return false;
+    return true;
+}
+
+bool Canvas::DrawsOnItsOwn() const
+{
+    return overrideSorting || IsRoot();
+}
+
+Canvas& Canvas::RootCanvas()
+{
+    return const_cast<Canvas&>(std::as_const(*this).RootCanvas());
+}
+
+const Canvas& Canvas::RootCanvas() const
+{
+    const Canvas* root = this;
+    for (Object* o = object().Parent(); o; o = o->Parent())
+        if (Canvas* c = o->Get<Canvas>(); c && c->Enabled())
+            root = c;
+    return *root;
+}
+
+int Canvas::SortingOrder() const
+{
+    for (const Object* o = &object(); o; o = o->Parent())
+        if (Canvas* c = o->Get<Canvas>(); c && c->Enabled() && c->DrawsOnItsOwn())
+            return c->sortingOrder;
+    return sortingOrder;
+}
+
+float Canvas::ScaleFactor() const
+{
+    if (Mode() == CanvasMode::World)
+        return 1;
+    const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
+    if (screen.x <= 0 || screen.y <= 0)
+        return 1;
+    // Taller than the reference: the width decides, and the extra height is room; wider: the height decides.
+    const bool taller = screen.x / screen.y < ReferenceSize.x / ReferenceSize.y;
+    return taller ? screen.x / ReferenceSize.x : screen.y / ReferenceSize.y;
+}
+
+Camera* Canvas::ViewCamera() const
+{
+    const Canvas& root = RootCanvas();
+    switch (root.mode) {
+    case CanvasMode::Overlay: return nullptr;
+    case CanvasMode::Camera: return root.camera.Get();
+    case CanvasMode::World: return root.camera ? root.camera.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
+std::optional<Ray> Canvas::ScreenRay(glm::vec2 screen) const
+{
+    if (Camera* cam = ViewCamera())
+        return cam->ScreenPointToRay(screen);
+    if (Mode() == CanvasMode::World)
+        return std::nullopt;
+    const glm::vec4 area = OverlayArea();
+    return Ray{{screen.x - area.x, area.w - (screen.y - area.y), -OverlayRayStart}, {0, 0, 1}};
+}
+
+glm::vec3 Canvas::WorldToScreen(glm::vec3 world) const
+{
+    if (Camera* cam = ViewCamera())
+        return cam->WorldToScreenPoint(world);
+    const glm::vec4 area = OverlayArea();
+    return {world.x + area.x, area.y + area.w - world.y, 0};
+}
+
+glm::vec4 Canvas::OverlayArea()
+{
+    return glm::vec4(Renderer::Viewport());
+}
+
+std::vector<Canvas*> Canvas::Active()
+{
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry())
+        if (c->ActiveAndEnabled() && !c->Destroying())
+            out.push_back(c);
+    return out;
+}
+
+void Canvas::UpdateRoots()
+{
+    for (Canvas* c : Active())
+        if (c->IsRoot())
+            c->UpdateRoot();
+}
+
+void Canvas::UpdateRoot()
+{
+    if (mode == CanvasMode::World)
+        return;
+    const float scale = ScaleFactor();
+    const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
+    RectTransform& r = rect();
+    r.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    r.SetPivot(glm::vec2(0.5f));
+    r.SetSizeDelta(screen / scale);
+    Transform& t = object().transform();
+    Camera* cam = camera.Get();
+    if (mode == CanvasMode::Overlay || !cam) {
+        // Overlay world units are pixels from the bottom left.
+        const glm::vec3 centre{screen * 0.5f, 0};
+        if (t.LocalPosition() != centre)
+            t.SetLocalPosition(centre);
+        if (t.LocalRotation() != glm::quat(1, 0, 0, 0))
+            t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+        if (t.LocalScale() != glm::vec3(scale))
+            t.SetLocalScale(scale);
+        return;
+    }
+    // Stand in front of the camera, as large as its view at that distance.
+    const Transform& view = cam->transform();
+    const float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                               : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    const glm::vec3 position = view.Position() + view.Forward() * planeDistance;
+    if (t.Position() != position || t.Rotation() != view.Rotation())
+        t.SetPositionAndRotation(position, view.Rotation());
+    const glm::vec3 unit(viewHeight / (screen.y / scale));
+    if (t.LocalScale() != unit)
+        t.SetLocalScale(unit);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,91 @@
+#pragma once
+// The root of a piece of interface: it decides where its rectangles live and in which order they are drawn and hit.
+//
+// An overlay canvas covers the renderer's viewport and is drawn over every camera; its world units are pixels of
+// that viewport (y up from its bottom left), and it is scaled so that a 1080 x 1920 reference fits: it matches the
+// width on screens taller than the reference and the height on wider ones. A camera canvas is the same rectangle placed
+// in front of a camera, and drawn by it. A world canvas is a rectangle in world units under a 3D object, drawn by every
+// camera that sees its layer and hit by their rays.
+//
+// A canvas under another canvas is part of it, unless it overrides the sorting order: then it is drawn and hit on
+// its own, by that order. Higher orders are drawn later and hit first; within one canvas, later in the hierarchy is
+// on top.
+
+#include "engine/core/Ray.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Camera;
+} // namespace engine
+
+namespace engine::ui {
+
+class CanvasContent;
+class RectTransform;
+
+enum class CanvasMode { Overlay, Camera, World };
+
+class Canvas : public Component {
+public:
+    static constexpr glm::vec2 ReferenceSize{1080, 1920};
+
+    CanvasMode mode = CanvasMode::Overlay;
+    int sortingOrder = 0;
+    // For a canvas under another one: draw and hit it by its own sortingOrder.
+    bool overrideSorting = false;
+    // Camera mode: the camera that draws it, and how far in front of it the canvas stands. World mode: the camera
+    // whose view converts screen points (the main camera when empty).
+    Ref<Camera> camera;
+    float planeDistance = 10;
+
+    Canvas();
+    ~Canvas() override;
+
+    RectTransform& rect() const;
+    // Root canvases and those that override sorting are drawn and hit on their own.
+    bool DrawsOnItsOwn() const;
+    bool IsRoot() const;
+    Canvas& RootCanvas();
+    const Canvas& RootCanvas() const;
+    // The order it is drawn and hit by: its own when it draws on its own, else its drawing canvas's.
+    int SortingOrder() const;
+    CanvasMode Mode() const { return RootCanvas().mode; }
+
+    // Screen pixels per canvas unit (1 for world canvases, whose text is rasterised at its own size).
+    float ScaleFactor() const;
+    // The camera used for conversions: none for overlays.
+    Camera* ViewCamera() const;
+    // The ray through a screen point (pixels from the top left) into this canvas's world; nullopt when a camera is
+    // needed and missing.
+    std::optional<Ray> ScreenRay(glm::vec2 screen) const;
+    // A world point to pixels from the top left; z is the distance in front of the camera.
+    glm::vec3 WorldToScreen(glm::vec3 world) const;
+
+    // Where overlays are drawn: the renderer's viewport, x and y from the top left of the screen, then its size.
+    static glm::vec4 OverlayArea();
+
+    // Canvases that are enabled and active, in the order they were enabled.
+    static std::vector<Canvas*> Active();
+    // Sizes and places every root canvas for the current screen and cameras.
+    static void UpdateRoots();
+
+    // What the drawing and hit tests gathered for this canvas last time (only for canvases that draw on their own).
+    CanvasContent& Content() const { return *content_; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateRoot();
+    std::unique_ptr<CanvasContent> content_;
+};
+
+} // namespace engine::ui

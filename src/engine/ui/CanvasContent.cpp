@@ -1,0 +1,212 @@
+#include "engine/ui/CanvasContent.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Clipping.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/graphics/RectMask.h"
+
+#include <bit>
+#include <optional>
+
+namespace engine::ui {
+
+namespace {
+constexpr uint64_t HashSeed = 1469598103934665603ull;
+constexpr uint64_t HashPrime = 1099511628211ull;
+
+template <class T>
+T* EnabledOn(const Object& o)
+{
+    for (T* t : o.GetAll<T>())
+        if (t->Enabled())
+            return t;
+    return nullptr;
+}
+
+// The bounding box, in canvas units, of a rectangle seen through `toCanvas`.
+Rect BoundsOnCanvas(const RectTransform& rt, const glm::mat4& toCanvas)
+{
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : rt.WorldCorners()) {
+        const glm::vec2 p = glm::vec2(toCanvas * glm::vec4(corner, 1));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+bool SameBatch(const UiDrawCommand& a, const UiDrawCommand& b)
+{
+    return a.stencil == UiStencil::Draw && b.stencil == UiStencil::Draw && a.texture == b.texture &&
+           a.material == b.material && a.stencilDepth == b.stencilDepth && a.alphaIsCoverage == b.alphaIsCoverage &&
+           a.firstIndex + a.indexCount == b.firstIndex;
+}
+} // namespace
+
+void CanvasContent::Mix(uint64_t value)
+{
+    hash_ = (hash_ ^ value) * HashPrime;
+}
+
+void CanvasContent::Gather(const Canvas& canvas)
+{
+    items_.clear();
+    clips_.clear();
+    hash_ = HashSeed;
+    Walk(canvas.object(), canvas, {});
+}
+
+void CanvasContent::AddItem(const CanvasItem& item)
+{
+    items_.push_back(item);
+    const Graphic& g = *item.graphic;
+    Mix(reinterpret_cast<uintptr_t>(&g));
+    Mix(g.Version());
+    Mix(g.object().transform().Version());
+    Mix(g.rect().Version());
+    Mix(std::bit_cast<uint32_t>(item.alpha));
+    Mix(uint64_t(item.clip + 1) << 32 | uint64_t(item.stencilDepth) << 8 | uint64_t(item.kind) << 1 | item.drawn);
+}
+
+void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
+{
+    if (!o.ActiveInHierarchy() || o.Destroying())
+        return;
+    if (&o != &canvas.object())
+        if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->overrideSorting)
+            return;
+    for (CanvasGroup* g : o.GetAll<CanvasGroup>())
+        if (g->Enabled()) {
+            state.alpha *= g->Alpha();
+            state.interactable = state.interactable && g->interactable;
+            state.blocks = state.blocks && g->blocksRaycasts;
+        }
+    RectTransform* rt = o.Get<RectTransform>();
+    if (rt && EnabledOn<RectMask>(o)) {
+        clips_.push_back({rt, state.clip, false});
+        state.clip = int(clips_.size()) - 1;
+        Mix(reinterpret_cast<uintptr_t>(rt) ^ rt->Version() ^ uint64_t(o.transform().Version()) << 32);
+    }
+    Graphic* graphic = EnabledOn<Graphic>(o);
+    Mask* mask = graphic ? EnabledOn<Mask>(o) : nullptr;
+    const CanvasItem item{graphic,     ItemKind::Draw, state.alpha,        state.clip,
+                          state.depth, true,           state.interactable, state.blocks};
+    if (mask) {
+        ++state.depth;
+        AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable,
+                 item.blocksRaycasts});
+        CanvasItem shape = item;
+        shape.stencilDepth = state.depth;
+        shape.drawn = mask->showGraphic;
+        AddItem(shape);
+        clips_.push_back({&graphic->rect(), state.clip, true});
+        state.clip = int(clips_.size()) - 1;
+    } else if (graphic) {
+        AddItem(item);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        Walk(o.Child(i), canvas, state);
+    if (mask)
+        AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable,
+                 item.blocksRaycasts});
+}
+
+bool CanvasContent::InsideClips(int clip, const Ray& ray) const
+{
+    for (int i = clip; i >= 0; i = clips_[size_t(i)].parent) {
+        const RectTransform& rt = *clips_[size_t(i)].rect;
+        const std::optional<glm::vec2> local = rt.RayToLocal(ray);
+        if (!local || !rt.GetRect().Contains(*local))
+            return false;
+    }
+    return true;
+}
+
+const UiDrawList& CanvasContent::DrawList(const Canvas& canvas, const glm::mat4& toClip)
+{
+    list_.transform = toClip * canvas.RootCanvas().object().transform().LocalToWorld();
+    if (!built_ || hash_ != builtHash_) {
+        Build(canvas);
+        builtHash_ = hash_;
+        built_ = true;
+        ++builds_;
+    }
+    return list_;
+}
+
+void CanvasContent::Build(const Canvas& canvas)
+{
+    list_.Clear();
+    const glm::mat4 toCanvas = canvas.RootCanvas().object().transform().WorldToLocal();
+    for (const CanvasItem& item : items_)
+        Emit(item, toCanvas);
+}
+
+void CanvasContent::Emit(const CanvasItem& item, const glm::mat4& toCanvas)
+{
+    Graphic& g = *item.graphic;
+    const bool shape = item.kind != ItemKind::Draw;
+    if (!shape && (!item.drawn || !g.Draws() || item.alpha * g.Alpha() <= 0))
+        return;
+    // Clipping by rectangle: the intersection of the chain's rectangles on the canvas; stencil shapes clip on the GPU.
+    std::optional<Rect> clip;
+    for (int i = item.clip; i >= 0; i = clips_[size_t(i)].parent) {
+        if (clips_[size_t(i)].byStencil)
+            continue;
+        const Rect r = BoundsOnCanvas(*clips_[size_t(i)].rect, toCanvas);
+        clip = clip ? clip->Intersect(r) : r;
+    }
+    if (clip && (clip->size.x <= 0 || clip->size.y <= 0))
+        return;
+    mesh_.Clear();
+    g.FillMesh(mesh_, g.rect().GetRect());
+    if (mesh_.Empty())
+        return;
+    if (mesh_.parts.empty() || mesh_.parts.front().firstIndex > 0)
+        mesh_.parts.insert(mesh_.parts.begin(), {g.MainTexture(), false, 0});
+
+    const glm::mat4 toList = toCanvas * g.object().transform().LocalToWorld();
+    const uint32_t base = uint32_t(list_.vertices.size());
+    for (const UiVertex& v : mesh_.vertices) {
+        UiVertex out = v;
+        out.position = glm::vec3(toList * glm::vec4(v.position, 1));
+        if (!shape)
+            out.color.a = uint8_t(glm::round(float(v.color.a) * item.alpha));
+        list_.vertices.push_back(out);
+    }
+    const UiStencil stencil = item.kind == ItemKind::MaskPush  ? UiStencil::Push
+                              : item.kind == ItemKind::MaskPop ? UiStencil::Pop
+                                                               : UiStencil::Draw;
+    for (size_t p = 0; p < mesh_.parts.size(); ++p) {
+        const uint32_t first = mesh_.parts[p].firstIndex;
+        const uint32_t end =
+            p + 1 < mesh_.parts.size() ? mesh_.parts[p + 1].firstIndex : uint32_t(mesh_.indices.size());
+        UiDrawCommand cmd{
+            mesh_.parts[p].texture, g.GetMaterial().get(),         uint32_t(list_.indices.size()), 0, stencil,
+            item.stencilDepth,      mesh_.parts[p].alphaIsCoverage};
+        for (uint32_t i = first; i + 2 < end; i += 3) {
+            const uint32_t a = base + mesh_.indices[i], b = base + mesh_.indices[i + 1],
+                           c = base + mesh_.indices[i + 2];
+            if (clip) {
+                // Copies: appending may move the vertices.
+                const UiVertex va = list_.vertices[a], vb = list_.vertices[b], vc = list_.vertices[c];
+                AppendClipped(va, vb, vc, *clip, list_.vertices, list_.indices);
+            } else {
+                list_.indices.insert(list_.indices.end(), {a, b, c});
+            }
+        }
+        cmd.indexCount = uint32_t(list_.indices.size()) - cmd.firstIndex;
+        if (cmd.indexCount == 0)
+            continue;
+        if (!list_.commands.empty() && SameBatch(list_.commands.back(), cmd))
+            list_.commands.back().indexCount += cmd.indexCount;
+        else
+            list_.commands.push_back(cmd);
+    }
+}
+
+} // namespace engine::ui

@@ -1,0 +1,82 @@
+#pragma once
+// What one drawing canvas shows, gathered by walking its hierarchy: the graphics in draw order with the alpha,
+// clipping and stencil depth that the objects above them give, and the draw list made from them. The list is made
+// again only when something it depends on changed: a graphic, a rectangle, a transform, a group's alpha, the order.
+
+#include "engine/core/Ray.h"
+#include "engine/render/UiDraw.h"
+#include "engine/ui/graphics/UiMesh.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Object;
+} // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+enum class ItemKind : uint8_t { Draw, MaskPush, MaskPop };
+
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    ItemKind kind = ItemKind::Draw;
+    float alpha = 1; // the canvas groups above, multiplied
+    int clip = -1;   // the innermost clipping rectangle in CanvasContent::Clips, -1 for none
+    uint8_t stencilDepth = 0;
+    bool drawn = true; // false for a mask that clips without showing its shape
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+// One rectangle of a chain of clipping rectangles; `parent` is the next one out.
+struct ClipNode {
+    const RectTransform* rect = nullptr;
+    int parent = -1;
+    bool byStencil = false; // a Mask's shape, drawn by the stencil rather than cut
+};
+
+class CanvasContent {
+public:
+    // Walks `canvas` (which draws on its own), skipping canvases below it that draw on their own.
+    void Gather(const Canvas& canvas);
+    const std::vector<CanvasItem>& Items() const { return items_; }
+    const std::vector<ClipNode>& Clips() const { return clips_; }
+    // Whether the ray passes inside every rectangle of the chain that starts at `clip`.
+    bool InsideClips(int clip, const Ray& ray) const;
+
+    // The list in the drawing canvas's root units, made again when the last Gather found a change; `toClip` takes
+    // world space to clip space.
+    const UiDrawList& DrawList(const Canvas& canvas, const glm::mat4& toClip);
+    // How many times the list was made (for tests of the redraw check).
+    unsigned BuildCount() const { return builds_; }
+
+private:
+    struct WalkState {
+        float alpha = 1;
+        int clip = -1;
+        uint8_t depth = 0;
+        bool interactable = true;
+        bool blocks = true;
+    };
+    void Walk(const Object& o, const Canvas& canvas, WalkState state);
+    void AddItem(const CanvasItem& item);
+    void Mix(uint64_t value);
+    void Build(const Canvas& canvas);
+    void Emit(const CanvasItem& item, const glm::mat4& toCanvas);
+
+    std::vector<CanvasItem> items_;
+    std::vector<ClipNode> clips_;
+    uint64_t hash_ = 0;
+    uint64_t builtHash_ = 0;
+    bool built_ = false;
+    unsigned builds_ = 0;
+    UiDrawList list_;
+    UiMesh mesh_;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,75 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasContent.h"
+#include "engine/ui/ProbeReport.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/Raycaster.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "engine/ui/layout/LayoutPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine::ui {
+
+namespace {
+// Overlay children may stand a little in front of or behind the canvas; none this far.
+constexpr float OverlayDepth = 10000;
+} // namespace
+
+void Interface::Install()
+{
+    // The phases outlive World::Reset; the hooks may have been cleared with the renderer.
+    static bool phasesJoined = false;
+    if (!phasesJoined) {
+        World::OnPhase(Phase::Input, [] { EventSystem::Process(Input::Fingers()); });
+        World::OnPhase(Phase::BeforeRender, [] { PrepareFrame(); });
+        phasesJoined = true;
+    }
+    Renderer::uiOverlay = [] { DrawOverlay(); };
+    Renderer::uiWorld = [](const Camera& camera, const glm::mat4& viewProjection) {
+        DrawWorld(camera, viewProjection);
+    };
+    Input::overInterface = [](glm::vec2 p) { return EventSystem::IsOverInterface(p); };
+    ProbeReport::Install();
+    Sprite::RegisterPictures();
+}
+
+void Interface::PrepareFrame()
+{
+    LayoutPass::Run();
+    Raycaster::GatherAll();
+}
+
+glm::mat4 Interface::OverlayProjection()
+{
+    const glm::vec4 area = Canvas::OverlayArea();
+    return glm::ortho(0.0f, area.z, 0.0f, area.w, -OverlayDepth, OverlayDepth);
+}
+
+void Interface::DrawOverlay()
+{
+    const glm::mat4 projection = OverlayProjection();
+    for (Canvas* c : Raycaster::DrawingCanvases())
+        if (c->Mode() == CanvasMode::Overlay || (c->Mode() == CanvasMode::Camera && !c->RootCanvas().camera))
+            Renderer::DrawUi(c->Content().DrawList(*c, projection));
+}
+
+void Interface::DrawWorld(const Camera& camera, const glm::mat4& viewProjection)
+{
+    for (Canvas* c : Raycaster::DrawingCanvases()) {
+        const Canvas& root = c->RootCanvas();
+        const bool mine = root.mode == CanvasMode::Camera
+                              ? root.camera.Get() == &camera
+                              : root.mode == CanvasMode::World && camera.Sees(root.object().Layer());
+        if (mine)
+            Renderer::DrawUi(c->Content().DrawList(*c, viewProjection));
+    }
+}
+
+} // namespace engine::ui

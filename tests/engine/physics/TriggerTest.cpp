@@ -1,0 +1,187 @@
+#include "scene/WorldFixture.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerListener.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+namespace {
+
+std::vector<std::string> heard;
+
+// Writes "<object>+<other>" on enter and "<object>-<other>" on exit.
+class Listener : public Component, public ITriggerListener {
+public:
+    std::function<void(Collider&)> onEnter;
+    void OnTriggerEnter(Collider& other) override
+    {
+        heard.push_back(object().Name() + "+" + other.object().Name());
+        if (onEnter)
+            onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override { heard.push_back(object().Name() + "-" + other.object().Name()); }
+};
+
+class Triggers : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        heard.clear();
+    }
+    // A door zone: a thin trigger slab across the x axis at x = 0.
+    static Object& Door()
+    {
+        Object& door = Object::Create("Door");
+        door.Add<BoxCollider>(glm::vec3(0), glm::vec3(0.1f, 3, 6)).isTrigger = true;
+        door.Add<Listener>();
+        return door;
+    }
+    static Object& Car(glm::vec3 at)
+    {
+        Object& car = Object::Create("Car");
+        car.transform().SetPosition(at);
+        car.Add<BoxCollider>(glm::vec3(0), glm::vec3(1.8f, 1.4f, 1.8f));
+        car.Add<Listener>();
+        return car;
+    }
+    using Log = std::vector<std::string>;
+};
+
+TEST_F(Triggers, SlowMoverEntersAndExitsOnce)
+{
+    Door();
+    Object& car = Car({-3, 0, 0});
+    for (int i = 0; i < 120; ++i) {
+        car.transform().Translate({0.05f, 0, 0}, true);
+        Frame();
+    }
+    EXPECT_EQ(heard, (Log{"Door+Car", "Car+Door", "Door-Car", "Car-Door"}));
+}
+
+TEST_F(Triggers, FastMoverAtTenFramesASecondIsCaughtBySweep)
+{
+    struct Case {
+        const char* name;
+        bool sphere;
+        glm::vec3 from, step;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"box straight through", false, {-20, 0, 0}, {4, 0, 0}, true},
+        {"sphere straight through", true, {-20, 0, 0}, {4, 0, 0}, true},
+        {"box on a slant", false, {-20, 0, -8}, {4, 0, 1.6f}, true},
+        {"box passing beside", false, {-20, 0, 5}, {4, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        heard.clear();
+        Door();
+        Object& car = Object::Create("Car");
+        car.transform().SetPosition(c.from);
+        if (c.sphere)
+            car.Add<SphereCollider>(0.5f);
+        else
+            car.Add<BoxCollider>();
+        Frame(0.1f);
+        // 40 m/s at 10 frames a second: each step jumps 4 m over a 10 cm door.
+        for (int i = 0; i < 10; ++i) {
+            car.transform().Translate(c.step, true);
+            Frame(0.1f);
+        }
+        // Only the door listens.
+        EXPECT_EQ(heard, (c.caught ? Log{"Door+Car", "Door-Car"} : Log{}));
+    }
+}
+
+TEST_F(Triggers, TeleportDoesNotSweep)
+{
+    Door();
+    Object& car = Car({-20, 0, 0});
+    Frame();
+    car.transform().SetPosition({20, 0, 0});
+    car.Get<BoxCollider>()->Teleported();
+    Frame();
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Triggers, DisablingOrDestroyingEndsTheContactOnce)
+{
+    Door();
+    Object& car = Car({0, 0, 0});
+    auto& box = *car.Get<BoxCollider>();
+    Frame();
+    box.SetEnabled(false);
+    Frames(3);
+    box.SetEnabled(true);
+    Frame();
+    car.SetActive(false);
+    Frame();
+    car.SetActive(true);
+    Frame();
+    car.Destroy();
+    Frames(3);
+    EXPECT_EQ(heard, (Log{"Door+Car", "Car+Door", "Door-Car", "Car-Door", "Door+Car", "Car+Door", "Door-Car",
+                          "Car-Door", "Door+Car", "Car+Door", "Door-Car"}));
+}
+
+TEST_F(Triggers, HandlersMayDestroyEitherSide)
+{
+    // The door destroys the first car at once and the second at the end of the frame; a third car in the same
+    // step still gets its turn. A car on its way out hears nothing more.
+    Object& door = Door();
+    door.Get<Listener>()->onEnter = [](Collider& other) {
+        if (other.object().transform().Position().z < 0)
+            other.object().DestroyNow();
+        else if (other.object().transform().Position().z < 1)
+            other.object().Destroy();
+    };
+    Car({0, 0, -2}).SetName("Now");
+    Car({0, 0, 0.5f}).SetName("Later");
+    Car({0, 0, 2}).SetName("Stays");
+    Frame();
+    Frames(2);
+    EXPECT_EQ(heard, (Log{"Door+Now", "Door-Now", "Door+Later", "Door+Stays", "Stays+Door", "Door-Later"}));
+    EXPECT_EQ(World::ObjectCount(), 2u);
+}
+
+TEST_F(Triggers, CarDestroyedAsItJumpsThroughExitsOnce)
+{
+    Door().Get<Listener>()->onEnter = [](Collider& other) { other.object().DestroyNow(); };
+    Object& car = Car({-3, 0, 0});
+    Frame(0.1f);
+    car.transform().SetPosition({3, 0, 0});
+    Frames(2, 0.1f);
+    EXPECT_EQ(heard, (Log{"Door+Car", "Door-Car"}));
+}
+
+TEST_F(Triggers, OneBodyNeverTriggersItselfNorMeshesAndTriggerPairsCountOnce)
+{
+    // The ground under everything is a mesh, which triggers pass by.
+    Object::Create("Ground").Add<MeshCollider>(
+        CollisionMesh::Make({{{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}}, {0, 1, 2, 0, 2, 3}, {}}));
+    Object& person = Object::Create("Person");
+    person.Add<BoxCollider>().isTrigger = true;
+    person.Add<Listener>();
+    Object::Create("Feet", &person).Add<BoxCollider>();
+    Object& zone = Object::Create("Zone");
+    zone.Add<SphereCollider>(2.0f).isTrigger = true;
+    zone.Add<Listener>();
+    zone.transform().SetPosition({10, 0, 0});
+    Frame();
+    EXPECT_TRUE(heard.empty());
+    person.transform().SetPosition({9, 0, 0});
+    Frame();
+    // The person's trigger meets the zone (one contact between two triggers) and the zone meets the feet.
+    EXPECT_EQ(heard, (Log{"Person+Zone", "Zone+Person", "Zone+Feet"}));
+}
+
+} // namespace
+} // namespace engine::testing

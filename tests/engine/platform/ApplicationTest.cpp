@@ -1,0 +1,265 @@
+#include "engine/platform/Application.h"
+#include "TempFolder.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace engine;
+
+namespace {
+
+// Everything that opens the application runs in a child process of its own: Open may end the process, and the
+// application is one per process.
+#define EXPECT_IN_CHILD(body) EXPECT_EXIT((body), ::testing::ExitedWithCode(0), "^ok\n$")
+
+// One line on the terminal and exit status 1.
+#define EXPECT_FATAL(body, line) EXPECT_EXIT((body), ::testing::ExitedWithCode(1), "^dunmere: " line "[^\n]*\n$")
+
+[[noreturn]] void Report(const std::string& failure)
+{
+    std::fputs(failure.empty() ? "ok\n" : (failure + "\n").c_str(), stderr);
+    std::_Exit(failure.empty() ? 0 : 2);
+}
+
+// The data folder doubles as the resource folder: any folder will do for the checks at start.
+AppOptions Headless(const TempFolder& data)
+{
+    Resources::SetRoot(data.Path());
+    AppOptions options;
+    options.headless = true;
+    options.size = {90, 160};
+    options.dataFolder = data.Path();
+    return options;
+}
+
+bool OnPath(const char* program)
+{
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+pid_t Spawn(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+void QuitPathRunsOnce(const TempFolder& data)
+{
+    Application::Open(Headless(data));
+    int quits = 0;
+    Application::quitting.Add(&quits, [&quits] { ++quits; });
+    Application::Frame(1.0f / 60, false);
+    std::raise(SIGTERM);
+    Application::Frame(1.0f / 60, false);
+    Application::Frame(1.0f / 60, false);
+    Application::Quit();
+    Application::Frame(1.0f / 60, false);
+    Report(quits == 1 && !Application::Running() ? "" : "quitting raised " + std::to_string(quits) + " times");
+}
+
+void BackgroundStandsStill(const TempFolder& data)
+{
+    Application::Open(Headless(data));
+    std::vector<bool> pauses;
+    Application::paused.Add(&pauses, [&pauses](bool paused) { pauses.push_back(paused); });
+    Application::Frame(1.0f / 60, false);
+    const uint64_t frame = Time::Frame();
+    Application::SetBackground(true);
+    Application::SetBackground(true);
+    for (int i = 0; i < 10; ++i)
+        Application::Frame(1.0f / 60, false);
+    const bool stood = Time::Frame() == frame;
+    Application::SetBackground(false);
+    Application::Frame(1.0f / 60, false);
+    const bool moved = Time::Frame() == frame + 1;
+    Report(stood && moved && pauses == std::vector<bool>{true, false} ? "" : "the game moved in the background");
+}
+
+// The frame read back is the viewport, top row first: a red top half must come out on top.
+void ReadBackIsUpright(const TempFolder& data)
+{
+    Application::Open(Headless(data));
+    World::renderer = [] {
+        const glm::ivec4 v = Window::Viewport();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, v.w / 2, v.z, v.w - v.w / 2); // GL counts rows from the bottom
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    Application::DrawOnly();
+    const std::vector<uint8_t> pixels = Window::ReadPixels();
+    const glm::ivec4 v = Window::Viewport();
+    const auto at = [&](int x, int y) {
+        return glm::u8vec4(*reinterpret_cast<const glm::u8vec4*>(&pixels[size_t(y * v.z + x) * 4]));
+    };
+    const bool sized = pixels.size() == size_t(90 * 160 * 4) && v == glm::ivec4(0, 0, 90, 160);
+    const bool upright = at(5, 5) == glm::u8vec4(255, 0, 0, 255) && at(5, 150) == glm::u8vec4(0, 0, 0, 255);
+    const glm::u8vec4 top = at(5, 5), bottom = at(5, 150);
+    Report(sized && upright ? ""
+                            : fmt::format("read back {} x {}: top {} {} {} {}, bottom {} {} {} {}", v.z, v.w, top.r,
+                                          top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a));
+}
+
+pid_t StartDisplay(const std::string& display)
+{
+    const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+    for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return server;
+}
+
+// A real window under a virtual X display, clicked with a real X pointer.
+void RealClickArrives(const TempFolder& data)
+{
+    const std::string display = ":" + std::to_string(90 + getpid() % 1000);
+    const pid_t server = StartDisplay(display);
+    const auto report = [server](const std::string& failure) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        Report(failure);
+    };
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("DISPLAY", display.c_str(), 1);
+    AppOptions options = Headless(data);
+    options.headless = false;
+    Application::Open(options);
+    const glm::ivec4 viewport = Window::Viewport();
+    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1",
+                               "100", "200", "click", "1"});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        Application::RealTimeFrame();
+        for (const Finger& f : Input::Fingers())
+            if (f.id == 0 && f.began) {
+                waitpid(click, nullptr, 0);
+                const glm::vec2 expected =
+                    glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
+                report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
+            }
+    }
+    report("no finger arrived");
+}
+
+} // namespace
+
+TEST(Application, CannotRunGivesOneLineAndStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder data;
+    EXPECT_FATAL(
+        {
+            AppOptions options = Headless(data);
+            Resources::SetRoot("/nonexistent/resources");
+            Application::Open(options);
+        },
+        "no resource folder");
+    EXPECT_FATAL(
+        {
+            setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
+            Application::Open(Headless(data));
+        },
+        "no OpenGL ES 3.0 context");
+    EXPECT_FATAL(
+        {
+            setenv("SDL_VIDEODRIVER", "nosuchdriver", 1);
+            Application::Open(Headless(data));
+        },
+        "no display");
+    InstanceLock first(data.Path());
+    ASSERT_TRUE(first.Held());
+    EXPECT_FATAL(Application::Open(Headless(data)), "another copy of the game is already running");
+}
+
+TEST(Application, QuitBackgroundAndReadBack)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder data;
+    EXPECT_IN_CHILD(QuitPathRunsOnce(data));
+    EXPECT_IN_CHILD(BackgroundStandsStill(data));
+    EXPECT_IN_CHILD(ReadBackIsUpright(data));
+}
+
+TEST(Application, RealWindowAnswersARealClick)
+{
+    if (!OnPath("Xvfb") || !OnPath("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder data;
+    EXPECT_IN_CHILD(RealClickArrives(data));
+}
+
+TEST(Window, PortraitFitsAndLetterboxes)
+{
+    EXPECT_EQ(Window::FitPortrait({1920, 1050}), glm::ivec2(590, 1050));
+    EXPECT_EQ(Window::FitPortrait({500, 1080}), glm::ivec2(500, 888));
+    struct Case {
+        glm::ivec2 surface;
+        glm::ivec4 viewport;
+    };
+    const Case cases[] = {
+        {{720, 1280}, {0, 0, 720, 1280}},
+        {{1000, 1280}, {140, 0, 720, 1280}}, // bars left and right
+        {{720, 1600}, {0, 160, 720, 1280}},  // bars above and below
+        {{1440, 2560}, {0, 0, 1440, 2560}},  // dense screens keep every pixel
+        {{0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Window::Letterbox(c.surface), c.viewport) << c.surface.x << "x" << c.surface.y;
+}
+
+TEST(SystemLanguage, TagsFromLocales)
+{
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"en", "US", "en"},
+        {"de_DE.UTF-8", "", "de"},
+        {"zh", "CN", "zh-Hans"},
+        {"zh", "TW", "zh-Hant"},
+        {"zh_HK.UTF-8", "", "zh-Hant"},
+        {"zh-Hant", "", "zh-Hant"},
+        {"zh_SG", "", "zh-Hans"},
+        {"ja_JP", "", "ja"},
+        {"C", "", "en"},
+        {"POSIX", "", "en"},
+        {"", "", "en"},
+        {"pt_BR.UTF-8@x", "", "pt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SystemLanguage::Tag(c.language, c.country), c.tag) << c.language << " " << c.country;
+}
+
+TEST(Application, OpensOnlyWebAndFilePages)
+{
+    for (const char* url : {"javascript:alert(1)", "ftp://host/x", "", "http://", "-h", "https:/x"})
+        EXPECT_FALSE(Application::OpenPage(url)) << url;
+}

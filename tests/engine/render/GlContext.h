@@ -1,0 +1,79 @@
+#pragma once
+// A hidden window with a GLES 3 context for tests that draw, at the phone size the game is laid out for, with
+// the renderer started on the source tree's shaders.
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+#include <SDL2/SDL.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+
+class GlTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 720, Height = 1280;
+
+    void SetUp() override
+    {
+        // One window and context serve the whole run: making a second one after the first is gone is not
+        // reliable on every driver.
+        static SDL_GLContext context = CreateContext();
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+        Screen::Set(Width, Height, 1);
+        Renderer::ResetViewport();
+        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+                           "resources");
+        World::Reset();
+        ASSERT_TRUE(Renderer::Init());
+    }
+
+    void TearDown() override
+    {
+        World::Reset();
+        Renderer::uiOverlay = nullptr;
+        Renderer::uiWorld = nullptr;
+        Renderer::Shutdown();
+    }
+
+    static void Frame(float dt = 1.0f / 60)
+    {
+        World::Step(dt);
+        World::Draw();
+        World::EndFrame();
+    }
+
+    // Where the build keeps what tests write.
+    static std::filesystem::path OutputFolder() { return std::filesystem::current_path(); }
+
+private:
+    static SDL_GLContext CreateContext()
+    {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            return nullptr;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+        SDL_Window* window =
+            SDL_CreateWindow("render test", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) {
+            // Without smoothed edges, then.
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            window = SDL_CreateWindow("render test", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        }
+        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context)
+            SDL_GL_MakeCurrent(window, context);
+        return context;
+    }
+};
+
+} // namespace engine::testing

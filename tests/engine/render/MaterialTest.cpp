@@ -1,0 +1,123 @@
+#include "GlContext.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+
+using namespace engine;
+
+namespace {
+
+// A camera in front of the origin looking along +z, clearing to black.
+Camera& FacingCamera()
+{
+    Object& o = Object::Create("Camera");
+    o.transform().SetPosition({0, 0, -5});
+    auto& c = o.Add<Camera>();
+    c.clear = ClearMode::Color;
+    c.background = {0, 0, 0, 1};
+    return c;
+}
+
+MeshRenderer& Quad(glm::vec3 at, std::shared_ptr<Material> material)
+{
+    Object& o = Object::Create("Quad");
+    o.transform().SetPosition(at);
+    auto& r = o.Add<MeshRenderer>();
+    r.mesh = meshkit::BevelBox({1, 1, 0.1f}).Build("quad");
+    r.SetMaterial(std::move(material));
+    return r;
+}
+
+} // namespace
+
+class Materials : public engine::testing::GlTest {};
+
+TEST_F(Materials, InstancesAndOverridesStayWithTheirRenderer)
+{
+    Camera& cam = FacingCamera();
+    auto shared = Material::Create();
+    shared->SetColor({1, 0, 0, 1});
+    MeshRenderer& left = Quad({-1, 0, 0}, shared);
+    MeshRenderer& right = Quad({1, 0, 0}, shared);
+    MeshRenderer& overridden = Quad({0, 1.2f, 0}, shared);
+
+    // The instance is made once and kept; the shared material and its other users are untouched.
+    auto own = left.MaterialInstance();
+    EXPECT_EQ(left.MaterialInstance(), own);
+    own->SetColor({0, 0, 1, 1});
+    EXPECT_EQ(shared->Color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(right.SharedMaterial(), shared);
+    overridden.Overrides().SetColor("_Color", {0, 1, 0, 1});
+
+    Frame();
+    const Image frame = Renderer::ReadPixels();
+    const auto at = [&](glm::vec3 p) {
+        const glm::vec3 s = cam.WorldToScreenPoint(p);
+        return frame.At(int(s.x), int(s.y));
+    };
+    const glm::u8vec4 l = at({-1, 0, -0.05f}), r = at({1, 0, -0.05f}), o = at({0, 1.2f, -0.05f});
+    EXPECT_GT(int(l.b), int(l.r) + 50) << "instance drawn blue";
+    EXPECT_GT(int(r.r), int(r.b) + 50) << "shared stays red";
+    EXPECT_GT(int(o.g), int(o.r) + 50) << "override drawn green";
+}
+
+TEST_F(Materials, BlendShapesBendOnlyTheirRenderer)
+{
+    auto mesh = meshkit::BevelBox({1, 1, 1}).Build("box");
+    BlendShape grow{"Grow", std::vector<glm::vec3>(mesh->VertexCount(), glm::vec3(0, 1, 0)), {}};
+    mesh->blendShapes.push_back(grow);
+    auto material = Material::Create();
+    Object& a = Object::Create("A");
+    Object& b = Object::Create("B");
+    auto& ra = a.Add<MeshRenderer>();
+    auto& rb = b.Add<MeshRenderer>();
+    ra.mesh = rb.mesh = mesh;
+    ra.SetMaterial(material);
+    rb.SetMaterial(material);
+
+    ra.SetBlendShapeWeight("Grow", 50);
+    EXPECT_NEAR(ra.WorldBounds().max.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(rb.WorldBounds().max.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(mesh->GetBounds().max.y, 0.5f, 1e-5f) << "the shared mesh is never bent";
+    ra.SetBlendShapeWeight(0, 250);
+    EXPECT_EQ(ra.BlendShapeWeight(0), 100) << "weights stop at 100";
+    EXPECT_NEAR(ra.WorldBounds().max.y, 1.5f, 1e-5f);
+    ra.SetBlendShapeWeight("NoSuchShape", 10); // ignored
+    EXPECT_EQ(ra.DrawnMesh()->VertexCount(), mesh->VertexCount());
+}
+
+TEST_F(Materials, CamerasStackByDepthAndClearMode)
+{
+    // Lower depth first: the back camera clears to red; the front one clears depth only and draws a white quad on
+    // the left, so the right keeps the red.
+    Camera& back = FacingCamera();
+    back.background = {1, 0, 0, 1};
+    back.depth = 0;
+    back.cullingMask = 0;
+    Camera& front = FacingCamera();
+    front.clear = ClearMode::DepthOnly;
+    front.depth = 1;
+    front.cullingMask = 1u << 5;
+    auto white = Material::Create();
+    white->SetColor({1, 1, 1, 1});
+    white->SetFloat("_Glossiness", 0);
+    MeshRenderer& quad = Quad({-0.55f, 0, 0}, white);
+    quad.object().SetLayer(5);
+    Quad({0.55f, 0, 0}, white); // layer 0: seen by neither camera
+
+    Frame();
+    const Image frame = Renderer::ReadPixels();
+    const glm::vec3 l = front.WorldToScreenPoint({-0.55f, 0, 0}), r = front.WorldToScreenPoint({0.55f, 0, 0});
+    EXPECT_GT(int(frame.At(int(l.x), int(l.y)).g), 80) << "the front camera's quad, lit by the sky alone";
+    EXPECT_EQ(frame.At(int(r.x), int(r.y)), glm::u8vec4(255, 0, 0, 255)) << "layer 0 is culled, red shows through";
+
+    // A sky clear is blue above the horizon and earthy below it.
+    back.clear = ClearMode::Sky;
+    Frame();
+    const Image sky = Renderer::ReadPixels();
+    EXPECT_GT(int(sky.At(600, 20).b), int(sky.At(600, 20).r)) << "sky above";
+    EXPECT_GT(int(sky.At(600, 1260).r), int(sky.At(600, 1260).b)) << "ground below";
+}

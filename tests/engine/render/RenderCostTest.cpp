@@ -1,0 +1,123 @@
+#include "GlContext.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+
+#include <GLES3/gl3.h>
+#include <chrono>
+#include <fmt/format.h>
+#include <iostream>
+
+using namespace engine;
+
+namespace {
+
+// About 60,000 triangles in view: a 10 x 20 yard of bevelled blocks (300 triangles each) on a ground plane.
+struct Crowd {
+    std::vector<MeshRenderer*> blocks;
+
+    explicit Crowd(bool isStatic)
+    {
+        Object& cam = Object::Create("Camera");
+        cam.transform().SetPosition({0, 40, -36});
+        cam.transform().LookAt({0, 0, 0});
+        cam.Add<Camera>().fieldOfView = 45;
+        Object& sun = Object::Create("Sun");
+        sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+        sun.Add<Light>();
+
+        auto material = Material::Create();
+        auto block = meshkit::BevelBox({1.2f, 1.2f, 1.2f}, 0.2f, 4).Build("block");
+        MeshBuilder groundShape = meshkit::Plane({60, 60});
+        groundShape.Recolor({0.55f, 0.8f, 0.37f, 1});
+        Object& ground = Object::Create("Ground");
+        auto& g = ground.Add<MeshRenderer>();
+        g.mesh = groundShape.Build("ground");
+        g.SetMaterial(material);
+        g.castShadows = false;
+        for (int x = 0; x < 10; ++x)
+            for (int z = 0; z < 20; ++z) {
+                Object& o = Object::Create("Block");
+                o.transform().SetPosition({(x - 4.5f) * 2.0f, 0.6f, (z - 9.5f) * 2.0f});
+                auto& r = o.Add<MeshRenderer>();
+                r.mesh = block;
+                r.SetMaterial(material);
+                r.isStatic = isStatic;
+                blocks.push_back(&r);
+            }
+    }
+};
+
+// Milliseconds per frame, the GPU finished, over `frames` frames after a warm-up.
+template <class F>
+double TimeFrames(int frames, F&& eachFrame)
+{
+    const auto frame = [&] {
+        eachFrame();
+        World::Step(1.0f / 60);
+        World::Draw();
+        World::EndFrame();
+        glFinish();
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+} // namespace
+
+class RenderCost : public engine::testing::GlTest {};
+
+// Reports what a frame costs on this machine; asserts only what does not depend on its speed.
+TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
+{
+    const double empty = TimeFrames(10, [] {});
+    double moving = 0, still = 0, merged = 0;
+    RenderStats movingStats, mergedStats;
+    {
+        Crowd crowd(false);
+        float t = 0;
+        moving = TimeFrames(10, [&] { crowd.blocks[0]->transform().SetPosition({-9, 0.6f + (t += 0.01f), -19}); });
+        movingStats = Renderer::Stats();
+        still = TimeFrames(10, [] {});
+        EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u);
+    }
+    World::Reset();
+    double mergedMoving = 0;
+    {
+        Crowd crowd(true);
+        merged = TimeFrames(10, [] {});
+        mergedStats = Renderer::Stats();
+        // One block left free to move, as a car among buildings: only it is redrawn into the shadow map.
+        crowd.blocks[0]->isStatic = false;
+        float t = 0;
+        mergedMoving = TimeFrames(10, [&] {
+            crowd.blocks[0]->transform().SetPosition({-9, 0.6f + (t += 0.01f), -19});
+        });
+        EXPECT_EQ(Renderer::Stats().shadowRedraws, 1u);
+        EXPECT_LT(Renderer::Stats().shadowTriangles, 1000u);
+    }
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    std::cout << fmt::format(
+        "720x1280, {} samples per pixel: empty {:.1f} ms; {} triangles in view (+{} in the shadow map) in {} draws: "
+        "{:.1f} ms with the shadow redrawn, {:.1f} ms with it cached; merged into {} draws: "
+        "{:.1f} ms, {:.1f} ms with one block moving\n",
+        samples, empty, movingStats.triangles, movingStats.shadowTriangles, movingStats.drawCalls, moving, still,
+        mergedStats.drawCalls, merged, mergedMoving);
+    RecordProperty("empty_ms", std::to_string(empty));
+    RecordProperty("shadowed_ms", std::to_string(moving));
+    RecordProperty("cached_ms", std::to_string(still));
+    RecordProperty("merged_ms", std::to_string(merged));
+    EXPECT_GT(movingStats.triangles, 55000u);
+    EXPECT_GT(movingStats.shadowTriangles, 40000u);
+    EXPECT_EQ(movingStats.shadowRedraws, 1u);
+    EXPECT_LT(mergedStats.drawCalls, 20u) << "static blocks merge per cell";
+}

@@ -1,0 +1,165 @@
+#include "ui/UiFixture.h"
+
+#include "engine/ui/CanvasContent.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/IVertexModifier.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/graphics/RectMask.h"
+#include "engine/ui/graphics/UiMesh.h"
+
+namespace engine::testing {
+namespace {
+
+// A custom graphic: a triangle, drawn from a texture named by a number (never read while building lists).
+class Swatch : public ui::Graphic {
+public:
+    uintptr_t textureId = 0;
+    const Texture* MainTexture() const override { return reinterpret_cast<const Texture*>(textureId); }
+
+protected:
+    void BuildMesh(ui::UiMesh& mesh, const ui::Rect& r) override
+    {
+        const glm::u8vec4 c = ui::ToBytes(Color());
+        mesh.AddTriangle(mesh.AddVertex(r.min, {0, 0}, c), mesh.AddVertex({r.Max().x, r.min.y}, {1, 0}, c),
+                         mesh.AddVertex(r.Max(), {1, 1}, c));
+    }
+};
+
+// Paints the left half of a graphic's vertices red.
+class LeftRed : public Component, public ui::IVertexModifier {
+public:
+    void ModifyMesh(ui::UiMesh& mesh) override
+    {
+        for (UiVertex& v : mesh.vertices)
+            if (v.position.x < 0)
+                v.color = {255, 0, 0, v.color.a};
+    }
+};
+
+class DrawListTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        canvas = &MakeCanvas();
+    }
+    const UiDrawList& List()
+    {
+        canvas->Content().Gather(*canvas);
+        return canvas->Content().DrawList(*canvas, glm::mat4(1));
+    }
+    Swatch& AddSwatch(std::string name, uintptr_t texture, glm::vec2 centre = {0, 0})
+    {
+        auto& s = Box(canvas->object(), std::move(name), centre, {100, 100}).object().Add<Swatch>();
+        s.textureId = texture;
+        return s;
+    }
+    ui::Canvas* canvas = nullptr;
+};
+
+TEST_F(DrawListTest, ConsecutiveGraphicsOfOneTextureShareADrawCall)
+{
+    AddSwatch("A", 1);
+    AddSwatch("B", 1);
+    AddSwatch("C", 2);
+    AddSwatch("D", 1);
+    AddSwatch("E", 1).object().SetActive(false);
+    const UiDrawList& list = List();
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].indexCount, 6u);
+    EXPECT_EQ(list.commands[1].indexCount, 3u);
+    EXPECT_EQ(list.commands[2].firstIndex, 9u);
+}
+
+TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)
+{
+    Swatch& s = AddSwatch("A", 1);
+    auto& group = canvas->object().Add<ui::CanvasGroup>();
+    List();
+    const unsigned builds = canvas->Content().BuildCount();
+    List();
+    ui::LayoutPass::Run();
+    List();
+    EXPECT_EQ(canvas->Content().BuildCount(), builds);
+
+    const std::function<void()> changes[] = {
+        [&] {
+            s.SetColor({1, 0, 0, 1});
+        },
+        [&] {
+            s.rect().SetAnchoredPosition({5, 0});
+        },
+        [&] {
+            s.rect().SetSizeDelta({50, 50});
+        },
+        [&] { canvas->transform().SetLocalScale(2); },
+        [&] { group.SetAlpha(0.5f); },
+        [&] { AddSwatch("B", 1); },
+        [&] { s.object().SetAsLastSibling(); },
+        [&] { s.object().SetActive(false); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        List();
+        EXPECT_EQ(canvas->Content().BuildCount(), builds + i + 1) << "change " << i;
+    }
+}
+
+TEST_F(DrawListTest, GroupAlphaMultipliesDownAndHooksRewriteVertices)
+{
+    auto& outer = Box(canvas->object(), "Outer", {0, 0}, {200, 200});
+    outer.object().Add<ui::CanvasGroup>().SetAlpha(0.5f);
+    auto& inner = Box(outer.object(), "Inner", {0, 0}, {200, 200});
+    inner.object().Add<ui::CanvasGroup>().SetAlpha(0.5f);
+    ui::Image& image = inner.object().Add<ui::Image>();
+    image.SetAlpha(0.8f);
+    image.object().Add<LeftRed>();
+    image.SetVertexHook([](ui::UiMesh& mesh) { mesh.vertices.front().uv = {0.25f, 0.25f}; });
+
+    const UiDrawList& list = List();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    for (const UiVertex& v : list.vertices) {
+        EXPECT_EQ(v.color.a, 51); // 204 * 0.25
+        EXPECT_EQ(v.color.r, 255);
+        EXPECT_EQ(v.color.g, v.position.x < 0 ? 0 : 255);
+    }
+    EXPECT_EQ(list.vertices.front().uv, glm::vec2(0.25f));
+}
+
+TEST_F(DrawListTest, RectMaskCutsTrianglesWithTheirTextureCoordinates)
+{
+    auto& viewport = Box(canvas->object(), "Viewport", {0, 0}, {200, 200});
+    viewport.object().Add<ui::RectMask>();
+    Picture(viewport.object(), "Wide", {100, 0}, {400, 100}); // spans -100..300, half of it outside
+    Picture(viewport.object(), "Gone", {0, 400}, {100, 100});
+
+    const UiDrawList& list = List();
+    float maxX = 0, maxU = 0;
+    for (uint32_t i : list.indices) {
+        maxX = std::max(maxX, list.vertices[i].position.x);
+        maxU = std::max(maxU, list.vertices[i].uv.x);
+    }
+    EXPECT_FLOAT_EQ(maxX, 100); // lists are in canvas units from the canvas centre
+    EXPECT_FLOAT_EQ(maxU, 0.5f);
+    EXPECT_EQ(list.commands.size(), 1u);
+}
+
+TEST_F(DrawListTest, MaskWritesTheStencilAroundItsChildren)
+{
+    auto& frame = Picture(canvas->object(), "Frame", {0, 0}, {200, 200});
+    frame.object().Add<ui::Mask>();
+    Picture(frame.object(), "Portrait", {0, 0}, {300, 300});
+    Picture(canvas->object(), "After", {0, 0}, {50, 50});
+
+    const UiDrawList& list = List();
+    std::vector<std::pair<UiStencil, int>> steps;
+    for (const UiDrawCommand& c : list.commands)
+        steps.emplace_back(c.stencil, c.stencilDepth);
+    const std::vector<std::pair<UiStencil, int>> expected{
+        {UiStencil::Push, 1}, {UiStencil::Draw, 1}, {UiStencil::Pop, 1}, {UiStencil::Draw, 0}};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(list.commands[1].indexCount, 12u); // the frame itself and the portrait, batched
+}
+
+} // namespace
+} // namespace engine::testing
