@@ -73,12 +73,12 @@ void Inspect(const Sound& sound, const engine::synth::Samples& s, std::vector<st
         fault(fmt::format("lasts only {:.1f} s", m.seconds));
 }
 
-class Sounds : public ::testing::Test {
+class ShippedSounds : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Register(); }
 };
 
-TEST_F(Sounds, EveryPlayedPathIsRegisteredOnceWhateverItsCase)
+TEST_F(ShippedSounds, EveryPlayedPathIsRegisteredOnceWhateverItsCase)
 {
     std::vector<std::string> missing;
     for (const char* path : Played)
@@ -88,7 +88,7 @@ TEST_F(Sounds, EveryPlayedPathIsRegisteredOnceWhateverItsCase)
     EXPECT_EQ(engine::AudioClip::Find("_Sounds/levelup"), engine::AudioClip::Find("_Sounds/LevelUp"));
 }
 
-TEST_F(Sounds, EachIsCleanAndEvenAndTheSameEveryTime)
+TEST_F(ShippedSounds, EachIsCleanAndEvenAndTheSameEveryTime)
 {
     std::vector<std::string> faults;
     for (const Sound& sound : All()) {
