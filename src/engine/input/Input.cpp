@@ -27,7 +27,6 @@ struct State {
     glm::vec2 windowSize{0};
     float pixelRatio = 1;
     glm::vec2 origin{0};
-    bool registered = false;
 };
 
 State& S()
@@ -193,6 +192,10 @@ bool Contains(const std::set<std::string>& keys, const std::string& name)
                        [&](const std::string& k) { return strcasecmp(k.c_str(), name.c_str()) == 0; });
 }
 
+// Joins the Input phase before anything else can, at start-up: whatever reads fingers in that phase (the
+// interface's pointer events) must see this frame's, not the last.
+const bool joined = (World::OnPhase(Phase::Input, NewFrame), true);
+
 } // namespace
 
 const std::vector<Finger>& Input::Fingers()
@@ -219,10 +222,6 @@ bool Input::KeyHeld(const std::string& name)
 
 void Input::Inject(const SDL_Event& event)
 {
-    if (!S().registered) {
-        S().registered = true;
-        World::OnPhase(Phase::Input, NewFrame);
-    }
     S().queue.push_back(event);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Probe.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
@@ -9,8 +11,10 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -140,6 +144,25 @@ void OpenVideo(const AppOptions& options)
         Fatal(error);
 }
 
+// The engine's systems that need the window: drawing, the interface on top of it, and the renderer's counters.
+void StartSystems()
+{
+    if (!Renderer::Init())
+        Fatal("the renderer's shaders do not build (see game.log)");
+    ui::Interface::Install();
+    Probe::frameCost = [] {
+        const RenderStats& stats = Renderer::Stats();
+        return ProbeFrameCost{stats.drawCalls, stats.triangles};
+    };
+}
+
+void StopSystems()
+{
+    Probe::frameCost = nullptr;
+    Mixer::Close();
+    Renderer::Shutdown();
+}
+
 void OnWindowEvent(const SDL_WindowEvent& e)
 {
     switch (e.event) {
@@ -198,6 +221,7 @@ void Application::Open(const AppOptions& options)
     CheckSurroundings();
     CatchSignals();
     OpenVideo(options);
+    StartSystems();
     s.language = options.language.empty() ? SystemLanguage::Detect() : options.language;
     s.headless = options.headless;
     s.open = s.running = true;
@@ -259,6 +283,7 @@ void Application::Close()
         return;
     World::Reset();
     Files::Flush();
+    StopSystems();
     Window::Close();
     SDL_Quit();
     log::Info("Application: closed");
@@ -286,6 +311,7 @@ void Application::SetBackground(bool background)
     log::Info("Application: {}", background ? "to the background" : "back to the foreground");
     // Fingers down when the window went away will never see their release.
     Input::Clear();
+    Mixer::SetPaused(background);
     paused.Raise(background);
     if (background)
         Files::Flush();

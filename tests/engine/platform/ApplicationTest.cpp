@@ -1,5 +1,4 @@
 #include "engine/platform/Application.h"
-#include "TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InstanceLock.h"
@@ -35,16 +34,47 @@ namespace {
 // One line on the terminal and exit status 1.
 #define EXPECT_FATAL(body, line) EXPECT_EXIT((body), ::testing::ExitedWithCode(1), "^dunmere: " line "[^\n]*\n$")
 
+// A data folder shared by a test and its death-test children, which run the test again from the top: the test
+// makes and removes it, the children only use it (they may end without running destructors).
+class SharedFolder {
+public:
+    explicit SharedFolder(const char* name)
+    {
+        const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
+        path_ =
+            std::filesystem::temp_directory_path() / fmt::format("dunmere-{}-{}", name, child ? getppid() : getpid());
+        owner_ = !child;
+        if (owner_)
+            std::filesystem::create_directories(path_);
+    }
+    ~SharedFolder()
+    {
+        std::error_code ignored;
+        if (owner_)
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    bool owner_ = false;
+};
+
+// The game's own resources, so that the renderer finds its shaders.
+std::filesystem::path SourceResources()
+{
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
+}
+
 [[noreturn]] void Report(const std::string& failure)
 {
     std::fputs(failure.empty() ? "ok\n" : (failure + "\n").c_str(), stderr);
     std::_Exit(failure.empty() ? 0 : 2);
 }
 
-// The data folder doubles as the resource folder: any folder will do for the checks at start.
-AppOptions Headless(const TempFolder& data)
+AppOptions Headless(const SharedFolder& data)
 {
-    Resources::SetRoot(data.Path());
+    Resources::SetRoot(SourceResources());
     AppOptions options;
     options.headless = true;
     options.size = {90, 160};
@@ -67,7 +97,7 @@ pid_t Spawn(std::vector<std::string> args)
     return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
 }
 
-void QuitPathRunsOnce(const TempFolder& data)
+void QuitPathRunsOnce(const SharedFolder& data)
 {
     Application::Open(Headless(data));
     int quits = 0;
@@ -81,7 +111,7 @@ void QuitPathRunsOnce(const TempFolder& data)
     Report(quits == 1 && !Application::Running() ? "" : "quitting raised " + std::to_string(quits) + " times");
 }
 
-void BackgroundStandsStill(const TempFolder& data)
+void BackgroundStandsStill(const SharedFolder& data)
 {
     Application::Open(Headless(data));
     std::vector<bool> pauses;
@@ -100,7 +130,7 @@ void BackgroundStandsStill(const TempFolder& data)
 }
 
 // The frame read back is the viewport, top row first: a red top half must come out on top.
-void ReadBackIsUpright(const TempFolder& data)
+void ReadBackIsUpright(const SharedFolder& data)
 {
     Application::Open(Headless(data));
     World::renderer = [] {
@@ -125,23 +155,41 @@ void ReadBackIsUpright(const TempFolder& data)
                                           top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a));
 }
 
-pid_t StartDisplay(const std::string& display)
+// Helpers the child starts; they inherit its pipe to the test, so they must end with it, however it ends.
+std::vector<pid_t> helpers;
+
+void EndHelpers()
 {
-    const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    for (pid_t pid : helpers) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+pid_t SpawnHelper(std::vector<std::string> args)
+{
+    if (helpers.empty())
+        std::atexit(EndHelpers);
+    const pid_t pid = Spawn(std::move(args));
+    helpers.push_back(pid);
+    return pid;
+}
+
+void StartDisplay(const std::string& display)
+{
+    SpawnHelper({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
     for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return server;
 }
 
 // A real window under a virtual X display, clicked with a real X pointer.
-void RealClickArrives(const TempFolder& data)
+void RealClickArrives(const SharedFolder& data)
 {
     const std::string display = ":" + std::to_string(90 + getpid() % 1000);
-    const pid_t server = StartDisplay(display);
-    const auto report = [server](const std::string& failure) {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
+    StartDisplay(display);
+    const auto report = [](const std::string& failure) {
+        EndHelpers();
         Report(failure);
     };
     unsetenv("SDL_VIDEODRIVER");
@@ -150,14 +198,13 @@ void RealClickArrives(const TempFolder& data)
     options.headless = false;
     Application::Open(options);
     const glm::ivec4 viewport = Window::Viewport();
-    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1",
-                               "100", "200", "click", "1"});
+    SpawnHelper({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1", "100", "200",
+                 "click", "1"});
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
             if (f.id == 0 && f.began) {
-                waitpid(click, nullptr, 0);
                 const glm::vec2 expected =
                     glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
                 report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
@@ -171,7 +218,7 @@ void RealClickArrives(const TempFolder& data)
 TEST(Application, CannotRunGivesOneLineAndStatusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder data;
+    SharedFolder data("cannot-run");
     EXPECT_FATAL(
         {
             AppOptions options = Headless(data);
@@ -191,15 +238,18 @@ TEST(Application, CannotRunGivesOneLineAndStatusOne)
             Application::Open(Headless(data));
         },
         "no display");
-    InstanceLock first(data.Path());
-    ASSERT_TRUE(first.Held());
-    EXPECT_FATAL(Application::Open(Headless(data)), "another copy of the game is already running");
+    EXPECT_FATAL(
+        {
+            InstanceLock first(data.Path());
+            Application::Open(Headless(data));
+        },
+        "another copy of the game is already running");
 }
 
 TEST(Application, QuitBackgroundAndReadBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder data;
+    SharedFolder data("quit");
     EXPECT_IN_CHILD(QuitPathRunsOnce(data));
     EXPECT_IN_CHILD(BackgroundStandsStill(data));
     EXPECT_IN_CHILD(ReadBackIsUpright(data));
@@ -210,7 +260,7 @@ TEST(Application, RealWindowAnswersARealClick)
     if (!OnPath("Xvfb") || !OnPath("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder data;
+    SharedFolder data("real-click");
     EXPECT_IN_CHILD(RealClickArrives(data));
 }
 
