@@ -74,6 +74,7 @@ void Mixer::Close()
         source->Silence();
     if (s.open) {
         Mix_HaltChannel(-1);
+        AudioClip::ReleaseAllChunks();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
