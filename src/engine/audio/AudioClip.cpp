@@ -68,11 +68,12 @@ std::shared_ptr<AudioClip> AudioClip::Find(std::string_view path)
 }
 
 namespace {
-// Clips that hold a mixer copy of their samples, so that closing the mixer can take them all back first.
+// Clips that hold a mixer copy of their samples, so that closing the mixer can take them all back first. Never
+// destroyed: clips cached in static libraries are released at exit, after ordinary statics have gone.
 std::set<const AudioClip*>& Sounding()
 {
-    static std::set<const AudioClip*> clips;
-    return clips;
+    static auto* clips = new std::set<const AudioClip*>;
+    return *clips;
 }
 } // namespace
 
