@@ -85,7 +85,7 @@ protected:
     virtual void ProcessDestroy();
     // The button's action, at the end of every accepted click.
     virtual void OnBtnClickEvent() {}
-    virtual void OnBtnPressEvent(bool down, const engine::ui::PointerEvent& e);
+    virtual void OnBtnPressEvent(bool /*down*/, const engine::ui::PointerEvent& /*e*/) {}
 
     static VukSoundManager* soundManager();
 
