@@ -1,7 +1,12 @@
 #include "content/Content.h"
 
+#include "content/scenes/EngineTestScene.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll()
+{
+    scenes::RegisterEngineTest();
+}
 
 } // namespace content

@@ -29,11 +29,7 @@ Canvas::~Canvas()
     std::erase(Registry(), this);
 }
 
-void Canvas::OnCreate()
-{
-    if (!object().Get<RectTransform>())
-        object().Add<RectTransform>();
-}
+void Canvas::OnCreate() { rect(); }
 
 void Canvas::OnEnable()
 {
@@ -53,7 +49,10 @@ void Canvas::OnDestroy()
 
 RectTransform& Canvas::rect() const
 {
-    return *object().Get<RectTransform>();
+    // Made on first use, so that a template's builder can lay out under a canvas before its creation hooks run.
+    if (RectTransform* r = object().Get<RectTransform>())
+        return *r;
+    return object().Add<RectTransform>();
 }
 
 bool Canvas::IsRoot() const
