@@ -1,0 +1,35 @@
+#pragma once
+// What the reward effects share: the popup root they are created under, the interface camera's unit of distance
+// that flight times are measured in, the projection of a 3D point onto the interface, and a currency's icon.
+
+#include "engine/scene/Object.h"
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace engine {
+class Camera;
+} // namespace engine
+
+namespace VukFramework {
+
+class FlyEffects {
+public:
+    // The interface's world is measured as an interface camera of half-height 5 sees it: the screen is 10 units
+    // tall, whatever its pixels, so that a flight lengthened by its distance lasts a fraction of a second.
+    static constexpr float UnitsPerScreenHeight = 10;
+
+    // The popup root, or null when no dialog manager is up.
+    static engine::Object* Root();
+    // The distance between two world points on the interface that `icon` belongs to, in interface units.
+    static float InterfaceDistance(const engine::Object& icon, glm::vec3 a, glm::vec3 b);
+    // Where a point of the 3D scene seen by `sceneCamera` lies on the interface, as a world position of the
+    // popup root's canvas (the source of a reward collected on the map).
+    static glm::vec3 FromScene(const engine::Camera& sceneCamera, glm::vec3 world);
+    // "Icons/..." of a currency key, from the asset sheet; "Icons/{key}" when the sheet does not know it.
+    static std::string AssetIcon(const std::string& asset);
+    // Plays an effect sound on the Main layer, when the sound service is up.
+    static void PlaySound(const char* path);
+};
+
+} // namespace VukFramework
