@@ -60,10 +60,7 @@ ComFlyIconTool* ComFlyIconTool::Make(const std::string& icon, glm::vec3 start, g
         if (fly->IconImage->GetSprite())
             fly->IconImage->SetNativeSize();
     }
-    if (isLocal)
-        made->transform().SetLocalPosition(start);
-    else
-        made->transform().SetPosition(start);
+    FlyEffects::Place(*made, start, !isLocal);
     fly->StartPos = made->transform().LocalPosition();
     fly->EndPos = end;
     // A local end point is taken as local, or the icons would fly to the wrong corner.
@@ -124,30 +121,27 @@ ComFlyIconTool* ComFlyIconTool::Create(const std::string& type, engine::Object& 
     return made ? made->Get<ComFlyIconTool>() : nullptr;
 }
 
-glm::vec3 ComFlyIconTool::Position() const
-{
-    return IsWorldEndPos ? transform().Position() : transform().LocalPosition();
-}
-
 void ComFlyIconTool::StartFly()
 {
-    engine::Transform& t = transform();
-    t.SetLocalPosition(StartPos);
+    engine::Object& o = object();
+    FlyEffects::PlaceLocal(o, StartPos);
     const glm::vec3 target =
         StartPos + glm::vec3(Random::Float(RandomVec.x, RandomVec.y), Random::Float(RandomVec.w, RandomVec.z), 0);
     engine::Tween tw;
     if (AppearAnimByCustom) {
         const glm::vec3 from = StartPos;
-        tw = engine::tween::Value(object(), 0.0f, 1.0f, AppearTime,
-                                  [&t, from, target](float v) { t.SetLocalPosition(glm::mix(from, target, v)); });
+        tw = engine::tween::Value(o, 0.0f, 1.0f, AppearTime, [&o, from, target](float v) {
+            FlyEffects::PlaceLocal(o, glm::mix(from, target, v));
+        });
     } else {
-        tw = engine::tween::LocalMove(t, target, AppearTime).SetEase(AppearType);
+        tw = FlyEffects::MoveTo(o, target, false, AppearTime).SetEase(AppearType);
     }
     tw.SetDelay(AppearDelayTime).OnComplete([this] { OnAppearFinished(); });
 }
 
 void ComFlyIconTool::OnAppearFinished()
 {
+    engine::Object& o = object();
     engine::Transform& t = transform();
     if (DistanceTime) {
         const glm::vec3 endWorld =
@@ -156,14 +150,13 @@ void ComFlyIconTool::OnAppearFinished()
     }
     engine::Tween tw;
     if (MoveAnimByCustom) {
-        const glm::vec3 from = Position(), to = EndPos;
+        const glm::vec3 from = FlyEffects::PositionOf(o, IsWorldEndPos), to = EndPos;
         const bool world = IsWorldEndPos;
-        tw = engine::tween::Value(object(), 0.0f, 1.0f, MoveTime, [&t, from, to, world](float v) {
-            world ? t.SetPosition(glm::mix(from, to, v)) : t.SetLocalPosition(glm::mix(from, to, v));
+        tw = engine::tween::Value(o, 0.0f, 1.0f, MoveTime, [&o, from, to, world](float v) {
+            FlyEffects::Place(o, glm::mix(from, to, v), world);
         });
     } else {
-        tw = (IsWorldEndPos ? engine::tween::Move(t, EndPos, MoveTime) : engine::tween::LocalMove(t, EndPos, MoveTime))
-                 .SetEase(MoveType);
+        tw = FlyEffects::MoveTo(o, EndPos, IsWorldEndPos, MoveTime).SetEase(MoveType);
         if (MoveHide)
             engine::tween::Scale(t, 0.0f, MoveTime).SetEase(MoveType).SetDelay(MoveDelayTime);
     }

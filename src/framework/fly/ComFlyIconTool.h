@@ -64,7 +64,6 @@ public:
 private:
     static void Burst(const std::string& icon, glm::vec3 start, glm::vec3 end, bool isLocal, glm::vec2 amount);
     static ComFlyIconTool* Make(const std::string& icon, glm::vec3 start, glm::vec3 end, bool isLocal);
-    glm::vec3 Position() const;
 };
 
 } // namespace VukFramework

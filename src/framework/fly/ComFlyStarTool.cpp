@@ -23,7 +23,7 @@ ComFlyStarTool* ComFlyStarTool::FlyIcon(glm::vec3 start, glm::vec3 end, float de
     ComFlyStarTool* star = root ? Create(*root) : nullptr;
     if (!star)
         return nullptr;
-    star->transform().SetPosition(start);
+    FlyEffects::PlaceWorld(star->object(), start);
     star->StartPos = start;
     star->MoveDelayTime = delay;
     star->MoveTime = moveTime;
@@ -56,7 +56,7 @@ void ComFlyStarTool::StartFly()
         // Reads its start scale only when its delay is over, so it takes over from the appearing tween.
         engine::tween::Scale(icon, ToScale, MoveTime).SetEase(MoveType).SetDelay(MoveDelayTime);
     }
-    engine::tween::Move(transform(), EndPos, MoveTime).SetEase(MoveType).SetDelay(MoveDelayTime).OnComplete([this] {
+    FlyEffects::MoveTo(object(), EndPos, true, MoveTime).SetEase(MoveType).SetDelay(MoveDelayTime).OnComplete([this] {
         if (DestoryOnEnd)
             object().Destroy();
     });

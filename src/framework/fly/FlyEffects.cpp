@@ -47,6 +47,33 @@ std::string FlyEffects::AssetIcon(const std::string& asset)
     return "Icons/" + asset;
 }
 
+void FlyEffects::PlaceLocal(engine::Object& o, glm::vec3 local)
+{
+    engine::Transform& t = o.transform();
+    if (auto* rect = o.Get<engine::ui::RectTransform>())
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(local - t.LocalPosition()));
+    t.SetLocalPosition(local);
+}
+
+void FlyEffects::PlaceWorld(engine::Object& o, glm::vec3 world)
+{
+    const engine::Object* parent = o.Parent();
+    PlaceLocal(o, parent ? parent->transform().InverseTransformPoint(world) : world);
+}
+
+glm::vec3 FlyEffects::PositionOf(const engine::Object& o, bool world)
+{
+    return world ? o.transform().Position() : o.transform().LocalPosition();
+}
+
+engine::Tween FlyEffects::MoveTo(engine::Object& o, glm::vec3 to, bool world, float duration)
+{
+    engine::Object* target = &o; // the tween belongs to the object and dies with it
+    return engine::tween::To<glm::vec3>(
+        o, [target, world] { return PositionOf(*target, world); },
+        [target, world](glm::vec3 p) { Place(*target, p, world); }, to, duration);
+}
+
 void FlyEffects::PlaySound(const char* path)
 {
     if (VukSoundManager::Instance)

@@ -3,6 +3,7 @@
 // that flight times are measured in, the projection of a 3D point onto the interface, and a currency's icon.
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Tween.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -30,6 +31,15 @@ public:
     static std::string AssetIcon(const std::string& asset);
     // Plays an effect sound on the Main layer, when the sound service is up.
     static void PlaySound(const char* path);
+
+    // Placing and moving an effect. The interface's layout writes a rectangle's local position from its anchored
+    // position every frame, so an effect on a rectangle is moved through its anchored position.
+    static void PlaceLocal(engine::Object& o, glm::vec3 local);
+    static void PlaceWorld(engine::Object& o, glm::vec3 world);
+    static void Place(engine::Object& o, glm::vec3 p, bool world) { world ? PlaceWorld(o, p) : PlaceLocal(o, p); }
+    static glm::vec3 PositionOf(const engine::Object& o, bool world);
+    // A tween from where the object stands when it begins (after any delay) to `to`.
+    static engine::Tween MoveTo(engine::Object& o, glm::vec3 to, bool world, float duration);
 };
 
 } // namespace VukFramework

@@ -27,18 +27,24 @@ GameAssetExpendTip* GameAssetExpendTip::Show(glm::vec3 position, const std::stri
     auto* tip = made ? made->Get<GameAssetExpendTip>() : nullptr;
     if (!tip)
         return nullptr;
-    made->transform().SetPosition(position);
-    if (auto* image = made->GetInChildren<engine::ui::Image>(true))
-        image->SetSprite(engine::Library<engine::ui::Sprite>::Get(FlyEffects::AssetIcon(asset)));
-    if (auto* label = made->GetInChildren<engine::ui::Text>(true))
-        label->SetText(TipText(value));
+    FlyEffects::PlaceWorld(*made, position);
+    if (!tip->Icon)
+        tip->Icon = made->GetInChildren<engine::ui::Image>(true);
+    if (!tip->Label)
+        tip->Label = made->GetInChildren<engine::ui::Text>(true);
+    if (!tip->Group)
+        tip->Group = made->GetInChildren<engine::ui::CanvasGroup>(true);
+    if (tip->Icon)
+        tip->Icon->SetSprite(engine::Library<engine::ui::Sprite>::Get(FlyEffects::AssetIcon(asset)));
+    if (tip->Label)
+        tip->Label->SetText(TipText(value));
     tip->Play();
     return tip;
 }
 
 void GameAssetExpendTip::Play()
 {
-    auto* group = object().GetInChildren<engine::ui::CanvasGroup>(true);
+    engine::ui::CanvasGroup* group = Group.Get();
     if (!group) {
         object().Destroy();
         return;
@@ -46,14 +52,15 @@ void GameAssetExpendTip::Play()
     group->SetAlpha(0);
     engine::tween::Fade(*group, 1, FadeSeconds);
     engine::Ref<engine::ui::CanvasGroup> fading = group;
-    engine::tween::LocalMoveY(transform(), transform().LocalPosition().y + Rise, FadeSeconds).OnComplete([fading] {
-        if (!fading)
-            return;
-        engine::tween::Fade(*fading, 0, FadeSeconds).OnComplete([fading] {
-            if (fading)
-                fading->object().Destroy();
+    FlyEffects::MoveTo(object(), transform().LocalPosition() + glm::vec3(0, Rise, 0), false, FadeSeconds)
+        .OnComplete([fading] {
+            if (!fading)
+                return;
+            engine::tween::Fade(*fading, 0, FadeSeconds).OnComplete([fading] {
+                if (fading)
+                    fading->object().Destroy();
+            });
         });
-    });
 }
 
 } // namespace VukFramework

@@ -4,6 +4,12 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine::ui {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace engine::ui
+
 #include <glm/glm.hpp>
 #include <string>
 
@@ -15,6 +21,11 @@ public:
     static constexpr float FadeSeconds = 0.2f;
     static constexpr float Rise = 100; // interface units
     static constexpr int Decimals = 2;
+
+    // Set by the template; when empty, the first of each kind below the tip.
+    engine::Ref<engine::ui::CanvasGroup> Group;
+    engine::Ref<engine::ui::Image> Icon;
+    engine::Ref<engine::ui::Text> Label;
 
     // At a world position of the interface; null without a popup root or template.
     static GameAssetExpendTip* Show(glm::vec3 position, const std::string& asset, float value);
