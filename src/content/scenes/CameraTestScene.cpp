@@ -1,5 +1,7 @@
 #include "content/scenes/CameraTestScene.h"
 
+#include "content/scenes/SceneShapes.h"
+
 #include "content/hud/HudTemplates.h"
 #include "engine/core/Format.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,26 +46,6 @@ constexpr float Price = 120;
 constexpr float TillPayout = 75;
 constexpr const char* Reason = "测试场景";
 const glm::vec4 Ink = Hex("#24324A");
-
-MeshRenderer& Solid(const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 color)
-{
-    Object& o = Object::Create(name);
-    o.transform().SetPosition(at);
-    MeshBuilder b;
-    b.Append(shape, glm::translate(glm::mat4(1), at), color);
-    b.DarkenNearGround(0.5f, 0.3f);
-    b.Transform(glm::translate(glm::mat4(1), -at));
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = b.Build(name);
-    r.SetMaterial(Material::Create());
-    r.isStatic = true;
-    return r;
-}
-
-void Flat(const char* name, glm::vec2 size, glm::vec3 at, glm::vec4 color)
-{
-    Solid(name, meshkit::Plane(size, {4, 4}), at, color).castShadows = false;
-}
 
 // Grass to every horizon the rig can reach, a road with its lane paint, bays and a few buildings to steer by.
 void BuildYard()
@@ -208,8 +190,8 @@ void BuildInterface(Camera& mapCamera)
     };
 
     // The till on the paving pays out when tapped; the coins spring from where it stands on screen.
-    MeshRenderer& till = Solid("Till", meshkit::BevelBox({2, 1.6f, 1.4f}, 0.2f, 2), {6, 0.8f, -2}, Hex("#FFB627"));
-    till.isStatic = false;
+    MeshRenderer& till =
+        Solid("Till", meshkit::BevelBox({2, 1.6f, 1.4f}, 0.2f, 2), {6, 0.8f, -2}, Hex("#FFB627"), false);
     till.object().Add<BoxCollider>(glm::vec3(0), glm::vec3(2, 1.6f, 1.4f));
     till.object().Add<GamePressScale>();
     Ref<Camera> eye = &mapCamera;
