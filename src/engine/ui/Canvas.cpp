@@ -29,7 +29,10 @@ Canvas::~Canvas()
     std::erase(Registry(), this);
 }
 
-void Canvas::OnCreate() { rect(); }
+void Canvas::OnCreate()
+{
+    rect();
+}
 
 void Canvas::OnEnable()
 {
