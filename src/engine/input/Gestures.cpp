@@ -45,11 +45,26 @@ std::optional<glm::vec2> FindTap(const std::vector<Finger>& fingers)
 
 } // namespace
 
-const std::vector<Finger>& Gestures::Fingers() { return S().fingers; }
-glm::vec2 Gestures::Center() { return S().center; }
-glm::vec2 Gestures::PreviousCenter() { return S().previousCenter; }
-float Gestures::Pinch() { return S().pinch; }
-std::optional<glm::vec2> Gestures::Tap() { return S().tap; }
+const std::vector<Finger>& Gestures::Fingers()
+{
+    return S().fingers;
+}
+glm::vec2 Gestures::Center()
+{
+    return S().center;
+}
+glm::vec2 Gestures::PreviousCenter()
+{
+    return S().previousCenter;
+}
+float Gestures::Pinch()
+{
+    return S().pinch;
+}
+std::optional<glm::vec2> Gestures::Tap()
+{
+    return S().tap;
+}
 
 void Gestures::Update()
 {

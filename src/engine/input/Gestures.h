@@ -14,8 +14,8 @@ namespace engine {
 
 class Gestures {
 public:
-    static constexpr float TapSeconds = 0.3f;   // down to up, at most
-    static constexpr float TapTravel = 20;      // points moved, at most; more is a drag
+    static constexpr float TapSeconds = 0.3f; // down to up, at most
+    static constexpr float TapTravel = 20;    // points moved, at most; more is a drag
     static constexpr float WheelNotch = 1.1f;
 
     // The fingers that count, this frame (including those that went up this frame).

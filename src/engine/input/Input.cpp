@@ -49,7 +49,10 @@ bool EndedThisFrame(int id)
     return std::any_of(S().fingers.begin(), S().fingers.end(), [id](const Finger& f) { return f.id == id && f.ended; });
 }
 
-glm::vec2 FromWindowPoints(float x, float y) { return glm::vec2(x, y) * S().pixelRatio - S().origin; }
+glm::vec2 FromWindowPoints(float x, float y)
+{
+    return glm::vec2(x, y) * S().pixelRatio - S().origin;
+}
 
 glm::vec2 FromTouch(float x, float y)
 {
@@ -99,7 +102,10 @@ int TouchId(SDL_FingerID sdlId, bool create)
     return id;
 }
 
-std::string KeyName(const SDL_KeyboardEvent& e) { return SDL_GetKeyName(e.keysym.sym); }
+std::string KeyName(const SDL_KeyboardEvent& e)
+{
+    return SDL_GetKeyName(e.keysym.sym);
+}
 
 // The id an event's finger has, or -1 for events that are about no finger. A touch that goes down again in the
 // frame its previous life ended waits for the next frame, so that both show.
@@ -189,12 +195,27 @@ bool Contains(const std::set<std::string>& keys, const std::string& name)
 
 } // namespace
 
-const std::vector<Finger>& Input::Fingers() { return S().fingers; }
-float Input::Wheel() { return S().wheel; }
-bool Input::AnyInput() { return S().any; }
+const std::vector<Finger>& Input::Fingers()
+{
+    return S().fingers;
+}
+float Input::Wheel()
+{
+    return S().wheel;
+}
+bool Input::AnyInput()
+{
+    return S().any;
+}
 
-bool Input::KeyDown(const std::string& name) { return Contains(S().down, name); }
-bool Input::KeyHeld(const std::string& name) { return Contains(S().held, name); }
+bool Input::KeyDown(const std::string& name)
+{
+    return Contains(S().down, name);
+}
+bool Input::KeyHeld(const std::string& name)
+{
+    return Contains(S().held, name);
+}
 
 void Input::Inject(const SDL_Event& event)
 {

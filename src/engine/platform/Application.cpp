@@ -58,24 +58,28 @@ State& S()
     return s;
 }
 
-void OnSignal(int) { signalled = 1; }
+void OnSignal(int)
+{
+    signalled = 1;
+}
 
 void CatchSignals()
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool HasFont(const char* family)
+// Asks a private fontconfig instance, so that nothing of it outlives the check.
+bool HasFont(FcConfig* config, const char* family)
 {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     bool found = false;
     FcChar8* name = nullptr;
     for (int i = 0; match && !found && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
@@ -86,6 +90,17 @@ bool HasFont(const char* family)
     return found;
 }
 
+std::string MissingFont()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::string missing;
+    for (const char* family : RequiredFonts)
+        if (missing.empty() && !HasFont(config, family))
+            missing = family;
+    FcConfigDestroy(config);
+    return missing;
+}
+
 // What the game cannot run without, checked before any window opens.
 void CheckSurroundings()
 {
@@ -93,9 +108,8 @@ void CheckSurroundings()
     const auto& root = Resources::Root();
     if (root.empty() || !std::filesystem::is_directory(root, ec))
         Fatal("no resource folder: resources/ is neither beside the program nor in its source tree");
-    for (const char* family : RequiredFonts)
-        if (!HasFont(family))
-            Fatal(std::string("font missing: ") + family + " (fonts-lato, fonts-noto-cjk)");
+    if (const std::string family = MissingFont(); !family.empty())
+        Fatal("font missing: " + family + " (fonts-lato, fonts-noto-cjk)");
 }
 
 void ClaimDataFolder(const AppOptions& options)
@@ -253,9 +267,15 @@ void Application::Close()
     s.open = s.running = false;
 }
 
-bool Application::Running() { return S().running; }
+bool Application::Running()
+{
+    return S().running;
+}
 
-void Application::Quit() { S().quitRequested = true; }
+void Application::Quit()
+{
+    S().quitRequested = true;
+}
 
 void Application::SetBackground(bool background)
 {
@@ -271,9 +291,15 @@ void Application::SetBackground(bool background)
         Files::Flush();
 }
 
-bool Application::InBackground() { return S().background; }
+bool Application::InBackground()
+{
+    return S().background;
+}
 
-std::string Application::Version() { return DUNMERE_VERSION; }
+std::string Application::Version()
+{
+    return DUNMERE_VERSION;
+}
 
 const std::string& Application::Language()
 {

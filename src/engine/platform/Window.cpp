@@ -101,7 +101,8 @@ std::string Window::Open(bool headless, glm::ivec2 headlessSize)
         log::Info("Window: no vsync; frames are paced by the clock");
     if (headless)
         SDL_GL_SetSwapInterval(0);
-    SDL_SetWindowMinimumSize(S().window, SmallestWindow.x, SmallestWindow.y);
+    if (!headless)
+        SDL_SetWindowMinimumSize(S().window, SmallestWindow.x, SmallestWindow.y);
     log::Info("Window: {} x {}, {} {}", size.x, size.y, (const char*)glGetString(GL_RENDERER),
               (const char*)glGetString(GL_VERSION));
     Layout();
@@ -118,7 +119,10 @@ void Window::Close()
     S().window = nullptr;
 }
 
-bool Window::IsOpen() { return S().window != nullptr; }
+bool Window::IsOpen()
+{
+    return S().window != nullptr;
+}
 
 void Window::Layout()
 {
@@ -159,8 +163,29 @@ std::vector<uint8_t> Window::ReadPixels()
     SDL_GL_GetDrawableSize(S().window, &pixels.x, &pixels.y);
     const int w = viewport_.z, h = viewport_.w;
     std::vector<uint8_t> rows(size_t(w) * size_t(h) * 4);
+    // A multisampled surface cannot be read directly: resolve it into a plain one of the same size first.
+    GLint multisampled = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &multisampled);
+    GLuint resolved = 0, colour = 0;
+    if (multisampled) {
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+        glGenFramebuffers(1, &resolved);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(viewport_.x, pixels.y - viewport_.y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &resolved);
+        glDeleteRenderbuffers(1, &colour);
+    }
     // GL reads bottom row first.
     std::vector<uint8_t> out(rows.size());
     const size_t stride = size_t(w) * 4;

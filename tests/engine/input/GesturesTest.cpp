@@ -48,9 +48,18 @@ SDL_Event Touch(Uint32 type, SDL_FingerID id, float x, float y)
     return e;
 }
 
-void Press(float x, float y) { Input::Inject(Mouse(SDL_MOUSEBUTTONDOWN, x, y)); }
-void MoveTo(float x, float y) { Input::Inject(Mouse(SDL_MOUSEMOTION, x, y)); }
-void Release(float x, float y) { Input::Inject(Mouse(SDL_MOUSEBUTTONUP, x, y)); }
+void Press(float x, float y)
+{
+    Input::Inject(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
+}
+void MoveTo(float x, float y)
+{
+    Input::Inject(Mouse(SDL_MOUSEMOTION, x, y));
+}
+void Release(float x, float y)
+{
+    Input::Inject(Mouse(SDL_MOUSEBUTTONUP, x, y));
+}
 
 class GesturesTest : public ::testing::Test {
 protected:

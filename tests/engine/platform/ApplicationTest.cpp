@@ -1,17 +1,21 @@
+#include "engine/platform/Application.h"
 #include "TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -95,6 +99,32 @@ void BackgroundStandsStill(const TempFolder& data)
     Report(stood && moved && pauses == std::vector<bool>{true, false} ? "" : "the game moved in the background");
 }
 
+// The frame read back is the viewport, top row first: a red top half must come out on top.
+void ReadBackIsUpright(const TempFolder& data)
+{
+    Application::Open(Headless(data));
+    World::renderer = [] {
+        const glm::ivec4 v = Window::Viewport();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, v.w / 2, v.z, v.w - v.w / 2); // GL counts rows from the bottom
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    Application::DrawOnly();
+    const std::vector<uint8_t> pixels = Window::ReadPixels();
+    const glm::ivec4 v = Window::Viewport();
+    const auto at = [&](int x, int y) {
+        return glm::u8vec4(*reinterpret_cast<const glm::u8vec4*>(&pixels[size_t(y * v.z + x) * 4]));
+    };
+    const bool sized = pixels.size() == size_t(90 * 160 * 4) && v == glm::ivec4(0, 0, 90, 160);
+    const bool upright = at(5, 5) == glm::u8vec4(255, 0, 0, 255) && at(5, 150) == glm::u8vec4(0, 0, 0, 255);
+    const glm::u8vec4 top = at(5, 5), bottom = at(5, 150);
+    Report(sized && upright ? ""
+                            : fmt::format("read back {} x {}: top {} {} {} {}, bottom {} {} {} {}", v.z, v.w, top.r,
+                                          top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a));
+}
+
 pid_t StartDisplay(const std::string& display)
 {
     const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
@@ -120,15 +150,16 @@ void RealClickArrives(const TempFolder& data)
     options.headless = false;
     Application::Open(options);
     const glm::ivec4 viewport = Window::Viewport();
-    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window",
-                               "%1", "100", "200", "click", "1"});
+    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1",
+                               "100", "200", "click", "1"});
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
             if (f.id == 0 && f.began) {
                 waitpid(click, nullptr, 0);
-                const glm::vec2 expected = glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
+                const glm::vec2 expected =
+                    glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
                 report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
             }
     }
@@ -165,12 +196,13 @@ TEST(Application, CannotRunGivesOneLineAndStatusOne)
     EXPECT_FATAL(Application::Open(Headless(data)), "another copy of the game is already running");
 }
 
-TEST(Application, QuitAndBackground)
+TEST(Application, QuitBackgroundAndReadBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder data;
     EXPECT_IN_CHILD(QuitPathRunsOnce(data));
     EXPECT_IN_CHILD(BackgroundStandsStill(data));
+    EXPECT_IN_CHILD(ReadBackIsUpright(data));
 }
 
 TEST(Application, RealWindowAnswersARealClick)
@@ -209,9 +241,18 @@ TEST(SystemLanguage, TagsFromLocales)
         const char* tag;
     };
     const Case cases[] = {
-        {"en", "US", "en"},         {"de_DE.UTF-8", "", "de"},  {"zh", "CN", "zh-Hans"}, {"zh", "TW", "zh-Hant"},
-        {"zh_HK.UTF-8", "", "zh-Hant"}, {"zh-Hant", "", "zh-Hant"}, {"zh_SG", "", "zh-Hans"}, {"ja_JP", "", "ja"},
-        {"C", "", "en"},            {"POSIX", "", "en"},        {"", "", "en"},         {"pt_BR.UTF-8@x", "", "pt"},
+        {"en", "US", "en"},
+        {"de_DE.UTF-8", "", "de"},
+        {"zh", "CN", "zh-Hans"},
+        {"zh", "TW", "zh-Hant"},
+        {"zh_HK.UTF-8", "", "zh-Hant"},
+        {"zh-Hant", "", "zh-Hant"},
+        {"zh_SG", "", "zh-Hans"},
+        {"ja_JP", "", "ja"},
+        {"C", "", "en"},
+        {"POSIX", "", "en"},
+        {"", "", "en"},
+        {"pt_BR.UTF-8@x", "", "pt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SystemLanguage::Tag(c.language, c.country), c.tag) << c.language << " " << c.country;
