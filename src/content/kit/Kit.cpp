@@ -94,6 +94,19 @@ void ReportTo(VukCommButtonView& button, VukPopupBase* popup)
     button.targetEvent.Add(&button, [popup, name] { popup->ClickChildBtn(name); });
 }
 
+// A picture at the left end of a button or tip, centred on its height.
+Image& LeftIcon(RectTransform& host, std::string_view picture, float size, float lift = 4)
+{
+    auto& rect = Box(host, "Icon", {size, size});
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetAnchoredPosition({2 * Step + size / 2, lift});
+    auto& image = rect.object().Add<Image>();
+    image.SetSprite(Library<Sprite>::Get(picture));
+    image.SetPreserveAspect(true);
+    image.raycastTarget = false;
+    return image;
+}
+
 VukCommButtonView& Pill(RectTransform& parent, std::string name, const ButtonOptions& o)
 {
     auto& rect = Box(parent, name, o.size);
@@ -222,13 +235,7 @@ PriceParts PriceButton(RectTransform& parent, std::string name, std::string_view
     parts.button = &Pill(parent, std::move(name), o);
     auto& rect = *parts.button->object().Get<RectTransform>();
     const float iconSize = o.size.y - 3 * Step;
-    auto& icon = Box(rect, "Icon", {iconSize, iconSize});
-    icon.SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.SetAnchoredPosition({2 * Step + iconSize / 2, 4});
-    parts.icon = &icon.object().Add<Image>();
-    parts.icon->SetSprite(Library<Sprite>::Get("Icons/" + std::string(currency)));
-    parts.icon->SetPreserveAspect(true);
-    parts.icon->raycastTarget = false;
+    parts.icon = &LeftIcon(rect, "Icons/" + std::string(currency), iconSize);
     parts.price = &ButtonText(rect, std::move(amount), iconSize);
     return parts;
 }
@@ -240,12 +247,7 @@ VideoParts VideoButton(RectTransform& parent, std::string name, std::string_view
     parts.button = &Pill(parent, std::move(name), o);
     auto& rect = *parts.button->object().Get<RectTransform>();
     const float iconSize = o.size.y - 4 * Step;
-    auto& play = Box(rect, "Play", {iconSize, iconSize});
-    play.SetAnchors({0, 0.5f}, {0, 0.5f});
-    play.SetAnchoredPosition({2 * Step + iconSize / 2, 4});
-    auto& playImage = play.object().Add<Image>();
-    playImage.SetSprite(Library<Sprite>::Get("Kit/Play"));
-    playImage.raycastTarget = false;
+    LeftIcon(rect, "Kit/Play", iconSize).object().SetName("Play");
     ButtonText(rect, VukFramework::GameLocalization::Get(key), iconSize);
 
     // The badge sits over the upper right corner: a ticket and how many are left.
@@ -426,12 +428,7 @@ RectTransform& SpendTip(RectTransform& parent, std::string_view currency, std::s
 {
     auto& tip = Box(parent, "SpendTip", {240, 80});
     Sliced(tip, "Kit/Toast").raycastTarget = false;
-    auto& icon = Box(tip, "Icon", {60, 60});
-    icon.SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.SetAnchoredPosition({2 * Step + 30, 0});
-    auto& iconImage = icon.object().Add<Image>();
-    iconImage.SetSprite(Library<Sprite>::Get("Icons/" + std::string(currency)));
-    iconImage.raycastTarget = false;
+    LeftIcon(tip, "Icons/" + std::string(currency), 60, 0);
     auto& text = Fill(tip, "Amount");
     text.SetOffsetMin({84, 0});
     text.SetOffsetMax({-Step, 0});

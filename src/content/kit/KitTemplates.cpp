@@ -27,6 +27,18 @@ namespace {
 // Toasts stand over every popup and take no taps.
 constexpr int ToastSortOrder = 30000;
 
+// A full-screen root with a canvas of its own at `order`.
+RectTransform& OverlayRoot(Object& root, int order)
+{
+    auto& rect = root.Add<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.Stretch();
+    auto& canvas = root.Add<ui::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = order;
+    return rect;
+}
+
 void BuildConfirmPopup(Object& root)
 {
     auto [popup, body] = Sheet<VukFramework::VukConfirmPopup>(root, {.title = "txt_confirm_title", .height = 620});
@@ -43,12 +55,7 @@ void BuildConfirmPopup(Object& root)
 
 void BuildToast(Object& root)
 {
-    auto& rect = root.Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.Stretch();
-    auto& canvas = root.Add<ui::Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = ToastSortOrder;
+    auto& rect = OverlayRoot(root, ToastSortOrder);
     auto& tip = root.Add<VukFramework::VukTipMessage>();
 
     auto& bg = Box(rect, "Bg", {400, 110});
@@ -79,12 +86,7 @@ void BuildToast(Object& root)
 
 void BuildAgeNotice(Object& root)
 {
-    auto& rect = root.Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.Stretch();
-    auto& canvas = root.Add<ui::Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = ToastSortOrder - 1;
+    auto& rect = OverlayRoot(root, ToastSortOrder - 1);
     auto& notice = root.Add<VukFramework::GameCADPAPopup>();
     auto& dimmer = RectTransform::Create("Dimmer", rect);
     dimmer.SetAnchors({0, 0}, {1, 1});
