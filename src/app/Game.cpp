@@ -1,14 +1,17 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "framework/localization/GameLocalization.h"
 
 namespace app {
 
 void Boot()
 {
     // The window, the renderer and the interface are up by now (Application::Open).
+    VukFramework::GameLocalization::SystemLanguage = [] { return engine::Application::Language(); };
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
     engine::Scenes::Load("Test");

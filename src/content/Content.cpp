@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "content/hud/HudTemplates.h"
+#include "content/kit/Kit.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
+#include "content/scenes/KitScenes.h"
 #include "content/sounds/Sounds.h"
 
 namespace content {
@@ -10,9 +12,11 @@ namespace content {
 void RegisterAll()
 {
     sounds::Register();
+    kit::Register();
     hud::RegisterHud();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
+    scenes::RegisterKitScenes();
 }
 
 } // namespace content

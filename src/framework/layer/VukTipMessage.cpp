@@ -54,7 +54,7 @@ void VukTipMessage::ShowMessage(std::string_view text, std::string_view iconPath
             label->SetText(std::string(text));
     if (BgCanvas) {
         BgCanvas->SetAlpha(1);
-        BgCanvas->transform().SetLocalPosition({0, startY, 0});
+        PlaceAt(startY);
     }
     PlaceIcon(iconPath);
 
@@ -84,6 +84,15 @@ void VukTipMessage::ShowMessage(std::string_view text, std::string_view iconPath
     Animate(startY);
 }
 
+// An interface object's place is its anchored position; its transform follows from it.
+void VukTipMessage::PlaceAt(float y)
+{
+    if (auto* rect = BgCanvas->object().Get<engine::ui::RectTransform>())
+        rect->SetAnchoredPosition({0, y});
+    else
+        BgCanvas->transform().SetLocalPosition({0, y, 0});
+}
+
 void VukTipMessage::PlaceIcon(std::string_view iconPath)
 {
     if (iconPath.empty()) {
@@ -108,7 +117,9 @@ void VukTipMessage::Animate(float startY)
         object().Destroy();
         return;
     }
-    engine::tween::LocalMoveY(BgCanvas->transform(), startY + Rise, RiseTime).SetEase(engine::Ease::OutCubic);
+    engine::tween::Value(*BgCanvas, startY, startY + Rise, RiseTime, [this](float y) {
+        PlaceAt(y);
+    }).SetEase(engine::Ease::OutCubic);
     engine::tween::Fade(*BgCanvas, 0, FadeTime)
         .SetDelay(FadeDelay)
         .SetEase(engine::Ease::InCubic)

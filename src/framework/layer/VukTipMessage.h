@@ -46,6 +46,7 @@ private:
     float TextWidth(engine::ui::Text& label, float pictureWidth) const;
     void PlaceIcon(std::string_view iconPath);
     void Animate(float startY);
+    void PlaceAt(float y);
 };
 
 } // namespace VukFramework
