@@ -126,17 +126,6 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"until", {1, 2, "tn", "until TARGET [SECONDS]", [this](const Args& a) { return Until(a, false); }}},
         {"until-gone", {1, 2, "tn", "until-gone TARGET [SECONDS]", [this](const Args& a) { return Until(a, true); }}},
         {"start", {0, 0, "", "start", [this](const Args&) { return Start(); }}},
-        {"scene",
-         {1, 1, "t", "scene NAME",
-          [this](const Args& a) {
-              if (!engine::Scenes::Exists(a[0]))
-                  return Answer::Fail("no scene named " + a[0]);
-              // A load takes effect at the start of a later frame; its objects start on the one after.
-              engine::Scenes::Load(a[0]);
-              player_.Frame();
-              player_.Frame();
-              return Answer{};
-          }}},
         {"tap", {1, 2, "", "tap TARGET | tap X Y", [this](const Args& a) { return Tap(a); }}},
         {"hold", {2, 2, "tn", "hold TARGET SECONDS", [this](const Args& a) { return Hold(a); }}},
         {"drag",
