@@ -26,7 +26,6 @@ struct State {
     bool any = false;
     glm::vec2 windowSize{0};
     float pixelRatio = 1;
-    glm::vec2 origin{0};
 };
 
 State& S()
@@ -50,7 +49,7 @@ bool EndedThisFrame(int id)
 
 glm::vec2 FromWindowPoints(float x, float y)
 {
-    return glm::vec2(x, y) * S().pixelRatio - S().origin;
+    return glm::vec2(x, y) * S().pixelRatio;
 }
 
 glm::vec2 FromTouch(float x, float y)
@@ -225,11 +224,10 @@ void Input::Inject(const SDL_Event& event)
     S().queue.push_back(event);
 }
 
-void Input::SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin)
+void Input::SetWindowMapping(glm::vec2 windowSize, float pixelRatio)
 {
     S().windowSize = windowSize;
     S().pixelRatio = pixelRatio;
-    S().origin = surfaceOrigin;
 }
 
 void Input::Clear()

@@ -150,6 +150,9 @@ void StartSystems()
     if (!Renderer::Init())
         Fatal("the renderer's shaders do not build (see game.log)");
     ui::Interface::Install();
+    const auto place = [](glm::ivec4 v) { Renderer::SetViewport(v.x, v.y, v.z, v.w); };
+    place(Window::Viewport());
+    Window::resized.Set(&Window::resized, place);
     Probe::frameCost = [] {
         const RenderStats& stats = Renderer::Stats();
         return ProbeFrameCost{stats.drawCalls, stats.triangles};

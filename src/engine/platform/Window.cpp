@@ -132,10 +132,12 @@ void Window::Layout()
     SDL_GetWindowSize(S().window, &points.x, &points.y);
     SDL_GL_GetDrawableSize(S().window, &pixels.x, &pixels.y);
     const float ratio = points.x > 0 ? float(pixels.x) / float(points.x) : 1;
-    // Headless, the surface is exactly the size asked for; a window keeps 9:16 inside whatever shape it has.
+    // Headless, the surface is exactly the size asked for; a window keeps 9:16 inside whatever shape it has. The
+    // safe area is that 9:16 part, counted from the bottom left as the interface lays out.
     viewport_ = S().headless ? glm::ivec4(0, 0, pixels.x, pixels.y) : Letterbox(pixels);
-    Screen::Set(viewport_.z, viewport_.w, ratio);
-    Input::SetWindowMapping(glm::vec2(points), ratio, glm::vec2(viewport_.x, viewport_.y));
+    Screen::Set(pixels.x, pixels.y, ratio);
+    Screen::SetSafeArea({viewport_.x, pixels.y - viewport_.y - viewport_.w, viewport_.z, viewport_.w});
+    Input::SetWindowMapping(glm::vec2(points), ratio);
     resized.Raise(viewport_);
 }
 

@@ -67,7 +67,7 @@ protected:
     {
         World::Reset();
         Input::Clear();
-        Input::SetWindowMapping({1024, 2048}, 1, {0, 0});
+        Input::SetWindowMapping({1024, 2048}, 1);
         Gestures::tapped.Add(this, [this](glm::vec2 at) { taps.push_back(at); });
     }
     void TearDown() override
@@ -194,12 +194,12 @@ TEST_F(GesturesTest, APressAndReleaseInOneFrameStillShowsBothWays)
     EXPECT_EQ(taps.size(), 2u);
 }
 
-TEST_F(GesturesTest, WindowPointsMapIntoTheBarredSurface)
+TEST_F(GesturesTest, WindowPointsBecomeSurfacePixels)
 {
-    // A 2x dense window whose surface starts 40 px in from the left.
-    Input::SetWindowMapping({400, 640}, 2, {40, 0});
+    // A 2x dense window: points become pixels.
+    Input::SetWindowMapping({400, 640}, 2);
     Press(120, 100);
     Frame();
     ASSERT_EQ(Input::Fingers().size(), 1u);
-    EXPECT_EQ(Input::Fingers()[0].position, glm::vec2(200, 200));
+    EXPECT_EQ(Input::Fingers()[0].position, glm::vec2(240, 200));
 }
