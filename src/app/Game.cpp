@@ -1,12 +1,15 @@
 #include "app/Game.h"
 
-#include "engine/scene/Object.h"
+#include "content/Content.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Sprite.h"
 
 namespace app {
 
 void Boot()
 {
+    engine::ui::Sprite::RegisterPictures();
+    content::RegisterAll();
     engine::Scenes::Load("Test");
 }
 

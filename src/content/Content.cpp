@@ -1,7 +1,14 @@
 #include "content/Content.h"
 
+#include "content/scenes/EngineTestScene.h"
+#include "content/sounds/Sounds.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll()
+{
+    scenes::RegisterEngineTest();
+    sounds::Register();
+}
 
 } // namespace content

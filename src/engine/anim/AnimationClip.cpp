@@ -46,6 +46,7 @@ AnimationClip& AnimationClip::AddVector(std::string path, Channel channel, const
     t.channel = channel;
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<CurveKey> axisKeys;
+        axisKeys.reserve(keys.size());
         for (const Vec3Key& k : keys)
             axisKeys.push_back({k.time, k.value[axis], k.inTangent[axis], k.outTangent[axis]});
         t.curves[axis] = Shaped(std::move(axisKeys), shape);

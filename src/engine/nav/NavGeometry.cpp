@@ -29,6 +29,7 @@ void NavGeometry::AddQuad(glm::vec3 center, glm::vec2 size)
 void NavGeometry::AddBox(glm::vec3 center, glm::vec3 size, glm::quat rotation)
 {
     std::vector<glm::vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i)
         corners.push_back(glm::vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f) * size);
     // Two triangles per face, each face listed by its four corners in order around it.

@@ -420,7 +420,7 @@ NavPath NavMesh::FindPath(glm::vec3 from, glm::vec3 to)
     int cornerCount = 0;
     m.query->findStraightPath(&start.x, &reached.x, polys, count, corners, nullptr, nullptr, &cornerCount, MaxCorners);
     for (int i = 0; i < cornerCount; ++i)
-        path.corners.push_back(Vec(&corners[i * 3]));
+        path.corners.push_back(Vec(&corners[size_t(i) * 3]));
     if (path.corners.empty())
         path.corners.push_back(start);
 

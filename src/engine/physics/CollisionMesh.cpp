@@ -1,6 +1,9 @@
 #include "engine/physics/CollisionMesh.h"
 
+#include "engine/render/Mesh.h"
+
 #include <cmath>
+#include <map>
 
 namespace engine {
 namespace {
@@ -46,6 +49,26 @@ CollisionMesh::CollisionMesh(TriangleData data) : data_(std::move(data))
     tree_ = Bvh(boxes);
 }
 
+std::shared_ptr<const CollisionMesh> CollisionMesh::Of(const std::shared_ptr<const Mesh>& mesh)
+{
+    if (!mesh)
+        return nullptr;
+    struct Built {
+        std::weak_ptr<const Mesh> source; // tells a mesh from a later one at the same address
+        unsigned version = 0;
+        std::weak_ptr<const CollisionMesh> collision;
+    };
+    static std::map<const Mesh*, Built> built;
+    std::erase_if(built, [](const auto& entry) { return entry.second.source.expired(); });
+    Built& b = built[mesh.get()];
+    if (b.source.lock() == mesh && b.version == mesh->Version())
+        if (auto shared = b.collision.lock())
+            return shared;
+    auto made = Make({mesh->positions, mesh->indices, mesh->uv0});
+    b = {mesh, mesh->Version(), made};
+    return made;
+}
+
 std::optional<MeshRayHit> CollisionMesh::Raycast(glm::vec3 origin, glm::vec3 direction, float maxT) const
 {
     std::optional<MeshRayHit> best;
@@ -53,8 +76,8 @@ std::optional<MeshRayHit> CollisionMesh::Raycast(glm::vec3 origin, glm::vec3 dir
     const auto& pos = data_.positions;
     const auto& idx = data_.indices;
     tree_.Raycast(origin, direction, maxT, [&](uint32_t tri, float limit) {
-        const auto hit =
-            RayTriangle(origin, direction, pos[idx[tri * 3]], pos[idx[tri * 3 + 1]], pos[idx[tri * 3 + 2]]);
+        const uint32_t* corner = &idx[size_t(tri) * 3];
+        const auto hit = RayTriangle(origin, direction, pos[corner[0]], pos[corner[1]], pos[corner[2]]);
         if (!hit || hit->t > limit)
             return limit;
         best = MeshRayHit{hit->t, static_cast<int>(tri)};
@@ -63,7 +86,7 @@ std::optional<MeshRayHit> CollisionMesh::Raycast(glm::vec3 origin, glm::vec3 dir
     });
     if (!best)
         return best;
-    const uint32_t* corner = &idx[best->triangle * 3];
+    const uint32_t* corner = &idx[size_t(best->triangle) * 3];
     const glm::vec3 n = glm::cross(pos[corner[1]] - pos[corner[0]], pos[corner[2]] - pos[corner[0]]);
     best->normal = glm::dot(n, direction) > 0 ? -n : n;
     if (!data_.uv0.empty()) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Mesh;
+
 // Plain triangle data: three indices per triangle; uv0 is empty or one per position.
 struct TriangleData {
     std::vector<glm::vec3> positions;
@@ -34,6 +36,9 @@ public:
     {
         return std::make_shared<const CollisionMesh>(std::move(data));
     }
+    // The collision mesh of a drawn mesh: built on first use and shared while anyone holds it, so that every car
+    // of a model shares one; built anew once the mesh has changed.
+    static std::shared_ptr<const CollisionMesh> Of(const std::shared_ptr<const Mesh>& mesh);
 
     const TriangleData& Data() const { return data_; }
     size_t TriangleCount() const { return data_.indices.size() / 3; }

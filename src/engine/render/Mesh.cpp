@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/VertexArray.h"
+
 #include <GLES3/gl3.h>
 #include <cstddef>
 
@@ -16,8 +18,6 @@ struct GpuVertex {
     glm::vec2 uv1;
 };
 
-enum Attribute : GLuint { Position = 0, Normal = 1, Color = 2, Uv0 = 3, Uv1 = 4 };
-
 std::vector<GpuVertex> Interleave(const Mesh& m)
 {
     std::vector<GpuVertex> out(m.positions.size());
@@ -32,6 +32,8 @@ std::vector<GpuVertex> Interleave(const Mesh& m)
 }
 
 } // namespace
+
+Mesh::Mesh() = default;
 
 Mesh::~Mesh()
 {
@@ -103,28 +105,17 @@ void Mesh::ApplyBlendShapes(const std::vector<float>& weights, Mesh& out) const
 
 void Mesh::Upload() const
 {
-    if (!vao_) {
-        glGenVertexArrays(1, &vao_);
-        glGenBuffers(1, &vbo_);
-        glGenBuffers(1, &ibo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        const auto attrib = [](GLuint loc, int n, GLenum type, bool norm, size_t offset) {
-            glEnableVertexAttribArray(loc);
-            glVertexAttribPointer(loc, n, type, norm, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
-        };
-        attrib(Position, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
-        attrib(Normal, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
-        attrib(Color, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
-        attrib(Uv0, 2, GL_FLOAT, false, offsetof(GpuVertex, uv0));
-        attrib(Uv1, 2, GL_FLOAT, false, offsetof(GpuVertex, uv1));
-    } else {
-        glBindVertexArray(vao_);
-    }
+    if (!gpu_)
+        gpu_ = std::make_unique<VertexArray>();
+    if (!gpu_->Created())
+        gpu_->Create(sizeof(GpuVertex), {{PositionSlot, 3, GL_FLOAT, offsetof(GpuVertex, position)},
+                                         {NormalSlot, 3, GL_FLOAT, offsetof(GpuVertex, normal)},
+                                         {ColorSlot, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},
+                                         {Uv0Slot, 2, GL_FLOAT, offsetof(GpuVertex, uv0)},
+                                         {Uv1Slot, 2, GL_FLOAT, offsetof(GpuVertex, uv1)}});
+    gpu_->Bind();
     const auto vertices = Interleave(*this);
     const GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (vertices.size() == vboVertices_ && dynamic_)
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data());
     else
@@ -141,20 +132,15 @@ void Mesh::Upload() const
 
 void Mesh::Bind() const
 {
-    if (uploadedVersion_ != version_)
+    if (uploadedVersion_ != version_ || !gpu_)
         Upload();
     else
-        glBindVertexArray(vao_);
+        gpu_->Bind();
 }
 
 void Mesh::ReleaseGpu()
 {
-    if (!vao_)
-        return;
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-    vao_ = vbo_ = ibo_ = 0;
+    gpu_.reset();
 }
 
 } // namespace engine

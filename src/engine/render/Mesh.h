@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class VertexArray;
+
 struct SubMesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
@@ -29,7 +31,7 @@ struct BlendShape {
 
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
     ~Mesh();
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh&) = delete;
@@ -74,7 +76,7 @@ private:
     unsigned version_ = 1;
     bool dynamic_ = false;
     mutable unsigned uploadedVersion_ = 0;
-    mutable unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    mutable std::unique_ptr<VertexArray> gpu_;
     mutable size_t vboVertices_ = 0, iboIndices_ = 0;
 };
 

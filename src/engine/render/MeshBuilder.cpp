@@ -1,5 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
+#include "engine/core/Log.h"
+
 #include <cmath>
 #include <unordered_map>
 
@@ -192,6 +194,8 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const
             mesh->submeshes.push_back({subMeshStarts_[s], end - subMeshStarts_[s]});
         }
     mesh->Changed();
+    // Content is budgeted in triangles; the log says what each built mesh costs.
+    log::Debug("mesh {}: {} vertices, {} triangles", mesh->name, mesh->VertexCount(), mesh->TriangleCount());
     return mesh;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The shapes the toy world is made of, each returned as a white MeshBuilder centred on its own origin, with smooth
-// normals pointing outward and uv0 laid out for paint. Combine them with MeshBuilder::Append.
+// The shapes the toy world is made of, each returned as a white MeshBuilder with normals pointing outward and uv0
+// laid out for paint. Boxes, cylinders, spheres and planes are centred on their origin; shapes made from profiles,
+// rings, paths and outlines keep the coordinates they were given. Combine them with MeshBuilder::Append.
 
 #include "engine/render/MeshBuilder.h"
 

@@ -103,11 +103,25 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
     }
 }
 
+namespace {
+
+// Glass and other see-through surfaces throw no solid shadow.
+bool AllTransparent(const MeshRenderer& r)
+{
+    for (const auto& m : r.materials)
+        if (!m || !m->Transparent())
+            return false;
+    return !r.materials.empty();
+}
+
+} // namespace
+
 std::vector<ShadowCaster> ScenePass::Casters(const Camera& camera, const StaticBatch& batches)
 {
     std::vector<ShadowCaster> out;
     for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
-        if (!r->castShadows || !r->mesh || batches.Contains(r) || !camera.Sees(r->object().Layer()))
+        if (!r->castShadows || !r->mesh || batches.Contains(r) || !camera.Sees(r->object().Layer()) ||
+            AllTransparent(*r))
             continue;
         const Mesh* mesh = r->DrawnMesh();
         out.push_back({mesh, r->transform().LocalToWorld(), r->WorldBounds(), r,

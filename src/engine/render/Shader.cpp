@@ -43,7 +43,7 @@ GLuint Compile(GLenum stage, std::string_view source, std::string_view file)
     return s;
 }
 
-// Attribute slots are the same for every program, matching the mesh's vertex layout.
+// Attribute names in VertexSlot order, the same for every program (VertexArray.h).
 constexpr const char* AttributeNames[] = {"a_position", "a_normal", "a_color", "a_uv0", "a_uv1"};
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // A picture on the GPU: RGBA8 or single-channel R8 (glyph coverage), made from pixels in memory, with sub-rectangle
 // updates for atlases that grow as they fill. Textures are shared through shared_ptr; the GL name dies with the last.
+// The first row given sits at v = 0, so a picture's top is at v = 0; a render texture's first row is the bottom of
+// what its camera saw.
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -11,20 +11,6 @@
 
 namespace engine {
 
-namespace {
-// Attribute slots shared with the mesh layout (see Shader.cpp).
-constexpr GLuint PositionSlot = 0, ColorSlot = 2, UvSlot = 3;
-} // namespace
-
-UiPass::~UiPass()
-{
-    if (vao_) {
-        glDeleteVertexArrays(1, &vao_);
-        glDeleteBuffers(1, &vbo_);
-        glDeleteBuffers(1, &ibo_);
-    }
-}
-
 bool UiPass::Init()
 {
     shader_ = Shader::Find("ui");
@@ -33,21 +19,9 @@ bool UiPass::Init()
         grey_->renderQueue = queue::Overlay;
         grey_->blend = BlendMode::Alpha;
     }
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glEnableVertexAttribArray(PositionSlot);
-    glVertexAttribPointer(PositionSlot, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(UvSlot);
-    glVertexAttribPointer(UvSlot, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(ColorSlot);
-    glVertexAttribPointer(ColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    buffers_.Create(sizeof(UiVertex), {{PositionSlot, 3, GL_FLOAT, offsetof(UiVertex, position)},
+                                       {Uv0Slot, 2, GL_FLOAT, offsetof(UiVertex, uv)},
+                                       {ColorSlot, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color)}});
     glBindVertexArray(0);
     return shader_ && grey_;
 }
@@ -59,8 +33,11 @@ void UiPass::SetStencil(const UiDrawCommand& c, bool& stencilOn)
         needed ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
         stencilOn = needed;
     }
-    if (!needed)
+    if (!needed) {
+        // A mask's push or pop turned colour writes off.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         return;
+    }
     switch (c.stencil) {
     case UiStencil::Draw:
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -85,8 +62,7 @@ void UiPass::Draw(const UiDrawList& list, RenderStats& stats)
 {
     if (list.commands.empty() || list.indices.empty() || !shader_)
         return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    buffers_.Bind();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
@@ -106,11 +82,13 @@ void UiPass::Draw(const UiDrawList& list, RenderStats& stats)
             DrawState::ApplyValues(shader, material->properties, unit);
         glUniformMatrix4fv(shader.Uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(list.transform));
         glUniform1f(shader.Uniform("u_coverage"), c.alphaIsCoverage ? 1.0f : 0.0f);
+        // A mask's shape is where its picture is at least half opaque, not its whole rectangle.
+        glUniform1f(shader.Uniform("u_alphaClip"), c.stencil == UiStencil::Draw ? 0.0f : 0.5f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture ? c.texture->Handle() : DrawState::White()->Handle());
         glUniform1i(shader.Uniform("u_texture"), 0);
         SetStencil(c, stencilOn);
-        glBindVertexArray(vao_);
+        buffers_.Bind();
         glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));
         ++stats.drawCalls;

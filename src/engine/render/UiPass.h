@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/UiDraw.h"
+#include "engine/render/VertexArray.h"
 
 #include <memory>
 
@@ -14,7 +15,6 @@ class Shader;
 
 class UiPass {
 public:
-    ~UiPass();
     bool Init();
     void Draw(const UiDrawList& list, RenderStats& stats);
     const std::shared_ptr<Material>& GreyMaterial() const { return grey_; }
@@ -24,7 +24,7 @@ private:
 
     std::shared_ptr<Shader> shader_;
     std::shared_ptr<Material> grey_;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    VertexArray buffers_;
 };
 
 } // namespace engine

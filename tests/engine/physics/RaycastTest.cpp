@@ -4,6 +4,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 
 #include <chrono>
 #include <cmath>
@@ -96,6 +97,26 @@ TEST_F(Raycast, MeshHitGivesTextureCoordinateAndTriangle)
     EXPECT_EQ(back->triangleIndex, 1);
     EXPECT_NEAR(back->normal.z, 1, 1e-5f);
     EXPECT_NEAR(back->textureCoord.x, 0.25f, 1e-5f);
+}
+
+TEST_F(Raycast, DrawnMeshesShareOneCollisionMeshUntilTheyChange)
+{
+    auto drawn = std::make_shared<Mesh>();
+    drawn->positions = Square()->Data().positions;
+    drawn->indices = Square()->Data().indices;
+    drawn->uv0 = Square()->Data().uv0;
+    drawn->Changed();
+    const auto first = CollisionMesh::Of(drawn);
+    EXPECT_EQ(CollisionMesh::Of(drawn), first);
+    Place("Drawn", {0, 0, 60}, GroundLayer).Add<MeshCollider>(first);
+    EXPECT_NEAR(Physics::Raycast({0.5f, 0.5f, 55}, {0, 0, 1})->textureCoord.x, 0.75f, 1e-5f);
+
+    for (auto& p : drawn->positions)
+        p *= 2;
+    drawn->Changed();
+    const auto second = CollisionMesh::Of(drawn);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->LocalBounds().max.x, 2);
 }
 
 TEST_F(Raycast, SeesTransformsAsTheyStandAtTheQuery)

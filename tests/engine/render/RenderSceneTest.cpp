@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 using namespace engine;
@@ -91,10 +92,17 @@ struct Yard {
         Place("Tree", meshkit::Sphere(1.3f, 10, 16), {-2, 2.6f, 9}, Hex(0x4FA35A));
         Place("Trunk", meshkit::RoundedCylinder(0.25f, 1.6f, 0.05f, 12), {-2, 0.8f, 9}, Hex(0x8A5A3C));
 
-        auto paint = Material::Create(nullptr, "Paint");
-        paint->SetGlossiness(0.85f);
-        car = &Place("Car", meshkit::BevelBox({1.8f, 1, 3.6f}, 0.35f, 4), {0.5f, 0.5f, -4}, Hex(0xF0524F), paint);
-        Place("Cabin", meshkit::BevelBox({1.5f, 0.7f, 1.8f}, 0.25f, 4), {0.5f, 1.3f, -4.2f}, Hex(0xF0524F), paint);
+        auto& paving = Place("Paving", meshkit::Plane({8, 9}, {4, 4}), {2, 0.005f, -4}, Hex(0xDDD6C6), nullptr, false);
+        paving.castShadows = false;
+        paving.isStatic = true;
+        for (float x : {-0.9f, 1.95f, 4.8f}) {
+            auto& bay =
+                Place("Bay", meshkit::BevelBox({0.12f, 0.02f, 4.4f}), {x, 0.02f, -4}, Hex(0xFAF6E9), nullptr, false);
+            bay.castShadows = false;
+            bay.isStatic = true;
+        }
+        car = &MakeCar("Car", {0.5f, 0, -4}, Hex(0xF0524F));
+        MakeCar("Car 2", {3.4f, 0, -4.3f}, Hex(0x2F8FE8), true);
 
         glass = &Place("Glass", meshkit::BevelBox({2.4f, 1.6f, 0.15f}, 0.05f, 2), {0.5f, 1, -6.2f}, glm::vec4(1),
                        Material::CreateTransparent(Hex(0x7FC4E0, 0.45f)));
@@ -118,6 +126,63 @@ struct Yard {
     }
 
     static constexpr int PortraitLayer = 8;
+
+    // A body lofted from cross-sections along its length: low at the bonnet and boot, narrower at the ends.
+    static MeshBuilder LoftedBody()
+    {
+        std::vector<std::vector<glm::vec3>> rings;
+        constexpr int Sections = 14, Around = 20;
+        for (int i = 0; i <= Sections; ++i) {
+            const float t = float(i) / Sections, z = (t - 0.5f) * 3.6f;
+            const float ends = std::sqrt(std::max(0.0f, 1.0f - std::pow(2 * t - 1, 8.0f)));
+            const float halfWidth = 0.9f * (0.82f + 0.18f * ends), top = 0.2f + 0.7f * (0.55f + 0.45f * ends);
+            std::vector<glm::vec3> ring;
+            for (int k = 0; k < Around; ++k) {
+                // A squarish section: a superellipse between the sill (y = 0.2) and the top line.
+                const float a = glm::two_pi<float>() * float(k) / Around;
+                const float c = std::cos(a), sn = std::sin(a);
+                const float x = std::copysign(std::pow(std::abs(c), 0.4f), c) * halfWidth;
+                const float y = std::copysign(std::pow(std::abs(sn), 0.4f), sn);
+                ring.push_back({x, 0.2f + (y * 0.5f + 0.5f) * (top - 0.2f), z});
+            }
+            rings.push_back(ring);
+        }
+        return meshkit::Loft(rings);
+    }
+
+    // A toy car in one mesh of three parts: glossy paint, matte tyres and tinted glass.
+    static MeshRenderer& MakeCar(const char* name, glm::vec3 at, glm::vec4 paintColor, bool lofted = false)
+    {
+        MeshBuilder b;
+        if (lofted)
+            b.Append(LoftedBody());
+        else
+            b.Append(meshkit::BevelBox({1.8f, 0.7f, 3.6f}, 0.3f, 4), glm::translate(glm::mat4(1), {0, 0.55f, 0}));
+        b.Append(meshkit::BevelBox({1.5f, 0.6f, 1.9f}, 0.25f, 4), glm::translate(glm::mat4(1), {0, 1.1f, -0.2f}));
+        b.Recolor(paintColor);
+        b.BeginSubMesh();
+        for (float x : {-0.82f, 0.82f})
+            for (float z : {-1.15f, 1.15f}) {
+                const glm::mat4 wheel =
+                    glm::rotate(glm::translate(glm::mat4(1), {x, 0.36f, z}), glm::half_pi<float>(), {0, 0, 1});
+                b.Append(meshkit::RoundedCylinder(0.36f, 0.3f, 0.08f, 16), wheel, Hex(0x24324A));
+            }
+        b.BeginSubMesh();
+        b.Append(meshkit::BevelBox({1.56f, 0.42f, 1.7f}, 0.12f, 2), glm::translate(glm::mat4(1), {0, 1.12f, -0.2f}),
+                 glm::vec4(1));
+        b.DarkenNearGround(0.4f, 0.3f);
+        Object& o = Object::Create(name);
+        o.transform().SetPosition(at);
+        auto& r = o.Add<MeshRenderer>();
+        r.mesh = b.Build(name);
+        auto paint = Material::Create(nullptr, "Paint");
+        paint->SetGlossiness(0.85f);
+        auto rubber = Material::Create(nullptr, "Rubber");
+        auto glass = Material::CreateTransparent(Hex(0x7FC4E0, 0.7f));
+        glass->SetGlossiness(0.9f);
+        r.materials = {paint, rubber, glass};
+        return r;
+    }
 
     // A second camera renders a car-coloured sphere on its own layer into a texture, shown on a board in the yard.
     void BuildPortrait()
@@ -231,7 +296,7 @@ TEST_F(RenderScene, GlassBlendsOverWhatIsBehindIt)
     Yard yard;
     yard.sparks->object().SetActive(false);
     // The front of the car, seen through the pane.
-    const glm::ivec2 p = yard.PixelOf({0.5f, 0.5f, -5.85f});
+    const glm::ivec2 p = yard.PixelOf({0.5f, 0.8f, -5.7f});
     yard.glass->SetEnabled(false);
     Frame();
     const glm::u8vec4 bare = Renderer::ReadPixels().At(p.x, p.y);
