@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probe.h"
@@ -162,6 +163,8 @@ void StartSystems()
 void StopSystems()
 {
     Probe::frameCost = nullptr;
+    // Cached clips hold the mixer's chunks, which must go before the mixer does.
+    Library<AudioClip>::ClearCache();
     Mixer::Close();
     Renderer::Shutdown();
 }
