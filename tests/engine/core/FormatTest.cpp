@@ -7,7 +7,6 @@
 
 using namespace engine;
 
-
 TEST_F(ForeignLocale, FormatsAsWritten)
 {
     struct Case {
