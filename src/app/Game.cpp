@@ -8,6 +8,7 @@ namespace app {
 
 void Boot()
 {
+    // The window, the renderer and the interface are up by now (Application::Open).
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
     engine::Scenes::Load("Test");

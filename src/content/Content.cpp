@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/hud/HudTemplates.h"
+#include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/sounds/Sounds.h"
 
@@ -7,8 +9,10 @@ namespace content {
 
 void RegisterAll()
 {
-    scenes::RegisterEngineTest();
     sounds::Register();
+    hud::RegisterHud();
+    scenes::RegisterEngineTest();
+    scenes::RegisterCameraTest();
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #include "content/scenes/EngineTestScene.h"
 
+#include "content/scenes/SceneShapes.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -32,51 +34,32 @@ using ui::Hex;
 
 const glm::vec4 Ink = Hex("#24324A");
 
-MeshRenderer& Solid(const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 color, bool isStatic = true)
-{
-    Object& o = Object::Create(name);
-    o.transform().SetPosition(at);
-    MeshBuilder b;
-    b.Append(shape, glm::translate(glm::mat4(1), at), color);
-    b.DarkenNearGround(0.5f, 0.3f);
-    b.Transform(glm::translate(glm::mat4(1), -at));
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = b.Build(name);
-    r.SetMaterial(Material::Create());
-    r.isStatic = isStatic;
-    return r;
-}
-
-void Flat(const char* name, glm::vec2 size, glm::vec3 at, glm::vec4 color)
-{
-    auto& r = Solid(name, meshkit::Plane(size, {4, 4}), at, color);
-    r.castShadows = false;
-}
-
 void BuildStreet()
 {
     Flat("Grass", {60, 80}, {0, 0, 0}, Hex("#8CCB5E"));
     Flat("Road", {6, 80}, {-7, 0.01f, 0}, Hex("#596273"));
-    Flat("Paving", {14, 18}, {4, 0.01f, 2}, Hex("#DDD6C6"));
+    Flat("Paving", {12, 9}, {3, 0.01f, -3}, Hex("#DDD6C6"));
     for (float z = -36; z <= 36; z += 4)
         Flat("Lane", {0.25f, 1.8f}, {-7, 0.02f, z}, Hex("#FAF6E9"));
-    for (float x : {-3.0f, 0.2f, 3.4f, 6.6f, 9.8f})
-        Flat("Bay", {0.15f, 5}, {x, 0.02f, -3}, Hex("#FAF6E9"));
+    for (float x : {-1.8f, 1.4f, 4.6f, 7.8f})
+        Flat("Bay", {0.15f, 5}, {x, 0.02f, -4}, Hex("#FAF6E9"));
     Solid("Kerb", meshkit::BevelBox({0.5f, 0.25f, 80}, 0.08f), {-3.75f, 0.12f, 0}, Hex("#DDD6C6"));
 
     struct Building {
         glm::vec3 at, size;
         const char* trim;
     };
-    const Building buildings[] = {{{2, 1.6f, 9}, {7, 3.2f, 4}, "#F28C28"},
-                                  {{9.5f, 1.3f, 8}, {5, 2.6f, 6}, "#3FC1C9"},
-                                  {{-13, 2.2f, 6}, {6, 4.4f, 8}, "#F0524F"}};
+    const Building buildings[] = {{{1, 1.6f, 7}, {7, 3.2f, 4}, "#F28C28"},
+                                  {{9.5f, 1.3f, 5}, {5, 2.6f, 6}, "#3FC1C9"},
+                                  {{-13, 2.2f, 6}, {6, 4.4f, 8}, "#F0524F"},
+                                  {{-12, 1.5f, -10}, {5, 3, 6}, "#2F8FE8"}};
     for (const Building& b : buildings) {
         Solid("Walls", meshkit::BevelBox(b.size, 0.25f, 3), b.at, Hex("#F6EBD5"));
         Solid("Trim", meshkit::BevelBox({b.size.x + 0.3f, 0.35f, b.size.z + 0.3f}, 0.12f, 2),
               b.at + glm::vec3(0, b.size.y / 2, 0), Hex(b.trim));
     }
-    for (glm::vec3 at : {glm::vec3(-2, 0, 14), glm::vec3(12, 0, -6), glm::vec3(-12, 0, -8), glm::vec3(6, 0, -12)}) {
+    for (glm::vec3 at : {glm::vec3(-2, 0, 11), glm::vec3(12, 0, -5), glm::vec3(-11, 0, -1), glm::vec3(6, 0, -11),
+                         glm::vec3(13, 0, 11), glm::vec3(-1, 0, -12)}) {
         Solid("Trunk", meshkit::RoundedCylinder(0.22f, 1.6f, 0.05f, 10), at + glm::vec3(0, 0.8f, 0), Hex("#8A5A3C"));
         Solid("Crown", meshkit::Sphere(1.4f, 10, 16), at + glm::vec3(0, 2.6f, 0), Hex("#4FA35A"));
     }
@@ -112,7 +95,7 @@ private:
         for (;;) {
             co_await Seconds(1.0f);
             if (ball)
-                tween::Move(ball->transform(), {Random::Float(-2, 10), 0.6f, Random::Float(-8, 4)}, 0.8f)
+                tween::Move(ball->transform(), {Random::Float(-2, 8), 0.6f, Random::Float(-7, 1)}, 0.8f)
                     .SetEase(Ease::InOutQuad);
         }
     }
@@ -174,17 +157,17 @@ void BuildInterface(Toy& toy, ParticleSystem& sparks)
     auto& canvas = root.Add<ui::Canvas>();
     ui::RectTransform& c = canvas.rect();
 
-    auto& panel = Sliced(c, "Panel", "Test/Panel", {0, 560}, {960, 700});
+    auto& panel = Sliced(c, "Panel", "Test/Panel", {0, 620}, {960, 620});
     ui::RectTransform& p = panel.rect();
-    Label(p, "Dunmere Motors", {0, 250}, {860, 110}, 84, Hex("#2F8FE8"), 6);
+    Label(p, "Dunmere Motors", {0, 215}, {860, 110}, 84, Hex("#2F8FE8"), 6);
     const char* lines[] = {"Repairs, washes and a fair price", "Ремонт, мойка и честная цена", "修车、洗车，价格公道",
                            "修理も洗車も、正直な値段で", "수리와 세차, 정직한 가격"};
-    float y = 140;
+    float y = 115;
     for (const char* line : lines) {
-        Label(p, line, {0, y}, {860, 70}, 48, Ink);
-        y -= 80;
+        Label(p, line, {0, y}, {860, 64}, 44, Ink);
+        y -= 68;
     }
-    toy.status = &Label(p, "", {0, -280}, {860, 60}, 36, Hex("#596273"));
+    toy.status = &Label(p, "", {0, -245}, {860, 56}, 34, Hex("#596273"));
 
     auto& button = Sliced(c, "TapButton", "Test/Pill", {0, -720}, {420, 150});
     Label(button.rect(), "Tap me", {0, 8}, {380, 110}, 60, glm::vec4(1), 6);
@@ -200,8 +183,8 @@ void BuildInterface(Toy& toy, ParticleSystem& sparks)
 void Build(Scene&)
 {
     Object& eye = Object::Create("Camera");
-    eye.transform().SetPosition({-2, 19, -17});
-    eye.transform().LookAt({2, 0, 2});
+    eye.transform().SetPosition({-3, 36, -32});
+    eye.transform().LookAt({1, 0, -1});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 36;
 
@@ -214,7 +197,7 @@ void Build(Scene&)
     MeshRenderer& top = Solid(
         "Top",
         meshkit::Lathe({{0, 0}, {0.15f, 0}, {1.1f, 0.7f}, {1.2f, 0.9f}, {0.3f, 1.5f}, {0.2f, 2.2f}, {0, 2.3f}}, 24),
-        {4, 0, 4}, Hex("#FFB627"), false);
+        {3, 0, 2}, Hex("#FFB627"), false);
     top.MaterialInstance()->SetGlossiness(0.7f);
     auto& toy = top.object().Add<Toy>();
     MeshRenderer& ball = Solid("Ball", meshkit::Sphere(0.6f, 12, 20), {0, 0.6f, -2}, Hex("#B569F0"), false);
@@ -222,7 +205,7 @@ void Build(Scene&)
     toy.ball = &ball.object();
 
     Object& fx = Object::Create("Sparks");
-    fx.transform().SetPosition({4, 1.5f, 4});
+    fx.transform().SetPosition({3, 2.2f, 2});
     auto& sparks = fx.Add<ParticleSystem>();
     sparks.rate = 0;
     sparks.bursts = {{0, 40, 60}};
