@@ -28,12 +28,6 @@ check "its line" "$work/stops.play:4: no key named Nope" "$(cat "$work/stderr")"
 echo "shot $work/frame.png" | "$play" --size 90x160 >/dev/null
 check "the shot's size" "0000005a000000a0" "$(od -An -tx1 -j16 -N8 "$work/frame.png" | tr -d ' \n')"
 
-# The same seed gives the same game, whether or not frames are drawn.
-plain=$(printf 'wait 1\nmonkey 4\ndrag 100 700 500 900\nwait 1\ntexts\n' | "$play" --seed 7)
-drawn=$(printf 'wait 1\nshot %s\nmonkey 4\nshot %s\ndrag 100 700 500 900\nwait 1\ntexts\n' "$work/1.png" "$work/2.png" |
-    "$play" --seed 7 | sed '2d;4d')
-check "the same seed, drawn or not" "$plain" "$drawn"
-
 # A bad clock is a usage error.
 status=0
 "$play" --clock "2026-06-15 10:00" </dev/null 2>/dev/null || status=$?

@@ -26,6 +26,7 @@ struct State {
     bool any = false;
     glm::vec2 windowSize{0};
     float pixelRatio = 1;
+    glm::vec2 origin{0};
 };
 
 State& S()
@@ -49,7 +50,7 @@ bool EndedThisFrame(int id)
 
 glm::vec2 FromWindowPoints(float x, float y)
 {
-    return glm::vec2(x, y) * S().pixelRatio;
+    return glm::vec2(x, y) * S().pixelRatio - S().origin;
 }
 
 glm::vec2 FromTouch(float x, float y)
@@ -224,8 +225,9 @@ void Input::Inject(const SDL_Event& event)
     S().queue.push_back(event);
 }
 
-void Input::SetWindowMapping(glm::vec2 windowSize, float pixelRatio)
+void Input::SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin)
 {
+    S().origin = surfaceOrigin;
     S().windowSize = windowSize;
     S().pixelRatio = pixelRatio;
 }

@@ -196,10 +196,10 @@ TEST_F(GesturesTest, APressAndReleaseInOneFrameStillShowsBothWays)
 
 TEST_F(GesturesTest, WindowPointsBecomeSurfacePixels)
 {
-    // A 2x dense window: points become pixels.
-    Input::SetWindowMapping({400, 640}, 2);
+    // A 2x dense window whose surface begins 40 pixels in.
+    Input::SetWindowMapping({400, 640}, 2, {40, 0});
     Press(120, 100);
     Frame();
     ASSERT_EQ(Input::Fingers().size(), 1u);
-    EXPECT_EQ(Input::Fingers()[0].position, glm::vec2(240, 200));
+    EXPECT_EQ(Input::Fingers()[0].position, glm::vec2(200, 200));
 }

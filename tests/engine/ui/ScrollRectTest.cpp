@@ -25,7 +25,7 @@ protected:
         scroll = &view.object().Add<ui::ScrollRect>();
         scroll->content = content;
         Input::Clear();
-        Input::SetWindowMapping(glm::vec2(Screen::Size()), 1); // window points are pixels
+        Input::SetWindowMapping(glm::vec2(Screen::Size()), 1, {0, 0}); // window points are pixels
         ui::Interface::Install();
         Frame();
     }
