@@ -93,9 +93,11 @@ std::string Window::Open(bool headless, glm::ivec2 headlessSize)
     S().headless = headless;
     const glm::ivec2 size = headless ? headlessSize : DesktopSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | (headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    // Holds the GL driver for the life of the process, so that it is not unloaded with the window while the
-    // driver's own threads and caches still refer to it.
-    SDL_GL_LoadLibrary(nullptr);
+    // Headless, holds the GL driver for the life of the process, so that it is not unloaded with the surface while
+    // its own threads and caches still refer to it. (A window's driver holds a connection to the display, which
+    // must close with the window.)
+    if (headless)
+        SDL_GL_LoadLibrary(nullptr);
     if (!TryOpen(size, flags, Multisamples) && !TryOpen(size, flags, 0))
         return std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(S().window, S().context);

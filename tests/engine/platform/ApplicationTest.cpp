@@ -188,7 +188,9 @@ void RealClickArrives(const SharedFolder& data)
 {
     const std::string display = ":" + std::to_string(90 + getpid() % 1000);
     StartDisplay(display);
+    // The window goes before the display does, or the display's going is an error of its own.
     const auto report = [](const std::string& failure) {
+        Application::Close();
         EndHelpers();
         Report(failure);
     };
