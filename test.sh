@@ -13,4 +13,5 @@ tools/install-packages.sh
 cmake --preset "$preset" >/dev/null
 cmake --build "build/$preset" -j"$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitize.supp:print_suppressions=0"
 ctest --test-dir "build/$preset" -j"$(nproc)" --output-on-failure

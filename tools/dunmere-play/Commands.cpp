@@ -5,7 +5,6 @@
 #include "engine/core/Parse.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -62,6 +61,12 @@ double Percentile(std::vector<double> values, double share)
     std::sort(values.begin(), values.end());
     const size_t rank = size_t(std::ceil(share * double(values.size())));
     return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+// The 9:16 part of the surface, without the bars: x, y from the top left, width, height.
+glm::vec4 GameArea()
+{
+    return glm::vec4(engine::Window::Viewport());
 }
 
 // Three decimals are plenty for a report, and keep the sums of float steps from showing.
@@ -276,8 +281,9 @@ Answer Commands::Hold(const Args& a)
 Answer Commands::Look(const Args& a)
 {
     const TargetName name = TargetName::Parse(a[0]);
-    const glm::vec2 center = glm::vec2(engine::Screen::Size()) * 0.5f;
-    const float step = LookStep * float(std::min(engine::Screen::Width(), engine::Screen::Height()));
+    const glm::vec4 area = GameArea();
+    const glm::vec2 center = glm::vec2(area.x + area.z * 0.5f, area.y + area.w * 0.5f);
+    const float step = LookStep * std::min(area.z, area.w);
     for (int i = 0; i < MaxLookDrags; ++i) {
         const auto target = player_.FindTarget(name);
         if (!target)
@@ -306,9 +312,12 @@ Answer Commands::Away(const Args& a)
 Answer Commands::Monkey(const Args& a)
 {
     const int actions = std::max(1, int(std::llround(*Number(a[0]) / MonkeyActionSeconds)));
-    const glm::vec2 size = engine::Screen::Size();
+    const glm::vec4 area = GameArea();
     std::uniform_real_distribution<float> unit(0, 1);
-    const auto anywhere = [&] { return glm::vec2(unit(monkeyRandom_), unit(monkeyRandom_)) * size; };
+    const auto anywhere = [&] {
+        return glm::vec2(area.x, area.y) +
+               glm::vec2(unit(monkeyRandom_), unit(monkeyRandom_)) * glm::vec2(area.z, area.w);
+    };
     for (int i = 0; i < actions && engine::Application::Running(); ++i) {
         std::vector<engine::ProbeTarget> tappable;
         for (const auto& t : player_.Targets())

@@ -73,8 +73,7 @@ void Player::Wait(double seconds)
 
 glm::vec2 Player::ToWindow(glm::vec2 at) const
 {
-    const glm::ivec4 viewport = engine::Window::Viewport();
-    return (at + glm::vec2(viewport.x, viewport.y)) / engine::Screen::PixelRatio();
+    return at / engine::Screen::PixelRatio();
 }
 
 void Player::Push(const SDL_Event& e)

@@ -227,9 +227,9 @@ void Input::Inject(const SDL_Event& event)
 
 void Input::SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin)
 {
+    S().origin = surfaceOrigin;
     S().windowSize = windowSize;
     S().pixelRatio = pixelRatio;
-    S().origin = surfaceOrigin;
 }
 
 void Input::Clear()

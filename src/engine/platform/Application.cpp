@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probe.h"
@@ -150,6 +151,9 @@ void StartSystems()
     if (!Renderer::Init())
         Fatal("the renderer's shaders do not build (see game.log)");
     ui::Interface::Install();
+    const auto place = [](glm::ivec4 v) { Renderer::SetViewport(v.x, v.y, v.z, v.w); };
+    place(Window::Viewport());
+    Window::resized.Set(&Window::resized, place);
     Probe::frameCost = [] {
         const RenderStats& stats = Renderer::Stats();
         return ProbeFrameCost{stats.drawCalls, stats.triangles};
@@ -159,6 +163,8 @@ void StartSystems()
 void StopSystems()
 {
     Probe::frameCost = nullptr;
+    // Cached clips hold the mixer's chunks, which must go before the mixer does.
+    Library<AudioClip>::ClearCache();
     Mixer::Close();
     Renderer::Shutdown();
 }

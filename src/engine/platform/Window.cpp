@@ -93,6 +93,11 @@ std::string Window::Open(bool headless, glm::ivec2 headlessSize)
     S().headless = headless;
     const glm::ivec2 size = headless ? headlessSize : DesktopSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | (headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Headless, holds the GL driver for the life of the process, so that it is not unloaded with the surface while
+    // its own threads and caches still refer to it. (A window's driver holds a connection to the display, which
+    // must close with the window.)
+    if (headless)
+        SDL_GL_LoadLibrary(nullptr);
     if (!TryOpen(size, flags, Multisamples) && !TryOpen(size, flags, 0))
         return std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(S().window, S().context);
@@ -132,10 +137,12 @@ void Window::Layout()
     SDL_GetWindowSize(S().window, &points.x, &points.y);
     SDL_GL_GetDrawableSize(S().window, &pixels.x, &pixels.y);
     const float ratio = points.x > 0 ? float(pixels.x) / float(points.x) : 1;
-    // Headless, the surface is exactly the size asked for; a window keeps 9:16 inside whatever shape it has.
+    // Headless, the surface is exactly the size asked for; a window keeps 9:16 inside whatever shape it has. The
+    // safe area is that 9:16 part, counted from the bottom left as the interface lays out.
     viewport_ = S().headless ? glm::ivec4(0, 0, pixels.x, pixels.y) : Letterbox(pixels);
-    Screen::Set(viewport_.z, viewport_.w, ratio);
-    Input::SetWindowMapping(glm::vec2(points), ratio, glm::vec2(viewport_.x, viewport_.y));
+    Screen::Set(pixels.x, pixels.y, ratio);
+    Screen::SetSafeArea({viewport_.x, pixels.y - viewport_.y - viewport_.w, viewport_.z, viewport_.w});
+    Input::SetWindowMapping(glm::vec2(points), ratio);
     resized.Raise(viewport_);
 }
 

@@ -188,7 +188,9 @@ void RealClickArrives(const SharedFolder& data)
 {
     const std::string display = ":" + std::to_string(90 + getpid() % 1000);
     StartDisplay(display);
+    // The window goes before the display does, or the display's going is an error of its own.
     const auto report = [](const std::string& failure) {
+        Application::Close();
         EndHelpers();
         Report(failure);
     };
@@ -197,7 +199,6 @@ void RealClickArrives(const SharedFolder& data)
     AppOptions options = Headless(data);
     options.headless = false;
     Application::Open(options);
-    const glm::ivec4 viewport = Window::Viewport();
     SpawnHelper({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1", "100", "200",
                  "click", "1"});
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -205,8 +206,7 @@ void RealClickArrives(const SharedFolder& data)
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
             if (f.id == 0 && f.began) {
-                const glm::vec2 expected =
-                    glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
+                const glm::vec2 expected = glm::vec2(100, 200) * Screen::PixelRatio();
                 report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
             }
     }
