@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/IProbeName.h"
 #include "engine/ui/events/PointerHandlers.h"
 
 #include <glm/glm.hpp>
