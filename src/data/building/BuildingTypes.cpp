@@ -1,0 +1,8 @@
+#include "data/building/BuildingTypes.h"
+
+std::string StarTypeLowerName(StarType star)
+{
+    static const char* const Names[] = {"onestar", "twostar", "threestar", "fourstar", "fivestar", "sixstar"};
+    const int i = int(star) - 1;
+    return i >= 0 && i < 6 ? Names[i] : "";
+}

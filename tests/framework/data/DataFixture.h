@@ -1,0 +1,77 @@
+#pragma once
+// A fresh game for one test: an empty data folder and save store, no data model yet, the hooks at their defaults,
+// the device clock at a fixed time, and the publisher's events recorded.
+
+#include "TempFolder.h"
+#include "data/DataHooks.h"
+#include "data/GameData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "framework/analytics/GameYaveloEvent.h"
+#include "framework/localization/GameLocalization.h"
+#include "framework/save/VukPlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Keeps every event sent to it.
+class EventRecorder : public VukFramework::VukAnalysisBase {
+public:
+    struct Sent {
+        std::string name;
+        VukFramework::EventParams params;
+    };
+    std::vector<Sent> sent;
+
+    void InitAnalysis() override {}
+    void SendEvent(const std::string& key, bool) override { sent.push_back({key, {}}); }
+    void SendEventByValue(const std::string& key, const std::string&, bool) override { sent.push_back({key, {}}); }
+    void SendEventByDic(const std::string& key, const VukFramework::EventParams& values, bool) override
+    {
+        sent.push_back({key, values});
+    }
+    void EndAnalysis() override {}
+    void PageBegin(const std::string&, bool) override {}
+    void PageEnd(const std::string&, bool) override {}
+
+    std::vector<Sent> Named(const std::string& name) const
+    {
+        std::vector<Sent> found;
+        for (auto& s : sent)
+            if (s.name == name)
+                found.push_back(s);
+        return found;
+    }
+};
+
+class DataFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::DataFolder::Use(folder.Path());
+        engine::Preferences::Reload();
+        VukFramework::VukPlayerPrefs::Unload();
+        GameData::Reset();
+        DataHooks::Reset();
+        VukFramework::GameLocalization::CurLanguage = VukFramework::GameLanguage::English;
+        engine::Clock::Set(*engine::DateTime::From(2026, 6, 15, 10, 0, 0));
+        engine::Random::Seed(1);
+        VukFramework::GameYaveloEvent::MobileAnalytics = &events;
+    }
+    void TearDown() override
+    {
+        engine::Files::Flush();
+        VukFramework::GameYaveloEvent::MobileAnalytics = nullptr;
+        GameData::Reset();
+        DataHooks::Reset();
+        VukFramework::VukPlayerPrefs::Unload();
+        engine::Clock::UseDevice();
+    }
+
+    TempFolder folder;
+    EventRecorder events;
+};
