@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/hud/HudTemplates.h"
+#include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/sounds/Sounds.h"
 
@@ -9,6 +11,8 @@ void RegisterAll()
 {
     scenes::RegisterEngineTest();
     sounds::Register();
+    scenes::RegisterCameraTest();
+    hud::RegisterHud();
 }
 
 } // namespace content

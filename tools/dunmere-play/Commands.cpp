@@ -3,10 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
@@ -152,6 +155,12 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
         {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
+        {"scene", {1, 1, "t", "scene NAME", [this](const Args& a) { return OpenScene(a); }}},
+        {"ground", {2, 2, "nn", "ground X Y", [this](const Args& a) { return Ground(a); }}},
+        {"expect-ground",
+         {4, 5, "nnssn", "expect-ground X Y WORLD_X WORLD_Z [TOLERANCE]",
+          [this](const Args& a) { return ExpectGround(a); }}},
+        {"expect-view", {2, 2, "tn", "expect-view OP DEGREES", [this](const Args& a) { return ExpectView(a); }}},
         {"crash",
          {0, 0, "", "crash",
           [](const Args&) -> Answer {
@@ -382,6 +391,63 @@ Answer Commands::ExpectSaved(const Args& a)
         return Answer::Fail(a[0] + " is absent");
     if (!Compare(*value, a[1], a[2]))
         return Answer::Fail(fmt::format("{} is {}", a[0], *value));
+    return {};
+}
+
+Answer Commands::OpenScene(const Args& a)
+{
+    if (!engine::Scenes::Exists(a[0]))
+        return Answer::Fail("no scene named " + a[0]);
+    engine::Scenes::Load(a[0]);
+    const auto current = [&a] {
+        const engine::Scene* s = engine::Scenes::Active();
+        return s && engine::Resources::Key(s->Name()) == engine::Resources::Key(a[0]);
+    };
+    if (!player_.WaitFor(current, LoadingSeconds))
+        return Answer::Fail(a[0] + " did not load");
+    player_.Frame(); // its objects start
+    return {};
+}
+
+std::optional<glm::vec3> Commands::WorldUnder(glm::vec2 screen)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screen));
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+Answer Commands::Ground(const Args& a)
+{
+    const auto p = WorldUnder({float(*Number(a[0])), float(*Number(a[1]))});
+    if (!p)
+        return Answer::Fail("nothing under that point");
+    return {{fmt::format("{:.3f} {:.3f} {:.3f}", p->x, p->y, p->z)}, {}};
+}
+
+Answer Commands::ExpectGround(const Args& a)
+{
+    constexpr double DefaultTolerance = 0.1; // world units
+    const auto p = WorldUnder({float(*Number(a[0])), float(*Number(a[1]))});
+    if (!p)
+        return Answer::Fail("nothing under that point");
+    const double tolerance = a.size() > 4 ? *Number(a[4]) : DefaultTolerance;
+    const double dx = p->x - *Number(a[2]), dz = p->z - *Number(a[3]);
+    if (std::hypot(dx, dz) > tolerance)
+        return Answer::Fail(fmt::format("the point there is {:.3f} {:.3f} {:.3f}", p->x, p->y, p->z));
+    return {};
+}
+
+Answer Commands::ExpectView(const Args& a)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return Answer::Fail("no camera draws the screen");
+    const float view = camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+    const std::string shown = fmt::format("{:.3f}", view);
+    if (!Compare(shown, a[0], a[1]))
+        return Answer::Fail("the view is " + shown);
     return {};
 }
 

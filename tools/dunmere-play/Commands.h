@@ -57,6 +57,12 @@ private:
     Answer ExpectComplete();
     Answer StatsLine();
     Answer Bench(const Args& a);
+    Answer OpenScene(const Args& a);
+    Answer Ground(const Args& a);
+    Answer ExpectGround(const Args& a);
+    Answer ExpectView(const Args& a);
+    // Where the main camera's ray through a screen point first meets a collider.
+    static std::optional<glm::vec3> WorldUnder(glm::vec2 screen);
 
     Player& player_;
     std::mt19937_64 monkeyRandom_;

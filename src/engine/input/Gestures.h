@@ -31,6 +31,15 @@ public:
     // Raised with the tapped point when a tap ends.
     static inline Event<glm::vec2> tapped;
 
+    // The same measures for any set of fingers (a component that follows only fingers it was handed); the wheel
+    // takes no part in them.
+    struct Reading {
+        glm::vec2 center{0};
+        glm::vec2 previousCenter{0};
+        float pinch = 1;
+    };
+    static Reading Read(const std::vector<Finger>& fingers);
+
     // Input calls this at the end of its frame.
     static void Update();
 };
