@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "debug/VukOnGUIDebug.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "services/ads/MediationAdControl.h"
 
 namespace app {
 
@@ -16,6 +18,7 @@ void Boot()
     engine::ui::Interface::Install();
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
+    VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
     engine::Scenes::Load("Test");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
 #include "framework/ads/VukAdsManager.h"
@@ -80,7 +81,11 @@ void VukAdsBtnRv::CreateBadge()
         return;
     RvTicketRoot = badge;
     RvTicketText = badge->GetInChildren<engine::ui::Text>(true);
-    badge->transform().SetLocalPosition(badge->transform().LocalPosition() + RvTicketOffset);
+    // The interface's layout places a rectangle by its anchored position, so the offset goes there.
+    if (auto* rect = badge->Get<engine::ui::RectTransform>())
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(RvTicketOffset));
+    else
+        badge->transform().SetLocalPosition(badge->transform().LocalPosition() + RvTicketOffset);
 }
 
 void VukAdsBtnRv::OnAssetChange(std::string asset, float)
