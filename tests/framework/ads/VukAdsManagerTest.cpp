@@ -1,5 +1,7 @@
 #include "framework/ads/VukAdsManager.h"
 
+#include "FakeAdAdapter.h"
+
 #include "engine/scene/World.h"
 #include "framework/VukEvents.h"
 #include "framework/service/GlobalSettingData.h"
@@ -11,26 +13,6 @@ namespace {
 
 // A step that adds up exactly, so that the frame counts below are exact.
 constexpr float Dt = 0.125f;
-
-// An adapter whose readiness the test sets and whose calls it counts.
-class FakeAdapter : public engine::Component, public VukAds::VukRvAdsBase, public VukAds::VukPageAdsBase {
-public:
-    bool rvReady = true, pageReady = false;
-    int rvShows = 0, rvRequests = 0, pageRequests = 0, pageShows = 0;
-    engine::Event<bool> result;
-    engine::Event<> closed;
-
-    void InitRvAds() override {}
-    bool IsRvReady() override { return rvReady; }
-    void RequestRvAds() override { ++rvRequests; }
-    void ShowRvAds() override { ++rvShows; }
-    engine::Event<bool>& RvResultAc() override { return result; }
-    engine::Event<>& RvClosedAc() override { return closed; }
-    void InitPageAds() override {}
-    void RequestPageAds() override { ++pageRequests; }
-    bool IsPageAdsReady() override { return pageReady; }
-    void ShowPageAds() override { ++pageShows; }
-};
 
 struct Result {
     std::string id;

@@ -14,6 +14,7 @@
 #include "framework/ads/VukAdsManager.h"
 #include "framework/analytics/VukAnalysisManager.h"
 #include "framework/service/GlobalSettingData.h"
+#include "services/analytics/AttributionAdapter.h"
 #include "services/analytics/GameAnalysisInitControl.h"
 #include "services/analytics/LocalEventLog.h"
 
@@ -47,8 +48,10 @@ protected:
         GameData::CurPageId = "GetTaskReward_3";
         VukAnalysisManager::CurRvAdPlace = "ShopBox";
         engine::DataFolder::Use(folder.Path());
-        engine::Resources::RegisterTemplate("DefaultAnalysisPrefab",
-                                            [](engine::Object& root) { root.Add<GameAnalysisInitControl>(); });
+        engine::Resources::RegisterTemplate("DefaultAnalysisPrefab", [](engine::Object& root) {
+            root.Add<GameAnalysisInitControl>();
+            root.Add<AttributionAdapter>();
+        });
         for (const char* path : {LocalAdMediation::RewardedTemplate, LocalAdMediation::InterstitialTemplate})
             engine::Resources::RegisterTemplate(path, BareAdvert);
         MediationAdControl::OnScreenLog = [this](const std::string& line) { logLines.push_back(line); };
@@ -171,11 +174,17 @@ TEST_F(Mediation, AWatchedVideoPaysAndAClosedOneForfeits)
     Frames(LocalAdvert::CountdownSeconds + LocalAdvert::CloseAfterReward + 1);
     EXPECT_EQ(results, (std::vector<bool>{true}));
     EXPECT_EQ(Names(before),
-              (std::vector<std::string>{"game_rv_show", "ad_impression", "game_rv_show_end", "RV_played_complete"}));
+              (std::vector<std::string>{"game_rv_show", "ad_impression", "ad_revenue", "af_ad_revenue_custom",
+                                        "game_rv_show_end", "RV_played_complete", "af_rv_success"}));
     EXPECT_EQ(Event("game_rv_show_end").dump(),
               R"({"ad_type":"激励视频","ad_position":"Shop","ad_position_type":"内容","rit_id":"dunmere-rv",)"
               R"("ad_rev":"0.0125"})");
     EXPECT_EQ(Event("RV_played_complete")["Position"], "ShopBox");
+    EXPECT_EQ(Event("af_rv_success")["ad_position"], "Shop");
+    const auto custom = Event("af_ad_revenue_custom");
+    EXPECT_EQ(custom["eventRevenue"], "0.0125");
+    EXPECT_EQ(custom["af_revenue"], custom["eventRevenue"]);
+    EXPECT_EQ(custom["af_currency"], "USD");
 
     Frames(1); // the next video loads at once after the close
     ASSERT_TRUE(ads->IsRvReady());
@@ -185,7 +194,8 @@ TEST_F(Mediation, AWatchedVideoPaysAndAClosedOneForfeits)
     mediation->Showing()->Close();
     Frames(VukAdsManager::ResultGrace + 1);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Names(second), (std::vector<std::string>{"game_rv_show", "ad_impression", "RV_show_fail"}));
+    EXPECT_EQ(Names(second), (std::vector<std::string>{"game_rv_show", "ad_impression", "ad_revenue",
+                                                       "af_ad_revenue_custom", "RV_show_fail"}));
     EXPECT_EQ(Event("RV_show_fail")["Reason"], "SDKCallback");
 }
 
@@ -222,8 +232,8 @@ TEST_F(Mediation, InterstitialsWithAKeyShowAnAdvertThatClosesAfterItsCountdown)
     EXPECT_EQ(closes, 1);
     // The close brings the service's next request forward to the next frame.
     EXPECT_EQ(adapter->PageAdState(), VukAdsStatus::InRequest);
-    EXPECT_EQ(Names(before),
-              (std::vector<std::string>{"game_page_show", "FV_show_success", "ad_impression", "game_page_show_end"}));
+    EXPECT_EQ(Names(before), (std::vector<std::string>{"game_page_show", "FV_show_success", "ad_impression",
+                                                       "ad_revenue", "af_ad_revenue_custom", "game_page_show_end"}));
     EXPECT_EQ(Event("FV_show_success")["Position"], "None");
     EXPECT_EQ(Event("game_page_show")["rit_id"], "GetTaskReward_3");
 }
@@ -249,7 +259,7 @@ TEST_F(Mediation, ASecondAnalyticsToolRemovesItselfAndSendsNothing)
     Frames(Dt);
     const size_t before = Names().size();
     VukEvents::rewardVideoResultEvent.Raise({"ShopBox", 1}, true);
-    EXPECT_EQ(Names(before), (std::vector<std::string>{"RV_played_complete"}));
+    EXPECT_EQ(Names(before), (std::vector<std::string>{"RV_played_complete", "af_rv_success"}));
 }
 
 } // namespace
