@@ -1,6 +1,7 @@
 #include "content/ads/AdvertTemplates.h"
 
 #include "content/ads/AdvertMotion.h"
+#include "content/ads/AdvertWidgets.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -59,49 +60,6 @@ const Shop Shops[] = {
 std::string Text(const char* key, int id)
 {
     return GameLocalization::Get(std::string(key) + std::to_string(id));
-}
-
-ui::RectTransform& Box(ui::RectTransform& parent, const char* name, glm::vec2 at, glm::vec2 size)
-{
-    auto& rt = ui::RectTransform::Create(name, parent);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(at);
-    return rt;
-}
-
-ui::RectTransform& Stretch(ui::RectTransform& parent, const char* name)
-{
-    auto& rt = ui::RectTransform::Create(name, parent);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetOffsetMin({0, 0});
-    rt.SetOffsetMax({0, 0});
-    return rt;
-}
-
-ui::Image& Picture(ui::RectTransform& parent, const char* name, const char* sprite, glm::vec2 at, glm::vec2 size,
-                   bool sliced = false)
-{
-    auto& image = Box(parent, name, at, size).object().Add<ui::Image>();
-    image.SetSprite(Library<ui::Sprite>::Get(sprite));
-    image.SetType(sliced ? ui::ImageType::Sliced : ui::ImageType::Simple);
-    image.raycastTarget = false;
-    return image;
-}
-
-ui::Text& Label(ui::RectTransform& parent, std::string text, glm::vec2 at, glm::vec2 size, float fontSize,
-                glm::vec4 color, float outline = 0)
-{
-    auto& label = Box(parent, "Label", at, size).object().Add<ui::Text>();
-    label.SetText(std::move(text));
-    label.SetFont(FontStyle::Black);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(TextAlign::Center);
-    label.SetColor(color);
-    label.SetBestFit(true, 30);
-    label.raycastTarget = false;
-    if (outline > 0)
-        label.SetOutline(Ink, outline);
-    return label;
 }
 
 ui::RectTransform& Corner(ui::RectTransform& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)

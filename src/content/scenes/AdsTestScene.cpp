@@ -1,5 +1,6 @@
 #include "content/scenes/AdsTestScene.h"
 
+#include "content/ads/AdvertWidgets.h"
 #include "content/services/ServiceTemplates.h"
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,8 @@ namespace content::scenes {
 namespace {
 
 using namespace engine;
+using content::ads::Label;
+using content::ads::Picture;
 using ui::Hex;
 using VukFramework::VukAdsBtnRv;
 using VukFramework::VukKeys;
@@ -67,39 +70,6 @@ public:
     }
 };
 
-ui::RectTransform& Box(ui::RectTransform& parent, const char* name, glm::vec2 at, glm::vec2 size)
-{
-    auto& rt = ui::RectTransform::Create(name, parent);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(at);
-    return rt;
-}
-
-ui::Image& Picture(ui::RectTransform& parent, const char* name, const char* sprite, glm::vec2 at, glm::vec2 size,
-                   bool sliced = false)
-{
-    auto& image = Box(parent, name, at, size).object().Add<ui::Image>();
-    image.SetSprite(Library<ui::Sprite>::Get(sprite));
-    image.SetType(sliced ? ui::ImageType::Sliced : ui::ImageType::Simple);
-    return image;
-}
-
-ui::Text& Label(ui::RectTransform& parent, std::string text, glm::vec2 at, glm::vec2 size, float fontSize,
-                glm::vec4 color, float outline = 0)
-{
-    auto& label = Box(parent, "Label", at, size).object().Add<ui::Text>();
-    label.SetText(std::move(text));
-    label.SetFont(FontStyle::Black);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(TextAlign::Center);
-    label.SetColor(color);
-    label.SetBestFit(true, 30);
-    label.raycastTarget = false;
-    if (outline > 0)
-        label.SetOutline(Ink, outline);
-    return label;
-}
-
 // The ticket badge of rewarded buttons: a ticket and the count held.
 void BuildTicketBadge(Object& root)
 {
@@ -110,19 +80,19 @@ void BuildTicketBadge(Object& root)
     back.SetSprite(Library<ui::Sprite>::Get("Ads/BadgeBack"));
     back.SetType(ui::ImageType::Sliced);
     back.raycastTarget = false;
-    Picture(rt, "Ticket", "Ads/Ticket", {-46, 0}, {72, 48}).raycastTarget = false;
+    Picture(rt, "Ticket", "Ads/Ticket", {-46, 0}, {72, 48});
     Label(rt, "x1", {34, 2}, {90, 64}, 40, Ink);
 }
 
 VukAdsBtnRv& RewardButton(ui::RectTransform& c)
 {
     auto& pill = Picture(c, "RvBtn", "Ads/Gold", {0, -360}, {600, 170}, true);
+    pill.raycastTarget = true;
     auto& button = pill.object().Add<VukAdsBtnRv>();
     button.RvKey = button.AnalysisKey = button.RvPlace = "AdsTestBench";
     button.RvType = "内容";
     Label(pill.rect(), "Free reward", {50, 8}, {420, 110}, 64, glm::vec4(1), 6);
     auto& icon = Picture(pill.rect(), "VideoIcon", "Ads/Video", {-215, 8}, {96, 72});
-    icon.raycastTarget = false;
     button.RvIcon = &icon.object();
     auto& off = Label(c, "No video ready yet", {0, -520}, {800, 60}, 40, Hex("#F0524F"));
     button.DisableUi = &off.object();
@@ -151,6 +121,7 @@ void Build(Scene&)
     bench.button = &RewardButton(c);
 
     auto& add = Picture(c, "AddTicketBtn", "Ads/Ribbon", {0, -700}, {520, 150}, true);
+    add.raycastTarget = true;
     add.object().Add<AddTicketButton>();
     Label(add.rect(), "Add a ticket", {0, 10}, {460, 100}, 56, glm::vec4(1), 5);
 }
