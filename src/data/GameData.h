@@ -33,6 +33,13 @@ public:
     // The currencies by asset key, filled by the asset sheet; shared by the class.
     static inline Table<std::string, VukFramework::ComAsset> AssetDic;
 
+    // Process-lifetime values, not saved: set once the game (or the ad service) has started, and what describes
+    // the rewarded video and the interstitial on show, for the advertising analytics.
+    static inline bool gameIsStart = false;
+    static inline std::string CurRvId, CurRvPlace, CurRvType, CurPageId;
+    // Rewarded placement key to the id reported for it (sheet "DN_RVKey字典").
+    static inline tsl::ordered_map<std::string, std::string> All_DN_RvKeyData;
+
     // Building areas and their level tables.
     Table<std::string, BdArea> AllBdAreaDic;
     Table<std::string, BdInfo> AllBdInfoDic;
