@@ -11,6 +11,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The X server's GL driver is unloaded before the process ends and leaves allocations that no suppression can name;
+# this test is about the window and the mouse, and leaks are checked by every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # The driver waits in real time while the mouse is moved and clicked, then reads the labels.
 mkfifo "$work/in"
