@@ -1,5 +1,7 @@
 #include "data/props/PropSaveData.h"
 
+#include "data/records/RecordMembers.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -13,18 +15,13 @@ Json ListJson(const std::vector<std::shared_ptr<PropData>>& props)
     return list;
 }
 
-// Missing or null reads as empty; any other kind than a list is no prop file.
-std::optional<std::vector<std::shared_ptr<PropData>>> ReadList(const Json& json, const char* name)
+std::vector<std::shared_ptr<PropData>> ReadList(const Json& json, const char* name)
 {
     std::vector<std::shared_ptr<PropData>> props;
-    auto it = json.find(name);
-    if (it == json.end() || it->is_null())
-        return props;
-    if (!it->is_array())
-        return std::nullopt;
-    for (auto& item : *it)
-        if (auto prop = PropData::FromJson(item))
-            props.push_back(prop);
+    if (const Json* list = RecordMembers::Find(json, name, Json::value_t::array))
+        for (auto& item : *list)
+            if (auto prop = PropData::FromJson(item))
+                props.push_back(prop);
     return props;
 }
 
@@ -39,12 +36,12 @@ std::optional<PropSaveData> PropSaveData::FromJson(const Json& json)
 {
     if (!json.is_object())
         return std::nullopt;
-    auto held = ReadList(json, "AllPropList");
-    auto waiting = ReadList(json, "WaitPropList");
-    if (!held || !waiting)
+    try {
+        PropSaveData data;
+        data.AllPropList = ReadList(json, "AllPropList");
+        data.WaitPropList = ReadList(json, "WaitPropList");
+        return data;
+    } catch (const RecordMembers::WrongShape&) {
         return std::nullopt;
-    PropSaveData data;
-    data.AllPropList = std::move(*held);
-    data.WaitPropList = std::move(*waiting);
-    return data;
+    }
 }

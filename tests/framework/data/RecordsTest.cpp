@@ -163,8 +163,9 @@ TEST_F(Records, BoxesDrawTheirContentWithAGuarantee)
     for (int box = 1; box <= 5; ++box) {
         auto prop = PropData::CreatePropData(10001);
         ASSERT_TRUE(prop);
-        if (box == 5)
+        if (box == 5) {
             EXPECT_EQ(prop->BoxLotteryId, 2);
+        }
     }
     EXPECT_EQ(GameData::BoxLotteryNum.Get(), 0);
     // A held prop's row is never drawn.
