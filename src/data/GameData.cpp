@@ -32,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/platform/Fatal.h"
+#include "engine/scene/Object.h"
 #include "framework/VukEvents.h"
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/keys/VukKeys.h"
@@ -478,6 +479,25 @@ std::optional<GameData::RoleBust> GameData::GetRoleBustSprite(const std::string&
     if (roleName == VukKeys::Role_Main)
         return RoleBust{GameLocalization::Get("image_role_ftue_1"), 0.37f};
     return std::nullopt;
+}
+
+void GameData::RemoveAllGameObject(engine::Object& root)
+{
+    std::vector<engine::Object*> active;
+    std::vector<engine::Object*> pending = {&root};
+    while (!pending.empty()) {
+        engine::Object* object = pending.back();
+        pending.pop_back();
+        for (size_t i = 0; i < object->ChildCount(); ++i) {
+            engine::Object& child = object->Child(i);
+            if (child.ActiveInHierarchy()) {
+                active.push_back(&child);
+                pending.push_back(&child);
+            }
+        }
+    }
+    for (engine::Object* object : active)
+        object->Destroy();
 }
 
 std::string GameData::GetGldPath(const std::string& sheet)

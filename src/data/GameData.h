@@ -49,6 +49,9 @@ class CarSaveData;
 class SlotSaveData;
 class PropSaveData;
 enum class DialogType : int;
+namespace engine {
+class Object;
+}
 
 class GameData : public GameSavedState, public GameDataTables {
 public:
@@ -199,6 +202,9 @@ public:
         float scale;
     };
     static std::optional<RoleBust> GetRoleBustSprite(const std::string& roleName);
+    // Destroys every object below `root` that is active in the hierarchy; inactive ones, such as the templates a
+    // list copies its rows from, survive.
+    static void RemoveAllGameObject(engine::Object& root);
 
     // Sheets: the resource path, and a percentage cell ("15%" and "15" both give 0.15).
     static std::string GetGldPath(const std::string& sheet);

@@ -114,8 +114,9 @@ TEST_F(CarGeneration, TenThousandCarsKeepTheRulesOfTheDraw)
                 ASSERT_TRUE(ope->Type != OpeType::Left_Decal2 && ope->Type != OpeType::Right_Decal2 &&
                             ope->Type != OpeType::Ground_Oil);
             }
-            if (GameData::CarRandomListType.Get() == 1)
+            if (GameData::CarRandomListType.Get() == 1) {
                 ASSERT_TRUE(ope->Type != OpeType::Certificate_Name && ope->Type != OpeType::Certificate_Name2);
+            }
         }
         ASSERT_EQ(codes.size(), problems.size()); // no code twice
         ASSERT_LE(effects[0], 2);

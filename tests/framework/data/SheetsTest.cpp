@@ -1,6 +1,8 @@
 #include "data/GameData.h"
 #include "data/sheets/CsvParser.h"
 #include "data/sheets/GameGldBase.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "framework/localization/GameLocalization.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,26 @@ TEST(GameData, ReadsPercentagesAndSheetPaths)
     }
     GameLocalization::CurLanguage = GameLanguage::English;
     EXPECT_EQ(GameData::GetGldPath("道具资产"), "_GLD/Dunmere_used_car_GLD_TW - 道具资产");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameData, ClearsOnlyTheActiveChildren)
+{
+    engine::World::Reset();
+    engine::Object& list = engine::Object::Create("list");
+    engine::Object& row = engine::Object::Create("row", &list);
+    engine::Object::Create("label", &row);
+    engine::Object& hidden = engine::Object::Create("template", &list);
+    hidden.SetActive(false);
+    GameData::RemoveAllGameObject(list);
+    engine::World::Step(1.0f / 60);
+    engine::World::EndFrame();
+    ASSERT_EQ(list.ChildCount(), 1u);
+    EXPECT_EQ(list.Child(0).Name(), "template");
+    engine::World::Reset();
 }
 
 } // namespace
