@@ -1,12 +1,22 @@
 #include "app/Game.h"
 
-#include "engine/scene/Object.h"
+#include "content/Content.h"
+#include "debug/VukOnGUIDebug.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "framework/localization/GameLocalization.h"
+#include "services/ads/MediationAdControl.h"
 
 namespace app {
 
 void Boot()
 {
+    // The window, the renderer and the interface are up by now (Application::Open).
+    VukFramework::GameLocalization::SystemLanguage = [] { return engine::Application::Language(); };
+    VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
+    engine::ui::Sprite::RegisterPictures();
+    content::RegisterAll();
     engine::Scenes::Load("Test");
 }
 

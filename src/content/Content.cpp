@@ -1,7 +1,28 @@
 #include "content/Content.h"
 
+#include "content/ads/AdvertTemplates.h"
+#include "content/hud/HudTemplates.h"
+#include "content/kit/Kit.h"
+#include "content/scenes/AdsTestScene.h"
+#include "content/scenes/CameraTestScene.h"
+#include "content/scenes/EngineTestScene.h"
+#include "content/scenes/KitScenes.h"
+#include "content/services/ServiceTemplates.h"
+#include "content/sounds/Sounds.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll()
+{
+    sounds::Register();
+    kit::Register();
+    hud::RegisterHud();
+    services::RegisterServices();
+    ads::RegisterAdverts();
+    scenes::RegisterEngineTest();
+    scenes::RegisterCameraTest();
+    scenes::RegisterKitScenes();
+    scenes::RegisterAdsTest();
+}
 
 } // namespace content

@@ -111,6 +111,7 @@ void GameData::Reset()
 {
     instance_.reset();
     AssetDic.clear();
+    All_DN_RvKeyData.clear();
     CurCar.reset();
 }
 

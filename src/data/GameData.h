@@ -60,7 +60,7 @@ public:
 
     // The instance, made on first use; making it counts a session and stamps the install time once.
     static GameData& Instance();
-    // Forgets the instance and the asset table (tests, and the driver's restarts).
+    // Forgets the instance and the shared tables (tests, and the driver's restarts).
     static void Reset();
     ~GameData();
 
@@ -113,8 +113,8 @@ public:
     Table<std::string, BuyCarLevelData> AllBuyCarLevelData;
     Table<int, RankingData> AllRankingData;
     Table<std::string, ChallengeLevelData> AllChallengeLevelData;
-    // A rewarded-video placement -> the id reported for it.
-    tsl::ordered_map<std::string, std::string> All_DN_RvKeyData;
+    // A rewarded-video placement -> the id reported for it; shared by the class, as the rewarded button reads it.
+    static inline tsl::ordered_map<std::string, std::string> All_DN_RvKeyData;
     Table<std::string, DialogListData> AllChallengeDialog;
     Table<std::string, DialogListData> AllStoryDialog;
     Table<std::string, DialogListData> AllCirculationDialog;

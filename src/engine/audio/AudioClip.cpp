@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -66,7 +67,22 @@ std::shared_ptr<AudioClip> AudioClip::Find(std::string_view path)
     return clip;
 }
 
+namespace {
+// Clips that hold a mixer copy of their samples, so that closing the mixer can take them all back first. Never
+// destroyed: clips cached in static libraries are released at exit, after ordinary statics have gone.
+std::set<const AudioClip*>& Sounding()
+{
+    static auto* clips = new std::set<const AudioClip*>;
+    return *clips;
+}
+} // namespace
+
 AudioClip::~AudioClip()
+{
+    ReleaseChunk();
+}
+
+void AudioClip::ReleaseChunk() const
 {
     if (!chunk_)
         return;
@@ -75,6 +91,15 @@ AudioClip::~AudioClip()
         if (Mix_GetChunk(channel) == chunk_)
             Mix_HaltChannel(channel);
     Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    Sounding().erase(this);
+}
+
+void AudioClip::ReleaseAllChunks()
+{
+    const std::set<const AudioClip*> clips = Sounding();
+    for (const AudioClip* clip : clips)
+        clip->ReleaseChunk();
 }
 
 Mix_Chunk* AudioClip::Chunk() const
@@ -89,6 +114,8 @@ Mix_Chunk* AudioClip::Chunk() const
             device_[f * 2 + side] = int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * Int16Scale));
         }
     chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(device_.data()), Uint32(device_.size() * sizeof(int16_t)));
+    if (chunk_)
+        Sounding().insert(this);
     return chunk_;
 }
 

@@ -35,6 +35,8 @@ public:
 
     // The clip in the mixer's format, made on first use; null while the mixer is closed.
     Mix_Chunk* Chunk() const;
+    // Gives every clip's mixer copy back, before the mixer closes; a clip makes a new one if it is played again.
+    static void ReleaseAllChunks();
 
 private:
     AudioClip(std::vector<float> samples, int channels);
@@ -42,6 +44,7 @@ private:
     std::vector<float> samples_;
     int channels_ = 1;
     mutable std::vector<int16_t> device_; // stereo 16-bit, as the mixer plays it
+    void ReleaseChunk() const;
     mutable Mix_Chunk* chunk_ = nullptr;
 };
 

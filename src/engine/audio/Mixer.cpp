@@ -1,9 +1,12 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/AudioClip.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -33,9 +36,36 @@ State& S()
     return s;
 }
 
+// Sound libraries below SDL print their probing to the terminal (a machine without a sound card gets a page of
+// it); the terminal stays quiet while a driver opens.
+class QuietTerminal {
+public:
+    QuietTerminal() : saved_(dup(STDERR_FILENO))
+    {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietTerminal()
+    {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    int saved_;
+};
+
 // Null asks for the usual driver (or the one SDL_AUDIODRIVER names); a name forces that one.
 bool OpenDriver(const char* driver)
 {
+    QuietTerminal quiet;
     if (driver)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -74,6 +104,7 @@ void Mixer::Close()
         source->Silence();
     if (s.open) {
         Mix_HaltChannel(-1);
+        AudioClip::ReleaseAllChunks();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

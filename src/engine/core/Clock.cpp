@@ -31,6 +31,9 @@ void Clock::UseDevice()
     skipped_ = TimeSpan();
 }
 
-void Clock::Skip(TimeSpan span) { skipped_ = skipped_ + span; }
+void Clock::Skip(TimeSpan span)
+{
+    skipped_ = skipped_ + span;
+}
 
 } // namespace engine

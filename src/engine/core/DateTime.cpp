@@ -39,9 +39,15 @@ Civil CivilFromDays(int64_t days)
     return {yoe + era * 400 + (month <= 2), month, day};
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m)
 {
@@ -61,7 +67,10 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t width)
     return value;
 }
 
-Civil CivilOf(int64_t seconds) { return CivilFromDays(FloorDiv(seconds, DateTime::SecondsPerDay)); }
+Civil CivilOf(int64_t seconds)
+{
+    return CivilFromDays(FloorDiv(seconds, DateTime::SecondsPerDay));
+}
 
 // Seconds between the Unix epoch and 01/01/0001 00:00:00.
 const int64_t UnixEpoch = DaysFromCivil(1970, 1, 1) * DateTime::SecondsPerDay;
@@ -77,13 +86,28 @@ std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, i
     return DateTime(DaysFromCivil(year, month, day) * SecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
-DateTime DateTime::Max() { return *From(9999, 12, 31, 23, 59, 59); }
+DateTime DateTime::Max()
+{
+    return *From(9999, 12, 31, 23, 59, 59);
+}
 
-int64_t DateTime::SecondOfDay() const { return seconds_ - FloorDiv(seconds_, SecondsPerDay) * SecondsPerDay; }
+int64_t DateTime::SecondOfDay() const
+{
+    return seconds_ - FloorDiv(seconds_, SecondsPerDay) * SecondsPerDay;
+}
 
-int DateTime::Year() const { return int(CivilOf(seconds_).year); }
-int DateTime::Month() const { return CivilOf(seconds_).month; }
-int DateTime::Day() const { return CivilOf(seconds_).day; }
+int DateTime::Year() const
+{
+    return int(CivilOf(seconds_).year);
+}
+int DateTime::Month() const
+{
+    return CivilOf(seconds_).month;
+}
+int DateTime::Day() const
+{
+    return CivilOf(seconds_).day;
+}
 
 engine::DayOfWeek DateTime::DayOfWeek() const
 {

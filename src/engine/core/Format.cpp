@@ -23,8 +23,8 @@ struct Fixed {
 Fixed ToFixed(double value, int significant, int decimals)
 {
     char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                                   significant - 1).ptr;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1).ptr;
     const std::string_view text(buf, end - buf);
     const size_t e = text.find('e');
     std::string digits;
@@ -138,7 +138,10 @@ std::string ApplyPattern(const Pattern& p, double value, int significant)
     return Join(f, p.group) + (p.percent ? "%" : "");
 }
 
-std::string NonFinite(double v) { return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity"; }
+std::string NonFinite(double v)
+{
+    return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity";
+}
 
 } // namespace
 

@@ -26,15 +26,13 @@ public:
     enum class Kind { Int, UInt, Float, Double, Text };
 
     template <class T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : kind_(Kind::Int), int_(v)
-    {
-    }
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : kind_(Kind::Int), int_(v)
+    {}
     template <class T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : kind_(Kind::UInt), uint_(v)
-    {
-    }
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : kind_(Kind::UInt), uint_(v)
+    {}
     FormatArg(float v) : kind_(Kind::Float), real_(v) {}
     FormatArg(double v) : kind_(Kind::Double), real_(v) {}
     FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}

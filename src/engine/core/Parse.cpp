@@ -26,9 +26,21 @@ std::optional<T> Whole(std::string_view text)
 
 } // namespace
 
-std::optional<int> ParseInt(std::string_view text) { return Whole<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return Whole<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Whole<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Whole<double>(text); }
+std::optional<int> ParseInt(std::string_view text)
+{
+    return Whole<int>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text)
+{
+    return Whole<int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text)
+{
+    return Whole<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text)
+{
+    return Whole<double>(text);
+}
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // What a test driver may ask of the running game, filled by the systems that know: the interface lists its labels and
 // what would take a tap, the resources report what was asked for and missing. Nothing here changes the game.
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <optional>
@@ -23,6 +24,12 @@ struct ProbeTarget {
     bool onScreen = true;
 };
 
+// What the last drawn frame cost the renderer.
+struct ProbeFrameCost {
+    uint64_t drawCalls = 0;
+    uint64_t triangles = 0;
+};
+
 class Probe {
 public:
     static inline std::function<std::vector<ProbeLabel>()> labels;
@@ -33,6 +40,8 @@ public:
     static inline std::function<std::vector<std::string>()> missingGlyphs;
     // A saved value of the game's store by key, or nullopt when absent; the game connects it.
     static inline std::function<std::optional<std::string>(const std::string&)> saved;
+    // The renderer's counters for the frame it drew last.
+    static inline std::function<ProbeFrameCost()> frameCost;
 };
 
 } // namespace engine

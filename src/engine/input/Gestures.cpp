@@ -45,11 +45,47 @@ std::optional<glm::vec2> FindTap(const std::vector<Finger>& fingers)
 
 } // namespace
 
-const std::vector<Finger>& Gestures::Fingers() { return S().fingers; }
-glm::vec2 Gestures::Center() { return S().center; }
-glm::vec2 Gestures::PreviousCenter() { return S().previousCenter; }
-float Gestures::Pinch() { return S().pinch; }
-std::optional<glm::vec2> Gestures::Tap() { return S().tap; }
+const std::vector<Finger>& Gestures::Fingers()
+{
+    return S().fingers;
+}
+glm::vec2 Gestures::Center()
+{
+    return S().center;
+}
+glm::vec2 Gestures::PreviousCenter()
+{
+    return S().previousCenter;
+}
+float Gestures::Pinch()
+{
+    return S().pinch;
+}
+std::optional<glm::vec2> Gestures::Tap()
+{
+    return S().tap;
+}
+
+Gestures::Reading Gestures::Read(const std::vector<Finger>& fingers)
+{
+    Reading r;
+    if (fingers.empty())
+        return r;
+    for (const Finger& f : fingers) {
+        r.center += f.position;
+        r.previousCenter += f.previous;
+    }
+    r.center /= float(fingers.size());
+    r.previousCenter /= float(fingers.size());
+    constexpr float MinSpread = 1; // pixels; closer fingers give no usable ratio
+    if (fingers.size() >= 2) {
+        const float now = Spread(fingers, r.center, &Finger::position);
+        const float before = Spread(fingers, r.previousCenter, &Finger::previous);
+        if (now >= MinSpread && before >= MinSpread)
+            r.pinch = now / before;
+    }
+    return r;
+}
 
 void Gestures::Update()
 {
@@ -59,24 +95,10 @@ void Gestures::Update()
         if (!f.startedOverUi)
             s.fingers.push_back(f);
 
-    s.center = s.previousCenter = glm::vec2(0);
-    s.pinch = 1;
-    if (!s.fingers.empty()) {
-        for (const Finger& f : s.fingers) {
-            s.center += f.position;
-            s.previousCenter += f.previous;
-        }
-        s.center /= float(s.fingers.size());
-        s.previousCenter /= float(s.fingers.size());
-    }
-    constexpr float MinSpread = 1; // pixels; closer fingers give no usable ratio
-    if (s.fingers.size() >= 2) {
-        const float now = Spread(s.fingers, s.center, &Finger::position);
-        const float before = Spread(s.fingers, s.previousCenter, &Finger::previous);
-        if (now >= MinSpread && before >= MinSpread)
-            s.pinch = now / before;
-    }
-    s.pinch *= std::pow(WheelNotch, Input::Wheel());
+    const Reading r = Read(s.fingers);
+    s.center = r.center;
+    s.previousCenter = r.previousCenter;
+    s.pinch = r.pinch * std::pow(WheelNotch, Input::Wheel());
 
     s.tap = FindTap(s.fingers);
     if (s.tap)

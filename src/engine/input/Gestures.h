@@ -14,8 +14,8 @@ namespace engine {
 
 class Gestures {
 public:
-    static constexpr float TapSeconds = 0.3f;   // down to up, at most
-    static constexpr float TapTravel = 20;      // points moved, at most; more is a drag
+    static constexpr float TapSeconds = 0.3f; // down to up, at most
+    static constexpr float TapTravel = 20;    // points moved, at most; more is a drag
     static constexpr float WheelNotch = 1.1f;
 
     // The fingers that count, this frame (including those that went up this frame).
@@ -30,6 +30,15 @@ public:
     static std::optional<glm::vec2> Tap();
     // Raised with the tapped point when a tap ends.
     static inline Event<glm::vec2> tapped;
+
+    // The same measures for any set of fingers (a component that follows only fingers it was handed); the wheel
+    // takes no part in them.
+    struct Reading {
+        glm::vec2 center{0};
+        glm::vec2 previousCenter{0};
+        float pinch = 1;
+    };
+    static Reading Read(const std::vector<Finger>& fingers);
 
     // Input calls this at the end of its frame.
     static void Update();

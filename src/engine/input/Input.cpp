@@ -27,7 +27,6 @@ struct State {
     glm::vec2 windowSize{0};
     float pixelRatio = 1;
     glm::vec2 origin{0};
-    bool registered = false;
 };
 
 State& S()
@@ -49,7 +48,10 @@ bool EndedThisFrame(int id)
     return std::any_of(S().fingers.begin(), S().fingers.end(), [id](const Finger& f) { return f.id == id && f.ended; });
 }
 
-glm::vec2 FromWindowPoints(float x, float y) { return glm::vec2(x, y) * S().pixelRatio - S().origin; }
+glm::vec2 FromWindowPoints(float x, float y)
+{
+    return glm::vec2(x, y) * S().pixelRatio - S().origin;
+}
 
 glm::vec2 FromTouch(float x, float y)
 {
@@ -99,7 +101,10 @@ int TouchId(SDL_FingerID sdlId, bool create)
     return id;
 }
 
-std::string KeyName(const SDL_KeyboardEvent& e) { return SDL_GetKeyName(e.keysym.sym); }
+std::string KeyName(const SDL_KeyboardEvent& e)
+{
+    return SDL_GetKeyName(e.keysym.sym);
+}
 
 // The id an event's finger has, or -1 for events that are about no finger. A touch that goes down again in the
 // frame its previous life ended waits for the next frame, so that both show.
@@ -187,29 +192,44 @@ bool Contains(const std::set<std::string>& keys, const std::string& name)
                        [&](const std::string& k) { return strcasecmp(k.c_str(), name.c_str()) == 0; });
 }
 
+// Joins the Input phase before anything else can, at start-up: whatever reads fingers in that phase (the
+// interface's pointer events) must see this frame's, not the last.
+const bool joined = (World::OnPhase(Phase::Input, NewFrame), true);
+
 } // namespace
 
-const std::vector<Finger>& Input::Fingers() { return S().fingers; }
-float Input::Wheel() { return S().wheel; }
-bool Input::AnyInput() { return S().any; }
+const std::vector<Finger>& Input::Fingers()
+{
+    return S().fingers;
+}
+float Input::Wheel()
+{
+    return S().wheel;
+}
+bool Input::AnyInput()
+{
+    return S().any;
+}
 
-bool Input::KeyDown(const std::string& name) { return Contains(S().down, name); }
-bool Input::KeyHeld(const std::string& name) { return Contains(S().held, name); }
+bool Input::KeyDown(const std::string& name)
+{
+    return Contains(S().down, name);
+}
+bool Input::KeyHeld(const std::string& name)
+{
+    return Contains(S().held, name);
+}
 
 void Input::Inject(const SDL_Event& event)
 {
-    if (!S().registered) {
-        S().registered = true;
-        World::OnPhase(Phase::Input, NewFrame);
-    }
     S().queue.push_back(event);
 }
 
 void Input::SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin)
 {
+    S().origin = surfaceOrigin;
     S().windowSize = windowSize;
     S().pixelRatio = pixelRatio;
-    S().origin = surfaceOrigin;
 }
 
 void Input::Clear()

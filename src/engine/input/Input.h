@@ -41,9 +41,9 @@ public:
     // Every pointer, touch, wheel and key event enters here, from the window and from scripts alike; what arrives
     // shows from the next Input phase on.
     static void Inject(const SDL_Event& event);
-    // How the window's coordinates reach the drawable surface: its size in points, pixels per point, and where the
-    // surface (inside the bars) begins, in pixels.
-    static void SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin);
+    // How the window's coordinates reach the drawable surface: the window's size in points, pixels per point, and
+    // where the surface begins in the window, in pixels.
+    static void SetWindowMapping(glm::vec2 windowSize, float pixelRatio, glm::vec2 surfaceOrigin = glm::vec2(0));
     // Lets go of every finger and key and drops what has not been applied (on going to the background).
     static void Clear();
 };

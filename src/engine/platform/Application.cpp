@@ -1,6 +1,9 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Probe.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
@@ -9,8 +12,10 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -58,24 +63,28 @@ State& S()
     return s;
 }
 
-void OnSignal(int) { signalled = 1; }
+void OnSignal(int)
+{
+    signalled = 1;
+}
 
 void CatchSignals()
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool HasFont(const char* family)
+// Asks a private fontconfig instance, so that nothing of it outlives the check.
+bool HasFont(FcConfig* config, const char* family)
 {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     bool found = false;
     FcChar8* name = nullptr;
     for (int i = 0; match && !found && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
@@ -86,6 +95,17 @@ bool HasFont(const char* family)
     return found;
 }
 
+std::string MissingFont()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::string missing;
+    for (const char* family : RequiredFonts)
+        if (missing.empty() && !HasFont(config, family))
+            missing = family;
+    FcConfigDestroy(config);
+    return missing;
+}
+
 // What the game cannot run without, checked before any window opens.
 void CheckSurroundings()
 {
@@ -93,9 +113,8 @@ void CheckSurroundings()
     const auto& root = Resources::Root();
     if (root.empty() || !std::filesystem::is_directory(root, ec))
         Fatal("no resource folder: resources/ is neither beside the program nor in its source tree");
-    for (const char* family : RequiredFonts)
-        if (!HasFont(family))
-            Fatal(std::string("font missing: ") + family + " (fonts-lato, fonts-noto-cjk)");
+    if (const std::string family = MissingFont(); !family.empty())
+        Fatal("font missing: " + family + " (fonts-lato, fonts-noto-cjk)");
 }
 
 void ClaimDataFolder(const AppOptions& options)
@@ -124,6 +143,30 @@ void OpenVideo(const AppOptions& options)
         Fatal(std::string("no display: ") + SDL_GetError());
     if (const std::string error = Window::Open(options.headless, options.size); !error.empty())
         Fatal(error);
+}
+
+// The engine's systems that need the window: drawing, the interface on top of it, and the renderer's counters.
+void StartSystems()
+{
+    if (!Renderer::Init())
+        Fatal("the renderer's shaders do not build (see game.log)");
+    ui::Interface::Install();
+    const auto place = [](glm::ivec4 v) { Renderer::SetViewport(v.x, v.y, v.z, v.w); };
+    place(Window::Viewport());
+    Window::resized.Set(&Window::resized, place);
+    Probe::frameCost = [] {
+        const RenderStats& stats = Renderer::Stats();
+        return ProbeFrameCost{stats.drawCalls, stats.triangles};
+    };
+}
+
+void StopSystems()
+{
+    Probe::frameCost = nullptr;
+    // Cached clips hold the mixer's chunks, which must go before the mixer does.
+    Library<AudioClip>::ClearCache();
+    Mixer::Close();
+    Renderer::Shutdown();
 }
 
 void OnWindowEvent(const SDL_WindowEvent& e)
@@ -184,6 +227,7 @@ void Application::Open(const AppOptions& options)
     CheckSurroundings();
     CatchSignals();
     OpenVideo(options);
+    StartSystems();
     s.language = options.language.empty() ? SystemLanguage::Detect() : options.language;
     s.headless = options.headless;
     s.open = s.running = true;
@@ -245,6 +289,7 @@ void Application::Close()
         return;
     World::Reset();
     Files::Flush();
+    StopSystems();
     Window::Close();
     SDL_Quit();
     log::Info("Application: closed");
@@ -253,9 +298,15 @@ void Application::Close()
     s.open = s.running = false;
 }
 
-bool Application::Running() { return S().running; }
+bool Application::Running()
+{
+    return S().running;
+}
 
-void Application::Quit() { S().quitRequested = true; }
+void Application::Quit()
+{
+    S().quitRequested = true;
+}
 
 void Application::SetBackground(bool background)
 {
@@ -266,14 +317,21 @@ void Application::SetBackground(bool background)
     log::Info("Application: {}", background ? "to the background" : "back to the foreground");
     // Fingers down when the window went away will never see their release.
     Input::Clear();
+    Mixer::SetPaused(background);
     paused.Raise(background);
     if (background)
         Files::Flush();
 }
 
-bool Application::InBackground() { return S().background; }
+bool Application::InBackground()
+{
+    return S().background;
+}
 
-std::string Application::Version() { return DUNMERE_VERSION; }
+std::string Application::Version()
+{
+    return DUNMERE_VERSION;
+}
 
 const std::string& Application::Language()
 {

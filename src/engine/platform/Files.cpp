@@ -129,10 +129,19 @@ std::optional<std::filesystem::path> Files::KeepAside(const std::filesystem::pat
     return aside;
 }
 
-void Files::SaveAsync(const std::filesystem::path& path, std::string bytes) { Writer().Save(path, std::move(bytes)); }
+void Files::SaveAsync(const std::filesystem::path& path, std::string bytes)
+{
+    Writer().Save(path, std::move(bytes));
+}
 
-bool Files::Flush() { return Writer().Flush(); }
+bool Files::Flush()
+{
+    return Writer().Flush();
+}
 
-uint64_t Files::WriteCount() { return writes; }
+uint64_t Files::WriteCount()
+{
+    return writes;
+}
 
 } // namespace engine

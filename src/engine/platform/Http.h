@@ -8,8 +8,8 @@
 namespace engine {
 
 struct HttpReply {
-    bool ok = false;   // a 2xx status and the whole body
-    int status = 0;    // 0 when no reply came
+    bool ok = false; // a 2xx status and the whole body
+    int status = 0;  // 0 when no reply came
     std::string body;
     std::string error; // why not ok
 };

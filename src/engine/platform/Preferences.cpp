@@ -38,7 +38,10 @@ nlohmann::ordered_json& Values()
     return *loaded;
 }
 
-void Save() { Files::SaveAsync(DataFolder::File(FileName), Values().dump(1, '\t')); }
+void Save()
+{
+    Files::SaveAsync(DataFolder::File(FileName), Values().dump(1, '\t'));
+}
 
 const nlohmann::ordered_json* Find(std::string_view key)
 {
@@ -73,9 +76,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
 }
 
-bool Preferences::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key)
+{
+    return Find(key) != nullptr;
+}
 
-void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
+void Preferences::SetInt(std::string_view key, int value)
+{
+    Put(key, value);
+}
 
 void Preferences::SetFloat(std::string_view key, float value)
 {
@@ -87,7 +96,10 @@ void Preferences::SetFloat(std::string_view key, float value)
     Put(key, *ParseDouble(ShortestFloat(value)));
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value)
+{
+    Put(key, std::string(value));
+}
 
 void Preferences::DeleteKey(std::string_view key)
 {
@@ -101,6 +113,9 @@ void Preferences::DeleteAll()
     Save();
 }
 
-void Preferences::Reload() { Loaded().reset(); }
+void Preferences::Reload()
+{
+    Loaded().reset();
+}
 
 } // namespace engine

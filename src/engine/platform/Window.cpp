@@ -93,6 +93,11 @@ std::string Window::Open(bool headless, glm::ivec2 headlessSize)
     S().headless = headless;
     const glm::ivec2 size = headless ? headlessSize : DesktopSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | (headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Headless, holds the GL driver for the life of the process, so that it is not unloaded with the surface while
+    // its own threads and caches still refer to it. (A window's driver holds a connection to the display, which
+    // must close with the window.)
+    if (headless)
+        SDL_GL_LoadLibrary(nullptr);
     if (!TryOpen(size, flags, Multisamples) && !TryOpen(size, flags, 0))
         return std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(S().window, S().context);
@@ -101,7 +106,8 @@ std::string Window::Open(bool headless, glm::ivec2 headlessSize)
         log::Info("Window: no vsync; frames are paced by the clock");
     if (headless)
         SDL_GL_SetSwapInterval(0);
-    SDL_SetWindowMinimumSize(S().window, SmallestWindow.x, SmallestWindow.y);
+    if (!headless)
+        SDL_SetWindowMinimumSize(S().window, SmallestWindow.x, SmallestWindow.y);
     log::Info("Window: {} x {}, {} {}", size.x, size.y, (const char*)glGetString(GL_RENDERER),
               (const char*)glGetString(GL_VERSION));
     Layout();
@@ -118,7 +124,10 @@ void Window::Close()
     S().window = nullptr;
 }
 
-bool Window::IsOpen() { return S().window != nullptr; }
+bool Window::IsOpen()
+{
+    return S().window != nullptr;
+}
 
 void Window::Layout()
 {
@@ -128,10 +137,12 @@ void Window::Layout()
     SDL_GetWindowSize(S().window, &points.x, &points.y);
     SDL_GL_GetDrawableSize(S().window, &pixels.x, &pixels.y);
     const float ratio = points.x > 0 ? float(pixels.x) / float(points.x) : 1;
-    // Headless, the surface is exactly the size asked for; a window keeps 9:16 inside whatever shape it has.
+    // Headless, the surface is exactly the size asked for; a window keeps 9:16 inside whatever shape it has. The
+    // safe area is that 9:16 part, counted from the bottom left as the interface lays out.
     viewport_ = S().headless ? glm::ivec4(0, 0, pixels.x, pixels.y) : Letterbox(pixels);
-    Screen::Set(viewport_.z, viewport_.w, ratio);
-    Input::SetWindowMapping(glm::vec2(points), ratio, glm::vec2(viewport_.x, viewport_.y));
+    Screen::Set(pixels.x, pixels.y, ratio);
+    Screen::SetSafeArea({viewport_.x, pixels.y - viewport_.y - viewport_.w, viewport_.z, viewport_.w});
+    Input::SetWindowMapping(glm::vec2(points), ratio);
     resized.Raise(viewport_);
 }
 
@@ -159,8 +170,29 @@ std::vector<uint8_t> Window::ReadPixels()
     SDL_GL_GetDrawableSize(S().window, &pixels.x, &pixels.y);
     const int w = viewport_.z, h = viewport_.w;
     std::vector<uint8_t> rows(size_t(w) * size_t(h) * 4);
+    // A multisampled surface cannot be read directly: resolve it into a plain one of the same size first.
+    GLint multisampled = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &multisampled);
+    GLuint resolved = 0, colour = 0;
+    if (multisampled) {
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+        glGenFramebuffers(1, &resolved);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(viewport_.x, pixels.y - viewport_.y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &resolved);
+        glDeleteRenderbuffers(1, &colour);
+    }
     // GL reads bottom row first.
     std::vector<uint8_t> out(rows.size());
     const size_t stride = size_t(w) * 4;

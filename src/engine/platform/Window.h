@@ -1,6 +1,7 @@
 #pragma once
 // The game's one window and its OpenGL ES 3.0 context. On the desktop it opens portrait, as large as the usable
-// screen allows at 9:16, and keeps the picture at 9:16 with bars when resized; the game draws inside Viewport().
+// screen allows at 9:16, and keeps the picture at 9:16 with bars when resized: Screen is the whole drawable surface,
+// and the game draws inside Viewport(), which is also Screen's safe area.
 // Headless, it is an off-screen surface of a given size, which still has a context so that frames can be drawn and
 // read back.
 
@@ -26,7 +27,7 @@ public:
     static glm::ivec4 Viewport() { return viewport_; }
     // Raised with the new viewport when the window changes size or density.
     static inline Event<glm::ivec4> resized;
-    // Re-reads the window's size and density into Screen, Input's mapping and Viewport().
+    // Re-reads the window's size and density into Screen, Input's mapping, Viewport() and the renderer.
     static void Layout();
 
     // Fills the bars, then points GL at the viewport, ready for the game's drawing.

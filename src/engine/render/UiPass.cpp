@@ -33,8 +33,11 @@ void UiPass::SetStencil(const UiDrawCommand& c, bool& stencilOn)
         needed ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
         stencilOn = needed;
     }
-    if (!needed)
+    if (!needed) {
+        // A mask's push or pop turned colour writes off.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         return;
+    }
     switch (c.stencil) {
     case UiStencil::Draw:
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -79,6 +82,8 @@ void UiPass::Draw(const UiDrawList& list, RenderStats& stats)
             DrawState::ApplyValues(shader, material->properties, unit);
         glUniformMatrix4fv(shader.Uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(list.transform));
         glUniform1f(shader.Uniform("u_coverage"), c.alphaIsCoverage ? 1.0f : 0.0f);
+        // A mask's shape is where its picture is at least half opaque, not its whole rectangle.
+        glUniform1f(shader.Uniform("u_alphaClip"), c.stencil == UiStencil::Draw ? 0.0f : 0.5f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture ? c.texture->Handle() : DrawState::White()->Handle());
         glUniform1i(shader.Uniform("u_texture"), 0);

@@ -225,6 +225,7 @@ void Object::DestroyChildren()
     for (auto& c : children) {
         c->destroying_ = true;
         c->parent_ = nullptr;
+        c->scene_ = nullptr; // detached: its scene may go before it does
         World::Park(std::move(c));
     }
 }

@@ -4,6 +4,7 @@
 // loads live in a scene of their own that is never unloaded.
 
 #include "engine/core/Event.h"
+#include "engine/scene/Object.h"
 
 #include <functional>
 #include <memory>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace engine {
-
-class Object;
 
 class Scene {
 public:

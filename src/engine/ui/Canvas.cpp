@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasContent.h"
 #include "engine/ui/RectTransform.h"
@@ -31,8 +31,7 @@ Canvas::~Canvas()
 
 void Canvas::OnCreate()
 {
-    if (!object().Get<RectTransform>())
-        object().Add<RectTransform>();
+    rect();
 }
 
 void Canvas::OnEnable()
@@ -53,7 +52,10 @@ void Canvas::OnDestroy()
 
 RectTransform& Canvas::rect() const
 {
-    return *object().Get<RectTransform>();
+    // Made on first use, so that a template's builder can lay out under a canvas before its creation hooks run.
+    if (RectTransform* r = object().Get<RectTransform>())
+        return *r;
+    return object().Add<RectTransform>();
 }
 
 bool Canvas::IsRoot() const
@@ -95,7 +97,7 @@ float Canvas::ScaleFactor() const
 {
     if (Mode() == CanvasMode::World)
         return 1;
-    const glm::vec2 screen = Screen::Size();
+    const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
     if (screen.x <= 0 || screen.y <= 0)
         return 1;
     // Taller than the reference: the width decides, and the extra height is room; wider: the height decides.
@@ -120,14 +122,21 @@ std::optional<Ray> Canvas::ScreenRay(glm::vec2 screen) const
         return cam->ScreenPointToRay(screen);
     if (Mode() == CanvasMode::World)
         return std::nullopt;
-    return Ray{{screen.x, float(Screen::Height()) - screen.y, -OverlayRayStart}, {0, 0, 1}};
+    const glm::vec4 area = OverlayArea();
+    return Ray{{screen.x - area.x, area.w - (screen.y - area.y), -OverlayRayStart}, {0, 0, 1}};
 }
 
 glm::vec3 Canvas::WorldToScreen(glm::vec3 world) const
 {
     if (Camera* cam = ViewCamera())
         return cam->WorldToScreenPoint(world);
-    return {world.x, float(Screen::Height()) - world.y, 0};
+    const glm::vec4 area = OverlayArea();
+    return {world.x + area.x, area.y + area.w - world.y, 0};
+}
+
+glm::vec4 Canvas::OverlayArea()
+{
+    return glm::vec4(Renderer::Viewport());
 }
 
 std::vector<Canvas*> Canvas::Active()
@@ -151,7 +160,7 @@ void Canvas::UpdateRoot()
     if (mode == CanvasMode::World)
         return;
     const float scale = ScaleFactor();
-    const glm::vec2 screen = Screen::Size();
+    const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
     RectTransform& r = rect();
     r.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     r.SetPivot(glm::vec2(0.5f));
@@ -171,9 +180,8 @@ void Canvas::UpdateRoot()
     }
     // Stand in front of the camera, as large as its view at that distance.
     const Transform& view = cam->transform();
-    const float viewHeight = cam->orthographic
-                                 ? 2 * cam->orthographicSize
-                                 : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    const float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                               : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
     const glm::vec3 position = view.Position() + view.Forward() * planeDistance;
     if (t.Position() != position || t.Rotation() != view.Rotation())
         t.SetPositionAndRotation(position, view.Rotation());

@@ -1,11 +1,11 @@
 #pragma once
 // The root of a piece of interface: it decides where its rectangles live and in which order they are drawn and hit.
 //
-// An overlay canvas covers the screen and is drawn over every camera; its world units are screen pixels (y up from
-// the bottom left), and it is scaled so that a 1080 x 1920 reference fits: it matches the width on screens taller
-// than the reference and the height on wider ones. A camera canvas is the same rectangle placed in front of a
-// camera, and drawn by it. A world canvas is a rectangle in world units under a 3D object, drawn by every camera
-// that sees its layer and hit by their rays.
+// An overlay canvas covers the renderer's viewport and is drawn over every camera; its world units are pixels of
+// that viewport (y up from its bottom left), and it is scaled so that a 1080 x 1920 reference fits: it matches the
+// width on screens taller than the reference and the height on wider ones. A camera canvas is the same rectangle placed
+// in front of a camera, and drawn by it. A world canvas is a rectangle in world units under a 3D object, drawn by every
+// camera that sees its layer and hit by their rays.
 //
 // A canvas under another canvas is part of it, unless it overrides the sorting order: then it is drawn and hit on
 // its own, by that order. Higher orders are drawn later and hit first; within one canvas, later in the hierarchy is
@@ -65,6 +65,9 @@ public:
     std::optional<Ray> ScreenRay(glm::vec2 screen) const;
     // A world point to pixels from the top left; z is the distance in front of the camera.
     glm::vec3 WorldToScreen(glm::vec3 world) const;
+
+    // Where overlays are drawn: the renderer's viewport, x and y from the top left of the screen, then its size.
+    static glm::vec4 OverlayArea();
 
     // Canvases that are enabled and active, in the order they were enabled.
     static std::vector<Canvas*> Active();

@@ -93,11 +93,12 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     }
     Graphic* graphic = EnabledOn<Graphic>(o);
     Mask* mask = graphic ? EnabledOn<Mask>(o) : nullptr;
-    const CanvasItem item{graphic, ItemKind::Draw, state.alpha, state.clip, state.depth, true, state.interactable,
-                          state.blocks};
+    const CanvasItem item{graphic,     ItemKind::Draw, state.alpha,        state.clip,
+                          state.depth, true,           state.interactable, state.blocks};
     if (mask) {
         ++state.depth;
-        AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable, item.blocksRaycasts});
+        AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable,
+                 item.blocksRaycasts});
         CanvasItem shape = item;
         shape.stencilDepth = state.depth;
         shape.drawn = mask->showGraphic;
@@ -110,7 +111,8 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     for (size_t i = 0; i < o.ChildCount(); ++i)
         Walk(o.Child(i), canvas, state);
     if (mask)
-        AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable, item.blocksRaycasts});
+        AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable,
+                 item.blocksRaycasts});
 }
 
 bool CanvasContent::InsideClips(int clip, const Ray& ray) const
@@ -181,17 +183,19 @@ void CanvasContent::Emit(const CanvasItem& item, const glm::mat4& toCanvas)
                                                                : UiStencil::Draw;
     for (size_t p = 0; p < mesh_.parts.size(); ++p) {
         const uint32_t first = mesh_.parts[p].firstIndex;
-        const uint32_t end = p + 1 < mesh_.parts.size() ? mesh_.parts[p + 1].firstIndex : uint32_t(mesh_.indices.size());
-        UiDrawCommand cmd{mesh_.parts[p].texture, g.GetMaterial().get(), uint32_t(list_.indices.size()), 0,
-                          stencil, item.stencilDepth, mesh_.parts[p].alphaIsCoverage};
+        const uint32_t end =
+            p + 1 < mesh_.parts.size() ? mesh_.parts[p + 1].firstIndex : uint32_t(mesh_.indices.size());
+        UiDrawCommand cmd{
+            mesh_.parts[p].texture, g.GetMaterial().get(),         uint32_t(list_.indices.size()), 0, stencil,
+            item.stencilDepth,      mesh_.parts[p].alphaIsCoverage};
         for (uint32_t i = first; i + 2 < end; i += 3) {
-            const uint32_t a = base + mesh_.indices[i], b = base + mesh_.indices[i + 1], c = base + mesh_.indices[i + 2];
+            const uint32_t a = base + mesh_.indices[i], b = base + mesh_.indices[i + 1],
+                           c = base + mesh_.indices[i + 2];
             if (clip) {
                 // Copies: appending may move the vertices.
                 const UiVertex va = list_.vertices[a], vb = list_.vertices[b], vc = list_.vertices[c];
                 AppendClipped(va, vb, vc, *clip, list_.vertices, list_.indices);
-            }
-            else {
+            } else {
                 list_.indices.insert(list_.indices.end(), {a, b, c});
             }
         }

@@ -25,10 +25,10 @@ enum class ItemKind : uint8_t { Draw, MaskPush, MaskPop };
 struct CanvasItem {
     Graphic* graphic = nullptr;
     ItemKind kind = ItemKind::Draw;
-    float alpha = 1;       // the canvas groups above, multiplied
-    int clip = -1;         // the innermost clipping rectangle in CanvasContent::Clips, -1 for none
+    float alpha = 1; // the canvas groups above, multiplied
+    int clip = -1;   // the innermost clipping rectangle in CanvasContent::Clips, -1 for none
     uint8_t stencilDepth = 0;
-    bool drawn = true;     // false for a mask that clips without showing its shape
+    bool drawn = true; // false for a mask that clips without showing its shape
     bool interactable = true;
     bool blocksRaycasts = true;
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/Interface.h"
 
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -25,12 +24,13 @@ constexpr float OverlayDepth = 10000;
 
 void Interface::Install()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    World::OnPhase(Phase::Input, [] { EventSystem::Process(Input::Fingers()); });
-    World::OnPhase(Phase::BeforeRender, [] { PrepareFrame(); });
+    // The phases outlive World::Reset; the hooks may have been cleared with the renderer.
+    static bool phasesJoined = false;
+    if (!phasesJoined) {
+        World::OnPhase(Phase::Input, [] { EventSystem::Process(Input::Fingers()); });
+        World::OnPhase(Phase::BeforeRender, [] { PrepareFrame(); });
+        phasesJoined = true;
+    }
     Renderer::uiOverlay = [] { DrawOverlay(); };
     Renderer::uiWorld = [](const Camera& camera, const glm::mat4& viewProjection) {
         DrawWorld(camera, viewProjection);
@@ -48,7 +48,8 @@ void Interface::PrepareFrame()
 
 glm::mat4 Interface::OverlayProjection()
 {
-    return glm::ortho(0.0f, float(Screen::Width()), 0.0f, float(Screen::Height()), -OverlayDepth, OverlayDepth);
+    const glm::vec4 area = Canvas::OverlayArea();
+    return glm::ortho(0.0f, area.z, 0.0f, area.w, -OverlayDepth, OverlayDepth);
 }
 
 void Interface::DrawOverlay()
@@ -63,9 +64,9 @@ void Interface::DrawWorld(const Camera& camera, const glm::mat4& viewProjection)
 {
     for (Canvas* c : Raycaster::DrawingCanvases()) {
         const Canvas& root = c->RootCanvas();
-        const bool mine = root.mode == CanvasMode::Camera ? root.camera.Get() == &camera
-                                                          : root.mode == CanvasMode::World &&
-                                                                camera.Sees(root.object().Layer());
+        const bool mine = root.mode == CanvasMode::Camera
+                              ? root.camera.Get() == &camera
+                              : root.mode == CanvasMode::World && camera.Sees(root.object().Layer());
         if (mine)
             Renderer::DrawUi(c->Content().DrawList(*c, viewProjection));
     }

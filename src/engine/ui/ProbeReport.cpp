@@ -1,4 +1,5 @@
 #include "engine/ui/ProbeReport.h"
+#include "engine/ui/IProbeName.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Object.h"

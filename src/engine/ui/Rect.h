@@ -17,7 +17,10 @@ struct Rect {
     float Width() const { return size.x; }
     float Height() const { return size.y; }
     // Edges count as inside, so that a tap on the border of two touching buttons takes one of them.
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool Contains(glm::vec2 p) const
+    {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
     bool Overlaps(const Rect& o) const
     {
         return min.x < o.min.x + o.size.x && o.min.x < min.x + size.x && min.y < o.min.y + o.size.y &&

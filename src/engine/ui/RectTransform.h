@@ -32,7 +32,10 @@ class RectTransform : public Component {
 public:
     // A new object under `parent` with a rect transform, on the parent's layer.
     static RectTransform& Create(std::string name, Object& parent);
-    static RectTransform& Create(std::string name, RectTransform& parent) { return Create(std::move(name), parent.object()); }
+    static RectTransform& Create(std::string name, RectTransform& parent)
+    {
+        return Create(std::move(name), parent.object());
+    }
 
     glm::vec2 AnchorMin() const { return anchorMin_; }
     glm::vec2 AnchorMax() const { return anchorMax_; }

@@ -10,13 +10,15 @@ namespace engine::tween {
 Tween Fade(ui::CanvasGroup& group, float to, float duration)
 {
     ui::CanvasGroup* g = &group;
-    return To<float>(group, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
+    return To<float>(
+        group, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
 }
 
 Tween Fade(ui::Graphic& graphic, float to, float duration)
 {
     ui::Graphic* g = &graphic;
-    return To<float>(graphic, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
+    return To<float>(
+        graphic, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
 }
 
 Tween AnchorMove(ui::RectTransform& rect, glm::vec2 to, float duration)
@@ -29,13 +31,15 @@ Tween AnchorMove(ui::RectTransform& rect, glm::vec2 to, float duration)
 Tween Size(ui::RectTransform& rect, glm::vec2 to, float duration)
 {
     ui::RectTransform* r = &rect;
-    return To<glm::vec2>(rect, [r] { return r->Size(); }, [r](glm::vec2 s) { r->SetSize(s); }, to, duration);
+    return To<glm::vec2>(
+        rect, [r] { return r->Size(); }, [r](glm::vec2 s) { r->SetSize(s); }, to, duration);
 }
 
 Tween Fill(ui::Image& image, float to, float duration)
 {
     ui::Image* i = &image;
-    return To<float>(image, [i] { return i->FillAmount(); }, [i](float f) { i->SetFillAmount(f); }, to, duration);
+    return To<float>(
+        image, [i] { return i->FillAmount(); }, [i](float f) { i->SetFillAmount(f); }, to, duration);
 }
 
 } // namespace engine::tween

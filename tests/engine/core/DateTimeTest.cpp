@@ -1,5 +1,5 @@
-#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(DateTime, PartsAcrossMonthAndYearEnds)
     const Case cases[] = {
         {"01/31/2026 23:59:59", 1, "02/01/2026 00:00:00", DayOfWeek::Sunday},
         {"02/28/2024 12:00:00", 86400, "02/29/2024 12:00:00", DayOfWeek::Thursday},
-        {"02/28/2100 12:00:00", 86400, "03/01/2100 12:00:00", DayOfWeek::Monday}, // 2100 is no leap year
+        {"02/28/2100 12:00:00", 86400, "03/01/2100 12:00:00", DayOfWeek::Monday},  // 2100 is no leap year
         {"02/28/2000 00:00:00", 86400, "02/29/2000 00:00:00", DayOfWeek::Tuesday}, // 2000 is one
         {"12/31/2025 23:00:00", 3600, "01/01/2026 00:00:00", DayOfWeek::Thursday},
         {"03/01/2026 00:00:00", -1, "02/28/2026 23:59:59", DayOfWeek::Saturday},
@@ -70,9 +70,9 @@ TEST(DateTime, PartsAcrossMonthAndYearEnds)
 TEST(DateTime, ParseIsStrict)
 {
     for (const char* bad : {"6/15/2026 10:00:00", "06/15/2026 10:00", "06/15/2026 10:00:00 ", " 06/15/2026 10:00:00",
-                            "13/01/2026 00:00:00", "02/29/2026 00:00:00", "04/31/2026 00:00:00",
-                            "06/15/2026 24:00:00", "06/15/2026 10:60:00", "06/15/0000 10:00:00", "06-15-2026 10:00:00",
-                            "06/15/2026T10:00:00", "0a/15/2026 10:00:00", ""})
+                            "13/01/2026 00:00:00", "02/29/2026 00:00:00", "04/31/2026 00:00:00", "06/15/2026 24:00:00",
+                            "06/15/2026 10:60:00", "06/15/0000 10:00:00", "06-15-2026 10:00:00", "06/15/2026T10:00:00",
+                            "0a/15/2026 10:00:00", ""})
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     EXPECT_TRUE(DateTime::Parse("02/29/2024 00:00:00"));
     EXPECT_EQ(DateTime::Max().ToString(), "12/31/9999 23:59:59");

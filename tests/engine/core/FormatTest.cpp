@@ -7,7 +7,6 @@
 
 using namespace engine;
 
-
 TEST_F(ForeignLocale, FormatsAsWritten)
 {
     struct Case {
@@ -82,8 +81,8 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero)
         double expect;
     };
     const Case cases[] = {
-        {0.5, 0, 1}, {1.5, 0, 2}, {2.5, 0, 3}, {-2.5, 0, -3}, {-0.4, 0, 0}, {2.45, 1, 2.5},
-        {-2.45, 1, -2.5}, {30.000002, 0, 30}, {1.005, 2, 1.01}, {1234.5678, 2, 1234.57},
+        {0.5, 0, 1},    {1.5, 0, 2},      {2.5, 0, 3},        {-2.5, 0, -3},    {-0.4, 0, 0},
+        {2.45, 1, 2.5}, {-2.45, 1, -2.5}, {30.000002, 0, 30}, {1.005, 2, 1.01}, {1234.5678, 2, 1234.57},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expect) << c.value << " to " << c.decimals;

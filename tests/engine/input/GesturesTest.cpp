@@ -48,9 +48,18 @@ SDL_Event Touch(Uint32 type, SDL_FingerID id, float x, float y)
     return e;
 }
 
-void Press(float x, float y) { Input::Inject(Mouse(SDL_MOUSEBUTTONDOWN, x, y)); }
-void MoveTo(float x, float y) { Input::Inject(Mouse(SDL_MOUSEMOTION, x, y)); }
-void Release(float x, float y) { Input::Inject(Mouse(SDL_MOUSEBUTTONUP, x, y)); }
+void Press(float x, float y)
+{
+    Input::Inject(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
+}
+void MoveTo(float x, float y)
+{
+    Input::Inject(Mouse(SDL_MOUSEMOTION, x, y));
+}
+void Release(float x, float y)
+{
+    Input::Inject(Mouse(SDL_MOUSEBUTTONUP, x, y));
+}
 
 class GesturesTest : public ::testing::Test {
 protected:
@@ -58,7 +67,7 @@ protected:
     {
         World::Reset();
         Input::Clear();
-        Input::SetWindowMapping({1024, 2048}, 1, {0, 0});
+        Input::SetWindowMapping({1024, 2048}, 1);
         Gestures::tapped.Add(this, [this](glm::vec2 at) { taps.push_back(at); });
     }
     void TearDown() override
@@ -185,9 +194,9 @@ TEST_F(GesturesTest, APressAndReleaseInOneFrameStillShowsBothWays)
     EXPECT_EQ(taps.size(), 2u);
 }
 
-TEST_F(GesturesTest, WindowPointsMapIntoTheBarredSurface)
+TEST_F(GesturesTest, WindowPointsBecomeSurfacePixels)
 {
-    // A 2x dense window whose surface starts 40 px in from the left.
+    // A 2x dense window whose surface begins 40 pixels in.
     Input::SetWindowMapping({400, 640}, 2, {40, 0});
     Press(120, 100);
     Frame();

@@ -1,17 +1,20 @@
-#include "TempFolder.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,16 +34,47 @@ namespace {
 // One line on the terminal and exit status 1.
 #define EXPECT_FATAL(body, line) EXPECT_EXIT((body), ::testing::ExitedWithCode(1), "^dunmere: " line "[^\n]*\n$")
 
+// A data folder shared by a test and its death-test children, which run the test again from the top: the test
+// makes and removes it, the children only use it (they may end without running destructors).
+class SharedFolder {
+public:
+    explicit SharedFolder(const char* name)
+    {
+        const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
+        path_ =
+            std::filesystem::temp_directory_path() / fmt::format("dunmere-{}-{}", name, child ? getppid() : getpid());
+        owner_ = !child;
+        if (owner_)
+            std::filesystem::create_directories(path_);
+    }
+    ~SharedFolder()
+    {
+        std::error_code ignored;
+        if (owner_)
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    bool owner_ = false;
+};
+
+// The game's own resources, so that the renderer finds its shaders.
+std::filesystem::path SourceResources()
+{
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
+}
+
 [[noreturn]] void Report(const std::string& failure)
 {
     std::fputs(failure.empty() ? "ok\n" : (failure + "\n").c_str(), stderr);
     std::_Exit(failure.empty() ? 0 : 2);
 }
 
-// The data folder doubles as the resource folder: any folder will do for the checks at start.
-AppOptions Headless(const TempFolder& data)
+AppOptions Headless(const SharedFolder& data)
 {
-    Resources::SetRoot(data.Path());
+    Resources::SetRoot(SourceResources());
     AppOptions options;
     options.headless = true;
     options.size = {90, 160};
@@ -63,7 +97,7 @@ pid_t Spawn(std::vector<std::string> args)
     return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
 }
 
-void QuitPathRunsOnce(const TempFolder& data)
+void QuitPathRunsOnce(const SharedFolder& data)
 {
     Application::Open(Headless(data));
     int quits = 0;
@@ -77,7 +111,7 @@ void QuitPathRunsOnce(const TempFolder& data)
     Report(quits == 1 && !Application::Running() ? "" : "quitting raised " + std::to_string(quits) + " times");
 }
 
-void BackgroundStandsStill(const TempFolder& data)
+void BackgroundStandsStill(const SharedFolder& data)
 {
     Application::Open(Headless(data));
     std::vector<bool> pauses;
@@ -95,23 +129,69 @@ void BackgroundStandsStill(const TempFolder& data)
     Report(stood && moved && pauses == std::vector<bool>{true, false} ? "" : "the game moved in the background");
 }
 
-pid_t StartDisplay(const std::string& display)
+// The frame read back is the viewport, top row first: a red top half must come out on top.
+void ReadBackIsUpright(const SharedFolder& data)
 {
-    const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    Application::Open(Headless(data));
+    World::renderer = [] {
+        const glm::ivec4 v = Window::Viewport();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, v.w / 2, v.z, v.w - v.w / 2); // GL counts rows from the bottom
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    Application::DrawOnly();
+    const std::vector<uint8_t> pixels = Window::ReadPixels();
+    const glm::ivec4 v = Window::Viewport();
+    const auto at = [&](int x, int y) {
+        return glm::u8vec4(*reinterpret_cast<const glm::u8vec4*>(&pixels[size_t(y * v.z + x) * 4]));
+    };
+    const bool sized = pixels.size() == size_t(90 * 160 * 4) && v == glm::ivec4(0, 0, 90, 160);
+    const bool upright = at(5, 5) == glm::u8vec4(255, 0, 0, 255) && at(5, 150) == glm::u8vec4(0, 0, 0, 255);
+    const glm::u8vec4 top = at(5, 5), bottom = at(5, 150);
+    Report(sized && upright ? ""
+                            : fmt::format("read back {} x {}: top {} {} {} {}, bottom {} {} {} {}", v.z, v.w, top.r,
+                                          top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a));
+}
+
+// Helpers the child starts; they inherit its pipe to the test, so they must end with it, however it ends.
+std::vector<pid_t> helpers;
+
+void EndHelpers()
+{
+    for (pid_t pid : helpers) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+pid_t SpawnHelper(std::vector<std::string> args)
+{
+    if (helpers.empty())
+        std::atexit(EndHelpers);
+    const pid_t pid = Spawn(std::move(args));
+    helpers.push_back(pid);
+    return pid;
+}
+
+void StartDisplay(const std::string& display)
+{
+    SpawnHelper({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
     for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return server;
 }
 
 // A real window under a virtual X display, clicked with a real X pointer.
-void RealClickArrives(const TempFolder& data)
+void RealClickArrives(const SharedFolder& data)
 {
     const std::string display = ":" + std::to_string(90 + getpid() % 1000);
-    const pid_t server = StartDisplay(display);
-    const auto report = [server](const std::string& failure) {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
+    StartDisplay(display);
+    // The window goes before the display does, or the display's going is an error of its own.
+    const auto report = [](const std::string& failure) {
+        Application::Close();
+        EndHelpers();
         Report(failure);
     };
     unsetenv("SDL_VIDEODRIVER");
@@ -119,16 +199,14 @@ void RealClickArrives(const TempFolder& data)
     AppOptions options = Headless(data);
     options.headless = false;
     Application::Open(options);
-    const glm::ivec4 viewport = Window::Viewport();
-    const pid_t click = Spawn({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window",
-                               "%1", "100", "200", "click", "1"});
+    SpawnHelper({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1", "100", "200",
+                 "click", "1"});
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
             if (f.id == 0 && f.began) {
-                waitpid(click, nullptr, 0);
-                const glm::vec2 expected = glm::vec2(100, 200) * Screen::PixelRatio() - glm::vec2(viewport.x, viewport.y);
+                const glm::vec2 expected = glm::vec2(100, 200) * Screen::PixelRatio();
                 report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
             }
     }
@@ -140,7 +218,7 @@ void RealClickArrives(const TempFolder& data)
 TEST(Application, CannotRunGivesOneLineAndStatusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder data;
+    SharedFolder data("cannot-run");
     EXPECT_FATAL(
         {
             AppOptions options = Headless(data);
@@ -160,17 +238,21 @@ TEST(Application, CannotRunGivesOneLineAndStatusOne)
             Application::Open(Headless(data));
         },
         "no display");
-    InstanceLock first(data.Path());
-    ASSERT_TRUE(first.Held());
-    EXPECT_FATAL(Application::Open(Headless(data)), "another copy of the game is already running");
+    EXPECT_FATAL(
+        {
+            InstanceLock first(data.Path());
+            Application::Open(Headless(data));
+        },
+        "another copy of the game is already running");
 }
 
-TEST(Application, QuitAndBackground)
+TEST(Application, QuitBackgroundAndReadBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder data;
+    SharedFolder data("quit");
     EXPECT_IN_CHILD(QuitPathRunsOnce(data));
     EXPECT_IN_CHILD(BackgroundStandsStill(data));
+    EXPECT_IN_CHILD(ReadBackIsUpright(data));
 }
 
 TEST(Application, RealWindowAnswersARealClick)
@@ -178,7 +260,7 @@ TEST(Application, RealWindowAnswersARealClick)
     if (!OnPath("Xvfb") || !OnPath("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder data;
+    SharedFolder data("real-click");
     EXPECT_IN_CHILD(RealClickArrives(data));
 }
 
@@ -209,9 +291,18 @@ TEST(SystemLanguage, TagsFromLocales)
         const char* tag;
     };
     const Case cases[] = {
-        {"en", "US", "en"},         {"de_DE.UTF-8", "", "de"},  {"zh", "CN", "zh-Hans"}, {"zh", "TW", "zh-Hant"},
-        {"zh_HK.UTF-8", "", "zh-Hant"}, {"zh-Hant", "", "zh-Hant"}, {"zh_SG", "", "zh-Hans"}, {"ja_JP", "", "ja"},
-        {"C", "", "en"},            {"POSIX", "", "en"},        {"", "", "en"},         {"pt_BR.UTF-8@x", "", "pt"},
+        {"en", "US", "en"},
+        {"de_DE.UTF-8", "", "de"},
+        {"zh", "CN", "zh-Hans"},
+        {"zh", "TW", "zh-Hant"},
+        {"zh_HK.UTF-8", "", "zh-Hant"},
+        {"zh-Hant", "", "zh-Hant"},
+        {"zh_SG", "", "zh-Hans"},
+        {"ja_JP", "", "ja"},
+        {"C", "", "en"},
+        {"POSIX", "", "en"},
+        {"", "", "en"},
+        {"pt_BR.UTF-8@x", "", "pt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SystemLanguage::Tag(c.language, c.country), c.tag) << c.language << " " << c.country;

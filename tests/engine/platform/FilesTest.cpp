@@ -1,7 +1,7 @@
+#include "engine/platform/Files.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileWriter.h"
-#include "engine/platform/Files.h"
 
 #include <atomic>
 #include <cerrno>

@@ -115,7 +115,8 @@ TEST(Http, RepliesGoodBrokenMissingAndLate)
     };
     std::vector<std::optional<HttpReply>> replies(std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
-        Http::Get(server.Url(cases[i].path), [&replies, i](const HttpReply& r) { replies[i] = r; }, 0.5f);
+        Http::Get(
+            server.Url(cases[i].path), [&replies, i](const HttpReply& r) { replies[i] = r; }, 0.5f);
 
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (Http::Outstanding() > 0 && std::chrono::steady_clock::now() < giveUp) {
@@ -137,7 +138,8 @@ TEST(Http, RefusesOtherSchemesAndUnreachableHosts)
 {
     std::vector<HttpReply> replies;
     Http::Get("file:///etc/hostname", [&](const HttpReply& r) { replies.push_back(r); });
-    Http::Get("http://127.0.0.1:1/", [&](const HttpReply& r) { replies.push_back(r); }, 2);
+    Http::Get(
+        "http://127.0.0.1:1/", [&](const HttpReply& r) { replies.push_back(r); }, 2);
     EXPECT_TRUE(replies.empty()); // even a refusal arrives later, never inside Get
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (replies.size() < 2 && std::chrono::steady_clock::now() < giveUp) {

@@ -1,8 +1,8 @@
+#include "engine/platform/Preferences.h"
 #include "TempFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/InstanceLock.h"
-#include "engine/platform/Preferences.h"
 
 #include <gtest/gtest.h>
 

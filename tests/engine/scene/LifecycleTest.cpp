@@ -133,6 +133,18 @@ TEST_F(Lifecycle, DestroyChildrenDetachesAtOnce)
     EXPECT_FALSE(row);
 }
 
+TEST_F(Lifecycle, DetachedChildrenMayOutliveTheirScene)
+{
+    Scenes::Register("Shop", [](Scene&) { Object::Create("Counter"); });
+    Scenes::Load("Shop");
+    Frame();
+    Object& counter = *Scenes::Active()->Roots().front();
+    Object::Create("row", &counter).Add<Probe>().tag = "row";
+    counter.DestroyChildren();
+    World::Reset(); // the scene goes first, the detached row at the end of that frame
+    EXPECT_EQ(journal.back(), "row.destroy");
+}
+
 // Destroying the object from inside each kind of callback must neither crash nor call it again.
 TEST_F(Lifecycle, AnObjectMayDestroyItselfFromItsOwnCallbacks)
 {

@@ -83,9 +83,15 @@ TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)
     EXPECT_EQ(canvas->Content().BuildCount(), builds);
 
     const std::function<void()> changes[] = {
-        [&] { s.SetColor({1, 0, 0, 1}); },
-        [&] { s.rect().SetAnchoredPosition({5, 0}); },
-        [&] { s.rect().SetSizeDelta({50, 50}); },
+        [&] {
+            s.SetColor({1, 0, 0, 1});
+        },
+        [&] {
+            s.rect().SetAnchoredPosition({5, 0});
+        },
+        [&] {
+            s.rect().SetSizeDelta({50, 50});
+        },
         [&] { canvas->transform().SetLocalScale(2); },
         [&] { group.SetAlpha(0.5f); },
         [&] { AddSwatch("B", 1); },

@@ -112,6 +112,25 @@ TEST_F(HitTest, MasksClipHitsToTheirRectangle)
     EXPECT_EQ(TopAt({120, 300}), "Back");
 }
 
+TEST_F(HitTest, ACameraCanvasFillsItsCamerasView)
+{
+    Object& eye = Object::Create("Eye");
+    eye.transform().SetPosition({3, 1, -2});
+    eye.transform().SetEuler({0, 30, 0});
+    auto& camera = eye.Add<Camera>();
+    Object& o = Object::Create("Stage");
+    auto& canvas = o.Add<ui::Canvas>();
+    canvas.mode = ui::CanvasMode::Camera;
+    canvas.camera = camera;
+    ui::Canvas::UpdateRoots();
+    Picture(o, "Left", {-300, 500}, {100, 100});
+    // Whatever the camera's place, the canvas looks like an overlay through it.
+    EXPECT_EQ(TopAt({-300, 500}), "Left");
+    EXPECT_EQ(TopAt({-300, 380}), "");
+    const glm::vec3 ahead = o.transform().Position() - eye.transform().Position();
+    EXPECT_NEAR(glm::dot(ahead, eye.transform().Forward()), canvas.planeDistance, 1e-4f);
+}
+
 TEST_F(HitTest, WorldCanvasesAreHitByTheCamerasRayUnderOverlays)
 {
     constexpr int BubbleLayer = 5;

@@ -99,7 +99,13 @@ TEST_F(ImageGeometryTest, FilledImagesCoverTheirShare)
         {"negative is empty", ui::FillMethod::Vertical, ui::FillOrigin::Top, true, -0.3f, 0, {0, 0}},
         {"radial eighth", ui::FillMethod::Radial360, ui::FillOrigin::Bottom, true, 0.125f, 0.125f, {-1, -1}},
         {"radial quarter clockwise", ui::FillMethod::Radial360, ui::FillOrigin::Bottom, true, 0.25f, 0.25f, {-1, -1}},
-        {"radial quarter anticlockwise", ui::FillMethod::Radial360, ui::FillOrigin::Bottom, false, 0.25f, 0.25f, {1, -1}},
+        {"radial quarter anticlockwise",
+         ui::FillMethod::Radial360,
+         ui::FillOrigin::Bottom,
+         false,
+         0.25f,
+         0.25f,
+         {1, -1}},
         {"radial half from the top", ui::FillMethod::Radial360, ui::FillOrigin::Top, true, 0.5f, 0.5f, {1, 0}},
         {"radial seven eighths", ui::FillMethod::Radial360, ui::FillOrigin::Left, false, 0.875f, 0.875f, {0, 0}},
         {"radial full", ui::FillMethod::Radial360, ui::FillOrigin::Right, true, 1, 1, {0, 0}},
@@ -119,9 +125,11 @@ TEST_F(ImageGeometryTest, FilledImagesCoverTheirShare)
         if (mesh.Empty())
             continue;
         const glm::vec2 centroid = Centroid(mesh);
-        for (int a = 0; a < 2; ++a)
-            if (c.centroidSide[a] != 0)
+        for (int a = 0; a < 2; ++a) {
+            if (c.centroidSide[a] != 0) {
                 EXPECT_GT(centroid[a] * c.centroidSide[a], 0) << c.what << " axis " << a;
+            }
+        }
     }
 }
 

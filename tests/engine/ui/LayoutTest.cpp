@@ -1,5 +1,6 @@
 #include "ui/UiFixture.h"
 
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/HorizontalLayout.h"
@@ -148,6 +149,29 @@ TEST_F(LayoutTest, FitterSizesAListToItsRows)
     EXPECT_FLOAT_EQ(list.Size().x, 400); // unconstrained
     // Rows start under the top padding.
     EXPECT_EQ(ChildRects(list)[0].Max().y, 0 - 24);
+}
+
+TEST_F(LayoutTest, ALabelIsAsWideAsItsTextAndAsTallAsItWraps)
+{
+    RectTransform& group = Group();
+    auto& label = ui::RectTransform::Create("Label", group).object().Add<ui::Text>();
+    label.SetFontSize(40);
+    auto& fitter = label.object().Add<ui::ContentSizeFitter>();
+    fitter.horizontalFit = ui::FitMode::PreferredSize;
+    fitter.verticalFit = ui::FitMode::PreferredSize;
+    label.SetText("Tyres");
+    ui::LayoutPass::Run();
+    const glm::vec2 shortSize = label.rect().Size();
+    label.SetText("Tyres and brakes");
+    ui::LayoutPass::Run();
+    EXPECT_GT(label.rect().Size().x, shortSize.x * 2);
+    EXPECT_FLOAT_EQ(label.rect().Size().y, shortSize.y);
+
+    // Width fixed by hand: the height grows to the wrapped lines.
+    fitter.horizontalFit = ui::FitMode::Unconstrained;
+    label.rect().SetWidth(shortSize.x * 1.5f);
+    ui::LayoutPass::Run();
+    EXPECT_GT(label.rect().Size().y, shortSize.y * 1.5f);
 }
 
 } // namespace

@@ -20,7 +20,10 @@ public:
     void OnPointerClick(const ui::PointerEvent&) override { journal.push_back(Name() + ".click"); }
 };
 
-class DragRecorder : public Component, public ui::IBeginDragHandler, public ui::IDragHandler, public ui::IEndDragHandler {
+class DragRecorder : public Component,
+                     public ui::IBeginDragHandler,
+                     public ui::IDragHandler,
+                     public ui::IEndDragHandler {
 public:
     void OnBeginDrag(const ui::PointerEvent&) override { journal.push_back(Name() + ".begin"); }
     void OnDrag(const ui::PointerEvent& e) override { travelled += e.delta; }

@@ -1,6 +1,7 @@
 #include "ui/UiFixture.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IProbeName.h"
 #include "engine/ui/ProbeReport.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/graphics/RectMask.h"

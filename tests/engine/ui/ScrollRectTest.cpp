@@ -1,5 +1,8 @@
 #include "ui/UiFixture.h"
 
+#include <SDL2/SDL.h>
+
+#include "engine/ui/Interface.h"
 #include "engine/ui/events/ScrollRect.h"
 #include "engine/ui/graphics/EmptyGraphic.h"
 
@@ -21,20 +24,38 @@ protected:
         content->SetSizeDelta({0, 1000});
         scroll = &view.object().Add<ui::ScrollRect>();
         scroll->content = content;
+        Input::Clear();
+        Input::SetWindowMapping(glm::vec2(Screen::Size()), 1, {0, 0}); // window points are pixels
+        ui::Interface::Install();
         Frame();
     }
-    // Drags the finger from the centre by `steps`, one frame each, and lets go.
+    // Drags the mouse from the centre by `steps`, one frame each, and lets go; the events go the whole way,
+    // through the platform's input and the interface's event system.
     void Drag(std::vector<glm::vec2> steps)
     {
-        Finger f = Down(ScreenAt({0, 0}));
-        ui::EventSystem::Process({f});
+        glm::vec2 at = ScreenAt({0, 0});
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        for (glm::vec2 step : steps)
+            Mouse(SDL_MOUSEMOTION, at += step);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        // The interface may read the fingers before the platform refreshes them, a frame late.
         Frame();
-        for (glm::vec2 step : steps) {
-            f = Moved(f, f.position + step);
-            ui::EventSystem::Process({f});
-            Frame();
+    }
+    static void Mouse(Uint32 type, glm::vec2 at)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = int(at.x);
+            e.motion.y = int(at.y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = int(at.x);
+            e.button.y = int(at.y);
         }
-        ui::EventSystem::Process({Up(f)});
+        Input::Inject(e);
+        Frame();
     }
     float Y() const { return content->AnchoredPosition().y; }
 
@@ -45,6 +66,7 @@ protected:
 TEST_F(ScrollRectTest, DraggingMovesTheContentWithTheFinger)
 {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+    scroll->inertia = false; // so that it stops where the finger let go
     // Screen y grows downwards: moving the finger up scrolls the content up.
     Drag({{0, -20}, {0, -100}, {0, -140}});
     EXPECT_FLOAT_EQ(Y(), 240);

@@ -17,8 +17,8 @@ struct PointerEvent {
     glm::vec2 position{0};
     glm::vec2 delta{0}; // movement since the last frame
     glm::vec2 pressPosition{0};
-    Ref<Object> pressed;  // the object that took the press (its down or click handler), if any
-    Ref<Object> hovered;  // the graphic's object under the finger now, if any
+    Ref<Object> pressed; // the object that took the press (its down or click handler), if any
+    Ref<Object> hovered; // the graphic's object under the finger now, if any
     bool dragging = false;
 };
 

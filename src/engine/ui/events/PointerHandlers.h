@@ -10,8 +10,6 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/events/PointerEvent.h"
 
-#include <string>
-
 namespace engine::ui {
 
 class IPointerDownHandler {
@@ -55,13 +53,6 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEvent& e) = 0;
-};
-
-// The name the test driver lists a tappable object by: a button's configured name rather than its object's.
-class IProbeName {
-public:
-    virtual ~IProbeName() = default;
-    virtual std::string ProbeName() const = 0;
 };
 
 // The nearest object from `from` upwards with an enabled component implementing T, or null.

@@ -1,8 +1,8 @@
 #pragma once
 // A scroll view: drags move the content inside the viewport, a flick carries on and slows down, and content pulled
-// past an edge springs back. The viewport is this object's rectangle unless set; give it a graphic (an
-// EmptyGraphic will do) so that drags between the rows reach it. A drag that starts on a button in the content
-// scrolls and cancels the button's click.
+// past an edge springs back. The viewport is this object's rectangle unless set, and the content is a child of it; give
+// it a graphic (an EmptyGraphic will do) so that drags between the rows reach it. A drag that starts on a button in the
+// content scrolls and cancels the button's click.
 //
 // Normalised position: 0 shows the left or bottom end of the content, 1 the right or top end.
 

@@ -10,8 +10,7 @@ namespace engine::ui {
 
 Sprite::Sprite(glm::vec2 pixelSize, glm::vec4 border, float pixelsPerUnit)
     : pixelSize_(pixelSize), border_(border), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
-{
-}
+{}
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, glm::vec4 border, float pixelsPerUnit)
 {
@@ -51,8 +50,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, glm::ivec2 pixels)
         Resources::NoteMissing("picture", path);
         return nullptr;
     }
-    return FromPixels(picture->width, picture->height, picture->rgba.data(), picture->border,
-                      picture->pixelsPerUnit);
+    return FromPixels(picture->width, picture->height, picture->rgba.data(), picture->border, picture->pixelsPerUnit);
 }
 
 void Sprite::RegisterPictures()

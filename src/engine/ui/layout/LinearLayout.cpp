@@ -64,9 +64,7 @@ void LinearLayout::ArrangeMain(int axis)
     float perFlexible = 0;
     if (size > total.preferred && total.flexible > 0)
         perFlexible = (size - total.preferred) / total.flexible;
-    float used = total.preferred - padding.Total(axis);
-    if (total.preferred > size)
-        used = total.min - padding.Total(axis) + (total.preferred - total.min) * towardsPreferred;
+    const float used = glm::mix(total.min, total.preferred, towardsPreferred) - padding.Total(axis);
     float position = padding.Start(axis);
     if (perFlexible == 0)
         position += std::max(0.0f, size - padding.Total(axis) - used) * AlignmentFraction(axis);
@@ -84,7 +82,8 @@ void LinearLayout::ArrangeCross(int axis)
     for (const ChildSizes& c : Measure(axis)) {
         float childSize = c.rect->Size()[axis];
         if (Controls(axis))
-            childSize = std::clamp(inner, c.sizes.min, c.sizes.flexible > 0 ? std::max(inner, c.sizes.min) : c.sizes.preferred);
+            childSize =
+                std::clamp(inner, c.sizes.min, c.sizes.flexible > 0 ? std::max(inner, c.sizes.min) : c.sizes.preferred);
         c.rect->SetInsetAndSize(axis, padding.Start(axis) + (inner - childSize) * AlignmentFraction(axis), childSize);
     }
 }

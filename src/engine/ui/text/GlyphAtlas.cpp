@@ -1,9 +1,6 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
-#if __has_include("engine/render/Texture.h")
 #include "engine/render/Texture.h"
-#define DUNMERE_HAS_TEXTURE 1
-#endif
 
 #include <array>
 #include <cmath>
@@ -110,7 +107,6 @@ void GlyphAtlas::Blit(Page& page, glm::ivec2 at, const GlyphBitmap& bitmap)
 
 const Texture* GlyphAtlas::PageTexture(int page)
 {
-#ifdef DUNMERE_HAS_TEXTURE
     Page& p = pages_.at(page);
     if (!p.texture) {
         p.texture = Texture::Create(PageSize, PageSize, TextureFormat::R8, p.pixels.data());
@@ -126,10 +122,6 @@ const Texture* GlyphAtlas::PageTexture(int page)
         p.dirty = {};
     }
     return p.texture.get();
-#else
-    (void)page;
-    return nullptr;
-#endif
 }
 
 void GlyphAtlas::Clear()

@@ -1,0 +1,148 @@
+#pragma once
+// The interface kit: every popup, row and button of the game is put together from these pieces, so that a popup's
+// builder is a few dozen lines and looks finished without tuning. Texts are given by their language keys.
+//
+//     void BuildAreaUnlockPopup(Object& root)
+//     {
+//         auto [popup, body] = kit::Sheet<GameAreaUnlockPopup>(root, {.title = "txt_area_unlock"});
+//         popup.NameText = &kit::Heading(body, "txt_area_yard");
+//         popup.Cash = kit::PriceButton(body, "UnlockBtn", "Cash", "1.2K", &popup);
+//     }
+
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/popup/VukPopupBase.h"
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace VukFramework {
+class VukCommButtonView;
+class GameProgressBar;
+class ComUiTabControl;
+} // namespace VukFramework
+
+namespace content::kit {
+
+namespace ui = engine::ui;
+using VukFramework::VukCommButtonView;
+using VukFramework::VukPopupBase;
+
+// Spacing steps and the smallest tappable size of the interface.
+inline constexpr float Step = 12;
+inline constexpr float MinTap = 96;
+
+enum class Tone { Green, Blue, Yellow, Red, Grey };
+
+struct SheetOptions {
+    std::string title; // a text key
+    float width = 900;
+    float height = 1100;
+    bool close = true;
+};
+
+// The frame of a popup: dimmer, shadow, cream panel, coloured header with its title, and the close button. The
+// returned body lays its children out top to bottom, centred.
+ui::RectTransform& PopupFrame(engine::Object& root, VukPopupBase& popup, const SheetOptions& options);
+
+template <class P>
+std::pair<P&, ui::RectTransform&> Sheet(engine::Object& root, const SheetOptions& options)
+{
+    P& popup = root.Add<P>();
+    return {popup, PopupFrame(root, popup, options)};
+}
+
+// A fixed-size box in a parent's layout.
+ui::RectTransform& Box(ui::RectTransform& parent, std::string name, glm::vec2 size);
+// A row of boxes side by side, `spacing` apart, centred.
+ui::RectTransform& Row(ui::RectTransform& parent, glm::vec2 size, float spacing = 2 * Step);
+
+struct LabelStyle {
+    float size = 40;
+    glm::vec4 color{0.141f, 0.196f, 0.290f, 1};
+    bool black = false;
+    glm::vec2 box{0, 60}; // width 0: the parent's width less the margins
+    bool outline = false;
+};
+ui::Text& Label(ui::RectTransform& parent, std::string_view key, LabelStyle style = {});
+// The same with a text that is already in the player's language (a number, a name).
+ui::Text& Literal(ui::RectTransform& parent, std::string text, LabelStyle style = {});
+ui::Text& Heading(ui::RectTransform& parent, std::string_view key);
+
+ui::Image& Picture(ui::RectTransform& parent, std::string_view path, float size);
+ui::Image& CurrencyIcon(ui::RectTransform& parent, std::string_view currency, float size = 72);
+
+// A pill with a lighter top, a darker lip and a bold white label. When `popup` is given the click reports the
+// button's name to the popup's ClickChildBtn.
+struct ButtonOptions {
+    Tone tone = Tone::Green;
+    glm::vec2 size{360, 128};
+    VukPopupBase* popup = nullptr;
+};
+VukCommButtonView& Button(ui::RectTransform& parent, std::string name, std::string_view key, ButtonOptions o = {});
+
+// A price: the currency's icon and the amount, which turns red (and sounds short) when it cannot be paid.
+struct PriceParts {
+    VukCommButtonView* button = nullptr;
+    ui::Text* price = nullptr;
+    ui::Image* icon = nullptr;
+    void SetAffordable(bool affordable) const;
+};
+PriceParts PriceButton(ui::RectTransform& parent, std::string name, std::string_view currency, std::string amount,
+                       ButtonOptions o = {});
+
+// The rewarded-video button: play mark and label, with the ticket badge that says how many tickets are left.
+struct VideoParts {
+    VukCommButtonView* button = nullptr;
+    ui::RectTransform* badge = nullptr;
+    ui::Text* tickets = nullptr;
+};
+VideoParts VideoButton(ui::RectTransform& parent, std::string name, std::string_view key, ButtonOptions o = {});
+
+// The round red close button, placed over the corner of `panel`.
+VukCommButtonView& CloseButton(ui::RectTransform& panel);
+
+// A bar with its percentage.
+VukFramework::GameProgressBar& Bar(ui::RectTransform& parent, float width, float value);
+
+// A tab bar over its pages; the first tab is selected.
+struct TabParts {
+    VukFramework::ComUiTabControl* control = nullptr;
+    std::vector<ui::RectTransform*> pages;
+};
+TabParts Tabs(ui::RectTransform& parent, const std::vector<std::string>& keys, glm::vec2 size);
+
+// An inset card, for grouping.
+ui::RectTransform& Card(ui::RectTransform& parent, glm::vec2 size);
+void Stars(ui::RectTransform& parent, int filled, int total, float size = 64);
+// The red dot over the upper right corner of `target`.
+ui::Image& RedDot(ui::RectTransform& target);
+
+// A list row: icon, title and detail on a card, and the row's button at its right.
+struct RowParts {
+    ui::RectTransform* row = nullptr;
+    ui::Text* title = nullptr;
+    ui::Text* detail = nullptr;
+};
+RowParts ListRow(ui::RectTransform& parent, std::string_view iconPath, std::string_view titleKey, std::string detail,
+                 float width = 780);
+
+// An amount beside its icon: "1.2K" with the cash note.
+ui::Text& Amount(ui::RectTransform& parent, std::string_view currency, std::string amount, float iconSize = 64);
+// A currency icon with its glow, as it flies to its bar.
+ui::RectTransform& FlyIcon(ui::RectTransform& parent, std::string_view currency, float size = 96);
+// What a purchase took: "-120" beside the icon, in red.
+ui::RectTransform& SpendTip(ui::RectTransform& parent, std::string_view currency, std::string amount);
+
+// Registers the kit's own templates: the confirm popup, the toast and the age notice.
+void Register();
+
+} // namespace content::kit

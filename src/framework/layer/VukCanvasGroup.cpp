@@ -1,0 +1,110 @@
+#include "framework/layer/VukCanvasGroup.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/VukEvents.h"
+#include "framework/layer/UiRegion.h"
+
+#include <algorithm>
+
+namespace VukFramework {
+
+using engine::Ref;
+using engine::ui::CanvasGroup;
+
+void VukCanvasGroup::OnCreate()
+{
+    if (!SelfCanvas)
+        SelfCanvas = object().Get<CanvasGroup>();
+    if (!MoveRoot)
+        MoveRoot = &object();
+    VukEvents::SetCanvasAlphaAc.Add(this, &VukCanvasGroup::OnAlpha);
+    VukEvents::SetListCanvasAlphaAc.Add(this, &VukCanvasGroup::OnListAlpha);
+    VukEvents::MoveCanvasAc.Add(this, &VukCanvasGroup::OnMove);
+    VukEvents::MoveListCanvasAc.Add(this, &VukCanvasGroup::OnListMove);
+}
+
+void VukCanvasGroup::OnDestroy()
+{
+    VukEvents::SetCanvasAlphaAc.Remove(this, &VukCanvasGroup::OnAlpha);
+    VukEvents::SetListCanvasAlphaAc.Remove(this, &VukCanvasGroup::OnListAlpha);
+    VukEvents::MoveCanvasAc.Remove(this, &VukCanvasGroup::OnMove);
+    VukEvents::MoveListCanvasAc.Remove(this, &VukCanvasGroup::OnListMove);
+}
+
+bool VukCanvasGroup::Addressed(const std::string& name) const
+{
+    return name == SelfName || name == UiRegion::AllCanvas;
+}
+
+bool VukCanvasGroup::Addressed(const std::vector<std::string>& names) const
+{
+    return std::find(names.begin(), names.end(), SelfName) != names.end();
+}
+
+void VukCanvasGroup::OnAlpha(std::string name, bool raycast, float alpha, float seconds)
+{
+    if (Addressed(name))
+        Fade(raycast, alpha, seconds);
+}
+
+void VukCanvasGroup::OnListAlpha(std::vector<std::string> names, bool raycast, float alpha, float seconds)
+{
+    if (Addressed(names))
+        Fade(raycast, alpha, seconds);
+}
+
+void VukCanvasGroup::OnMove(std::string name, bool show, float seconds)
+{
+    if (Addressed(name))
+        Slide(show, seconds);
+}
+
+void VukCanvasGroup::OnListMove(std::vector<std::string> names, bool show, float seconds)
+{
+    if (Addressed(names))
+        Slide(show, seconds);
+}
+
+// Tweens of an object's position belong to the object, fades to its canvas group: both go.
+void VukCanvasGroup::KillTweens(engine::Object& o)
+{
+    engine::tween::Kill(o);
+    if (auto* group = o.Get<CanvasGroup>())
+        engine::tween::Kill(*group);
+}
+
+void VukCanvasGroup::Fade(bool raycast, float alpha, float seconds)
+{
+    if (!SelfCanvas)
+        return;
+    KillTweens(SelfCanvas->object());
+    if (!raycast)
+        SelfCanvas->blocksRaycasts = false;
+    auto tween = engine::tween::Fade(*SelfCanvas, alpha, seconds);
+    if (raycast)
+        tween.OnComplete([group = Ref<CanvasGroup>(SelfCanvas)] {
+            if (group)
+                group->blocksRaycasts = true;
+        });
+}
+
+void VukCanvasGroup::Slide(bool show, float seconds)
+{
+    if (!MoveRoot)
+        return;
+    KillTweens(*MoveRoot);
+    if (!show && SelfCanvas)
+        SelfCanvas->blocksRaycasts = false;
+    auto tween = engine::tween::LocalMove(MoveRoot->transform(), show ? ShowPos : HidePos, seconds)
+                     .SetEase(show ? ShowEase : HideEase);
+    if (show)
+        tween.OnComplete([group = Ref<CanvasGroup>(SelfCanvas)] {
+            if (group)
+                group->blocksRaycasts = true;
+        });
+}
+
+} // namespace VukFramework

@@ -1,0 +1,140 @@
+#include "framework/layer/UiRegion.h"
+#include "framework/layer/VukCanvasGroup.h"
+#include "framework/layer/VukUiLayer.h"
+#include "framework/popup/VukDialogManager.h"
+#include "framework/popup/VukPopupBase.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/VukEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace VukFramework {
+namespace {
+
+using engine::Object;
+using engine::World;
+
+constexpr int TopBarOrder = 5;
+
+class Layers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        World::Reset();
+        manager = &Object::Create("Services").Add<VukDialogManager>();
+        manager->CurSortOrder = 140;
+        topBar = &Layer(UiRegion::TopBar, "TopBars");
+        topLeft = &Layer(UiRegion::TopLeft, "");
+        Step();
+    }
+    void TearDown() override { World::Reset(); }
+    // Built as a template, so that the layer registers with the ids it was given.
+    static VukUiLayer& Layer(std::string group, std::string id)
+    {
+        const std::string path = "Test/Layer" + group;
+        engine::Resources::RegisterTemplate(path, [group, id](Object& o) {
+            o.Add<engine::ui::Canvas>().sortingOrder = TopBarOrder;
+            auto& layer = o.Add<VukUiLayer>();
+            layer.GroupId = group;
+            layer.UnqueId = id;
+        });
+        return *engine::Resources::Instantiate(path)->Get<VukUiLayer>();
+    }
+    static void Step()
+    {
+        World::Step(1.0f / 60);
+        World::EndFrame();
+    }
+    static int Order(VukUiLayer* layer) { return layer->SelfCanvas()->sortingOrder; }
+    VukDialogManager* manager = nullptr;
+    VukUiLayer* topBar = nullptr;
+    VukUiLayer* topLeft = nullptr;
+};
+
+// The group's count decides: its layers return to their first-frame order exactly when it falls to 0 or below.
+TEST_F(Layers, GroupLowersRestoreTheFirstFrameOrderWhenTheCountReachesZero)
+{
+    struct Move {
+        bool raise;
+        int orderAfter;
+    };
+    const Move nested[] = {{true, 150},
+                           {true, 150},
+                           {false, 150},
+                           {false, TopBarOrder},
+                           // Lowered without a raise: the count goes below 0, so after two raises one lower
+                           // brings it back to 0.
+                           {false, TopBarOrder},
+                           {true, 150},
+                           {true, 150},
+                           {false, TopBarOrder}};
+    for (const Move& m : nested) {
+        if (m.raise)
+            VukUiLayer::SetAsTopLayerByGroup(UiRegion::TopBar, 150);
+        else
+            VukUiLayer::SetAsLowLayerByGroup(UiRegion::TopBar);
+        EXPECT_EQ(Order(topBar), m.orderAfter);
+    }
+}
+
+TEST_F(Layers, ANegativeLayerMeansJustAboveTheNewestPopup)
+{
+    VukUiLayer::SetAsTopLayerById("TopBars", -1);
+    EXPECT_EQ(Order(topBar), 141);
+    VukUiLayer::SetAsLowLayerById("TopBars");
+    EXPECT_EQ(Order(topBar), TopBarOrder);
+    VukUiLayer::SetAsTopLayerById("NoSuchLayer", 10);
+    VukUiLayer::SetAsLowLayerByGroup("NoSuchGroup");
+}
+
+TEST_F(Layers, PopupsHideTheDisplayAndLiftTheTopBarsAboveThemselves)
+{
+    Object& region = Object::Create("Task");
+    auto& group = region.Add<engine::ui::CanvasGroup>();
+    region.Add<VukCanvasGroup>().SelfName = UiRegion::Task;
+    Object& other = Object::Create("Elsewhere");
+    auto& untouched = other.Add<engine::ui::CanvasGroup>();
+    other.Add<VukCanvasGroup>().SelfName = "Elsewhere";
+    Step();
+
+    VukPopupBase::ChangeCanvas(false, false, 1, -1);
+    Step();
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    EXPECT_FALSE(group.blocksRaycasts) << "a hidden region stops taking taps at once";
+    EXPECT_FLOAT_EQ(untouched.Alpha(), 1);
+    EXPECT_EQ(Order(topBar), 150);
+    EXPECT_EQ(Order(topLeft), 150);
+
+    VukPopupBase::ChangeCanvas(true, false, 1, -1);
+    Step();
+    EXPECT_FLOAT_EQ(group.Alpha(), 1);
+    EXPECT_TRUE(group.blocksRaycasts);
+    EXPECT_EQ(Order(topBar), TopBarOrder);
+    EXPECT_EQ(Order(topLeft), TopBarOrder);
+}
+
+TEST_F(Layers, AFadeCancelsASlideOfTheSameRegion)
+{
+    Object& region = Object::Create("Region");
+    auto& group = region.Add<engine::ui::CanvasGroup>();
+    auto& canvasGroup = region.Add<VukCanvasGroup>();
+    canvasGroup.SelfName = "Region";
+    canvasGroup.HidePos = {0, 300, 0};
+    Step();
+    VukEvents::MoveCanvasAc.Raise("Region", false, 1.0f);
+    Step();
+    VukEvents::SetCanvasAlphaAc.Raise(UiRegion::AllCanvas, true, 0.5f, 0.1f);
+    const float y = region.transform().LocalPosition().y;
+    for (int i = 0; i < 30; ++i)
+        Step();
+    EXPECT_FLOAT_EQ(region.transform().LocalPosition().y, y) << "the slide was cancelled";
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+}
+
+} // namespace
+} // namespace VukFramework

@@ -1,0 +1,530 @@
+#include "Commands.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Parse.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace play {
+namespace {
+
+constexpr double DefaultUntilSeconds = 30;
+constexpr double LoadingSeconds = 60;
+constexpr const char* StartButton = "StartBtn";
+constexpr const char* LoadingScreen = "GameLoadingPopup";
+constexpr int MaxLookDrags = 20;
+constexpr float LookStep = 0.35f; // of the screen's smaller side, per drag
+constexpr double MonkeyActionSeconds = 0.3;
+constexpr double MonkeyTapShare = 0.7; // of actions that tap something tappable
+
+std::optional<double> Number(const std::string& text)
+{
+    return engine::ParseDouble(text);
+}
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const auto& item : items)
+        out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+std::string OneLine(std::string text)
+{
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t rank = size_t(std::ceil(share * double(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+// The 9:16 part of the surface, without the bars: x, y from the top left, width, height.
+glm::vec4 GameArea()
+{
+    return glm::vec4(engine::Window::Viewport());
+}
+
+// Three decimals are plenty for a report, and keep the sums of float steps from showing.
+double Rounded(double value)
+{
+    return engine::RoundHalfAway(value, 3);
+}
+
+double ResidentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool Compare(const std::string& value, const std::string& op, const std::string& expected)
+{
+    const auto a = Number(value), b = Number(expected);
+    const int order = a && b ? (*a < *b ? -1 : *a > *b ? 1 : 0) : value.compare(expected);
+    if (op == "==")
+        return order == 0;
+    if (op == "!=")
+        return order != 0;
+    if (op == "<")
+        return order < 0;
+    if (op == ">")
+        return order > 0;
+    if (op == "<=")
+        return order <= 0;
+    return order >= 0;
+}
+
+bool WritePng(const std::string& file, int width, int height, std::vector<uint8_t>& rgba)
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+} // namespace
+
+Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRandom_(seed)
+{
+    const auto point = [](const Args& a, size_t i) {
+        return glm::vec2(float(*Number(a[i])), float(*Number(a[i + 1])));
+    };
+    table_ = {
+        {"wait",
+         {1, 1, "n", "wait SECONDS",
+          [this](const Args& a) {
+              player_.Wait(*Number(a[0]));
+              return Answer{};
+          }}},
+        {"until", {1, 2, "tn", "until TARGET [SECONDS]", [this](const Args& a) { return Until(a, false); }}},
+        {"until-gone", {1, 2, "tn", "until-gone TARGET [SECONDS]", [this](const Args& a) { return Until(a, true); }}},
+        {"start", {0, 0, "", "start", [this](const Args&) { return Start(); }}},
+        {"tap", {1, 2, "", "tap TARGET | tap X Y", [this](const Args& a) { return Tap(a); }}},
+        {"hold", {2, 2, "tn", "hold TARGET SECONDS", [this](const Args& a) { return Hold(a); }}},
+        {"drag",
+         {4, 4, "ssss", "drag X1 Y1 X2 Y2",
+          [this, point](const Args& a) {
+              player_.Drag(point(a, 0), point(a, 2));
+              return Answer{};
+          }}},
+        {"zoom",
+         {1, 1, "s", "zoom NOTCHES",
+          [this](const Args& a) {
+              player_.Zoom(int(std::lround(*Number(a[0]))));
+              return Answer{};
+          }}},
+        {"key",
+         {1, 1, "t", "key NAME",
+          [this](const Args& a) { return player_.Key(a[0]) ? Answer{} : Answer::Fail("no key named " + a[0]); }}},
+        {"look", {1, 1, "t", "look TARGET", [this](const Args& a) { return Look(a); }}},
+        {"away", {1, 1, "n", "away SECONDS", [this](const Args& a) { return Away(a); }}},
+        {"monkey", {1, 1, "n", "monkey SECONDS", [this](const Args& a) { return Monkey(a); }}},
+        {"shot", {1, 1, "t", "shot FILE.png", [this](const Args& a) { return Shot(a); }}},
+        {"texts", {0, 0, "", "texts", [this](const Args&) { return Texts(); }}},
+        {"buttons", {0, 0, "", "buttons", [this](const Args&) { return Buttons(); }}},
+        {"saved", {1, 1, "t", "saved KEY", [this](const Args& a) { return Saved(a); }}},
+        {"expect-text", {1, 99, "", "expect-text TEXT", [this](const Args& a) { return ExpectText(a); }}},
+        {"expect-saved", {3, 3, "ttt", "expect-saved KEY OP VALUE", [this](const Args& a) { return ExpectSaved(a); }}},
+        {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
+        {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
+        {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
+        {"scene", {1, 1, "t", "scene NAME", [this](const Args& a) { return OpenScene(a); }}},
+        {"ground", {2, 2, "nn", "ground X Y", [this](const Args& a) { return Ground(a); }}},
+        {"expect-ground",
+         {4, 5, "nnssn", "expect-ground X Y WORLD_X WORLD_Z [TOLERANCE]",
+          [this](const Args& a) { return ExpectGround(a); }}},
+        {"expect-view", {2, 2, "tn", "expect-view OP DEGREES", [this](const Args& a) { return ExpectView(a); }}},
+        {"crash",
+         {0, 0, "", "crash",
+          [](const Args&) -> Answer {
+              std::fputs("ok\n", stdout);
+              std::fflush(stdout);
+              std::_Exit(0);
+          }}},
+    };
+}
+
+std::vector<std::string> Commands::Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            const size_t end = line.find('"', i + 1);
+            words.push_back(line.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1));
+            i = end == std::string::npos ? line.size() : end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])))
+                ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+std::optional<Answer> Commands::Run(const std::string& line)
+{
+    std::vector<std::string> words = Words(line);
+    if (words.empty())
+        return std::nullopt;
+    const std::string name = words[0];
+    const Args args(words.begin() + 1, words.end());
+    const auto it = table_.find(name);
+    if (it == table_.end())
+        return Answer::Fail("unknown command " + name);
+    const Command& c = it->second;
+    if (args.size() < c.minArgs || args.size() > c.maxArgs)
+        return Answer::Fail(std::string("usage: ") + c.usage);
+    // 'n' marks a number of at least 0, 's' any number; other arguments are text.
+    for (size_t i = 0; i < args.size() && i < std::strlen(c.kinds); ++i) {
+        const auto n = c.kinds[i] == 't' ? std::optional<double>(0) : Number(args[i]);
+        if (!n || (c.kinds[i] == 'n' && *n < 0))
+            return Answer::Fail(std::string("usage: ") + c.usage);
+    }
+    return c.run(args);
+}
+
+Answer Commands::Until(const Args& a, bool gone)
+{
+    const TargetName target = TargetName::Parse(a[0]);
+    const double seconds = a.size() > 1 ? *Number(a[1]) : DefaultUntilSeconds;
+    if (player_.WaitFor([&] { return player_.Shows(target) != gone; }, seconds))
+        return {};
+    return Answer::Fail(fmt::format("{} {} after {} s", a[0], gone ? "still shown" : "not shown", seconds));
+}
+
+Answer Commands::Start()
+{
+    if (Answer shown = Until({StartButton}, false); !shown.Ok())
+        return Answer::Fail("no start button: " + shown.failure);
+    if (Answer tapped = Tap({StartButton}); !tapped.Ok())
+        return tapped;
+    if (Answer loaded = Until({LoadingScreen, std::to_string(LoadingSeconds)}, true); !loaded.Ok())
+        return Answer::Fail("the loading screen stays: " + loaded.failure);
+    return {};
+}
+
+Answer Commands::Tap(const Args& a)
+{
+    if (a.size() == 2) {
+        const auto x = Number(a[0]), y = Number(a[1]);
+        if (!x || !y)
+            return Answer::Fail("usage: tap TARGET | tap X Y");
+        player_.Tap({float(*x), float(*y)});
+        return {};
+    }
+    const auto target = player_.FindTarget(TargetName::Parse(a[0]));
+    if (!target)
+        return Answer::Fail("nothing to tap named " + a[0]);
+    if (!target->onScreen)
+        return Answer::Fail(a[0] + " is off screen");
+    if (engine::Probe::hitAt) {
+        const std::string taker = engine::Probe::hitAt(target->center);
+        if (taker != target->path)
+            return Answer::Fail(
+                fmt::format("{} would take the tap meant for {}", taker.empty() ? "nothing" : taker, target->path));
+    }
+    player_.Tap(target->center);
+    return {};
+}
+
+Answer Commands::Hold(const Args& a)
+{
+    const auto target = player_.FindTarget(TargetName::Parse(a[0]));
+    if (!target || !target->onScreen)
+        return Answer::Fail(a[0] + (target ? " is off screen" : " is not shown"));
+    player_.Press(target->center);
+    player_.Wait(*Number(a[1]));
+    player_.Release(target->center);
+    player_.Frame();
+    return {};
+}
+
+Answer Commands::Look(const Args& a)
+{
+    const TargetName name = TargetName::Parse(a[0]);
+    const glm::vec4 area = GameArea();
+    const glm::vec2 center = glm::vec2(area.x + area.z * 0.5f, area.y + area.w * 0.5f);
+    const float step = LookStep * std::min(area.z, area.w);
+    for (int i = 0; i < MaxLookDrags; ++i) {
+        const auto target = player_.FindTarget(name);
+        if (!target)
+            return Answer::Fail("nothing named " + a[0]);
+        if (target->onScreen)
+            return {};
+        // Dragging moves the map with the pointer, so drag from the target's side towards the middle.
+        glm::vec2 move = center - target->center;
+        if (glm::length(move) > step)
+            move *= step / glm::length(move);
+        player_.Drag(center - move * 0.5f, center + move * 0.5f);
+    }
+    return Answer::Fail(a[0] + " still off screen after " + std::to_string(MaxLookDrags) + " drags");
+}
+
+Answer Commands::Away(const Args& a)
+{
+    engine::Application::SetBackground(true);
+    player_.Frame();
+    engine::Clock::Skip(engine::TimeSpan(int64_t(std::llround(*Number(a[0])))));
+    engine::Application::SetBackground(false);
+    player_.Frame();
+    return {};
+}
+
+Answer Commands::Monkey(const Args& a)
+{
+    const int actions = std::max(1, int(std::llround(*Number(a[0]) / MonkeyActionSeconds)));
+    const glm::vec4 area = GameArea();
+    std::uniform_real_distribution<float> unit(0, 1);
+    const auto anywhere = [&] {
+        return glm::vec2(area.x, area.y) +
+               glm::vec2(unit(monkeyRandom_), unit(monkeyRandom_)) * glm::vec2(area.z, area.w);
+    };
+    for (int i = 0; i < actions && engine::Application::Running(); ++i) {
+        std::vector<engine::ProbeTarget> tappable;
+        for (const auto& t : player_.Targets())
+            if (t.onScreen)
+                tappable.push_back(t);
+        const float roll = unit(monkeyRandom_);
+        if (roll < MonkeyTapShare && !tappable.empty())
+            player_.Tap(tappable[size_t(unit(monkeyRandom_) * float(tappable.size() - 1) + 0.5f)].center);
+        else if (roll < 0.85f)
+            player_.Tap(anywhere());
+        else if (roll < 0.95f)
+            player_.Drag(anywhere(), anywhere());
+        else
+            player_.Zoom(unit(monkeyRandom_) < 0.5f ? -1 : 1);
+        player_.Wait(MonkeyActionSeconds);
+    }
+    return {};
+}
+
+Answer Commands::Shot(const Args& a)
+{
+    engine::Application::DrawOnly();
+    std::vector<uint8_t> pixels = engine::Window::ReadPixels();
+    engine::Window::Swap();
+    const glm::ivec4 viewport = engine::Window::Viewport();
+    if (!WritePng(a[0], viewport.z, viewport.w, pixels))
+        return Answer::Fail(std::string("could not write ") + a[0] + ": " + SDL_GetError());
+    return {};
+}
+
+Answer Commands::Texts()
+{
+    if (!engine::Probe::labels)
+        return Answer::Fail("the interface lists no labels");
+    Answer answer;
+    for (const auto& label : player_.Labels())
+        answer.lines.push_back(label.path + "\t" + OneLine(label.text));
+    return answer;
+}
+
+Answer Commands::Buttons()
+{
+    if (!engine::Probe::targets)
+        return Answer::Fail("the interface lists no targets");
+    Answer answer;
+    for (const auto& t : player_.Targets())
+        if (t.onScreen)
+            answer.lines.push_back(
+                fmt::format("{}\t{}\t{}\t{}", t.name, t.path, std::lround(t.center.x), std::lround(t.center.y)));
+    return answer;
+}
+
+Answer Commands::Saved(const Args& a)
+{
+    if (!engine::Probe::saved)
+        return Answer::Fail("the game shows no saved values");
+    return {{engine::Probe::saved(a[0]).value_or("absent")}, ""};
+}
+
+Answer Commands::ExpectText(const Args& a)
+{
+    std::string text;
+    for (const auto& word : a)
+        text += (text.empty() ? "" : " ") + word;
+    for (const auto& label : player_.Labels())
+        if (label.text.find(text) != std::string::npos)
+            return {};
+    return Answer::Fail("no label holds \"" + text + "\"");
+}
+
+Answer Commands::ExpectSaved(const Args& a)
+{
+    static const std::vector<std::string> ops = {"==", "!=", "<", ">", "<=", ">="};
+    if (std::find(ops.begin(), ops.end(), a[1]) == ops.end())
+        return Answer::Fail("no comparison " + a[1]);
+    if (!engine::Probe::saved)
+        return Answer::Fail("the game shows no saved values");
+    const auto value = engine::Probe::saved(a[0]);
+    if (!value)
+        return Answer::Fail(a[0] + " is absent");
+    if (!Compare(*value, a[1], a[2]))
+        return Answer::Fail(fmt::format("{} is {}", a[0], *value));
+    return {};
+}
+
+Answer Commands::OpenScene(const Args& a)
+{
+    if (!engine::Scenes::Exists(a[0]))
+        return Answer::Fail("no scene named " + a[0]);
+    engine::Scenes::Load(a[0]);
+    const auto current = [&a] {
+        const engine::Scene* s = engine::Scenes::Active();
+        return s && engine::Resources::Key(s->Name()) == engine::Resources::Key(a[0]);
+    };
+    if (!player_.WaitFor(current, LoadingSeconds))
+        return Answer::Fail(a[0] + " did not load");
+    player_.Frame(); // its objects start
+    return {};
+}
+
+std::optional<glm::vec3> Commands::WorldUnder(glm::vec2 screen)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screen));
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+Answer Commands::Ground(const Args& a)
+{
+    const auto p = WorldUnder({float(*Number(a[0])), float(*Number(a[1]))});
+    if (!p)
+        return Answer::Fail("nothing under that point");
+    return {{fmt::format("{:.3f} {:.3f} {:.3f}", p->x, p->y, p->z)}, {}};
+}
+
+Answer Commands::ExpectGround(const Args& a)
+{
+    constexpr double DefaultTolerance = 0.1; // world units
+    const auto p = WorldUnder({float(*Number(a[0])), float(*Number(a[1]))});
+    if (!p)
+        return Answer::Fail("nothing under that point");
+    const double tolerance = a.size() > 4 ? *Number(a[4]) : DefaultTolerance;
+    const double dx = p->x - *Number(a[2]), dz = p->z - *Number(a[3]);
+    if (std::hypot(dx, dz) > tolerance)
+        return Answer::Fail(fmt::format("the point there is {:.3f} {:.3f} {:.3f}", p->x, p->y, p->z));
+    return {};
+}
+
+Answer Commands::ExpectView(const Args& a)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return Answer::Fail("no camera draws the screen");
+    const float view = camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+    const std::string shown = fmt::format("{:.3f}", view);
+    if (!Compare(shown, a[0], a[1]))
+        return Answer::Fail("the view is " + shown);
+    return {};
+}
+
+Answer Commands::ExpectComplete()
+{
+    std::vector<std::string> problems;
+    if (const auto& missing = engine::Resources::Missing(); !missing.empty())
+        problems.push_back("missing " + Join(missing));
+    if (engine::Probe::missingGlyphs)
+        if (const auto glyphs = engine::Probe::missingGlyphs(); !glyphs.empty())
+            problems.push_back("no glyph for " + Join(glyphs));
+    std::vector<std::string> overflowed;
+    for (const auto& label : player_.Labels())
+        if (label.overflowed)
+            overflowed.push_back(label.path);
+    if (!overflowed.empty())
+        problems.push_back("overflowed " + Join(overflowed));
+    std::string why;
+    for (const auto& p : problems)
+        why += (why.empty() ? "" : "; ") + p;
+    return why.empty() ? Answer{} : Answer::Fail(why);
+}
+
+Answer Commands::StatsLine()
+{
+    const Player::Stats s = player_.TakeStats();
+    nlohmann::ordered_json j;
+    j["game_seconds"] = Rounded(s.gameSeconds);
+    j["wall_seconds"] = Rounded(s.wallSeconds);
+    j["step_ms_p50"] = Rounded(Percentile(s.stepMs, 0.5));
+    j["step_ms_p99"] = Rounded(Percentile(s.stepMs, 0.99));
+    j["step_ms_max"] = Rounded(Percentile(s.stepMs, 1));
+    j["file_writes"] = s.fileWrites;
+    j["objects"] = engine::World::ObjectCount();
+    j["rss_mb"] = Rounded(ResidentMegabytes());
+    return {{j.dump()}, ""};
+}
+
+Answer Commands::Bench(const Args& a)
+{
+    const int frames = std::max(1, int(*Number(a[0])));
+    const auto timed = [](auto&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> drawn, empty;
+    for (int i = 0; i < frames; ++i)
+        drawn.push_back(timed([&] { engine::Application::Frame(1.0f / float(player_.Rate()), true); }));
+    // Without a renderer's counters the numbers are unknown, and said to be.
+    nlohmann::ordered_json drawCalls, triangles;
+    if (engine::Probe::frameCost) {
+        const engine::ProbeFrameCost cost = engine::Probe::frameCost();
+        drawCalls = cost.drawCalls;
+        triangles = cost.triangles;
+    }
+    for (int i = 0; i < frames; ++i)
+        empty.push_back(timed([] {
+            engine::Window::BeginDraw();
+            engine::Window::Swap();
+        }));
+    nlohmann::ordered_json j;
+    j["frame_ms"] = Rounded(Percentile(drawn, 0.5));
+    j["empty_frame_ms"] = Rounded(Percentile(empty, 0.5));
+    j["draw_calls"] = drawCalls;
+    j["triangles"] = triangles;
+    return {{j.dump()}, ""};
+}
+
+} // namespace play

@@ -1,0 +1,72 @@
+#pragma once
+// The command table of play scripts: one command a line, answered by its lines and then "ok" or "fail: why".
+
+#include "Player.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace play {
+
+struct Answer {
+    std::vector<std::string> lines;
+    std::string failure; // empty: ok
+
+    static Answer Fail(std::string why) { return {{}, std::move(why)}; }
+    bool Ok() const { return failure.empty(); }
+};
+
+class Commands {
+public:
+    Commands(Player& player, uint64_t seed);
+
+    // Runs one line; nullopt for a blank line or a comment.
+    std::optional<Answer> Run(const std::string& line);
+
+    // Splits a line into words; "double quotes" keep blanks, and '#' at the start of a word begins a comment.
+    static std::vector<std::string> Words(const std::string& line);
+
+private:
+    using Args = std::vector<std::string>;
+    struct Command {
+        size_t minArgs;
+        size_t maxArgs;
+        const char* kinds; // one letter an argument: 'n' a number >= 0, 's' any number, 't' text
+        const char* usage;
+        std::function<Answer(const Args&)> run;
+    };
+
+    Answer Until(const Args& a, bool gone);
+    Answer Start();
+    Answer Tap(const Args& a);
+    Answer Hold(const Args& a);
+    Answer Look(const Args& a);
+    Answer Away(const Args& a);
+    Answer Monkey(const Args& a);
+    Answer Shot(const Args& a);
+    Answer Texts();
+    Answer Buttons();
+    Answer Saved(const Args& a);
+    Answer ExpectText(const Args& a);
+    Answer ExpectSaved(const Args& a);
+    Answer ExpectComplete();
+    Answer StatsLine();
+    Answer Bench(const Args& a);
+    Answer OpenScene(const Args& a);
+    Answer Ground(const Args& a);
+    Answer ExpectGround(const Args& a);
+    Answer ExpectView(const Args& a);
+    // Where the main camera's ray through a screen point first meets a collider.
+    static std::optional<glm::vec3> WorldUnder(glm::vec2 screen);
+
+    Player& player_;
+    std::mt19937_64 monkeyRandom_;
+    std::map<std::string, Command> table_;
+};
+
+} // namespace play
