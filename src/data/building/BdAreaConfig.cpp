@@ -1,5 +1,7 @@
 #include "data/building/BdAreaConfig.h"
 
+#include "data/LevelRows.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -9,10 +11,7 @@ constexpr int LastStar = 5;
 
 std::shared_ptr<BdAreaLv> BdAreaConfig::GetBdAreaLv(int level) const
 {
-    if (BdAreaLvDic.empty())
-        return nullptr;
-    auto it = BdAreaLvDic.find(std::clamp(level, 1, int(BdAreaLvDic.size())));
-    return it != BdAreaLvDic.end() ? it->second : nullptr;
+    return ClampedRow(BdAreaLvDic, level, 1);
 }
 
 std::shared_ptr<BdAreaLv> BdAreaConfig::GetBdAreaLv(StarType star) const

@@ -1,14 +1,13 @@
 #include "data/building/BdConfig.h"
 
+#include "data/LevelRows.h"
+
 #include <algorithm>
 #include <climits>
 
 std::shared_ptr<BdLv> BdConfig::GetBdLv(int level) const
 {
-    if (BdLvDic.empty())
-        return nullptr;
-    auto it = BdLvDic.find(std::clamp(level, 0, int(BdLvDic.size()) - 1));
-    return it != BdLvDic.end() ? it->second : nullptr;
+    return ClampedRow(BdLvDic, level, 0);
 }
 
 float BdConfig::GetProperty(int level, const std::string& key) const

@@ -1,6 +1,7 @@
 #include "data/building/SpecialEmployee.h"
 
 #include "data/GameData.h"
+#include "data/LevelRows.h"
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
 #include "framework/VukEvents.h"
@@ -73,10 +74,7 @@ bool SpecialEmployee::Unlock() const
 
 std::shared_ptr<EmployeeLv> SpecialEmployee::GetEmployeeLv(int level) const
 {
-    if (EmployeeLvDic.empty())
-        return nullptr;
-    auto it = EmployeeLvDic.find(std::clamp(level, 0, int(EmployeeLvDic.size()) - 1));
-    return it != EmployeeLvDic.end() ? it->second : nullptr;
+    return ClampedRow(EmployeeLvDic, level, 0);
 }
 
 float SpecialEmployee::GetProperty(int level, const std::string& key) const
