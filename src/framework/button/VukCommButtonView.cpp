@@ -1,5 +1,7 @@
 #include "framework/button/VukCommButtonView.h"
 
+#include "data/GameData.h"
+
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Sequence.h"
@@ -62,6 +64,11 @@ void VukCommButtonView::ProcessAwake()
 void VukCommButtonView::ProcessDestroy()
 {
     VukEvents::handleUiButtonEvent.Remove(this, &VukCommButtonView::OnHandleUiButton);
+}
+
+GameData& VukCommButtonView::gameData()
+{
+    return GameData::Instance();
 }
 
 VukSoundManager* VukCommButtonView::soundManager()

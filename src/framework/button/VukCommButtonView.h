@@ -25,6 +25,8 @@ namespace engine::ui {
 class Sprite;
 } // namespace engine::ui
 
+class GameData;
+
 namespace VukFramework {
 
 class VukSoundManager;
@@ -88,6 +90,8 @@ protected:
     virtual void OnBtnClickEvent() {}
     virtual void OnBtnPressEvent(bool /*down*/, const engine::ui::PointerEvent& /*e*/) {}
 
+    // Shortcuts for derived buttons: the game data model and the sound service.
+    static GameData& gameData();
     static VukSoundManager* soundManager();
 
     bool m_Press = false;

@@ -101,3 +101,28 @@ TEST_F(Sounds, ADelayedSoundCountsAsBusy)
 
 } // namespace
 } // namespace VukFramework
+
+#include "framework/sound/SoundPlayTime.h"
+
+namespace VukFramework {
+namespace {
+
+TEST_F(Sounds, ATimedSoundPlaysOnceAfterItsWaitAndGoes)
+{
+    engine::Resources::RegisterTemplate("_Prefab/Chime", [](Object& root) {
+        root.Add<AudioSource>();
+        auto& timed = root.Add<SoundPlayTime>();
+        timed.waitTime = 0.5f;
+        timed.sound01 = AudioClip::Find("_Sounds/Map_Bg_Music");
+    });
+    Object* chime = engine::Resources::Instantiate("_Prefab/Chime");
+    ASSERT_NE(chime, nullptr);
+    Wait(0.4f);
+    EXPECT_FALSE(chime->Get<AudioSource>()->IsPlaying());
+    Wait(0.2f);
+    EXPECT_TRUE(chime->Get<AudioSource>()->IsPlaying());
+    EXPECT_EQ(chime->Get<SoundPlayTime>(), nullptr); // played once, then removed itself
+}
+
+} // namespace
+} // namespace VukFramework
