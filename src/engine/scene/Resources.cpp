@@ -38,15 +38,18 @@ fs::path ExecutableDir()
     return ec ? fs::current_path() : exe.parent_path();
 }
 
-// resources/ beside the executable (an installed game), or the source tree's above build/<preset>/.
+// resources/ beside the executable (an installed game), or the source tree's a few folders above it (build/<preset>/
+// for the game and its tools, build/<preset>/tests/ for the tests).
 fs::path FindRoot()
 {
-    const fs::path dir = ExecutableDir();
-    for (const fs::path& candidate :
-         {dir / "resources", dir.parent_path() / "resources", dir.parent_path().parent_path() / "resources"}) {
+    constexpr int Levels = 4;
+    fs::path dir = ExecutableDir();
+    for (int i = 0; i < Levels && !dir.empty(); ++i, dir = dir.parent_path()) {
         std::error_code ec;
-        if (fs::is_directory(candidate, ec))
-            return candidate;
+        if (fs::is_directory(dir / "resources", ec))
+            return dir / "resources";
+        if (dir == dir.parent_path())
+            break;
     }
     return {};
 }
