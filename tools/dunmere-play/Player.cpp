@@ -82,18 +82,24 @@ void Player::Push(const SDL_Event& e)
     SDL_PushEvent(&copy);
 }
 
-void Player::Press(glm::vec2 at)
+// The left button going down or up at `at`, as the window would report it.
+void Player::Button(glm::vec2 at, bool down)
 {
     const glm::ivec2 p = glm::round(ToWindow(at));
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = p.x;
     e.button.y = p.y;
     Push(e);
     pointer_ = at;
+}
+
+void Player::Press(glm::vec2 at)
+{
+    Button(at, true);
 }
 
 void Player::MoveTo(glm::vec2 at)
@@ -112,16 +118,7 @@ void Player::MoveTo(glm::vec2 at)
 
 void Player::Release(glm::vec2 at)
 {
-    const glm::ivec2 p = glm::round(ToWindow(at));
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = p.x;
-    e.button.y = p.y;
-    Push(e);
-    pointer_ = at;
+    Button(at, false);
 }
 
 void Player::Tap(glm::vec2 at)

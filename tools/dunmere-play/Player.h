@@ -75,6 +75,7 @@ public:
     Stats TakeStats();
 
 private:
+    void Button(glm::vec2 at, bool down);
     void Push(const SDL_Event& e);
     glm::vec2 ToWindow(glm::vec2 at) const;
 

@@ -14,8 +14,7 @@
 
 namespace VukFramework {
 
-// Views localize on their first enabling (before their first frame) and, once started, on every language choice.
-void GameUILocalizeView::OnEnable()
+void GameLocalizeView::OnEnable()
 {
     if (!mLocalized) {
         mLocalized = true;
@@ -23,13 +22,13 @@ void GameUILocalizeView::OnEnable()
     }
 }
 
-void GameUILocalizeView::OnStart()
+void GameLocalizeView::OnStart()
 {
     mStarted = true;
-    VukEvents::UpdateLocalizeAc.Add(this, &GameUILocalizeView::OnLocalize);
+    VukEvents::UpdateLocalizeAc.Add(this, &GameLocalizeView::OnLocalize);
 }
 
-void GameUILocalizeView::OnDestroy()
+void GameLocalizeView::OnDestroy()
 {
     VukEvents::UpdateLocalizeAc.RemoveAllOf(this);
 }
@@ -58,25 +57,6 @@ void GameUILocalizeView::SetValue(const std::string& value)
         image->SetSprite(engine::Library<engine::ui::Sprite>::Get(value));
         image->SetNativeSize();
     }
-}
-
-void GameModelLocalizeView::OnEnable()
-{
-    if (!mLocalized) {
-        mLocalized = true;
-        OnLocalize();
-    }
-}
-
-void GameModelLocalizeView::OnStart()
-{
-    mStarted = true;
-    VukEvents::UpdateLocalizeAc.Add(this, &GameModelLocalizeView::OnLocalize);
-}
-
-void GameModelLocalizeView::OnDestroy()
-{
-    VukEvents::UpdateLocalizeAc.RemoveAllOf(this);
 }
 
 void GameModelLocalizeView::OnLocalize()

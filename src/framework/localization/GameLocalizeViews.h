@@ -12,15 +12,12 @@
 
 namespace VukFramework {
 
-class GameUILocalizeView : public engine::Component {
+// What both views share: they localize on their first enabling (before their first frame) and, once started, on
+// every language the player picks.
+class GameLocalizeView : public engine::Component {
 public:
     std::string key;
-    // Optional suffixes: each localization picks one of key + suffix at random.
-    std::vector<std::string> PosStrs;
-
-    void OnLocalize();
-    // Writes a localized value to whatever the object carries: a label's text, or a picture at that path.
-    void SetValue(const std::string& value);
+    virtual void OnLocalize() = 0;
 
 protected:
     void OnEnable() override;
@@ -32,23 +29,23 @@ private:
     bool mLocalized = false;
 };
 
-class GameModelLocalizeView : public engine::Component {
+class GameUILocalizeView : public GameLocalizeView {
 public:
-    std::string key;
+    // Optional suffixes: each localization picks one of key + suffix at random.
+    std::vector<std::string> PosStrs;
+
+    void OnLocalize() override;
+    // Writes a localized value to whatever the object carries: a label's text, or a picture at that path.
+    void SetValue(const std::string& value);
+};
+
+class GameModelLocalizeView : public GameLocalizeView {
+public:
     // Which material of the renderer the localized one replaces.
     int matIndex = 0;
 
-    void OnLocalize();
+    void OnLocalize() override;
     void SetValue(const std::string& materialPath);
-
-protected:
-    void OnEnable() override;
-    void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    bool mStarted = false;
-    bool mLocalized = false;
 };
 
 class GameActiveByLocalization : public engine::Component {
