@@ -3,7 +3,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/World.h"
 
-#include <arpa/inet.h>
+#include "LoopbackListener.h"
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -17,15 +17,9 @@ class OneReplyServer {
 public:
     explicit OneReplyServer(std::string reply) : reply_(std::move(reply))
     {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listener_, 1);
-        socklen_t len = sizeof addr;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        const LoopbackListener listener(1);
+        listener_ = listener.fd;
+        port_ = listener.port;
         thread_ = std::thread([this] { Answer(); });
     }
     ~OneReplyServer()
