@@ -1,7 +1,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/World.h"
 
-#include <arpa/inet.h>
+#include "LoopbackListener.h"
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -19,15 +19,9 @@ class TinyServer {
 public:
     TinyServer()
     {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listener_, 8);
-        socklen_t len = sizeof addr;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        const LoopbackListener listener(8);
+        listener_ = listener.fd;
+        port_ = listener.port;
         accepter_ = std::thread([this] { Accept(); });
     }
     ~TinyServer()
