@@ -4,14 +4,44 @@
 #include "data/building/BdAreaConfig.h"
 #include "data/building/BdConfig.h"
 #include "data/building/SpecialEmployee.h"
+#include "data/car/CarConfig.h"
+#include "data/car/CarData.h"
+#include "data/car/CarDealerLever.h"
+#include "data/car/CarIllustratedHandbook.h"
+#include "data/car/CarProblemConfig.h"
+#include "data/car/CarStarConfig.h"
+#include "data/meta/BuyCarLevelData.h"
+#include "data/meta/ChallengeLevelData.h"
+#include "data/meta/DialogListData.h"
+#include "data/meta/GachaData.h"
+#include "data/meta/LoginBonusData.h"
+#include "data/meta/RankingData.h"
+#include "data/props/BoxLotteryGLD.h"
+#include "data/props/CollectPropGLD.h"
+#include "data/props/PropConfigGLD.h"
+#include "data/props/PropSaveData.h"
+#include "data/records/CarSaveData.h"
+#include "data/records/RecordFile.h"
+#include "data/records/SlotSaveData.h"
+#include "data/rental/ByworkConfig.h"
+#include "data/rental/ByworkData.h"
+#include "data/rental/CarRentalData.h"
+#include "data/sheets/SheetFault.h"
+#include "data/tasks/TaskConfigGld.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Parse.h"
+#include "engine/platform/Fatal.h"
+#include "framework/VukEvents.h"
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
 
 #include <algorithm>
 
+using VukFramework::GameLanguage;
 using VukFramework::GameLocalization;
+using VukFramework::VukEvents;
 using VukFramework::VukKeys;
 using VukFramework::VukPlayerPrefs;
 
@@ -19,9 +49,53 @@ namespace {
 
 constexpr const char* InstallTimeKey = "InstallTimeKey";
 constexpr const char* MainRoleArea = "90000";
+constexpr const char* GldPrefix = "_GLD/Dunmere_used_car_GLD_TW - ";
 const VukFramework::SavedKey<float> AssetMaxValue{"AssetMaxValue_{0}", 0.0f};
+const VukFramework::SavedKey<int> ResidueDrawingSize{"ResidueDrawingSize_{0}", 0};
+const VukFramework::Saved<std::string> AccelerateDateTime{"GameAccelerateDateTime"};
+const VukFramework::Saved<std::string> RealTimeDeltaText{"GameRealTimeDelta", "0"};
+
+// Unforced car-file saves are gathered up to this many.
+constexpr int CarSaveBatch = 60;
+// The waiting props are capped here.
+constexpr size_t MostWaitingProps = 99;
+// Prop state codes of the prop features.
+constexpr int PropWaitingState = 21;
+constexpr int LevelEventCollect = 8;
+constexpr int ItemEventWaiting = 2;
 
 const char* const LevelEventTypes[] = {"车行", "主角", "图鉴", "流水线", "员工", "副业", "租车", "收集"};
+
+struct AssetNames {
+    std::vector<const char*> names;
+    const char* asset;
+    const char* icon;
+    // The icon is a localized text, as it differs by language.
+    bool localizedIcon;
+};
+
+const std::vector<AssetNames>& AssetSynonyms()
+{
+    static const std::vector<AssetNames> table = {
+        {{"Cash", "现金"}, "Cash", "Icons/resources_money", false},
+        {{"Gem", "钻石"}, "Gem", "Icons/resources_diamond", false},
+        {{"Steel", "钢铁", "钢材"}, "Steel", "Icons/resources_Steel", false},
+        {{"RvTicket", "广告券", "免广告券"}, "RvTicket", "Icons/store_ic_ad_001", false},
+        {{"RecruitCard", "招募卡", "抽奖券"}, "RecruitCard", "Icons/resources_RecruitCard", false},
+        {{"IdentifyCard", "鉴定卡"}, "IdentifyCard", "image_resources_IdentifyCard", true},
+        {{"BuyCarCard", "拦截卡"}, "BuyCarCard", "image_resources_BuyCarCard", true},
+    };
+    return table;
+}
+
+const AssetNames* SynonymOf(const std::string& text)
+{
+    for (const AssetNames& row : AssetSynonyms())
+        for (const char* name : row.names)
+            if (text == name)
+                return &row;
+    return nullptr;
+}
 
 } // namespace
 
@@ -36,12 +110,15 @@ void GameData::Reset()
 {
     instance_.reset();
     AssetDic.clear();
+    CurCar.reset();
 }
 
 GameData::GameData()
 {
     InitCommonData();
 }
+
+GameData::~GameData() = default;
 
 void GameData::InitCommonData()
 {
@@ -50,9 +127,199 @@ void GameData::InitCommonData()
         VukPlayerPrefs::SetString(InstallTimeKey, NowTime().ToString());
 }
 
+void GameData::InitGame()
+{
+    InitAssetGld();
+    InitBdConfigData();
+    InitCarConfigData();
+    InitCarRecord();
+    InitPropRecord();
+    InitSlotRecord();
+    InitGeneralConfigData();
+    InitDialogConfigData();
+    InitTaskConfigGld();
+}
+
+void GameData::InitGameOrStop()
+{
+    try {
+        InitGame();
+    } catch (const SheetFault& fault) {
+        engine::Fatal(fault.what());
+    }
+}
+
+// Record files.
+
+void GameData::InitCarRecord()
+{
+    if (CarSaveData)
+        return;
+    CarSaveData = std::make_unique<::CarSaveData>(RecordFile::Load<::CarSaveData>(CarRecordFile));
+    // The counter lives in the save store and the cars in their own file; after a reset of one of them the next
+    // index must still be new.
+    const int highest = CarSaveData->HighestIndex();
+    if (AllCarNums.Get() < highest) {
+        engine::log::Warn("the car counter {} was behind the stored cars; raised to {}", AllCarNums.Get(), highest);
+        AllCarNums.Set(highest);
+    }
+}
+
+void GameData::InitSlotRecord()
+{
+    if (!SlotSaveData)
+        SlotSaveData = std::make_unique<::SlotSaveData>(RecordFile::Load<::SlotSaveData>(SlotRecordFile));
+}
+
+void GameData::InitPropRecord()
+{
+    if (!PropSaveData)
+        PropSaveData = std::make_unique<::PropSaveData>(RecordFile::Load<::PropSaveData>(PropRecordFile));
+}
+
+void GameData::SaveCarRecord(bool force)
+{
+    if (!CarSaveData)
+        return;
+    if (++m_SaveNum < CarSaveBatch && !force)
+        return;
+    m_SaveNum = 0;
+    RecordFile::Save(CarRecordFile, *CarSaveData);
+}
+
+void GameData::SaveSlotRecord()
+{
+    if (SlotSaveData)
+        RecordFile::Save(SlotRecordFile, *SlotSaveData);
+}
+
+void GameData::SavePropRecord()
+{
+    if (PropSaveData)
+        RecordFile::Save(PropRecordFile, *PropSaveData);
+}
+
+// Cars.
+
+void GameData::GetCar(const std::shared_ptr<CarData>& car)
+{
+    if (!car) {
+        engine::log::Error("传入的车数据不能为空！注意检查!");
+        return;
+    }
+    InitCarRecord();
+    int index = AllCarNums.Get() + 1;
+    // Never over a stored car, whatever the counter says.
+    while (CarSaveData->AllCarDic.count(std::to_string(index)))
+        ++index;
+    AllCarNums.Set(index);
+    car->UniqueIndex = index;
+    CarSaveData->AllCarDic[std::to_string(index)] = car;
+    SaveCarRecord(false);
+    VukEvents::GetNewCarAc.Raise(car);
+}
+
+void GameData::RemoveCar(int uniqueIndex)
+{
+    InitCarRecord();
+    auto it = CarSaveData->AllCarDic.find(std::to_string(uniqueIndex));
+    if (it == CarSaveData->AllCarDic.end()) {
+        engine::log::Error("要移除的车不存在！{}", uniqueIndex);
+        return;
+    }
+    CarSaveData->AllCarDic.erase(it);
+    SaveCarRecord(false);
+}
+
+// Props.
+
+const std::vector<std::shared_ptr<PropData>>& GameData::HeldProps() const
+{
+    static const std::vector<std::shared_ptr<PropData>> none;
+    return PropSaveData ? PropSaveData->AllPropList : none;
+}
+
+void GameData::GetProp(const std::shared_ptr<PropData>& prop, int getState)
+{
+    if (!prop) {
+        engine::log::Error("传入的物品数据不能为空！！！");
+        return;
+    }
+    InitPropRecord();
+    AllGetPropNums.Set(AllGetPropNums.Get() + 1);
+    prop->UniqueIndex = AllGetPropNums.Get();
+    PropSaveData->AllPropList.push_back(prop);
+    SendLevelEvent(LevelEventCollect, std::to_string(prop->PropId), "", 0, 1, false);
+    SavePropRecord();
+    VukEvents::PropChangeAc.Raise(getState, prop);
+    for (auto& [id, set] : AllCollectPropDic)
+        set->CheckState();
+}
+
+void GameData::GetWaitProp(const std::shared_ptr<PropData>& prop)
+{
+    if (!prop) {
+        engine::log::Error("传入的物品数据不能为空！！！");
+        return;
+    }
+    InitPropRecord();
+    auto& waiting = PropSaveData->WaitPropList;
+    if (waiting.size() < MostWaitingProps) {
+        waiting.push_back(prop);
+        auto config = AllPropConfigDic.find(prop->PropId);
+        GetItemEvent(ItemEventWaiting, prop->PropId,
+                     config != AllPropConfigDic.end() ? config->second->GetPropName() : "", true, 1);
+    }
+    SavePropRecord();
+    VukEvents::PropChangeAc.Raise(PropWaitingState, prop);
+}
+
+bool GameData::RemoveWaitProp(int index, int removeState)
+{
+    InitPropRecord();
+    auto& waiting = PropSaveData->WaitPropList;
+    if (index < 0 || index >= int(waiting.size()) || !waiting[size_t(index)])
+        return false;
+    const std::shared_ptr<PropData> prop = waiting[size_t(index)];
+    waiting.erase(waiting.begin() + index);
+    SavePropRecord();
+    VukEvents::PropChangeAc.Raise(removeState, prop);
+    auto config = AllPropConfigDic.find(prop->PropId);
+    GetItemEvent(ItemEventWaiting, prop->PropId, config != AllPropConfigDic.end() ? config->second->GetPropName() : "",
+                 false, -1);
+    return true;
+}
+
+// Clock.
+
 engine::DateTime GameData::NowTime()
 {
     return engine::Clock::Now().AddSeconds(TimeOffset.Get());
+}
+
+engine::DateTime GameData::GetAccelerateDateTime()
+{
+    if (AccelerateDateTime.Get().empty()) {
+        const engine::DateTime now = NowTime();
+        SetAccelerateDateTime(now);
+        return now;
+    }
+    return engine::DateTime::Parse(AccelerateDateTime.Get()).value_or(engine::DateTime::Min());
+}
+
+void GameData::SetAccelerateDateTime(engine::DateTime time)
+{
+    AccelerateDateTime.Set(time.ToString());
+}
+
+double GameData::RealTimeDelta()
+{
+    return engine::ParseDouble(RealTimeDeltaText.Get()).value_or(0.0);
+}
+
+void GameData::SetRealTimeDelta(double seconds)
+{
+    RealTimeDeltaText.Set(engine::ShortestDouble(std::isfinite(seconds) ? seconds : 0.0));
 }
 
 float GameData::GetAssetMaxValue(const std::string& asset)
@@ -71,6 +338,29 @@ int GameData::StaminaLimit() const
     if (area == AllBdAreaDic.end())
         return 0;
     return int(area->second->GetPropertyValue(VukKeys::Bd_Num, InfoType::StaminaLimit, true));
+}
+
+// Lookups.
+
+std::string GameData::GetAssetIcon(const std::string& asset)
+{
+    const AssetNames* row = SynonymOf(asset);
+    if (!row)
+        return asset;
+    return row->localizedIcon ? GameLocalization::Get(row->icon) : row->icon;
+}
+
+std::string GameData::GetAssetName(const std::string& asset)
+{
+    const AssetNames* row = SynonymOf(asset);
+    if (!row)
+        return asset;
+    auto it = AssetDic.find(row->asset);
+    if (it != AssetDic.end())
+        return it->second->Name();
+    VukFramework::ComAsset unknown;
+    unknown.Id = row->asset;
+    return unknown.Name();
 }
 
 std::string GameData::GetPropertyType(InfoType type, int star)
@@ -99,6 +389,138 @@ std::string GameData::GetPropertyType(InfoType type, int star)
     }
 }
 
+std::string GameData::GetAreaIcon(const std::string& id)
+{
+    auto listed = [&id](const auto& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    if (listed(MultiAreaIconIds))
+        return GameLocalization::Get("image_icon_area_" + id);
+    if (listed(MultiInfoIconIds))
+        return GameLocalization::Get("image_icon_info_" + id);
+    return "_AreaIcons/icon_area_" + id;
+}
+
+int GameData::CarType(const std::string& text)
+{
+    return text == "新能源" ? 1 : 0;
+}
+
+int GameData::CarStar(const std::string& text)
+{
+    static const std::pair<const char*, int> Stars[] = {{"二星", 2}, {"三星", 3}, {"四星", 4}, {"五星", 5},
+                                                        {"六星", 6}, {"七星", 7}, {"传说", 7}};
+    for (auto& [name, star] : Stars)
+        if (text == name)
+            return star;
+    return 1;
+}
+
+std::string GameData::GetCarRentalId(const std::string& carId, int trumpIndex)
+{
+    return carId + "_" + std::to_string(trumpIndex);
+}
+
+std::shared_ptr<CarRentalData> GameData::GetCarRentalData(const std::string& carId, int trumpIndex) const
+{
+    auto it = AllCarRentalDataDic.find(GetCarRentalId(carId, trumpIndex));
+    return it != AllCarRentalDataDic.end() ? it->second : nullptr;
+}
+
+int GameData::GetMaxSection() const
+{
+    int section = 0;
+    const int level = Level.Get();
+    for (auto& [id, buyLevel] : AllBuyCarLevelData) {
+        if (buyLevel->LockLv > level)
+            break;
+        section = buyLevel->LevelSerialNumber;
+    }
+    return section;
+}
+
+VukFramework::SceneId GameData::GetScaneId(const std::string& name)
+{
+    using VukFramework::SceneId;
+    static const std::pair<const char*, SceneId> Scenes[] = {{"BuyCar1", SceneId::BuyCar},
+                                                             {"BuyCar2", SceneId::BuyCar2},
+                                                             {"BuyCar3", SceneId::BuyCar3},
+                                                             {"BuyCar4", SceneId::BuyCar4}};
+    for (auto& [text, scene] : Scenes)
+        if (name == text)
+            return scene;
+    return SceneId::Init;
+}
+
+std::string GameData::GetRoleSprite(const std::string& roleName)
+{
+    static const std::pair<const char*, const char*> Portraits[] = {
+        {"李阿梅", "_RoleIcons/icon_role_013"}, {"艾飘逸", "_RoleIcons/icon_role_006"},
+        {"三叔", "_RoleIcons/icon_role_ (1)"},  {"王大壮", "_RoleIcons/icon_role_004"},
+        {"王老板", "_RoleIcons/icon_role_003"}, {"王二狗", "_RoleIcons/icon_role_ 14"},
+        {"甄靓", "_RoleIcons/icon_role_10010"}, {"林小满", "_RoleIcons/icon_role_ 20"},
+        {"韩一帆", "_RoleIcons/icon_role_ 21"},
+    };
+    for (auto& [name, path] : Portraits)
+        if (roleName == name)
+            return path;
+    return "";
+}
+
+std::optional<GameData::RoleBust> GameData::GetRoleBustSprite(const std::string& roleName)
+{
+    static const std::pair<const char*, RoleBust> Busts[] = {
+        {"林小满", {"_RoleBusts/role_ftue_20", 0.7f}}, {"韩一帆", {"_RoleBusts/role_ftue_21", 0.7f}},
+        {"三叔", {"_RoleBusts/role_ftue_2", 0.37f}},   {"王二狗", {"_RoleBusts/role_ftue_4", 0.37f}},
+        {"小美", {"_RoleBusts/role_ftue_5", 0.5f}},
+    };
+    for (auto& [name, bust] : Busts)
+        if (roleName == name)
+            return bust;
+    if (roleName == VukKeys::Role_Main)
+        return RoleBust{GameLocalization::Get("image_role_ftue_1"), 0.37f};
+    return std::nullopt;
+}
+
+std::string GameData::GetGldPath(const std::string& sheet)
+{
+    return GldPrefix + sheet;
+}
+
+bool GameData::TryParse(const std::string& text, float& value)
+{
+    value = 0;
+    if (text.empty())
+        return false;
+    std::string number = text;
+    while (!number.empty() && number.back() == '%')
+        number.pop_back();
+    auto parsed = engine::ParseDouble(number);
+    if (!parsed)
+        return false;
+    value = float(*parsed / 100);
+    return true;
+}
+
+std::string GameData::LanguageSheet(const std::string& sheet)
+{
+    if (GameLocalization::CurLanguage == GameLanguage::ChineseTraditional)
+        return sheet + "_TW";
+    if (GameLocalization::CurLanguage == GameLanguage::English)
+        return sheet + "_EN";
+    return sheet;
+}
+
+int GameData::GetResidueDrawingSize(int star)
+{
+    return ResidueDrawingSize(star).Get();
+}
+
+void GameData::SetResidueDrawingSize(int star, int value, bool reset)
+{
+    ResidueDrawingSize(star).Set(reset ? 0 : GetResidueDrawingSize(star) + value);
+}
+
+// Publisher events.
+
 void GameData::SendLevelEvent(int type, const std::string& id, const std::string& name, int previousLevel, int newLevel,
                               bool byAdvert)
 {
@@ -113,12 +535,11 @@ void GameData::SendLevelEvent(int type, const std::string& id, const std::string
                                               {"af", newLevel}});
 }
 
-std::string GameData::GetAreaIcon(const std::string& id)
+void GameData::GetItemEvent(int type, int id, const std::string& name, bool added, int change) const
 {
-    auto listed = [&id](const auto& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-    if (listed(MultiAreaIconIds))
-        return GameLocalization::Get("image_icon_area_" + id);
-    if (listed(MultiInfoIconIds))
-        return GameLocalization::Get("image_icon_info_" + id);
-    return "_AreaIcons/icon_area_" + id;
+    VukFramework::YaveloValues values = {
+        {"itemtype", type}, {"itemid", id}, {"itemname", name}, {"addorreduce", added ? 1 : 0}, {"ichange", change}};
+    if (type == ItemEventWaiting)
+        values.emplace_back("itemleft", PropSaveData ? int(PropSaveData->WaitPropList.size()) : 0);
+    VukFramework::GameYaveloEvent::SendEvent("yavelo_game_itemflow", values);
 }

@@ -10,10 +10,13 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Resources.h"
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/save/VukPlayerPrefs.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -74,4 +77,44 @@ protected:
 
     TempFolder folder;
     EventRecorder events;
+};
+
+// The same, with the small sheets of fixtures/ as the only resources; a test can put a sheet of its own in their
+// place.
+class SheetFixture : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        DataFixture::SetUp();
+        root = engine::Resources::Root();
+        engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        engine::Resources::SetOverlay(overlay.Path());
+        // The game manager's highest dealer level.
+        DataHooks::GameMaxLv = [] { return 2; };
+    }
+    void TearDown() override
+    {
+        engine::Resources::SetOverlay({});
+        engine::Resources::SetRoot(root);
+        DataFixture::TearDown();
+    }
+    // Puts `text` in the place of the sheet of that name.
+    void ReplaceSheet(const std::string& name, const std::string& text)
+    {
+        const auto folder = overlay.Path() / "_GLD";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (std::string("Dunmere_used_car_GLD_TW - ") + name + ".csv"), std::ios::binary) << text;
+        engine::Resources::SetOverlay(overlay.Path());
+    }
+    // The fixture sheet's text, to change a cell of it.
+    static std::string FixtureSheet(const std::string& name)
+    {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "_GLD" /
+                             (std::string("Dunmere_used_car_GLD_TW - ") + name + ".csv"),
+                         std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path root;
+    TempFolder overlay;
 };
