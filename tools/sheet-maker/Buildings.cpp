@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 namespace sheets {
@@ -49,11 +50,16 @@ Item Speed(const char* id)
     return {id, "工作用时", Effect::WorkTime, 0, 1, "Quicker hands", "手脚麻利", "Work time -{0}", "工作用时-{0}"};
 }
 
+// Item ids made from an area's prefix, kept for the life of the program since items hold them as plain texts.
+const char* KeptId(const std::string& prefix, int n)
+{
+    static std::deque<std::string> ids;
+    return ids.emplace_back(prefix + std::to_string(n)).c_str();
+}
+
 std::vector<Item> RepairItems(const std::string& prefix)
 {
-    static std::vector<std::string> ids;
-    auto id = [&](int n) { return ids.emplace_back(prefix + std::to_string(n)).c_str(); };
-    ids.reserve(64);
+    auto id = [&](int n) { return KeptId(prefix, n); };
     return {Speed(id(1)),
             Work(id(2), "钣金", "Dent puller", "钣金工具"),
             Work(id(3), "补漆", "Paint gun", "补漆喷枪"),
@@ -64,9 +70,7 @@ std::vector<Item> RepairItems(const std::string& prefix)
 
 std::vector<Item> CleanItems(const std::string& prefix)
 {
-    static std::vector<std::string> ids;
-    auto id = [&](int n) { return ids.emplace_back(prefix + std::to_string(n)).c_str(); };
-    ids.reserve(64);
+    auto id = [&](int n) { return KeptId(prefix, n); };
     return {Speed(id(1)), Work(id(2), "水洗", "Pressure washer", "高压水枪"),
             Work(id(3), "擦拭", "Soft cloths", "擦车布"), Work(id(4), "泡沫", "Foam cannon", "泡沫机"),
             Work(id(5), "内饰", "Seat vacuum", "内饰吸尘器")};
