@@ -1,5 +1,7 @@
 #include "content/ads/AdvertTemplates.h"
 
+#include "framework/ads/VukAdsBtnRv.h"
+
 #include "content/ads/AdvertMotion.h"
 #include "content/ads/AdvertWidgets.h"
 #include "engine/scene/Object.h"
@@ -195,6 +197,20 @@ void BuildAdapter(Object& root)
     root.Add<VukFramework::MediationAdControl>().AdInfo_Android = {RewardedUnit, "", ""};
 }
 
+// The ticket badge of rewarded buttons: a ticket and the count held.
+void BuildTicketBadge(Object& root)
+{
+    auto& rt = root.Add<ui::RectTransform>();
+    rt.SetSizeDelta({180, 84});
+    rt.SetAnchoredPosition({150, 160});
+    auto& back = root.Add<ui::Image>();
+    back.SetSprite(Library<ui::Sprite>::Get("Ads/BadgeBack"));
+    back.SetType(ui::ImageType::Sliced);
+    back.raycastTarget = false;
+    Picture(rt, "Ticket", "Ads/Ticket", {-46, 0}, {72, 48});
+    Label(rt, "x1", {34, 2}, {90, 64}, 40, Ink);
+}
+
 } // namespace
 
 void RegisterAdverts()
@@ -206,6 +222,7 @@ void RegisterAdverts()
                                 [](Object& root) { BuildFullScreen(root, LocalAdvert::Kind::Interstitial); });
     Resources::RegisterTemplate(LocalAdMediation::BannerTemplate, BuildBanner);
     Resources::RegisterTemplate("Orvane_Prefab", BuildAdapter);
+    Resources::RegisterTemplate(VukFramework::VukAdsBtnRv::TicketBadge, BuildTicketBadge);
 }
 
 } // namespace content::ads

@@ -70,20 +70,6 @@ public:
     }
 };
 
-// The ticket badge of rewarded buttons: a ticket and the count held.
-void BuildTicketBadge(Object& root)
-{
-    auto& rt = root.Add<ui::RectTransform>();
-    rt.SetSizeDelta({180, 84});
-    rt.SetAnchoredPosition({150, 160});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Ads/BadgeBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    Picture(rt, "Ticket", "Ads/Ticket", {-46, 0}, {72, 48});
-    Label(rt, "x1", {34, 2}, {90, 64}, 40, Ink);
-}
-
 VukAdsBtnRv& RewardButton(ui::RectTransform& c)
 {
     auto& pill = Picture(c, "RvBtn", "Ads/Gold", {0, -360}, {600, 170}, true);
@@ -130,8 +116,6 @@ void Build(Scene&)
 
 void RegisterAdsTest()
 {
-    if (!Resources::HasTemplate(VukAdsBtnRv::TicketBadge))
-        Resources::RegisterTemplate(VukAdsBtnRv::TicketBadge, BuildTicketBadge);
     Scenes::Register(AdsTestSceneName, Build);
 }
 
