@@ -123,7 +123,7 @@ void LaySell(AreaLayout& a)
     a.selfNode = {P(DriveX, -16)};
     for (int i = 0; i < 6; ++i)
         a.rolePoints.push_back(P(a.min.x + 1 + 3.5f * i, SellRowZ[0] + 2.5f));
-    a.customerNode = {P(a.max.x + 1.5f, 12), P(14, 12), P(11, 12.6f), P(7, 12), P(16, 25.4f), P(9, 25)};
+    a.customerNode = {P(a.max.x + 1.5f, 12), P(14, 12), P(11, 12.6f), P(7, 12), P(15, 12.5f), P(18.5f, 12)};
     a.customerExit = {P(a.max.x + 1.5f, 12), P(a.max.x + 1.5f, BackLaneZ)};
 }
 
@@ -160,7 +160,7 @@ void LaySide(AreaLayout& a)
 void LayPlant(AreaLayout& a)
 {
     // The scrap truck comes along the lane and backs up to the crane; its last three legs are short.
-    a.bays.push_back({P(-84, -4), 0, {P(-74, LaneZ), P(-76.5f, -15.5f), P(-79, -11), P(-81.5f, -7.5f), P(-84, -4)}});
+    a.bays.push_back({P(-84, -4), 0, {P(-74, LaneZ), P(-76.5f, -15.5f), P(-79, -11), P(-81, -7.5f), P(-84, -4)}});
     a.rolePoints = {P(-75, -2), P(-88, 1)};
     a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
 }
@@ -215,8 +215,8 @@ MapLayout Make()
         Lay(a);
         m.areas.push_back(std::move(a));
     }
-    m.walkMin = {-100, -40};
-    m.walkMax = {110, 62};
+    m.walkMin = {-145, -40};
+    m.walkMax = {135, 62};
     m.showcaseRig = {7.7f, -10.38f, -14.84f};
     return m;
 }

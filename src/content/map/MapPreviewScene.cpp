@@ -1,6 +1,5 @@
 #include "content/map/MapPreviewScene.h"
 
-#include "content/map/MapLayout.h"
 #include "content/map/MapTown.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -19,10 +18,11 @@ constexpr float DefaultZoom = 22.5f;
 constexpr float MinZoom = 10, MaxZoom = 40;
 constexpr float EyeDistance = 130;
 constexpr float Pitch = 50;
+// How far the rig may pan: the town and its neighbours, never past the houses at the edge.
+constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
 
 void BuildRig(Object& map)
 {
-    const MapLayout& m = Layout();
     Object& ground = Object::Create("Ground", &map);
     ground.SetLayer(GameCameraDrag::GroundLayer);
     ground.transform().SetPosition({0, -0.5f, 0});
@@ -32,8 +32,8 @@ void BuildRig(Object& map)
     rig.transform().SetPosition({10, 0, 4});
     auto& drag = rig.Add<GameCameraDrag>();
     drag.LimitX = drag.LimitZ = true;
-    drag.LimitPosX = {m.walkMin.x + 10, m.walkMax.x - 10};
-    drag.LimitPosZ = {m.walkMin.y + 10, m.walkMax.y - 20};
+    drag.LimitPosX = {ViewMin.x, ViewMax.x};
+    drag.LimitPosZ = {ViewMin.y, ViewMax.y};
     drag.EnableTouch = true;
     auto& pinch = rig.Add<GameCameraPinch>();
     pinch.SetClamp(true);
