@@ -18,6 +18,8 @@ constexpr float DefaultZoom = 22.5f;
 constexpr float MinZoom = 10, MaxZoom = 40;
 constexpr float EyeDistance = 130;
 constexpr float Pitch = 50;
+constexpr float ShadowReach = 200;
+constexpr int ShadowResolution = 2048;
 // How far the rig may pan: the town and its neighbours, never past the houses at the edge.
 constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
 
@@ -54,7 +56,10 @@ void Build(Scene&)
 {
     Object& sun = Object::Create("Sun");
     sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
-    sun.Add<Light>();
+    auto& light = sun.Add<Light>();
+    // The rig looks from far off through a narrow lens, so the shadows must reach that far.
+    light.shadowDistance = ShadowReach;
+    light.shadowResolution = ShadowResolution;
     Object& map = Object::Create("MapRoot");
     BuildTown(map);
     BuildRig(map);

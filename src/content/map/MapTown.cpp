@@ -14,8 +14,9 @@ namespace {
 using namespace engine;
 using ui::Hex;
 
-constexpr float WallHeight = 1.6f;
-constexpr float WallThickness = 0.35f;
+constexpr float WallHeight = 2.2f;
+constexpr float WallThickness = 0.5f;
+constexpr float CapHeight = 0.3f;
 constexpr float GroundSize = 520;
 
 // Places static pieces of the town; they share one material so the renderer can merge them by ground cell.
@@ -31,20 +32,21 @@ public:
     }
 
     void Put(const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour, float yaw = 0,
-             bool shadows = true) const
+             bool grounded = true) const
     {
         Object& o = Object::Create(name, parent_);
         o.transform().SetPosition(at);
         o.transform().SetEuler({0, yaw, 0});
         MeshBuilder b;
         b.Append(shape, glm::translate(glm::mat4(1), glm::vec3(0, at.y, 0)), colour);
-        b.DarkenNearGround(0.5f, 0.3f);
+        if (grounded) // ground patches themselves keep their colour; only what stands on them darkens at its foot
+            b.DarkenNearGround(0.5f, 0.3f);
         b.Transform(glm::translate(glm::mat4(1), glm::vec3(0, -at.y, 0)));
         auto& r = o.Add<MeshRenderer>();
         r.mesh = b.Build(name);
         r.SetMaterial(material_);
         r.isStatic = true;
-        r.castShadows = shadows;
+        r.castShadows = grounded;
     }
     void Box(glm::vec3 at, glm::vec3 size, glm::vec4 c, float yaw = 0) const
     {
@@ -68,7 +70,7 @@ private:
 
 // Colours of the town; each kind of building carries one accent.
 const glm::vec4 Grass = Hex("#8CCB5E"), GrassDark = Hex("#7BBE52"), Asphalt = Hex("#596273"), Paint = Hex("#FAF6E9"),
-                Kerb = Hex("#D9D4C7"), Paving = Hex("#E4DCCB"), WallCream = Hex("#F6EBD5"), Trunk = Hex("#8A5A3C"),
+                Kerb = Hex("#ECE8DE"), Paving = Hex("#F3EADB"), WallCream = Hex("#F6EBD5"), Trunk = Hex("#8A5A3C"),
                 Leaf = Hex("#4FA35A"), LeafLight = Hex("#6DBB5C"), Steel = Hex("#9AA8BA"), Dark = Hex("#3A4150"),
                 Tyre = Hex("#2E3038"), Water = Hex("#7FD3E8"), Roof = Hex("#D4674A"), Wood = Hex("#C99A62");
 
@@ -122,7 +124,9 @@ void Walls(const Dresser& d, const AreaLayout& a, glm::vec4 accent, float height
         const glm::vec3 size = std::abs(span.x) > std::abs(span.y) ? glm::vec3(len, height, WallThickness)
                                                                    : glm::vec3(WallThickness, height, len);
         d.Box({mid.x, 0, mid.y}, size, WallCream);
-        d.Box({mid.x, height, mid.y}, size * glm::vec3(1.02f, 0, 1.3f) + glm::vec3(0, 0.25f, 0), accent);
+        const glm::vec3 cap = glm::vec3(size.x, CapHeight, size.z) +
+                              (size.x > size.z ? glm::vec3(0.1f, 0, 0.2f) : glm::vec3(0.2f, 0, 0.1f));
+        d.Box({mid.x, height, mid.y}, cap, accent);
     }
 }
 
@@ -173,8 +177,8 @@ void DressClean(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         d.Post(slot + glm::vec3(side * 1.9f, 0, 1.6f), 0.08f, 2.4f, Steel);
     }
     d.Box(slot + glm::vec3(0, 2.3f, 1.6f), {4.2f, 0.25f, 0.3f}, Steel);
-    d.Flat(slot + glm::vec3(-0.8f, 0.02f, -1.4f), {2.2f, 1.4f}, Water);
-    d.Flat(slot + glm::vec3(1.3f, 0.02f, 0.8f), {1.2f, 1}, Water);
+    d.Flat(slot + glm::vec3(-0.8f, 0.03f, -1.4f), {2.2f, 1.4f}, Water);
+    d.Flat(slot + glm::vec3(1.3f, 0.03f, 0.8f), {1.2f, 1}, Water);
     d.Put("Hose", meshkit::RoundedCylinder(0.4f, 0.35f, 0.1f, 12, 1), {a.max.x - 1, 0.9f, -2}, Hex("#2FA36B"));
     d.Box({a.max.x - 1, 0, -2.2f}, {0.5f, 0.8f, 0.3f}, Steel);
     d.Box({a.min.x + 1, 0, -2.3f}, {1, 1.1f, 0.8f}, Hex("#E8F7FB")); // soap drums
@@ -182,7 +186,7 @@ void DressClean(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 
 void DressSell(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 {
-    d.Flat(a.Centre() + glm::vec3(0, 0.01f, 0), a.max - a.min, Paving);
+    d.Flat(a.Centre() + glm::vec3(0, 0.01f, 0), a.max - a.min, Hex("#9EA6B4"));
     BayLines(d, a);
     for (size_t i = 0; i < a.bays.size(); ++i) // price boards at the walkway
         if (i % 2 == 0) {
@@ -296,6 +300,10 @@ void DressSide(const Dresser& d, const AreaLayout& a)
 void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 {
     d.Flat(a.Centre() + glm::vec3(0, 0.015f, 0), a.max - a.min, Paving);
+    d.Flat({a.Centre().x, 0.02f, a.min.y + 0.3f}, {a.max.x - a.min.x, 0.5f}, accent); // the painted threshold
+    if (!a.service.empty())
+        d.Flat(a.service[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1.6f, CarLength + 1},
+               glm::mix(accent, Paint, 0.6f));
     Walls(d, a, accent, WallHeight);
     switch (a.kind) {
     case PlotKind::Repair: DressRepair(d, a, accent); break;
