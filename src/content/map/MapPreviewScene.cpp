@@ -19,6 +19,7 @@ constexpr float MinZoom = 10, MaxZoom = 40;
 constexpr float EyeDistance = 130;
 constexpr float Pitch = 50;
 constexpr float ShadowReach = 200;
+constexpr const char* LockedPlot = "Area_140000";
 constexpr int ShadowResolution = 2048;
 // How far the rig may pan: the town and its neighbours, never past the houses at the edge.
 constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
@@ -61,7 +62,12 @@ void Build(Scene&)
     light.shadowDistance = ShadowReach;
     light.shadowResolution = ShadowResolution;
     Object& map = Object::Create("MapRoot");
-    BuildTown(map);
+    Object& areas = BuildTown(map);
+    // One plot is left locked, so the town shows both faces: the auction room opens late in the game.
+    if (Object* auction = areas.FindDeep(LockedPlot)) {
+        auction->FindDeep(UnlockedRoot)->SetActive(false);
+        auction->FindDeep(LockedRoot)->SetActive(true);
+    }
     BuildRig(map);
 }
 

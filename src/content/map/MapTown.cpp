@@ -421,6 +421,21 @@ void Markers(Object& area, const AreaLayout& a)
         mark(p.name, p.at, 0);
 }
 
+// A locked plot: bare earth behind a striped fence, with a pallet and a cone.
+void DressSite(const Dresser& d, const AreaLayout& a)
+{
+    d.Flat(a.Centre() + glm::vec3(0, 0.02f, 0), a.max - a.min, Hex("#C9A878"));
+    constexpr float Panel = 1.5f;
+    for (float x = a.min.x; x <= a.max.x; x += Panel)
+        for (float z : {a.min.y, a.max.y})
+            d.Box({x, 0, z}, {Panel - 0.1f, 1.3f, 0.12f}, int(x / Panel) % 2 ? Hex("#FFC83D") : Paint);
+    for (float z = a.min.y; z <= a.max.y; z += Panel)
+        for (float x : {a.min.x, a.max.x})
+            d.Box({x, 0, z}, {0.12f, 1.3f, Panel - 0.1f}, int(z / Panel) % 2 ? Hex("#FFC83D") : Paint);
+    d.Box(a.Centre() + glm::vec3(-2, 0, 0), {2, 1.4f, 2}, Wood);
+    d.Put("Cone", meshkit::Lathe({{0, 0}, {0.4f, 0}, {0, 0.9f}}, 10), a.Centre() + glm::vec3(2, 0, -1), Hex("#F28C28"));
+}
+
 } // namespace
 
 Object& BuildTown(Object& root)
@@ -433,30 +448,17 @@ Object& BuildTown(Object& root)
     for (const AreaLayout& a : Layout().areas) {
         const bool side = a.kind == PlotKind::Side || a.kind == PlotKind::Plant;
         Object& area = Object::Create(a.ObjectName(), side ? &byWork : &areas);
-        Object& model = Object::Create("Model", &area);
+        Object& model = Object::Create(UnlockedRoot, &area);
         DressArea(d.Under(model), a);
+        // Side businesses and the check area are never shown locked; every other plot can be.
+        if (!side && a.kind != PlotKind::Check) {
+            Object& site = Object::Create(LockedRoot, &area);
+            DressSite(d.Under(site), a);
+            site.SetActive(false);
+        }
         Markers(area, a);
     }
     return areas;
-}
-
-void BuildSite(Object& area)
-{
-    for (const AreaLayout& a : Layout().areas) {
-        if (a.ObjectName() != area.Name())
-            continue;
-        Dresser d(area);
-        d.Flat(a.Centre() + glm::vec3(0, 0.02f, 0), a.max - a.min, Hex("#C9A878"));
-        for (float x = a.min.x; x <= a.max.x; x += 1.5f)
-            for (float z : {a.min.y, a.max.y})
-                d.Box({x, 0, z}, {1.4f, 1.3f, 0.12f}, int(x) % 3 ? Hex("#FFC83D") : Paint);
-        for (float z = a.min.y; z <= a.max.y; z += 1.5f)
-            for (float x : {a.min.x, a.max.x})
-                d.Box({x, 0, z}, {0.12f, 1.3f, 1.4f}, int(z) % 3 ? Hex("#FFC83D") : Paint);
-        d.Box(a.Centre() + glm::vec3(-2, 0, 0), {2, 1.4f, 2}, Wood);
-        d.Put("Cone", meshkit::Lathe({{0, 0}, {0.4f, 0}, {0, 0.9f}}, 10), a.Centre() + glm::vec3(2, 0, -1),
-              Hex("#F28C28"));
-    }
 }
 
 } // namespace content::map
