@@ -5,15 +5,14 @@
 namespace content::map {
 namespace {
 
-// The streets: the main road along the bottom of the map, a service lane in front of the plots, a driveway up
-// past the sell lot and a back lane behind it.
-constexpr float RoadZ = -30;
-constexpr float LaneZ = -18;
+using Streets::BackLaneZ;
+using Streets::DriveX;
+using Streets::LaneZ;
+
+constexpr float RoadZ = -30;  // the main road along the bottom of the map
 constexpr float FrontZ = -15; // front edge of the plots along the lane
 constexpr float BackZ = -1;   // back wall of the rooms along the lane
 constexpr float TurnX = -28;  // the turn-off from the road to the check area
-constexpr float DriveX = 0;
-constexpr float BackLaneZ = 42;
 constexpr float RoadStartX = 130, RoadEndX = -140;
 constexpr float BaySpacing = 2.5f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall

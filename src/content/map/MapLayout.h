@@ -72,6 +72,14 @@ struct MapLayout {
     const AreaLayout* Find(const std::string& id) const;
 };
 
+// The streets the routes run along: the service lane in front of the plots, the driveway up past the sell lot and
+// the back lane behind it.
+namespace Streets {
+inline constexpr float LaneZ = -18;
+inline constexpr float DriveX = 0;
+inline constexpr float BackLaneZ = 42;
+} // namespace Streets
+
 // Car footprint used for bays and for keeping routes clear of parked cars.
 inline constexpr float CarLength = 4.5f;
 inline constexpr float CarWidth = 2.0f;

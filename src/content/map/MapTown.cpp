@@ -355,10 +355,10 @@ void DressArea(const Dresser& d, const AreaLayout& a)
 }
 
 // The streets the layout drives on, drawn from its own routes' lines.
-void Streets(const Dresser& d)
+void DrawStreets(const Dresser& d)
 {
     const MapLayout& m = Layout();
-    const float roadZ = m.road[0].z, laneZ = -18, backZ = 42;
+    const float roadZ = m.road[0].z, laneZ = Streets::LaneZ, backZ = Streets::BackLaneZ;
     d.Flat({0, 0.01f, roadZ}, {GroundSize, 8}, Asphalt);
     for (float x = -GroundSize / 2; x < GroundSize / 2; x += 5)
         d.Flat({x, 0.02f, roadZ}, {2.2f, 0.25f}, Paint);
@@ -384,6 +384,31 @@ void Streets(const Dresser& d)
         Tree(d, {-114 + i * 11.f, 0, roadZ - 7.5f}, 0.8f);
 }
 
+// Whether a point of open ground is clear of every plot and street by `margin`.
+bool OpenGround(glm::vec2 at, float margin)
+{
+    for (const AreaLayout& a : Layout().areas)
+        if (at.x > a.min.x - margin && at.x < a.max.x + margin && at.y > a.min.y - margin && at.y < a.max.y + margin)
+            return false;
+    const bool street = std::abs(at.y - Streets::LaneZ) < 2.5f + margin ||
+                        std::abs(at.y - Streets::BackLaneZ) < 2.2f + margin ||
+                        (std::abs(at.x) < 2.2f + margin && at.y < Streets::BackLaneZ);
+    return !street && at.y > Streets::LaneZ;
+}
+
+// Trees scattered over the open ground between plots, so no view shows a bare lawn.
+void Copses(const Dresser& d)
+{
+    constexpr float Step = 6.5f, Margin = 1.8f;
+    for (float x = -110; x <= 120; x += Step)
+        for (float z = -12; z <= 64; z += Step) {
+            const float jx = std::sin(x * 12.9898f + z * 78.233f) * 1.8f, jz = std::cos(x * 39.34f - z * 11.13f) * 1.8f;
+            const glm::vec2 at{x + jx, z + jz};
+            if (OpenGround(at, Margin) && std::fmod(std::abs(jx * 7), 1.f) < 0.8f)
+                Tree(d, {at.x, 0, at.y}, 0.75f + 0.1f * std::fmod(std::abs(jz * 5), 3.f));
+        }
+}
+
 void Surroundings(const Dresser& d)
 {
     d.Flat({0, 0, 0}, {GroundSize, GroundSize}, Grass);
@@ -399,7 +424,8 @@ void Surroundings(const Dresser& d)
         House(d, {-80 + i * 12.f, 0, 30}, 180, Hex("#F4CFCF"));
     for (int i = 0; i < 4; ++i)
         House(d, {66 + i * 12.f, 0, 30}, 180, Hex("#D8EFE0"));
-    for (float x = -100; x < 110; x += 2.4f) // the hedge behind the lane plots
+    Copses(d);
+    for (float x = -100; x < 110; x += 2.4f) // the hedge along the back of the town
         d.Ball({x, 0.5f, 66}, 0.9f, GrassDark);
 }
 
@@ -442,7 +468,7 @@ Object& BuildTown(Object& root)
 {
     Dresser d(root);
     Surroundings(d);
-    Streets(d);
+    DrawStreets(d);
     Object& areas = Object::Create("AreaRoot", &root);
     Object& byWork = Object::Create("ByWorkRoot", &areas);
     for (const AreaLayout& a : Layout().areas) {
