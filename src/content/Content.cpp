@@ -3,6 +3,7 @@
 #include "content/ads/AdvertTemplates.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
+#include "content/map/MapPreviewScene.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
@@ -23,6 +24,7 @@ void RegisterAll()
     scenes::RegisterCameraTest();
     scenes::RegisterKitScenes();
     scenes::RegisterAdsTest();
+    map::RegisterMapPreview();
 }
 
 } // namespace content

@@ -1,0 +1,239 @@
+#include "content/map/MapLayout.h"
+
+#include <array>
+
+namespace content::map {
+namespace {
+
+using Streets::BackLaneZ;
+using Streets::DriveX;
+using Streets::LaneZ;
+
+constexpr float RoadZ = -30;  // the main road along the bottom of the map
+constexpr float FrontZ = -15; // front edge of the plots along the lane
+constexpr float BackZ = -1;   // back wall of the rooms along the lane
+constexpr float TurnX = -28;  // the turn-off from the road to the check area
+constexpr float RoadStartX = 130, RoadEndX = -140;
+constexpr float BaySpacing = 2.5f;
+constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
+constexpr int YardBays = 8;
+constexpr float SellSpacing = 5;
+constexpr std::array<float, 3> SellRowZ = {8, 21, 34};
+constexpr float SellAisleGap = 4;
+constexpr int SellBaysPerRow = 4;
+
+glm::vec3 P(float x, float z)
+{
+    return {x, 0, z};
+}
+
+struct PlotRow {
+    const char* id;
+    PlotKind kind;
+    float x0, x1, z0, z1;
+};
+
+// One row per plot; everything else is derived from these footprints.
+constexpr PlotRow Plots[] = {
+    {"90000", PlotKind::Check, -31, -25, -26, -21},
+    {"10000", PlotKind::Yard, -52, -32, FrontZ, BackZ},
+    {"50000", PlotKind::Storage, -68, -54, FrontZ, BackZ},
+    {"80000", PlotKind::Plant, -92, -70, FrontZ, 5},
+    {"20000", PlotKind::Repair, -24, -14, FrontZ, BackZ},
+    {"21000", PlotKind::Repair, -12, -2, FrontZ, BackZ},
+    {"30000", PlotKind::Clean, 2, 12, FrontZ, BackZ},
+    {"31000", PlotKind::Clean, 14, 24, FrontZ, BackZ},
+    {"32000", PlotKind::Clean, 26, 36, FrontZ, BackZ},
+    {"60000", PlotKind::License, 40, 52, FrontZ, BackZ},
+    {"40000", PlotKind::Sell, 1, 21, 2, 39},
+    {"120000", PlotKind::Manager, -24, -6, 3, 15},
+    {"70000", PlotKind::CarStore, -24, -6, 19, 33},
+    {"110000", PlotKind::Show, 24, 38, 3, 17},
+    {"140000", PlotKind::Auction, 24, 38, 21, 35},
+    {"103000", PlotKind::Side, -6, 6, 47, 57},
+    {"104000", PlotKind::Side, 8, 20, 47, 57},
+    {"105000", PlotKind::Side, 22, 34, 47, 57},
+    {"102000", PlotKind::Side, 56, 66, -11, BackZ},
+    {"106000", PlotKind::Side, 68, 78, -11, BackZ},
+    {"101000", PlotKind::Side, 80, 90, -11, BackZ},
+    {"100000", PlotKind::Side, 92, 102, -11, BackZ},
+};
+
+Path CheckStopTo(float laneX)
+{
+    return {P(TurnX, -20), P(TurnX, -19.5f), P(TurnX - 1.5f, LaneZ), P(laneX, LaneZ)};
+}
+
+// Back, left and right walls; the front stays open to the lane so the work shows and the cars get in.
+std::vector<Wall> ThreeWalls(glm::vec2 a, glm::vec2 b)
+{
+    return {{{a.x, b.y}, {b.x, b.y}}, {{a.x, a.y}, {a.x, b.y}}, {{b.x, a.y}, {b.x, b.y}}};
+}
+
+std::vector<Wall> FourWalls(glm::vec2 a, glm::vec2 b)
+{
+    auto walls = ThreeWalls(a, b);
+    walls.push_back({{a.x, a.y}, {b.x, a.y}});
+    return walls;
+}
+
+void LayYard(AreaLayout& a)
+{
+    for (int i = 0; i < YardBays; ++i) {
+        const float x = a.min.x + 1.25f + BaySpacing * i;
+        Path node = CheckStopTo(x);
+        node.back() = P(x, LaneZ); // point 3: the lane point a car backs out to
+        node.push_back(P(x, BayZ));
+        a.bays.push_back({P(x, BayZ), 0, node});
+    }
+    const float cx = (a.min.x + a.max.x) / 2;
+    a.selfNode = {P(cx, -13),  P(cx - 1.5f, -16.5f), P(cx - 4, LaneZ),  P(-94, LaneZ),
+                  P(-96, -23), P(-99, RoadZ),        P(RoadEndX, RoadZ)};
+    a.rolePoints = {P(cx, -2.5f)};
+}
+
+void LayRoom(AreaLayout& a)
+{
+    const float mid = (a.min.x + a.max.x) / 2;
+    for (float x : {a.min.x + 2.5f, a.max.x - 2.5f})
+        a.bays.push_back({P(x, BayZ), 0, {P(x, LaneZ), P(x, BayZ)}});
+    a.service.push_back({P(mid, -4.5f), 0, {P(mid, -8.5f), P(mid, -4.5f)}});
+    a.selfNode = {P(mid, -12.5f), P(mid + 1.5f, LaneZ)};
+    a.rolePoints = {P(mid + 3.2f, -3)};
+    const char* tools[] = {a.kind == PlotKind::Repair ? "SheetMetal" : "Water",
+                           a.kind == PlotKind::Repair ? "Paint" : "Wipe",
+                           a.kind == PlotKind::Repair ? "Replace" : "Bubble", "Glass", "Wheel"};
+    for (int i = 0; i < 5; ++i)
+        a.toolPoints.push_back({std::string("ToolPoint_") + tools[i], P(a.min.x + 0.8f + i * 0.2f, -2.5f - i * 1.6f)});
+    a.toolPoints.push_back({"ToolPoint_Glass_Work", P(mid - 1.6f, -2)});
+    a.toolPoints.push_back({"ToolPoint_Wheel_Work", P(mid + 1.6f, -7.2f)});
+    a.walls = ThreeWalls(a.min, a.max);
+}
+
+void LaySell(AreaLayout& a)
+{
+    for (float rz : SellRowZ)
+        for (int i = 0; i < SellBaysPerRow; ++i) {
+            const float x = a.min.x + 2.5f + SellSpacing * i;
+            const float aisle = rz - SellAisleGap;
+            a.bays.push_back(
+                {P(x, rz), 0, {P(DriveX, aisle), P(x, aisle), P(x, rz), P(x, aisle), P(DriveX, aisle - 1.5f)}});
+        }
+    a.selfNode = {P(DriveX, -16)};
+    for (int i = 0; i < 6; ++i)
+        a.rolePoints.push_back(P(a.min.x + 1 + 3.5f * i, SellRowZ[0] + 2.5f));
+    a.customerNode = {P(a.max.x + 1.5f, 12), P(14, 12), P(11, 12.6f), P(7, 12), P(15, 12.5f), P(18.5f, 12)};
+    a.customerExit = {P(a.max.x + 1.5f, 12), P(a.max.x + 1.5f, BackLaneZ)};
+}
+
+void LayLicense(AreaLayout& a)
+{
+    const float x = a.min.x;
+    a.bays.push_back({P(x + 2.5f, -8), 0, {P(x + 2.5f, LaneZ), P(x + 2.5f, -8)}});
+    a.service.push_back({P(x + 9, -5), 0, {P(x + 7.5f, -11), P(x + 9, -5)}});
+    a.selfNode = {P(x + 3, LaneZ),  P(x + 4.5f, -13),    P(x + 6, -8),    P(x + 7.5f, -11),
+                  P(x + 8, -13.5f), P(x + 9.5f, -16.5f), P(x + 12, LaneZ)};
+    a.rolePoints = {P(x + 6, -2.5f), P(x + 10.5f, -2.5f), P(x + 6, -9.5f)};
+    a.walls = ThreeWalls(a.min, a.max);
+}
+
+void LaySide(AreaLayout& a)
+{
+    const float cx = (a.min.x + a.max.x) / 2;
+    const bool back = a.min.y > 0;
+    const float lane = back ? BackLaneZ : LaneZ;
+    const float stop = a.min.y - 2.5f;
+    if (back)
+        a.bays.push_back(
+            {P(cx, stop),
+             0,
+             {P(cx - 4, lane), P(cx - 2, lane + 1.2f), P(cx, stop), P(cx + 2, lane + 1.2f), P(cx + 4, lane)}});
+    else
+        a.bays.push_back({P(cx, stop),
+                          0,
+                          {P(cx - 4, lane), P(cx - 2, lane + 2), P(cx, stop), P(cx + 2, lane + 2), P(cx + 4, lane)}});
+    a.rolePoints = {P(cx + 2.5f, a.min.y + 2)};
+    a.walls = FourWalls(a.min, a.max);
+}
+
+void LayPlant(AreaLayout& a)
+{
+    // The scrap truck comes along the lane and backs up to the crane; its last three legs are short.
+    a.bays.push_back({P(-84, -4), 0, {P(-74, LaneZ), P(-76.5f, -15.5f), P(-79, -11), P(-81, -7.5f), P(-84, -4)}});
+    a.rolePoints = {P(-75, -2), P(-88, 1)};
+    a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
+}
+
+void Lay(AreaLayout& a)
+{
+    const float cx = (a.min.x + a.max.x) / 2, cz = (a.min.y + a.max.y) / 2;
+    switch (a.kind) {
+    case PlotKind::Yard: LayYard(a); break;
+    case PlotKind::Repair:
+    case PlotKind::Clean: LayRoom(a); break;
+    case PlotKind::Sell: LaySell(a); break;
+    case PlotKind::License: LayLicense(a); break;
+    case PlotKind::Side: LaySide(a); break;
+    case PlotKind::Plant: LayPlant(a); break;
+    case PlotKind::Storage:
+        a.selfNode = {P(cx + 3, LaneZ), P(cx, -16), P(cx, -13)};
+        a.service.push_back({P(cx + 4, -6), 0, {P(cx + 4, -12), P(cx + 4, -6)}});
+        a.rolePoints = {P(a.min.x + 1.5f, -3)};
+        a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
+        break;
+    case PlotKind::Check:
+        a.service.push_back({P(TurnX, -20), 180, {P(TurnX, -23), P(TurnX, -20)}});
+        a.rolePoints = {P(a.max.x - 0.5f, -22.5f)};
+        break;
+    case PlotKind::Manager:
+        for (int i = 0; i < 6; ++i)
+            a.rolePoints.push_back(P(a.min.x + 3 + 2.6f * i, cz));
+        a.walls = ThreeWalls(a.min, a.max);
+        break;
+    case PlotKind::Show:
+    case PlotKind::CarStore:
+    case PlotKind::Auction:
+        for (int i = 0; i < 3; ++i)
+            a.rolePoints.push_back(P(cx - 3 + 3 * i, a.min.y + 1.5f));
+        a.walls = ThreeWalls(a.min, a.max);
+        break;
+    }
+}
+
+MapLayout Make()
+{
+    MapLayout m;
+    m.road = {P(RoadStartX, RoadZ), P(TurnX, RoadZ), P(RoadEndX, RoadZ)};
+    m.checkQueue = {P(TurnX, -20), P(TurnX, -23), P(TurnX, -26), P(TurnX + 2, RoadZ)};
+    for (const PlotRow& row : Plots) {
+        AreaLayout a;
+        a.id = row.id;
+        a.kind = row.kind;
+        a.min = {row.x0, row.z0};
+        a.max = {row.x1, row.z1};
+        Lay(a);
+        m.areas.push_back(std::move(a));
+    }
+    m.walkMin = {-145, -40};
+    m.walkMax = {135, 62};
+    m.showcaseRig = {7.7f, -10.38f, -14.84f};
+    return m;
+}
+
+} // namespace
+
+const AreaLayout* MapLayout::Find(const std::string& id) const
+{
+    for (const AreaLayout& a : areas)
+        if (a.id == id)
+            return &a;
+    return nullptr;
+}
+
+const MapLayout& Layout()
+{
+    static const MapLayout layout = Make();
+    return layout;
+}
+
+} // namespace content::map

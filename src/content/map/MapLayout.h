@@ -1,0 +1,90 @@
+#pragma once
+// The one description of the dealership town: every plot with its bays, role and tool points, and every route a
+// car takes, all derived from a short table of plots. The looks are built from it and the areas drive by it, so
+// what is drawn and what is driven cannot drift apart. Ground is y = 0; traffic on the road runs toward -x.
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace content::map {
+
+// What a plot is for; each kind has one accent colour and one set of furniture.
+enum class PlotKind {
+    Check,
+    Yard,
+    Storage,
+    Repair,
+    Clean,
+    Sell,
+    License,
+    Manager,
+    Show,
+    CarStore,
+    Auction,
+    Plant,
+    Side
+};
+
+using Path = std::vector<glm::vec3>;
+
+// A place where one car stands, with the route that brings it there (or, for sell bays: approach, park, out).
+struct BayLayout {
+    glm::vec3 at{0};
+    float yaw = 0; // degrees about y; 0 faces +z
+    Path node;
+};
+
+struct NamedPoint {
+    std::string name;
+    glm::vec3 at{0};
+};
+
+// A walled footprint: a straight run of wall between two ground points.
+struct Wall {
+    glm::vec2 from, to;
+};
+
+struct AreaLayout {
+    std::string id;
+    PlotKind kind = PlotKind::Yard;
+    glm::vec2 min{0}, max{0}; // the plot on the ground (x, z)
+    std::vector<BayLayout> bays;
+    Path selfNode;                  // the area's own route: its way out, or the storage's release lane
+    std::vector<BayLayout> service; // where the work is done, with its route
+    std::vector<glm::vec3> rolePoints;
+    std::vector<NamedPoint> toolPoints;
+    std::vector<Wall> walls;
+    Path customerNode; // sell: 0 entry, 1 appearance, 2-5 strolls
+    Path customerExit;
+
+    glm::vec3 Centre() const { return {(min.x + max.x) / 2, 0, (min.y + max.y) / 2}; }
+    std::string ObjectName() const { return "Area_" + id; }
+};
+
+struct MapLayout {
+    Path road;       // 0 start, 1 turn-off, 2 end
+    Path checkQueue; // 0 the head, where the check worker meets the car
+    std::vector<AreaLayout> areas;
+    glm::vec2 walkMin{0}, walkMax{0}; // the ground that people and cars may use
+    glm::vec3 showcaseRig{0};         // frames the sell area at zoom 12.4
+
+    const AreaLayout* Find(const std::string& id) const;
+};
+
+// The streets the routes run along: the service lane in front of the plots, the driveway up past the sell lot and
+// the back lane behind it.
+namespace Streets {
+inline constexpr float LaneZ = -18;
+inline constexpr float DriveX = 0;
+inline constexpr float BackLaneZ = 42;
+} // namespace Streets
+
+// Car footprint used for bays and for keeping routes clear of parked cars.
+inline constexpr float CarLength = 4.5f;
+inline constexpr float CarWidth = 2.0f;
+
+// The town, built once.
+const MapLayout& Layout();
+
+} // namespace content::map

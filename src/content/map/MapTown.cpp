@@ -1,0 +1,490 @@
+#include "content/map/MapTown.h"
+
+#include "content/map/MapLayout.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Color.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace content::map {
+namespace {
+
+using namespace engine;
+using ui::Hex;
+
+constexpr float WallHeight = 2.2f;
+constexpr float WallThickness = 0.5f;
+constexpr float CapHeight = 0.3f;
+constexpr float GroundSize = 520;
+
+// Places static pieces of the town; they share one material so the renderer can merge them by ground cell.
+class Dresser {
+public:
+    explicit Dresser(Object& parent) : parent_(&parent), material_(Material::Create(nullptr, "Town")) {}
+
+    Dresser Under(Object& parent) const
+    {
+        Dresser d = *this;
+        d.parent_ = &parent;
+        return d;
+    }
+
+    void Put(const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour, float yaw = 0,
+             bool grounded = true) const
+    {
+        Object& o = Object::Create(name, parent_);
+        o.transform().SetPosition(at);
+        o.transform().SetEuler({0, yaw, 0});
+        MeshBuilder b;
+        b.Append(shape, glm::translate(glm::mat4(1), glm::vec3(0, at.y, 0)), colour);
+        if (grounded) // ground patches themselves keep their colour; only what stands on them darkens at its foot
+            b.DarkenNearGround(0.5f, 0.3f);
+        b.Transform(glm::translate(glm::mat4(1), glm::vec3(0, -at.y, 0)));
+        auto& r = o.Add<MeshRenderer>();
+        r.mesh = b.Build(name);
+        r.SetMaterial(material_);
+        r.isStatic = true;
+        r.castShadows = grounded;
+    }
+    void Box(glm::vec3 at, glm::vec3 size, glm::vec4 c, float yaw = 0) const
+    {
+        Put("Box", meshkit::BevelBox(size, std::min({0.12f, size.x / 3, size.y / 3, size.z / 3}), 1),
+            at + glm::vec3(0, size.y / 2, 0), c, yaw);
+    }
+    void Flat(glm::vec3 at, glm::vec2 size, glm::vec4 c, float yaw = 0) const
+    {
+        Put("Ground", meshkit::Plane(size, {1, 1}), at, c, yaw, false);
+    }
+    void Post(glm::vec3 at, float r, float h, glm::vec4 c) const
+    {
+        Put("Post", meshkit::RoundedCylinder(r, h, r * 0.3f, 8, 1), at + glm::vec3(0, h / 2, 0), c);
+    }
+    void Ball(glm::vec3 at, float r, glm::vec4 c) const { Put("Ball", meshkit::Sphere(r, 6, 10), at, c); }
+
+private:
+    Object* parent_;
+    std::shared_ptr<Material> material_;
+};
+
+// Colours of the town; each kind of building carries one accent.
+const glm::vec4 Grass = Hex("#8CCB5E"), GrassDark = Hex("#7BBE52"), Asphalt = Hex("#596273"), Paint = Hex("#FAF6E9"),
+                Kerb = Hex("#ECE8DE"), Paving = Hex("#F3EADB"), WallCream = Hex("#F6EBD5"), Trunk = Hex("#8A5A3C"),
+                Leaf = Hex("#4FA35A"), LeafLight = Hex("#6DBB5C"), Steel = Hex("#9AA8BA"), Dark = Hex("#3A4150"),
+                Tyre = Hex("#2E3038"), Water = Hex("#7FD3E8"), Roof = Hex("#D4674A"), Wood = Hex("#C99A62");
+
+glm::vec4 Accent(PlotKind kind)
+{
+    switch (kind) {
+    case PlotKind::Yard: return Hex("#FFC83D");
+    case PlotKind::Storage: return Hex("#5E6E82");
+    case PlotKind::Repair: return Hex("#F28C28");
+    case PlotKind::Clean: return Hex("#3FC1C9");
+    case PlotKind::Sell:
+    case PlotKind::Show: return Hex("#F0524F");
+    case PlotKind::License: return Hex("#2F8FE8");
+    case PlotKind::Plant: return Hex("#4CB94A");
+    case PlotKind::Manager: return Hex("#8E6CD8");
+    case PlotKind::CarStore: return Hex("#F06BA8");
+    case PlotKind::Auction: return Hex("#D9A520");
+    case PlotKind::Check: return Hex("#2F8FE8");
+    case PlotKind::Side: return Hex("#FFB627");
+    }
+    return WallCream;
+}
+
+void Tree(const Dresser& d, glm::vec3 at, float size)
+{
+    d.Post(at, 0.22f * size, 1.6f * size, Trunk);
+    d.Ball(at + glm::vec3(0, 2.5f * size, 0), 1.3f * size, Leaf);
+    d.Ball(at + glm::vec3(0.5f, 3.3f, 0.3f) * size, 0.8f * size, LeafLight);
+}
+
+void Lamp(const Dresser& d, glm::vec3 at)
+{
+    d.Post(at, 0.1f, 4.2f, Dark);
+    d.Box(at + glm::vec3(0, 4.1f, 0), {0.9f, 0.25f, 0.4f}, Paint);
+}
+
+void House(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 walls)
+{
+    d.Box(at, {6, 3.4f, 5}, walls, yaw);
+    d.Put("Roof", meshkit::Sweep({{0, 0, -2.8f}, {0, 0, 2.8f}}, {{-3.4f, 0}, {0, 2}, {3.4f, 0}}),
+          at + glm::vec3(0, 3.4f, 0), Roof, yaw);
+    d.Box(at + glm::vec3(0, 0, -2.55f), {1.1f, 2, 0.1f}, Wood, yaw);
+}
+
+// Walls carry the plot's accent along their top so a plot is known from the widest zoom.
+void Walls(const Dresser& d, const AreaLayout& a, glm::vec4 accent, float height)
+{
+    for (const Wall& w : a.walls) {
+        const glm::vec2 mid = (w.from + w.to) / 2.f, span = w.to - w.from;
+        const float len = glm::length(span) + WallThickness;
+        const glm::vec3 size = std::abs(span.x) > std::abs(span.y) ? glm::vec3(len, height, WallThickness)
+                                                                   : glm::vec3(WallThickness, height, len);
+        d.Box({mid.x, 0, mid.y}, size, WallCream);
+        const glm::vec3 cap = glm::vec3(size.x, CapHeight, size.z) +
+                              (size.x > size.z ? glm::vec3(0.1f, 0, 0.2f) : glm::vec3(0.2f, 0, 0.1f));
+        d.Box({mid.x, height, mid.y}, cap, accent);
+    }
+}
+
+float FrontZFor(const AreaLayout& a)
+{
+    return a.min.y - 0.4f;
+}
+
+void Sign(const Dresser& d, glm::vec3 at, glm::vec4 accent, float width = 4)
+{
+    d.Post(at + glm::vec3(-width / 2 + 0.3f, 0, 0), 0.09f, 2.4f, Dark);
+    d.Post(at + glm::vec3(width / 2 - 0.3f, 0, 0), 0.09f, 2.4f, Dark);
+    d.Box(at + glm::vec3(0, 2.2f, 0), {width, 1.1f, 0.2f}, accent);
+    d.Box(at + glm::vec3(0, 2.45f, -0.12f), {width - 0.8f, 0.5f, 0.05f}, Paint);
+}
+
+void BayLines(const Dresser& d, const AreaLayout& a)
+{
+    for (const BayLayout& b : a.bays) {
+        for (float side : {-1.f, 1.f})
+            d.Flat(b.at + glm::vec3(side * (CarWidth / 2 + 0.2f), 0.03f, 0), {0.12f, CarLength + 0.4f}, Paint);
+        d.Flat(b.at + glm::vec3(0, 0.03f, CarLength / 2 + 0.2f), {CarWidth + 0.5f, 0.12f}, Paint);
+    }
+}
+
+void DressRepair(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 slot = a.service[0].at;
+    for (float side : {-1.f, 1.f}) { // the lift's two arms beside the work place
+        d.Box(slot + glm::vec3(side * 1.5f, 0, 0), {0.3f, 1.8f, 0.4f}, accent);
+        d.Box(slot + glm::vec3(side * 1.2f, 0.5f, 0), {0.7f, 0.12f, 3.2f}, Steel);
+    }
+    for (int i = 0; i < 4; ++i) // tyre stacks
+        d.Put("Tyre", meshkit::RoundedCylinder(0.42f, 0.26f, 0.08f, 12, 1),
+              glm::vec3(a.min.x + 0.8f, 0.14f + 0.28f * i, -6.5f), Tyre);
+    d.Box({a.min.x + 0.9f, 0, -8}, {0.6f, 0.9f, 1}, accent);
+    d.Box({a.max.x - 1.6f, 0, -2.2f}, {2.6f, 2.2f, 0.25f}, Hex("#B0B8C4")); // tool wall
+    for (int i = 0; i < 5; ++i)
+        d.Box({a.max.x - 2.7f + 0.55f * i, 1, -2.4f}, {0.12f, 0.5f + 0.1f * (i % 3), 0.1f}, i % 2 ? Dark : accent);
+    d.Box({a.min.x + 2, 0, -2.3f}, {1.8f, 0.9f, 0.7f}, Hex("#C2453C")); // tool chest
+}
+
+void DressClean(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 slot = a.service[0].at;
+    for (float side : {-1.f, 1.f}) {
+        d.Put("Brush", meshkit::RoundedCylinder(0.55f, 2, 0.2f, 10, 1), slot + glm::vec3(side * 1.9f, 1, 1.6f), accent);
+        d.Post(slot + glm::vec3(side * 1.9f, 0, 1.6f), 0.08f, 2.4f, Steel);
+    }
+    d.Box(slot + glm::vec3(0, 2.3f, 1.6f), {4.2f, 0.25f, 0.3f}, Steel);
+    d.Flat(slot + glm::vec3(-0.8f, 0.03f, -1.4f), {2.2f, 1.4f}, Water);
+    d.Flat(slot + glm::vec3(1.3f, 0.03f, 0.8f), {1.2f, 1}, Water);
+    d.Put("Hose", meshkit::RoundedCylinder(0.4f, 0.35f, 0.1f, 12, 1), {a.max.x - 1, 0.9f, -2}, Hex("#2FA36B"));
+    d.Box({a.max.x - 1, 0, -2.2f}, {0.5f, 0.8f, 0.3f}, Steel);
+    d.Box({a.min.x + 1, 0, -2.3f}, {1, 1.1f, 0.8f}, Hex("#E8F7FB")); // soap drums
+}
+
+void DressSell(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    d.Flat(a.Centre() + glm::vec3(0, 0.01f, 0), a.max - a.min, Hex("#9EA6B4"));
+    BayLines(d, a);
+    for (size_t i = 0; i < a.bays.size(); ++i) // price boards at the walkway
+        if (i % 2 == 0) {
+            const glm::vec3 at = a.bays[i].at + glm::vec3(1.2f, 0, 2.9f);
+            d.Post(at, 0.05f, 1.1f, Dark);
+            d.Box(at + glm::vec3(0, 1, 0), {0.9f, 0.6f, 0.08f}, i % 4 ? Paint : Hex("#FFC83D"));
+        }
+    // Bunting: strings of pennants on poles around the lot.
+    const float top = 4.2f;
+    for (float z : {a.min.y, a.max.y}) {
+        d.Post({a.min.x, 0, z}, 0.1f, top, Paint);
+        d.Post({a.max.x, 0, z}, 0.1f, top, Paint);
+        for (float x = a.min.x + 0.8f; x < a.max.x; x += 1.2f)
+            d.Put("Pennant", meshkit::Extrude({{-0.3f, 0}, {0.3f, 0}, {0, -0.05f}}, 0.5f),
+                  {x, top - 0.35f - 0.25f * std::sin((x - a.min.x) / (a.max.x - a.min.x) * 3.14f), z},
+                  int(x) % 2 ? accent : Hex("#FFC83D"));
+    }
+    Sign(d, {a.max.x - 3, 0, a.min.y - 0.5f}, accent, 5);
+}
+
+void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    d.Flat(a.Centre() + glm::vec3(0, 0.01f, 0), a.max - a.min, Hex("#B8B09A"));
+    const glm::vec3 heap{a.min.x + 5, 0, 0};
+    for (int i = 0; i < 7; ++i) // the scrap heap
+        d.Box(heap + glm::vec3(std::sin(i * 2.1f) * 2, 0.3f * i, std::cos(i * 1.7f) * 1.6f), {1.6f, 0.8f, 1.1f},
+              i % 2 ? Hex("#8B7A66") : Hex("#A5584A"), i * 37.f);
+    d.Box(heap + glm::vec3(6, 0, 2), {1.2f, 9, 1.2f}, accent); // crane mast and jib
+    d.Box(heap + glm::vec3(3, 9, 2), {10, 0.7f, 0.8f}, accent);
+    d.Box(heap + glm::vec3(0.5f, 6.5f, 2), {0.1f, 2.5f, 0.1f}, Dark);
+    d.Box(heap + glm::vec3(7.5f, 7, 2), {2, 1.6f, 1.6f}, Hex("#FFC83D"));
+    d.Box({a.max.x - 7, 0, 1}, {8, 0.9f, 1.4f}, Steel); // conveyor
+    for (int i = 0; i < 8; ++i)
+        d.Box({a.max.x - 10.5f + i, 0.9f, 1}, {0.5f, 0.1f, 1.5f}, Dark);
+    d.Box({a.max.x - 3, 0, -7}, {2, 1.2f, 1.2f}, Hex("#FFC83D"), 90); // forklift
+    d.Box({a.max.x - 3, 1.2f, -6.6f}, {1.4f, 1, 0.8f}, Dark, 90);
+    d.Box({a.max.x - 8, 0, -10}, {2.6f, 2.4f, 2.4f}, accent, 0); // truck cab and bed
+    d.Box({a.max.x - 8, 0, -6.8f}, {2.6f, 1.2f, 4}, Steel, 0);
+    Sign(d, {a.max.x - 3, 0, a.min.y - 0.4f}, accent);
+}
+
+void DressLicense(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    d.Box({a.min.x + 6, 0, -2.5f}, {4, 1.1f, 1}, WallCream); // desk
+    d.Box({a.min.x + 6, 1.1f, -2.5f}, {4.2f, 0.1f, 1.2f}, accent);
+    d.Box({a.min.x + 10.5f, 0, -2.2f}, {1.6f, 2.2f, 0.6f}, Steel); // plate press
+    BayLines(d, a);
+    Sign(d, {a.max.x - 2.5f, 0, FrontZFor(a)}, accent);
+}
+
+// Each side business has its own silhouette: a roof shape and a sign piece that tell them apart.
+struct SideLook {
+    const char* id;
+    const char* walls;
+    const char* awning;
+    float height;
+};
+constexpr SideLook SideLooks[] = {
+    {"100000", "#F3D9B1", "#E86A5C", 3.2f}, // bakery
+    {"101000", "#CFE3F2", "#2F8FE8", 4.6f}, // tyre shop
+    {"102000", "#E9D3F0", "#B569F0", 3.6f}, // florist
+    {"103000", "#F7E7B4", "#4CB94A", 3.4f}, // diner
+    {"104000", "#EBD2B8", "#8A5A3C", 3.8f}, // coffee shop
+    {"105000", "#D8EFE0", "#F28C28", 4.2f}, // ice-cream parlour
+    {"106000", "#F4CFCF", "#F0524F", 5.0f}, // parts store
+};
+
+void DressSide(const Dresser& d, const AreaLayout& a)
+{
+    const SideLook* look = &SideLooks[0];
+    for (const SideLook& l : SideLooks)
+        if (a.id == l.id)
+            look = &l;
+    const glm::vec2 size = a.max - a.min;
+    const glm::vec3 c = a.Centre();
+    const float front = a.min.y;
+    d.Box(c, {size.x - 0.4f, look->height, size.y - 0.4f}, Hex(look->walls));
+    d.Box(c + glm::vec3(0, look->height, 0), {size.x, 0.35f, size.y}, Hex(look->awning));
+    for (int i = 0; i < 5; ++i) // striped awning over the shop front
+        d.Box({a.min.x + 1 + i * (size.x - 2) / 4, look->height * 0.55f, front - 0.6f}, {1.1f, 0.2f, 1.2f},
+              i % 2 ? Paint : Hex(look->awning));
+    d.Box({c.x, 0, front - 0.05f}, {1.3f, 2.1f, 0.1f}, Wood);
+    for (float side : {-1.f, 1.f})
+        d.Box({c.x + side * 3, 0.9f, front - 0.05f}, {2, 1.3f, 0.1f}, Water);
+    const glm::vec3 top = c + glm::vec3(0, look->height + 0.35f, 0);
+    if (a.id == "104000") { // a giant cup on the roof
+        d.Put("Cup", meshkit::Lathe({{0, 0}, {1, 0}, {1.3f, 1.8f}, {1.15f, 1.9f}, {0, 1.7f}}, 14), top, Paint);
+        d.Put("Lid", meshkit::RoundedCylinder(1.35f, 0.25f, 0.08f, 14, 1), top + glm::vec3(0, 1.9f, 0), Hex("#8A5A3C"));
+    } else if (a.id == "101000") { // a tyre standing on the roof
+        d.Put("Tyre", meshkit::RoundedCylinder(1.3f, 0.7f, 0.25f, 16, 2), top + glm::vec3(0, 0.35f, 0), Tyre);
+    } else if (a.id == "100000") { // a loaf
+        d.Put("Loaf", meshkit::Sphere(1.3f, 6, 12), top + glm::vec3(0, 0.6f, 0), Hex("#D9A05B"));
+    } else if (a.id == "102000") { // a flower
+        for (int i = 0; i < 5; ++i)
+            d.Ball(top + glm::vec3(std::cos(i * 1.256f), 1.2f, std::sin(i * 1.256f)), 0.6f, Hex("#F06BA8"));
+        d.Ball(top + glm::vec3(0, 1.2f, 0), 0.55f, Hex("#FFC83D"));
+    } else if (a.id == "103000") { // a burger sign
+        d.Put("Bun", meshkit::RoundedCylinder(1.2f, 0.5f, 0.25f, 14, 2), top + glm::vec3(0, 0.3f, 0), Hex("#D9A05B"));
+        d.Put("Patty", meshkit::RoundedCylinder(1.3f, 0.3f, 0.1f, 14, 1), top + glm::vec3(0, 0.7f, 0), Trunk);
+        d.Put("Top", meshkit::Sphere(1.2f, 6, 12), top + glm::vec3(0, 0.9f, 0), Hex("#E2AE66"));
+    } else if (a.id == "105000") { // a cone
+        d.Put("Cone", meshkit::Lathe({{0, 0}, {0.8f, 1.8f}, {0, 1.8f}}, 12), top, Wood);
+        d.Ball(top + glm::vec3(0, 2.1f, 0), 0.9f, Hex("#F7B6C8"));
+    } else { // a spanner board
+        d.Box(top, {5, 1.4f, 0.3f}, Hex(look->awning));
+        d.Box(top + glm::vec3(0, 0.4f, -0.2f), {3.6f, 0.5f, 0.1f}, Paint);
+    }
+    d.Flat(a.bays[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1, CarLength + 1}, Paving);
+}
+
+void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    d.Flat(a.Centre() + glm::vec3(0, 0.015f, 0), a.max - a.min, Paving);
+    d.Flat({a.Centre().x, 0.02f, a.min.y + 0.3f}, {a.max.x - a.min.x, 0.5f}, accent); // the painted threshold
+    if (!a.service.empty())
+        d.Flat(a.service[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1.6f, CarLength + 1},
+               glm::mix(accent, Paint, 0.6f));
+    Walls(d, a, accent, WallHeight);
+    switch (a.kind) {
+    case PlotKind::Repair: DressRepair(d, a, accent); break;
+    case PlotKind::Clean: DressClean(d, a, accent); break;
+    case PlotKind::License: DressLicense(d, a, accent); break;
+    case PlotKind::Manager:
+        for (const glm::vec3& seat : a.rolePoints) {
+            d.Box(seat + glm::vec3(0, 0, 1.2f), {1.8f, 0.9f, 1}, Wood);
+            d.Box(seat, {0.7f, 0.5f, 0.7f}, accent);
+        }
+        d.Put("Plant", meshkit::Sphere(0.7f, 6, 10), {a.max.x - 1, 0.8f, a.max.y - 1}, Leaf);
+        break;
+    default: // show, car store, auction: a stage with a turntable and rows of chairs
+        d.Put("Stage", meshkit::RoundedCylinder(3.2f, 0.35f, 0.1f, 24, 1), a.Centre() + glm::vec3(0, 0.18f, 1), accent);
+        for (int i = 0; i < 6; ++i)
+            d.Box(a.Centre() + glm::vec3(-5 + 2 * i, 0, -4.5f), {0.8f, 0.8f, 0.8f}, i % 2 ? accent : WallCream);
+        Sign(d, {a.Centre().x, 0, a.max.y - 0.6f}, accent, 6);
+        break;
+    }
+    if (!a.bays.empty() && a.kind != PlotKind::License)
+        BayLines(d, a);
+}
+
+void DressArea(const Dresser& d, const AreaLayout& a)
+{
+    const glm::vec4 accent = Accent(a.kind);
+    switch (a.kind) {
+    case PlotKind::Yard:
+    case PlotKind::Storage:
+        d.Flat(a.Centre() + glm::vec3(0, 0.015f, 0), a.max - a.min, Hex("#CFC8B8"));
+        BayLines(d, a);
+        for (float x = a.min.x; x <= a.max.x; x += 2) // a low fence along the back
+            d.Post({x, 0, a.max.y}, 0.08f, 1.2f, accent);
+        d.Box({a.Centre().x, 0.8f, a.max.y}, {a.max.x - a.min.x, 0.15f, 0.1f}, accent);
+        Sign(d, {a.max.x - 3, 0, a.max.y - 1}, accent);
+        if (a.kind == PlotKind::Storage)
+            d.Box({a.min.x + 4, 0, a.max.y - 3}, {7, 3.2f, 4}, accent);
+        break;
+    case PlotKind::Check:
+        d.Box({a.max.x - 0.9f, 0, -23}, {1.8f, 2.4f, 1.8f}, WallCream);
+        d.Box({a.max.x - 0.9f, 2.4f, -23}, {2.2f, 0.3f, 2.2f}, accent);
+        d.Box(a.service[0].at + glm::vec3(1.7f, 1, -1.5f), {3.4f, 0.15f, 0.15f}, Hex("#F0524F")); // the barrier
+        break;
+    case PlotKind::Sell: DressSell(d, a, accent); break;
+    case PlotKind::Plant: DressPlant(d, a, accent); break;
+    case PlotKind::Side: DressSide(d, a); break;
+    default: DressRoomLike(d, a, accent); break;
+    }
+}
+
+// The streets the layout drives on, drawn from its own routes' lines.
+void DrawStreets(const Dresser& d)
+{
+    const MapLayout& m = Layout();
+    const float roadZ = m.road[0].z, laneZ = Streets::LaneZ, backZ = Streets::BackLaneZ;
+    d.Flat({0, 0.01f, roadZ}, {GroundSize, 8}, Asphalt);
+    for (float x = -GroundSize / 2; x < GroundSize / 2; x += 5)
+        d.Flat({x, 0.02f, roadZ}, {2.2f, 0.25f}, Paint);
+    for (float side : {-1.f, 1.f})
+        d.Box({0, 0, roadZ + side * 4.2f}, {GroundSize, 0.18f, 0.4f}, Kerb);
+    d.Flat({-2, 0.012f, laneZ}, {200, 5}, Asphalt);
+    d.Flat({m.road[1].x, 0.012f, -23}, {5, 10}, Asphalt);
+    d.Flat({0, 0.012f, 12}, {4.5f, 60}, Asphalt);
+    d.Flat({14, 0.012f, backZ}, {52, 4.5f}, Asphalt);
+    // Zebra crossings over the road.
+    for (int i = 0; i < 7; ++i)
+        d.Flat({60, 0.025f, roadZ - 3 + i}, {3, 0.55f}, Paint);
+    for (int i = 0; i < 7; ++i)
+        d.Flat({-10, 0.025f, roadZ - 3 + i}, {3, 0.55f}, Paint);
+    for (float x = -100; x <= 104; x += 12)
+        Lamp(d, {x, 0, roadZ + 4.8f});
+    // Pavement and the neighbourhood across the road, so no view ends in an empty plain.
+    d.Flat({0, 0.008f, roadZ - 6}, {GroundSize, 4}, Paving);
+    const char* walls[] = {"#F6EBD5", "#CFE3F2", "#F4CFCF", "#E9D3F0", "#D8EFE0"};
+    for (int i = 0; i < 22; ++i)
+        House(d, {-120 + i * 11.f, 0, roadZ - 12}, 0, Hex(walls[i % 5]));
+    for (int i = 0; i < 22; ++i)
+        Tree(d, {-114 + i * 11.f, 0, roadZ - 7.5f}, 0.8f);
+}
+
+// Whether a point of open ground is clear of every plot and street by `margin`.
+bool OpenGround(glm::vec2 at, float margin)
+{
+    for (const AreaLayout& a : Layout().areas)
+        if (at.x > a.min.x - margin && at.x < a.max.x + margin && at.y > a.min.y - margin && at.y < a.max.y + margin)
+            return false;
+    const bool street = std::abs(at.y - Streets::LaneZ) < 2.5f + margin ||
+                        std::abs(at.y - Streets::BackLaneZ) < 2.2f + margin ||
+                        (std::abs(at.x) < 2.2f + margin && at.y < Streets::BackLaneZ);
+    return !street && at.y > Streets::LaneZ;
+}
+
+// Trees scattered over the open ground between plots, so no view shows a bare lawn.
+void Copses(const Dresser& d)
+{
+    constexpr float Step = 6.5f, Margin = 1.8f;
+    for (float x = -110; x <= 120; x += Step)
+        for (float z = -12; z <= 64; z += Step) {
+            const float jx = std::sin(x * 12.9898f + z * 78.233f) * 1.8f, jz = std::cos(x * 39.34f - z * 11.13f) * 1.8f;
+            const glm::vec2 at{x + jx, z + jz};
+            if (OpenGround(at, Margin) && std::fmod(std::abs(jx * 7), 1.f) < 0.8f)
+                Tree(d, {at.x, 0, at.y}, 0.75f + 0.1f * std::fmod(std::abs(jz * 5), 3.f));
+        }
+}
+
+void Surroundings(const Dresser& d)
+{
+    d.Flat({0, 0, 0}, {GroundSize, GroundSize}, Grass);
+    // Hedges and trees fill the gaps between plots; houses close the far side.
+    const glm::vec3 trees[] = {{-96, 0, -8}, {-98, 0, 8},  {-60, 0, 12}, {-46, 0, 10}, {-38, 0, 20}, {-34, 0, 34},
+                               {45, 0, 10},  {48, 0, 24},  {52, 0, 38},  {60, 0, 12},  {72, 0, 16},  {88, 0, 10},
+                               {104, 0, 6},  {-28, 0, 48}, {40, 0, 52},  {-12, 0, 62}, {28, 0, 64},  {70, 0, 40}};
+    for (size_t i = 0; i < std::size(trees); ++i)
+        Tree(d, trees[i], 0.9f + 0.15f * float(i % 3));
+    for (int i = 0; i < 16; ++i)
+        House(d, {-110 + i * 14.f, 0, 76}, 180, Hex(i % 2 ? "#F6EBD5" : "#CFE3F2"));
+    for (int i = 0; i < 4; ++i)
+        House(d, {-80 + i * 12.f, 0, 30}, 180, Hex("#F4CFCF"));
+    for (int i = 0; i < 4; ++i)
+        House(d, {66 + i * 12.f, 0, 30}, 180, Hex("#D8EFE0"));
+    Copses(d);
+    for (float x = -100; x < 110; x += 2.4f) // the hedge along the back of the town
+        d.Ball({x, 0.5f, 66}, 0.9f, GrassDark);
+}
+
+// Children that the areas read: bays, service slots, role and tool points, at their world places.
+void Markers(Object& area, const AreaLayout& a)
+{
+    auto mark = [&area](const std::string& name, glm::vec3 at, float yaw) {
+        Object& o = Object::Create(name, &area);
+        o.transform().SetPosition(at);
+        o.transform().SetEuler({0, yaw, 0});
+    };
+    for (size_t i = 0; i < a.bays.size(); ++i)
+        mark("Bay_" + std::to_string(i), a.bays[i].at, a.bays[i].yaw);
+    for (size_t i = 0; i < a.service.size(); ++i)
+        mark("ServiceSlot_" + std::to_string(i), a.service[i].at, a.service[i].yaw);
+    for (size_t i = 0; i < a.rolePoints.size(); ++i)
+        mark("RolePoint_" + std::to_string(i), a.rolePoints[i], 0);
+    for (const NamedPoint& p : a.toolPoints)
+        mark(p.name, p.at, 0);
+}
+
+// A locked plot: bare earth behind a striped fence, with a pallet and a cone.
+void DressSite(const Dresser& d, const AreaLayout& a)
+{
+    d.Flat(a.Centre() + glm::vec3(0, 0.02f, 0), a.max - a.min, Hex("#C9A878"));
+    constexpr float Panel = 1.5f;
+    for (float x = a.min.x; x <= a.max.x; x += Panel)
+        for (float z : {a.min.y, a.max.y})
+            d.Box({x, 0, z}, {Panel - 0.1f, 1.3f, 0.12f}, int(x / Panel) % 2 ? Hex("#FFC83D") : Paint);
+    for (float z = a.min.y; z <= a.max.y; z += Panel)
+        for (float x : {a.min.x, a.max.x})
+            d.Box({x, 0, z}, {0.12f, 1.3f, Panel - 0.1f}, int(z / Panel) % 2 ? Hex("#FFC83D") : Paint);
+    d.Box(a.Centre() + glm::vec3(-2, 0, 0), {2, 1.4f, 2}, Wood);
+    d.Put("Cone", meshkit::Lathe({{0, 0}, {0.4f, 0}, {0, 0.9f}}, 10), a.Centre() + glm::vec3(2, 0, -1), Hex("#F28C28"));
+}
+
+} // namespace
+
+Object& BuildTown(Object& root)
+{
+    Dresser d(root);
+    Surroundings(d);
+    DrawStreets(d);
+    Object& areas = Object::Create("AreaRoot", &root);
+    Object& byWork = Object::Create("ByWorkRoot", &areas);
+    for (const AreaLayout& a : Layout().areas) {
+        const bool side = a.kind == PlotKind::Side || a.kind == PlotKind::Plant;
+        Object& area = Object::Create(a.ObjectName(), side ? &byWork : &areas);
+        Object& model = Object::Create(UnlockedRoot, &area);
+        DressArea(d.Under(model), a);
+        // Side businesses and the check area are never shown locked; every other plot can be.
+        if (!side && a.kind != PlotKind::Check) {
+            Object& site = Object::Create(LockedRoot, &area);
+            DressSite(d.Under(site), a);
+            site.SetActive(false);
+        }
+        Markers(area, a);
+    }
+    return areas;
+}
+
+} // namespace content::map
