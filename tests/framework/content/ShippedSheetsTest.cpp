@@ -42,7 +42,7 @@ class ShippedSheets : public DataFixture {
 protected:
     void SetUp() override
     {
-        DataFixture::SetUp();
+        // The fixture's own set-up ran when `data` was bound (a later reset would leave it dangling).
         root = engine::Resources::Root();
         engine::Resources::SetRoot(Resources);
         DataHooks::GameMaxLv = [] { return 14; };
@@ -63,7 +63,16 @@ protected:
     void Need(bool ok, const std::string& what) { faults += ok ? "" : "\n  " + what; }
     void ExpectNone() { EXPECT_TRUE(faults.empty()) << faults; }
 
-    GameData& data = GameData::Instance();
+    GameData& data = FreshData();
+
+private:
+    GameData& FreshData()
+    {
+        DataFixture::SetUp();
+        return GameData::Instance();
+    }
+
+protected:
     std::filesystem::path root;
     std::string faults;
 };
