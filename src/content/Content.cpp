@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cars/Cars.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/CameraTestScene.h"
@@ -14,6 +15,7 @@ void RegisterAll()
     sounds::Register();
     kit::Register();
     hud::RegisterHud();
+    cars::Register();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
     scenes::RegisterKitScenes();
