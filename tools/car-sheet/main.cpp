@@ -42,7 +42,7 @@ constexpr int Columns = 5;
 constexpr glm::ivec2 Closeup{1200, 900};
 constexpr int IconSize = 256;
 constexpr float Step = 1.0f / 60;
-constexpr int CloseupModel = 10101;
+constexpr int DefaultCloseup = 10101;
 constexpr float HoodOpen = -65, LidOpen = 70;
 
 struct Stage {
@@ -56,11 +56,11 @@ void Floor()
     Object& floor = Object::Create("Paving");
     auto& r = floor.Add<MeshRenderer>();
     MeshBuilder b;
-    b.Append(meshkit::Plane({40, 40}, {8, 8}), glm::mat4(1), ui::Hex("#DDD6C6"));
+    b.Append(meshkit::Plane({160, 160}, {16, 16}), glm::mat4(1), ui::Hex("#DDD6C6"));
     // Joints between the slabs.
-    for (int k = -10; k <= 10; ++k) {
-        b.Append(meshkit::Plane({40, 0.03f}), glm::translate(glm::mat4(1), glm::vec3(0, 0.002f, float(k) * 1.2f)), ui::Hex("#C9C1AF"));
-        b.Append(meshkit::Plane({0.03f, 40}), glm::translate(glm::mat4(1), glm::vec3(float(k) * 1.2f + 0.6f, 0.002f, 0)), ui::Hex("#C9C1AF"));
+    for (int k = -40; k <= 40; ++k) {
+        b.Append(meshkit::Plane({160, 0.03f}), glm::translate(glm::mat4(1), glm::vec3(0, 0.002f, float(k) * 1.2f)), ui::Hex("#C9C1AF"));
+        b.Append(meshkit::Plane({0.03f, 160}), glm::translate(glm::mat4(1), glm::vec3(float(k) * 1.2f + 0.6f, 0.002f, 0)), ui::Hex("#C9C1AF"));
     }
     r.mesh = b.Build("Paving");
     r.SetMaterial(Material::Create());
@@ -152,9 +152,11 @@ Image Sheet(Stage& stage)
     return sheet;
 }
 
-Image Close(Stage& stage)
+Image Close(Stage& stage, int id)
 {
-    const CarModel* m = content::cars::FindCarModel(CloseupModel);
+    const CarModel* m = content::cars::FindCarModel(id);
+    if (!m)
+        m = content::cars::FindCarModel(DefaultCloseup);
     stage.name->SetText("");
     stage.stars->object().DestroyChildren();
     Object* car = PutCar(*m);
@@ -202,8 +204,10 @@ void Icons(Stage& stage, const fs::path& folder)
 int main(int argc, char** argv)
 {
     fs::path out = "docs/screenshots", icons;
+    int closeup = DefaultCloseup;
     CLI::App cli("Draws every car model into a contact sheet, and one car close up with its hood open.");
     cli.add_option("--out", out, "folder for cars-contact-sheet.png and car-closeup.png")->capture_default_str();
+    cli.add_option("--closeup", closeup, "the model drawn close up")->capture_default_str();
     cli.add_option("--icons", icons, "also write each model's picture into this folder");
     CLI11_PARSE(cli, argc, argv);
 
@@ -222,7 +226,7 @@ int main(int argc, char** argv)
 
     fs::create_directories(out);
     const bool ok = Sheet(stage).SavePng((out / "cars-contact-sheet.png").string()) &&
-                    Close(stage).SavePng((out / "car-closeup.png").string());
+                    Close(stage, closeup).SavePng((out / "car-closeup.png").string());
     if (!icons.empty())
         Icons(stage, icons);
     Application::Quit();

@@ -107,7 +107,7 @@ std::vector<float> RunLengths(const Grid& g, size_t i, const std::vector<size_t>
 
 class BodySkin {
 public:
-    BodySkin(const CarShape& shape, Detail detail) : shape_(shape)
+    BodySkin(const CarShape& shape, Detail detail) : shape_(shape), detail_(detail)
     {
         grid_.z = shape.RingStations(detail);
         for (float z : grid_.z)
@@ -307,9 +307,11 @@ private:
         }
     }
 
-    // The flat face that closes the nose or the tail: a fan round the ring's centre.
+    // The flat face that closes the nose or the tail: rings drawn in towards its centre, so that a dent or a mark
+    // there has points to move.
     void AddCap(size_t i, PaintRegion region, MeshBuilder& b) const
     {
+        const int Levels = detail_ == Detail::Full ? 5 : 1;
         const bool front = region == PaintRegion::Front;
         const glm::vec3 normal(0, 0, front ? 1 : -1);
         glm::vec3 centre(0);
@@ -321,23 +323,36 @@ private:
             return BodyRect(region).At({(front ? w - p.x : p.x + w) / (2 * w), p.y / h});
         };
         const uint32_t c = b.AddVertex(MeshVertex{centre, normal, glm::vec4(1), uv(centre)});
-        std::vector<uint32_t> ring;
-        for (size_t k = 0; k < grid_.m; ++k) {
-            const glm::vec3 p = grid_.Position(i, k);
-            const float shade = grid_.Point(i, k).col == Col::Under ? Under : 1.0f;
-            ring.push_back(b.AddVertex(MeshVertex{p, normal, glm::vec4(shade, shade, shade, 1), uv(p)}));
+        std::vector<std::vector<uint32_t>> rings;
+        for (int level = 1; level <= Levels; ++level) {
+            const float t = float(level) / float(Levels);
+            std::vector<uint32_t> ring;
+            for (size_t k = 0; k < grid_.m; ++k) {
+                const glm::vec3 p = glm::mix(centre, grid_.Position(i, k), t);
+                const float shade = level == Levels && grid_.Point(i, k).col == Col::Under ? Under : 1.0f;
+                ring.push_back(b.AddVertex(MeshVertex{p, normal, glm::vec4(shade, shade, shade, 1), uv(p)}));
+            }
+            rings.push_back(std::move(ring));
         }
-        for (size_t k = 0; k < grid_.m; ++k) {
-            const uint32_t a = ring[k], d = ring[(k + 1) % grid_.m];
-            // The ring runs clockwise seen from in front of the nose.
+        // The ring runs clockwise seen from in front of the nose.
+        const auto tri = [&](uint32_t p, uint32_t q, uint32_t r) {
             if (front)
-                b.AddTriangle(c, a, d);
+                b.AddTriangle(p, q, r);
             else
-                b.AddTriangle(c, d, a);
+                b.AddTriangle(p, r, q);
+        };
+        for (size_t k = 0; k < grid_.m; ++k) {
+            const size_t n = (k + 1) % grid_.m;
+            tri(c, rings[0][k], rings[0][n]);
+            for (size_t l = 1; l < rings.size(); ++l) {
+                tri(rings[l - 1][k], rings[l][k], rings[l][n]);
+                tri(rings[l - 1][k], rings[l][n], rings[l - 1][n]);
+            }
         }
     }
 
     const CarShape& shape_;
+    Detail detail_;
     Grid grid_;
     std::vector<PaintRegion> regionOf_;
     std::map<PaintRegion, std::vector<size_t>> runs_;

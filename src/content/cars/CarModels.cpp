@@ -52,14 +52,14 @@ constexpr std::array Models{
     CarModel{10603, "Quillon", "Zephyr", F::Roadster, 6, false, false, 1.04f, 1.02f, 0.97f, 1.08f, R::Mesh, G::Crest, L::Wrap, "#2F7D4F", "#1A1D22", Chrome, true},
     CarModel{10604, "Vantor", "Kestrel", F::Racer, 6, false, true, 0.98f, 1, 1, 1.05f, R::MultiSpoke, G::Mesh, L::Slim, "#FF7A1A", "#1A1D22", Graphite},
     CarModel{10605, "Marren", "Nocturne", F::Coupe, 6, false, true, 1, 1.03f, 0.95f, 1.08f, R::Mesh, G::Slats, L::Round, "#5E6B7A", "#1A1D22", Chrome, true},
-    CarModel{10606, "Quillon", "Sovereign", F::Limousine, 6, false, false, 1.03f, 1.02f, 1, 1.08f, R::Split, G::Crest, L::Slim, "#F3EEE2", "#1A1D22", Chrome, true},
+    CarModel{10606, "Quillon", "Sovereign", F::Limousine, 6, false, false, 1.0f, 1.02f, 1, 1.08f, R::Split, G::Crest, L::Slim, "#F3EEE2", "#1A1D22", Chrome, true},
     CarModel{10607, "Vantor", "Fury", F::Racer, 6, false, true, 1.02f, 1.03f, 0.97f, 1.08f, R::Split, G::Mesh, L::Wrap, "#9B5BE0", "#1A1D22", Gold},
     CarModel{10608, "Skelby", "Monarch", F::OffRoader, 6, false, false, 1.04f, 1.04f, 1, 1.1f, R::Split, G::Crest, L::Slim, "#15191F", "#1A1D22", Gold, true},
 
     CarModel{10701, "Quillon", "Comet", F::Racer, 7, false, false, 1.04f, 1.03f, 0.98f, 1.1f, R::Split, G::Crest, L::Slim, "#E3E7EC", "#1A1D22", Gold, true},
     CarModel{10702, "Vantor", "Apex", F::Racer, 7, false, true, 1.04f, 1.05f, 0.95f, 1.1f, R::Split, G::Mesh, L::Wrap, "#FFB627", "#1A1D22", Graphite},
     CarModel{10703, "Vantor", "Solstice", F::Roadster, 7, false, true, 1.04f, 1.04f, 0.96f, 1.1f, R::Mesh, G::Mesh, L::Slim, "#E0245E", "#1A1D22", Chrome, true},
-    CarModel{10704, "Quillon", "Imperial", F::Limousine, 7, false, false, 1.06f, 1.04f, 1.02f, 1.1f, R::Split, G::Crest, L::Wrap, "#3A1F4D", "#1A1D22", Gold, true},
+    CarModel{10704, "Quillon", "Imperial", F::Limousine, 7, false, false, 1.02f, 1.04f, 1.02f, 1.1f, R::Split, G::Crest, L::Wrap, "#3A1F4D", "#1A1D22", Gold, true},
     // clang-format on
 };
 

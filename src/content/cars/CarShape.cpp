@@ -23,11 +23,11 @@ const FamilyBase Families[] = {
     {Family::Saloon,    2.34f, 0.90f, 0.30f, 0.88f, 0.14f, 0.02f, 0.56f,  0.95f,  0.18f, -0.98f, -1.62f, 1.46f, -1.42f, 0.36f, 0.10f, 0.15f, {{-0.32f, 0.45f}, {-1.05f, -0.42f}}},
     {Family::Estate,    2.38f, 0.90f, 0.30f, 0.88f, 0.14f, 0.03f, 0.60f,  0.95f,  0.18f, -2.02f, -2.24f, 1.46f, -1.46f, 0.36f, 0.10f, 0.13f, {{-0.32f, 0.45f}, {-1.12f, -0.42f}, {-1.95f, -1.22f}}},
     {Family::Van,       2.40f, 0.95f, 0.38f, 1.00f, 0.12f, 0.00f, 1.06f,  1.78f,  1.12f, -2.30f, -2.38f, 1.58f, -1.52f, 0.36f, 0.06f, 0.10f, {{0.62f, 1.42f}}},
-    {Family::Pickup,    2.45f, 0.95f, 0.50f, 1.12f, 0.10f, 0.00f, 0.74f,  0.95f,  0.52f, -0.60f, -0.72f, 1.56f, -1.46f, 0.42f, 0.08f, 0.12f, {{-0.02f, 0.62f}, {-0.54f, -0.10f}}},
-    {Family::OffRoader, 2.26f, 0.95f, 0.52f, 1.12f, 0.06f, 0.00f, 0.78f,  0.96f,  0.70f, -1.96f, -2.10f, 1.42f, -1.36f, 0.43f, 0.07f, 0.08f, {{0.02f, 0.76f}, {-1.02f, -0.08f}}},
+    {Family::Pickup,    2.45f, 0.95f, 0.50f, 1.12f, 0.10f, 0.00f, 0.74f,  0.95f,  0.52f, -0.60f, -0.72f, 1.56f, -1.46f, 0.39f, 0.08f, 0.12f, {{-0.02f, 0.62f}, {-0.54f, -0.10f}}},
+    {Family::OffRoader, 2.26f, 0.95f, 0.52f, 1.12f, 0.06f, 0.00f, 0.78f,  0.96f,  0.70f, -1.96f, -2.10f, 1.42f, -1.36f, 0.39f, 0.07f, 0.08f, {{0.02f, 0.76f}, {-1.02f, -0.08f}}},
     {Family::Coupe,     2.25f, 0.92f, 0.28f, 0.80f, 0.14f, 0.00f, 0.50f,  0.75f,  0.02f, -0.62f, -1.75f, 1.36f, -1.36f, 0.36f, 0.11f, 0.16f, {{-0.72f, 0.40f}}},
     {Family::Roadster,  2.10f, 0.90f, 0.26f, 0.78f, 0.12f, 0.00f, 0.36f,  0.55f,  0.20f,  0.17f,  0.14f, 1.32f, -1.30f, 0.35f, 0.14f, 0.06f, {}},
-    {Family::Limousine, 2.52f, 0.93f, 0.30f, 0.90f, 0.12f, 0.02f, 0.56f,  1.20f,  0.52f, -1.38f, -1.88f, 1.70f, -1.56f, 0.37f, 0.10f, 0.15f, {{0.08f, 0.78f}, {-0.74f, -0.02f}, {-1.42f, -0.84f}}},
+    {Family::Limousine, 2.42f, 0.93f, 0.30f, 0.90f, 0.12f, 0.02f, 0.56f,  1.20f,  0.52f, -1.38f, -1.88f, 1.70f, -1.56f, 0.37f, 0.10f, 0.15f, {{0.08f, 0.78f}, {-0.74f, -0.02f}, {-1.42f, -0.84f}}},
     {Family::Racer,     2.25f, 0.98f, 0.20f, 0.72f, 0.20f, 0.00f, 0.43f,  0.90f,  0.28f, -0.36f, -1.55f, 1.40f, -1.30f, 0.35f, 0.16f, 0.18f, {{-0.44f, 0.58f}}},
 };
 // clang-format on
@@ -35,6 +35,7 @@ const FamilyBase Families[] = {
 constexpr float ShoulderRadius = 0.1f, BottomRadius = 0.06f;
 constexpr float HoodGap = 0.07f;  // the cowl between the windscreen's foot and the hood
 constexpr float NoseMargin = 0.3f; // deck kept in front of the hood, over the grille
+constexpr float MinLid = 1.05f;
 
 float Smooth(float a, float b, float x)
 {
@@ -69,6 +70,12 @@ void CarShape::SetFamily()
     cabinInset_ = base->cabinInset * w;
     tumble_ = base->tumble * w;
     hasRoof_ = model_.family != Family::Roadster;
+    // A rear engine needs a lid of some length behind the cabin.
+    if (model_.rearEngine && hasRoof_ && zD_ < -halfLength_ + MinLid) {
+        const float shift = -halfLength_ + MinLid - zD_;
+        zD_ += shift;
+        zC_ += shift * 0.6f;
+    }
     for (const Span& s : base->windows)
         sideWindows_.push_back({s.from * l, s.to * l});
     windscreen_ = {zB_ + 0.03f, zA_ - 0.04f};
@@ -147,7 +154,7 @@ float CarShape::FenderRise(float z) const
     for (float axle : {frontAxle_, rearAxle_}) {
         const float d = (z - axle) / r;
         if (std::abs(d) < 1)
-            need = std::max(need, (2 * wheelRadius_ + archGap_ + 0.2f) * std::sqrt(1 - d * d));
+            need = std::max(need, (2 * wheelRadius_ + archGap_ + 0.1f) * std::sqrt(1 - d * d));
     }
     return std::max(0.0f, need - deck_ + noseDrop_ * 0.5f);
 }
@@ -191,11 +198,15 @@ float CarShape::CabinBase(float z) const
     return HalfWidthAt(z) - cabinInset_;
 }
 
-const Well* CarShape::WellAt(float z) const
+const Well* CarShape::WellAt(float z, Detail detail) const
 {
-    for (const Well& w : wells_)
-        if (w.depth > 0 && w.span.Contains(z))
+    for (size_t k = 0; k < wells_.size(); ++k) {
+        const Well& w = wells_[k];
+        // The map's cars have no hood to lift, so their engine bays stay closed.
+        const bool underLid = k == hoodWell_ || (w.span.to >= halfLength_ - NoseMargin - 1e-4f);
+        if (w.depth > 0 && w.span.Contains(z) && !(detail == Detail::Map && underLid))
             return &w;
+    }
     return nullptr;
 }
 
@@ -236,7 +247,7 @@ std::vector<RingPoint> CarShape::Ring(float z, Detail detail) const
     const float y0 = Sill(z) + b * 0.5f;
     const float ys = Shoulder(z);
     const float rs = std::min(ShoulderRadius, (ys - y0) * 0.3f), rb = std::min(BottomRadius, (ys - y0) * 0.2f);
-    const float ya = glm::clamp(ArchTop(z), y0, ys - rs - rb - 0.03f);
+    const float ya = std::max(y0, std::min(ArchTop(z), ys - rs - rb - 0.03f));
     const float xi = w - tyreWidth_ - 0.12f;
     std::vector<RingPoint> r;
     const auto add = [&r](glm::vec2 p, Col c, float s = 0) { r.push_back({p, c, s}); };
@@ -264,10 +275,11 @@ std::vector<RingPoint> CarShape::Ring(float z, Detail detail) const
         add({sideTop - rs + rs * std::cos(a), ys - rs + rs * std::sin(a)}, Col::Shoulder);
     }
 
-    const Well* well = WellAt(z);
-    const float xe = well ? w - well->inset : std::min(CabinBase(z) - b, w - rs - 0.02f);
-    const int deck = full ? 3 : 1;
+    const Well* well = WellAt(z, detail);
     const float x0 = sideTop - rs;
+    // The deck only ever runs inward from the shoulder, or the skin would fold over itself.
+    const float xe = std::min(well ? w - well->inset : CabinBase(z) - b, x0 - 0.01f);
+    const int deck = full ? 3 : 1;
     for (int k = 1; k <= deck; ++k) {
         const float x = glm::mix(x0, xe, float(k) / float(deck));
         add({x, DeckY(x, z)}, Col::Deck);
@@ -301,22 +313,22 @@ std::vector<float> CarShape::RingStations(Detail detail) const
     const bool full = detail == Detail::Full;
     std::vector<float> pinned; // stations that must exist exactly
     std::vector<float> loose;  // stations that fill in the shape
-    const float step = full ? 0.05f : 0.24f;
+    const float step = full ? 0.05f : 0.34f;
     for (float z = -halfLength_; z < halfLength_; z += step)
         loose.push_back(z);
     pinned.push_back(-halfLength_);
     pinned.push_back(halfLength_);
-    for (float t : {0.35f, 0.7f, 0.9f}) {
+    for (float t : full ? std::vector<float>{0.35f, 0.7f, 0.9f} : std::vector<float>{0.6f}) {
         pinned.push_back(halfLength_ - bevel_ * (1 - t));
         pinned.push_back(-halfLength_ + bevel_ * (1 - t));
     }
     const float arch = wheelRadius_ + archGap_;
     for (float axle : {frontAxle_, rearAxle_})
-        for (float f : full ? std::vector<float>{} : std::vector<float>{-0.97f, -0.75f, -0.4f, 0.0f, 0.4f, 0.75f, 0.97f})
+        for (float f : full ? std::vector<float>{} : std::vector<float>{-0.92f, -0.5f, 0.0f, 0.5f, 0.92f})
             pinned.push_back(axle + f * arch);
     const float edge = 0.004f;
     for (const Well& w : wells_)
-        if (w.depth > 0)
+        if (w.depth > 0 && WellAt((w.span.from + w.span.to) * 0.5f, detail))
             for (float z : {w.span.from, w.span.to})
                 pinned.insert(pinned.end(), {z - edge, z + edge});
     for (const Span& s : sideWindows_)

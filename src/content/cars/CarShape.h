@@ -51,7 +51,7 @@ public:
     float DeckY(float x, float z) const;
     float CabinHeight(float z) const;
     float CabinBase(float z) const; // half-width of the cabin where it meets the deck
-    const Well* WellAt(float z) const;
+    const Well* WellAt(float z, Detail detail = Detail::Full) const;
 
     // The right half of the cross-section at z, bottom centre first; the left half is its mirror.
     std::vector<RingPoint> Ring(float z, Detail detail) const;

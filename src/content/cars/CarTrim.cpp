@@ -25,16 +25,21 @@ glm::mat4 At(glm::vec3 p)
     return glm::translate(glm::mat4(1), p);
 }
 
-void Box(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float bevel = 0.01f)
+// Small parts and the map's trim are plain boxes: a bevel there costs more triangles than it shows.
+constexpr float SmallestBevelled = 0.05f;
+
+void AddBox(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float bevel, bool plain)
 {
-    b.Append(meshkit::BevelBox(size, std::min(bevel, glm::min(size.x, glm::min(size.y, size.z)) * 0.45f), 1), At(centre), colour);
+    const float least = glm::min(size.x, glm::min(size.y, size.z));
+    const bool sharp = plain || least < SmallestBevelled * 0.5f || glm::max(size.x, glm::max(size.y, size.z)) < SmallestBevelled;
+    b.Append(meshkit::BevelBox(size, sharp ? 0.0f : std::min(bevel, least * 0.45f), 1), At(centre), colour);
 }
 
-// A disc facing +z (or -z) of radius r, t deep.
-void Disc(MeshBuilder& b, glm::vec3 centre, float r, float t, glm::vec4 colour, bool back = false, int sides = 16)
+// A disc facing along z, of radius r, t deep.
+void AddDisc(MeshBuilder& b, glm::vec3 centre, float r, float t, glm::vec4 colour, int sides)
 {
-    const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::half_pi<float>() * (back ? -1.0f : 1.0f), glm::vec3(1, 0, 0));
-    b.Append(meshkit::RoundedCylinder(r, t, t * 0.3f, sides), At(centre) * turn, colour);
+    const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
+    b.Append(meshkit::RoundedCylinder(r, t, sides > 8 ? t * 0.3f : 0.0f, sides), At(centre) * turn, colour);
 }
 
 float FrontTop(const CarShape& s)
@@ -66,6 +71,16 @@ public:
     }
 
 private:
+    void Box(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float bevel = 0.01f) const
+    {
+        AddBox(b, centre, size, colour, bevel, !full_);
+    }
+
+    void Disc(MeshBuilder& b, glm::vec3 centre, float r, float t, glm::vec4 colour) const
+    {
+        AddDisc(b, centre, r, t, colour, full_ ? 14 : 6);
+    }
+
     glm::vec3 OnFront(float x, float y, float proud) const { return {x, y, s_.FaceZ(x, y, true) + proud}; }
     glm::vec3 OnBack(float x, float y, float proud) const { return {x, y, s_.FaceZ(x, y, false) - proud}; }
 
@@ -183,7 +198,7 @@ private:
 
     void BeltStrip()
     {
-        const float from = s_.Seams().front(), to = s_.Seams().back();
+        const float from = s_.Seams().front() - 0.15f, to = s_.Seams().back();
         const float z = (from + to) * 0.5f, len = std::abs(to - from);
         const float y = s_.Shoulder(z) - 0.03f;
         for (float sign : {1.0f, -1.0f})
@@ -193,12 +208,13 @@ private:
     void Interior()
     {
         const float front = s_.HasRoof() ? s_.CabinFront() - 0.05f : s_.RoofFront() - 0.05f;
-        const float back = s_.HasRoof() ? s_.CabinRear() + 0.1f : s_.Wells().back().span.from;
-        const float zMid = (front + back) * 0.5f;
+        const float rear = s_.HasRoof() ? s_.CabinRear() + 0.1f : Cockpit().from;
+        const float zMid = (front + rear) * 0.5f;
         const float deck = s_.DeckY(0, zMid);
         const float w = s_.CabinBase(zMid) - 0.02f;
-        const float floorY = deck - (s_.HasRoof() ? 0.05f : 0.3f);
-        Box(b_, {0, floorY, zMid}, {w * 2, 0.03f, front - back}, Cabin, 0.005f);
+        const float floorY = deck - (s_.HasRoof() ? 0.25f : 0.3f);
+        const float back = std::min(0.5f, (s_.HasRoof() ? s_.RoofHeight() - deck : 0.6f) * 0.7f);
+        Box(b_, {0, floorY, zMid}, {w * 2, 0.03f, front - rear}, Cabin, 0.005f);
         // Dashboard under the windscreen, with a wheel before the driver on the left.
         const float dashZ = front - 0.12f;
         Box(b_, {0, deck + 0.06f, dashZ}, {w * 2 - 0.04f, 0.12f, 0.2f}, Cabin, 0.03f);
@@ -209,9 +225,9 @@ private:
         const float seatZ = dashZ - 0.55f;
         for (float sign : {1.0f, -1.0f}) {
             Box(b_, {sign * w * 0.5f, floorY + 0.2f, seatZ}, {w * 0.7f, 0.14f, 0.45f}, Seat, 0.05f);
-            Box(b_, {sign * w * 0.5f, floorY + 0.48f, seatZ - 0.24f}, {w * 0.66f, 0.5f, 0.12f}, Seat, 0.05f);
+            Box(b_, {sign * w * 0.5f, floorY + 0.25f + back * 0.5f, seatZ - 0.24f}, {w * 0.66f, back, 0.12f}, Seat, 0.05f);
         }
-        if (seatZ - 0.85f > back)
+        if (seatZ - 0.85f > rear)
             Box(b_, {0, floorY + 0.2f, seatZ - 0.8f}, {w * 1.8f, 0.16f, 0.45f}, Seat, 0.05f);
         if (!s_.HasRoof()) {
             // Roll hoops behind the seats.
@@ -222,6 +238,15 @@ private:
                           Colour(m_.chrome ? "#DCE2EA" : m_.trim));
             }
         }
+    }
+
+    // A roadster's open tub behind the windscreen.
+    Span Cockpit() const
+    {
+        for (const Well& w : s_.Wells())
+            if (w.span.to <= s_.RoofFront() && w.span.to > s_.RoofFront() - 0.2f)
+                return w.span;
+        return {s_.RoofFront() - 1, s_.RoofFront()};
     }
 
     void Exhausts()
@@ -255,10 +280,10 @@ private:
     {
         RoofRails();
         // Black flares round each arch, and a sill between them.
-        for (int place = 1; place <= 4; ++place) {
+        for (int place = 1; place <= 4 && full_; ++place) {
             const glm::vec3 w = s_.WheelCentre(place);
             const float sign = w.x > 0 ? 1.0f : -1.0f, r = s_.WheelRadius() + 0.1f;
-            const int n = full_ ? 12 : 5;
+            const int n = full_ ? 6 : 4;
             for (int k = 0; k < n; ++k) {
                 const float a = glm::pi<float>() * (float(k) + 0.5f) / float(n);
                 const float z = w.z + r * std::cos(a), y = w.y + r * std::sin(a);
@@ -272,9 +297,9 @@ private:
         const float h = s_.HalfLength(), y = (s_.Sill(-h) + s_.DeckY(0, -h)) * 0.5f + 0.1f;
         const glm::mat4 spare = At({0, y, -h - 0.1f}) * glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
         const float r = s_.WheelRadius();
-        b_.Append(meshkit::Lathe({{r * 0.55f, -0.1f}, {r, -0.08f}, {r, 0.08f}, {r * 0.55f, 0.1f}}, full_ ? 24 : 8), spare, Colour("#23262B"));
+        b_.Append(meshkit::Lathe({{r * 0.55f, -0.1f}, {r, -0.08f}, {r, 0.08f}, {r * 0.55f, 0.1f}}, full_ ? 16 : 8), spare, Colour("#23262B"));
         if (full_)
-            b_.Append(meshkit::RoundedCylinder(r * 0.62f, 0.19f, 0.02f, 20), spare, Colour(m_.trim == std::string_view("#2B2F38") ? "#8A939E" : m_.rimColor));
+            b_.Append(meshkit::RoundedCylinder(r * 0.62f, 0.19f, 0, 16), spare, Colour(m_.trim == std::string_view("#2B2F38") ? "#8A939E" : m_.rimColor));
     }
 
     void RoofRails()

@@ -23,7 +23,7 @@ glm::mat4 OntoX()
 }
 
 // A bar in the rim's plane from radius r0 at angle a0 to r1 at angle a1, w0 and w1 wide, t thick, face at y.
-MeshBuilder Spoke(float r0, float a0, float w0, float r1, float a1, float w1, float t)
+MeshBuilder Spoke(float r0, float a0, float w0, float r1, float a1, float w1, float t, bool rounded = true)
 {
     const glm::vec2 p0(r0 * std::cos(a0), r0 * std::sin(a0)), p1(r1 * std::cos(a1), r1 * std::sin(a1));
     const glm::vec2 dir = glm::normalize(p1 - p0), side(-dir.y, dir.x);
@@ -33,7 +33,7 @@ MeshBuilder Spoke(float r0, float a0, float w0, float r1, float a1, float w1, fl
     const glm::vec2 e0 = outline[1] - outline[0], e1 = outline[2] - outline[1];
     if (e0.x * e1.y - e0.y * e1.x > 0)
         std::swap(outline[1], outline[3]);
-    MeshBuilder s = meshkit::Extrude(outline, t, std::min(t * 0.4f, 0.01f));
+    MeshBuilder s = meshkit::Extrude(outline, t, rounded ? std::min(t * 0.4f, 0.01f) : 0.0f);
     s.Transform(glm::translate(glm::mat4(1), glm::vec3(0, -t, 0)));
     return s;
 }
@@ -71,8 +71,8 @@ void AddSpokes(MeshBuilder& b, const CarModel& m, float rim, float face)
     case RimStyle::Mesh:
         for (int k = 0; k < 12; ++k) {
             const float a = tau * float(k) / 12;
-            put(Spoke(hub * 0.8f, a, rim * 0.05f, reach, a + 0.45f, rim * 0.06f, t), metal);
-            put(Spoke(hub * 0.8f, a, rim * 0.05f, reach, a - 0.45f, rim * 0.06f, t * 0.8f), metal);
+            put(Spoke(hub * 0.8f, a, rim * 0.05f, reach, a + 0.45f, rim * 0.06f, t, false), metal);
+            put(Spoke(hub * 0.8f, a, rim * 0.05f, reach, a - 0.45f, rim * 0.06f, t * 0.8f, false), metal);
         }
         break;
     case RimStyle::Turbine:
@@ -86,7 +86,7 @@ void AddSpokes(MeshBuilder& b, const CarModel& m, float rim, float face)
         for (int k = 0; k < 6; ++k)
             for (float d : {-0.07f, 0.07f}) {
                 const float a = tau * float(k) / 6;
-                put(Spoke(hub * 0.8f, a, rim * 0.1f, reach, a + d * 1.6f, rim * 0.08f, t), metal);
+                put(Spoke(hub * 0.8f, a, rim * 0.1f, reach, a + d * 1.6f, rim * 0.08f, t, false), metal);
             }
         break;
     }
@@ -148,9 +148,9 @@ MeshBuilder BuildBrake(const CarShape& shape)
     const CarModel& m = shape.Model();
     const float r = shape.WheelRadius() * (0.5f + 0.03f * float(m.star));
     MeshBuilder b;
-    b.Append(meshkit::RoundedCylinder(r * 0.82f, 0.03f, 0.005f, 20), glm::mat4(1), Colour("#8C9199"));
+    b.Append(meshkit::RoundedCylinder(r * 0.82f, 0.03f, 0, 16), glm::mat4(1), Colour("#8C9199"));
     const glm::vec4 calliper = Colour(m.star >= 5 ? "#E8322E" : "#5A6069");
-    b.Append(meshkit::BevelBox({r * 0.35f, 0.07f, r * 0.5f}, 0.015f),
+    b.Append(meshkit::BevelBox({r * 0.35f, 0.07f, r * 0.5f}, 0),
              glm::translate(glm::mat4(1), glm::vec3(r * 0.62f, 0.0f, 0)) *
                  glm::rotate(glm::mat4(1), 0.0f, glm::vec3(0, 1, 0)),
              calliper);
