@@ -1,8 +1,8 @@
 // Every car model, walked whole: its table row, its meshes (budgets, size, dents, paint layout) and its templates
 // (the children the car's behaviour looks up). Failures name the model.
 
-#include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
+#include "content/cars/CarMeshes.h"
 #include "content/cars/CarPaintLayout.h"
 #include "content/cars/CarTemplates.h"
 #include "content/cars/Cars.h"
@@ -29,7 +29,6 @@ std::string Name(const CarModel& m)
 {
     return engine::Format("{0} {1} {2}", m.id, m.maker, m.name);
 }
-
 
 std::string Below(std::string_view a, std::string_view b)
 {
@@ -152,7 +151,8 @@ TEST_F(CarModelsTest, BodyPaintIsLaidOutWithoutOverlapOrMirroring)
                 ++counted;
                 mirrored += area > 0;
                 const glm::ivec2 lo = glm::max(glm::ivec2(glm::min(a, glm::min(b, c)) * float(Texels)), glm::ivec2(0));
-                const glm::ivec2 hi = glm::min(glm::ivec2(glm::max(a, glm::max(b, c)) * float(Texels)), glm::ivec2(Texels - 1));
+                const glm::ivec2 hi =
+                    glm::min(glm::ivec2(glm::max(a, glm::max(b, c)) * float(Texels)), glm::ivec2(Texels - 1));
                 for (int y = lo.y; y <= hi.y; ++y)
                     for (int x = lo.x; x <= hi.x; ++x) {
                         const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / float(Texels);
@@ -262,7 +262,8 @@ TEST_F(CarModelsTest, MapCarsShareTheirMeshesAndAreCheapAfterTheFirst)
     for (int k = 0; k < 5; ++k) {
         const auto start = std::chrono::steady_clock::now();
         Object* again = engine::Resources::Instantiate(MapCarTemplatePath(m.id));
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         EXPECT_EQ(again->FindDeep(names::ModBody)->Get<engine::MeshRenderer>()->mesh,
                   first->FindDeep(names::ModBody)->Get<engine::MeshRenderer>()->mesh);
         again->DestroyNow();

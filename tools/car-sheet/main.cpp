@@ -38,7 +38,7 @@ using content::cars::CarModel;
 namespace {
 
 constexpr glm::ivec2 Tile{600, 450};
-constexpr int Columns = 5;
+constexpr int Columns = 6;
 constexpr glm::ivec2 Closeup{1200, 900};
 constexpr int IconSize = 256;
 constexpr float Step = 1.0f / 60;
@@ -59,8 +59,10 @@ void Floor()
     b.Append(meshkit::Plane({160, 160}, {16, 16}), glm::mat4(1), ui::Hex("#DDD6C6"));
     // Joints between the slabs.
     for (int k = -40; k <= 40; ++k) {
-        b.Append(meshkit::Plane({160, 0.03f}), glm::translate(glm::mat4(1), glm::vec3(0, 0.002f, float(k) * 1.2f)), ui::Hex("#C9C1AF"));
-        b.Append(meshkit::Plane({0.03f, 160}), glm::translate(glm::mat4(1), glm::vec3(float(k) * 1.2f + 0.6f, 0.002f, 0)), ui::Hex("#C9C1AF"));
+        b.Append(meshkit::Plane({160, 0.03f}), glm::translate(glm::mat4(1), glm::vec3(0, 0.002f, float(k) * 1.2f)),
+                 ui::Hex("#C9C1AF"));
+        b.Append(meshkit::Plane({0.03f, 160}),
+                 glm::translate(glm::mat4(1), glm::vec3(float(k) * 1.2f + 0.6f, 0.002f, 0)), ui::Hex("#C9C1AF"));
     }
     r.mesh = b.Build("Paving");
     r.SetMaterial(Material::Create());
@@ -134,7 +136,10 @@ Image Sheet(Stage& stage)
 {
     const auto models = content::cars::CarModels();
     const int rows = int((models.size() + Columns - 1) / Columns);
-    Image sheet{Tile.x * Columns, Tile.y * rows, std::vector<uint8_t>(size_t(Tile.x * Columns * Tile.y * rows) * 4, 255)};
+    Image sheet{Tile.x * Columns, Tile.y * rows, {}};
+    // Places left over show the paving.
+    for (int k = 0; k < sheet.width * sheet.height; ++k)
+        sheet.rgba.insert(sheet.rgba.end(), {0xDD, 0xD6, 0xC6, 0xFF});
     Look(*stage.camera, {-7.2f, 4.2f, 9.0f}, {0, 0.55f, 0.1f});
     for (size_t i = 0; i < models.size(); ++i) {
         const CarModel& m = models[i];
@@ -144,7 +149,8 @@ Image Sheet(Stage& stage)
         const auto start = std::chrono::steady_clock::now();
         Object* car = PutCar(m);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%d %s %s: built in %.1f ms\n", m.id, std::string(m.maker).c_str(), std::string(m.name).c_str(), ms);
+        std::printf("%d %s %s: built in %.1f ms\n", m.id, std::string(m.maker).c_str(), std::string(m.name).c_str(),
+                    ms);
         Blit(Draw(), sheet, {int(i % Columns) * Tile.x, int(i / Columns) * Tile.y});
         if (car)
             car->DestroyNow();
@@ -211,7 +217,9 @@ int main(int argc, char** argv)
     cli.add_option("--icons", icons, "also write each model's picture into this folder");
     CLI11_PARSE(cli, argc, argv);
 
-    const fs::path data = fs::temp_directory_path() / Format("car-sheet-{0}", int(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000));
+    const fs::path data =
+        fs::temp_directory_path() /
+        Format("car-sheet-{0}", int(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000));
     AppOptions options;
     options.headless = true;
     options.size = Tile;

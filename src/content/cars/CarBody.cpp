@@ -55,14 +55,16 @@ Pane PaneOf(const CarShape& shape, const Grid& g, size_t i, size_t k, int* windo
         return p.col == Col::Roof || (p.col == Col::Corner && next.col == Col::Roof);
     };
     const bool onRoof = (pa.col == Col::Roof || pb.col == Col::Roof) &&
-                        roofy(pa, g.half[i][std::min(a + 1, g.n - 1)]) && roofy(pb, g.half[i][std::min(b + 1, g.n - 1)]);
+                        roofy(pa, g.half[i][std::min(a + 1, g.n - 1)]) &&
+                        roofy(pb, g.half[i][std::min(b + 1, g.n - 1)]);
     if (onRoof && shape.CabinHeight(z) > 0.05f) {
         if (shape.Windscreen().Contains(z))
             return Pane::Windscreen;
         if (shape.RearGlass().Contains(z))
             return Pane::Rear;
     }
-    const bool onWall = pa.col == Col::Wall && pb.col == Col::Wall && std::min(pa.s, pb.s) >= CarShape::WindowS0 - 1e-4f &&
+    const bool onWall = pa.col == Col::Wall && pb.col == Col::Wall &&
+                        std::min(pa.s, pb.s) >= CarShape::WindowS0 - 1e-4f &&
                         std::max(pa.s, pb.s) <= CarShape::WindowS1 + 1e-4f;
     if (onWall && shape.CabinHeight(z) > 0.1f && !shape.WellAt(z))
         for (size_t w = 0; w < shape.SideWindows().size(); ++w)
@@ -83,10 +85,10 @@ float Shade(const CarShape& shape, const Grid& g, size_t i, size_t k)
         return ArchShade;
     if (shape.WellAt(z) && (p.col == Col::Wall || p.col == Col::Corner || p.col == Col::Roof))
         return WellShade;
-    const bool seam = std::any_of(shape.Seams().begin(), shape.Seams().end(),
-                                  [z](float s) { return std::abs(s - z) < 1e-4f; });
-    const bool side = p.col == Col::Side || p.col == Col::Shoulder || p.col == Col::Deck ||
-                      (p.col == Col::Wall && p.s < 0.99f);
+    const bool seam =
+        std::any_of(shape.Seams().begin(), shape.Seams().end(), [z](float s) { return std::abs(s - z) < 1e-4f; });
+    const bool side =
+        p.col == Col::Side || p.col == Col::Shoulder || p.col == Col::Deck || (p.col == Col::Wall && p.s < 0.99f);
     if (seam && side && g.Point(i, k).p.y > shape.ArchTop(z) - 0.01f)
         return SeamShade;
     return 1;

@@ -13,10 +13,10 @@
 namespace content::cars {
 
 struct BayPiece {
-    std::string name;           // the child's name
-    engine::MeshBuilder mesh;   // in the piece's space
-    glm::vec3 at{0};            // in the bay's space (the body's)
-    bool shown = true;          // the spare and damaged variants start hidden
+    std::string name;         // the child's name
+    engine::MeshBuilder mesh; // in the piece's space
+    glm::vec3 at{0};          // in the bay's space (the body's)
+    bool shown = true;        // the spare and damaged variants start hidden
 };
 
 struct EngineBay {

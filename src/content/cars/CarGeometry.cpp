@@ -79,7 +79,8 @@ MeshBuilder Revolve(const std::vector<ProfilePoint>& profile, int sides, glm::ve
                 const float c = std::cos(a), sn = std::sin(a);
                 const glm::vec3 pos(profile[k].p.x * c, profile[k].p.y, profile[k].p.x * sn);
                 const glm::vec3 nor(n2.x * c, n2.y, n2.x * sn);
-                const glm::vec2 uv = glm::mix(uvMin, uvMax, glm::vec2(float(s) / float(sides), float(k) / float(count - 1)));
+                const glm::vec2 uv =
+                    glm::mix(uvMin, uvMax, glm::vec2(float(s) / float(sides), float(k) / float(count - 1)));
                 b.AddVertex(MeshVertex{pos, glm::normalize(nor), profile[k].color, uv});
             }
         }

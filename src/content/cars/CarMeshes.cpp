@@ -36,7 +36,8 @@ void AddBodyDents(Mesh& body, const CarShape& s)
     }
     const float h = s.HalfLength(), y = (s.Sill(-h) + s.DeckY(0, -h)) * 0.5f + 0.05f;
     const glm::vec3 back(s.HalfWidth() * 0.35f, y, s.FaceZ(s.HalfWidth() * 0.35f, y, false));
-    body.blendShapes.insert(body.blendShapes.begin() + 2, Dent(body, BodyDents[2], back, DentRadius, {0, 0, DentDepth}));
+    body.blendShapes.insert(body.blendShapes.begin() + 2,
+                            Dent(body, BodyDents[2], back, DentRadius, {0, 0, DentDepth}));
 }
 
 FullCarMeshes BuildFull(const CarModel& m)
@@ -54,8 +55,10 @@ FullCarMeshes BuildFull(const CarModel& m)
     out.hoodAtRear = s.HoodAtRear();
     out.hood = Finish(hood.mesh, m.id, "Hood");
     const Well& well = s.HoodWell();
-    const glm::vec3 hoodMiddle(0, s.DeckY(0, (well.span.from + well.span.to) * 0.5f), (well.span.from + well.span.to) * 0.5f);
-    out.hood->blendShapes.push_back(Dent(*out.hood, PanelDent, hoodMiddle - hood.hinge, DentRadius, {0, -DentDepth, 0}));
+    const glm::vec3 hoodMiddle(0, s.DeckY(0, (well.span.from + well.span.to) * 0.5f),
+                               (well.span.from + well.span.to) * 0.5f);
+    out.hood->blendShapes.push_back(
+        Dent(*out.hood, PanelDent, hoodMiddle - hood.hinge, DentRadius, {0, -DentDepth, 0}));
 
     out.bumper = Finish(BuildBumper(s, Detail::Full), m.id, "Bumper");
     const glm::vec3 corner(-s.HalfWidth() * 0.55f, BumperHeight(s), s.HalfLength() + 0.08f);
@@ -63,7 +66,8 @@ FullCarMeshes BuildFull(const CarModel& m)
 
     out.wheel = Finish(BuildWheel(s, Detail::Full), m.id, "Wheel");
     const float r = s.WheelRadius();
-    out.wheel->blendShapes.push_back(Dent(*out.wheel, PanelDent, {s.TyreWidth() * 0.5f, r * 0.75f, 0}, r * 0.45f, {-0.03f, -0.05f, 0}));
+    out.wheel->blendShapes.push_back(
+        Dent(*out.wheel, PanelDent, {s.TyreWidth() * 0.5f, r * 0.75f, 0}, r * 0.45f, {-0.03f, -0.05f, 0}));
     out.brake = Finish(BuildBrake(s), m.id, "Brake");
 
     if (m.HasEngineBay()) {

@@ -35,7 +35,8 @@ struct MapCarMeshes {
 };
 
 // Blend shapes of the body: dents on the left (0, 1), the back (2) and the right (3, 4).
-inline constexpr const char* BodyDents[] = {"DentLeftFront", "DentLeftRear", "DentBack", "DentRightFront", "DentRightRear"};
+inline constexpr const char* BodyDents[] = {"DentLeftFront", "DentLeftRear", "DentBack", "DentRightFront",
+                                            "DentRightRear"};
 inline constexpr const char* PanelDent = "Dent"; // the one shape of hood, bumper, wheel and map body
 
 // The model must have a row (FindCarModel).

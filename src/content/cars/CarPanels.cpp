@@ -8,7 +8,7 @@
 namespace content::cars {
 namespace {
 
-constexpr float Lip = 0.035f;       // how far the hood overlaps the well's edge
+constexpr float Lip = 0.035f; // how far the hood overlaps the well's edge
 constexpr float Thickness = 0.03f;
 constexpr float Clearance = 0.006f; // above the deck, so that the shut line shows
 const glm::vec4 Inner(0.55f, 0.55f, 0.57f, 1);
@@ -31,11 +31,10 @@ HoodBuild BuildHood(const CarShape& shape, Detail detail)
         return glm::vec3(x(i, j), shape.DeckY(x(i, j), z(i)) + Clearance, z(i)) - out.hinge;
     };
     const float w = shape.HalfWidth();
-    const auto unit = [&](int i, int j) {
-        return glm::vec2((x(i, j) + w) / (2 * w), float(i) / float(rows - 1));
-    };
+    const auto unit = [&](int i, int j) { return glm::vec2((x(i, j) + w) / (2 * w), float(i) / float(rows - 1)); };
     // Top, nose up and +x to the right as seen from above; the underside below it, seen from beneath.
-    AddSurface(out.mesh, {rows, cols, top, [&](int i, int j) { return glm::vec2(0.01f, 0.3f) + unit(i, j) * glm::vec2(0.98f, 0.69f); },
+    AddSurface(out.mesh, {rows, cols, top,
+                          [&](int i, int j) { return glm::vec2(0.01f, 0.3f) + unit(i, j) * glm::vec2(0.98f, 0.69f); },
                           [](int, int) { return glm::vec4(1); }, top(rows / 2, cols / 2) - glm::vec3(0, 1, 0)});
     const auto under = [&](int i, int j) { return top(i, j) - glm::vec3(0, Thickness, 0); };
     AddSurface(out.mesh, {rows, cols, under,
@@ -61,7 +60,8 @@ HoodBuild BuildHood(const CarShape& shape, Detail detail)
                               return r == 0 ? top(e.x, e.y) : under(e.x, e.y);
                           },
                           [&](int r, int k) {
-                              return glm::vec2(0.01f + 0.98f * float(k) / float(edge.size() - 1), 0.25f + 0.04f * float(r));
+                              return glm::vec2(0.01f + 0.98f * float(k) / float(edge.size() - 1),
+                                               0.25f + 0.04f * float(r));
                           },
                           [](int, int) { return Inner; }, middle});
     return out;
@@ -93,7 +93,8 @@ engine::MeshBuilder BuildBumper(const CarShape& shape, Detail detail)
     for (int k = 0; k < around; ++k) {
         const float a = glm::two_pi<float>() * float(k) / float(around);
         const float c = std::cos(a), s = std::sin(a);
-        section.push_back({deep * glm::sign(c) * std::pow(std::abs(c), 0.35f), tall * glm::sign(s) * std::pow(std::abs(s), 0.35f)});
+        section.push_back(
+            {deep * glm::sign(c) * std::pow(std::abs(c), 0.35f), tall * glm::sign(s) * std::pow(std::abs(s), 0.35f)});
     }
     section.push_back(section.front());
     engine::MeshBuilder b;
@@ -109,7 +110,8 @@ engine::MeshBuilder BuildBumper(const CarShape& shape, Detail detail)
                        return path[size_t(i)] + out * section[size_t(j)].x + glm::vec3(0, section[size_t(j)].y, 0);
                    },
                    [&](int i, int j) {
-                       return glm::vec2(0.01f + 0.98f * float(i) / float(n), 0.01f + 0.98f * float(j) / float(section.size() - 1));
+                       return glm::vec2(0.01f + 0.98f * float(i) / float(n),
+                                        0.01f + 0.98f * float(j) / float(section.size() - 1));
                    },
                    [&](int, int j) {
                        const float shade = section[size_t(j)].y < -tall * 0.45f ? 0.35f : 1.0f;

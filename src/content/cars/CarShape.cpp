@@ -33,7 +33,7 @@ const FamilyBase Families[] = {
 // clang-format on
 
 constexpr float ShoulderRadius = 0.1f, BottomRadius = 0.06f;
-constexpr float HoodGap = 0.07f;  // the cowl between the windscreen's foot and the hood
+constexpr float HoodGap = 0.07f;   // the cowl between the windscreen's foot and the hood
 constexpr float NoseMargin = 0.3f; // deck kept in front of the hood, over the grille
 constexpr float MinLid = 1.05f;
 
@@ -290,8 +290,8 @@ std::vector<RingPoint> CarShape::Ring(float z, Detail detail) const
     const float xt = well ? xe : xe - tumble_ * h / cabinHeight_;
     const float rr = h > 0 ? std::min(0.09f, h * 0.4f) : 0.0f;
     const float top = ye + h - rr;
-    const std::vector<float> wallS = full ? std::vector<float>{WindowS0, 0.42f, 0.7f, WindowS1, 1}
-                                          : std::vector<float>{WindowS0, WindowS1, 1};
+    const std::vector<float> wallS =
+        full ? std::vector<float>{WindowS0, 0.42f, 0.7f, WindowS1, 1} : std::vector<float>{WindowS0, WindowS1, 1};
     for (float s : wallS)
         add({glm::mix(xe, xt, s), glm::mix(ye, top, s)}, Col::Wall, s);
     const float roofY = DeckY(xt - rr, z) + h;

@@ -98,8 +98,7 @@ private:
     const CarModel& model_;
     float halfLength_ = 2.25f, halfWidth_ = 0.9f;
     float sill_ = 0.3f, deck_ = 0.9f, noseDrop_ = 0.12f, tailDrop_ = 0.05f, cabinHeight_ = 0.55f;
-    float crown_ = 0.04f, cabinInset_ = 0.12f, tumble_ = 0.14f, bevel_ = 0.12f, noseRound_ = 0.5f,
-          tailRound_ = 0.35f;
+    float crown_ = 0.04f, cabinInset_ = 0.12f, tumble_ = 0.14f, bevel_ = 0.12f, noseRound_ = 0.5f, tailRound_ = 0.35f;
     float wheelRadius_ = 0.375f, tyreWidth_ = 0.24f, frontAxle_ = 1.35f, rearAxle_ = -1.35f, archGap_ = 0.06f;
     float zA_ = 1, zB_ = 0.3f, zC_ = -1, zD_ = -1.6f;
     bool hasRoof_ = true;

@@ -101,14 +101,14 @@ void BuildRolePoints(const CarShape& s, Object& model)
 {
     const float h = s.HalfLength() + RoleDistance, w = s.HalfWidth() + RoleDistance;
     const glm::vec3 at[] = {
-        {w, 0, 0.3f},                   // SheetMetal: the right doors
-        {-w, 0, -0.3f},                 // Paint: the left side
-        {0, 0, h},                      // Replace: at the nose, by the hood
-        {-w + 0.2f, 0, s.CabinFront()}, // Glass: by the windscreen
-        {w, 0, s.FrontAxle()},          // Wheel: the front right wheel
-        {-w, 0, s.RearAxle()},          // Water
-        {w, 0, s.RearAxle()},           // Wipe
-        {0, 0, -h},                     // Bubble: at the tail
+        {w, 0, 0.3f},                      // SheetMetal: the right doors
+        {-w, 0, -0.3f},                    // Paint: the left side
+        {0, 0, h},                         // Replace: at the nose, by the hood
+        {-w + 0.2f, 0, s.CabinFront()},    // Glass: by the windscreen
+        {w, 0, s.FrontAxle()},             // Wheel: the front right wheel
+        {-w, 0, s.RearAxle()},             // Water
+        {w, 0, s.RearAxle()},              // Wipe
+        {0, 0, -h},                        // Bubble: at the tail
         {-w, 0, s.Seams().front() - 0.3f}, // Seat: the driver's door
     };
     Object& points = Child(model, names::RolePoints);
@@ -128,12 +128,14 @@ void BuildLights(const CarShape& s, Object& body)
     glow->SetColor("_EmissionColor", glm::vec4(0.9f, 0.85f, 0.6f, 1));
     auto red = Material::Create(nullptr, "CarTailGlow");
     red->SetColor("_EmissionColor", glm::vec4(0.9f, 0.15f, 0.1f, 1));
-    const auto disc = engine::meshkit::BevelBox({lamps.size.x * 0.8f, lamps.size.y * 0.7f, 0.02f}, 0.008f).Build("CarLampGlow");
+    const auto disc =
+        engine::meshkit::BevelBox({lamps.size.x * 0.8f, lamps.size.y * 0.7f, 0.02f}, 0.008f).Build("CarLampGlow");
     for (auto [name, places, mat, dir] : {std::tuple{names::FrontLights, lamps.front, glow, 1.0f},
                                           std::tuple{names::BackLights, lamps.back, red, -1.0f}}) {
         Object& group = Child(root, name);
         for (size_t k = 0; k < 2; ++k)
-            Show(Child(group, engine::Format("{0}_{1}", name, k + 1), places[k] + glm::vec3(0, 0, dir * 0.03f)), disc, mat)
+            Show(Child(group, engine::Format("{0}_{1}", name, k + 1), places[k] + glm::vec3(0, 0, dir * 0.03f)), disc,
+                 mat)
                 .castShadows = false;
     }
     root.SetActive(false);

@@ -31,7 +31,8 @@ constexpr float SmallestBevelled = 0.05f;
 void AddBox(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float bevel, bool plain)
 {
     const float least = glm::min(size.x, glm::min(size.y, size.z));
-    const bool sharp = plain || least < SmallestBevelled * 0.5f || glm::max(size.x, glm::max(size.y, size.z)) < SmallestBevelled;
+    const bool sharp =
+        plain || least < SmallestBevelled * 0.5f || glm::max(size.x, glm::max(size.y, size.z)) < SmallestBevelled;
     b.Append(meshkit::BevelBox(size, sharp ? 0.0f : std::min(bevel, least * 0.45f), 1), At(centre), colour);
 }
 
@@ -104,15 +105,17 @@ private:
             return;
         if (m_.grille == GrilleStyle::Slats) {
             for (int k = 0; k < 3; ++k)
-                Box(b_, c + glm::vec3(0, tall * (float(k) - 1) * 0.3f, 0.018f), {width * 0.96f, 0.018f, 0.02f}, frame, 0.006f);
+                Box(b_, c + glm::vec3(0, tall * (float(k) - 1) * 0.3f, 0.018f), {width * 0.96f, 0.018f, 0.02f}, frame,
+                    0.006f);
         } else if (m_.grille == GrilleStyle::Mesh) {
             for (int i = 0; i < 8; ++i)
                 for (int j = 0; j < 3; ++j)
-                    Box(b_, c + glm::vec3(width * (float(i) - 3.5f) / 8.5f, tall * (float(j) - 1) * 0.3f, 0.016f), {0.03f, 0.02f, 0.02f},
-                        Colour("#4A505A"), 0.005f);
+                    Box(b_, c + glm::vec3(width * (float(i) - 3.5f) / 8.5f, tall * (float(j) - 1) * 0.3f, 0.016f),
+                        {0.03f, 0.02f, 0.02f}, Colour("#4A505A"), 0.005f);
         } else {
             for (int i = 0; i < 7; ++i)
-                Box(b_, c + glm::vec3(width * (float(i) - 3) / 7.5f, 0, 0.018f), {0.012f, tall * 0.9f, 0.02f}, frame, 0.004f);
+                Box(b_, c + glm::vec3(width * (float(i) - 3) / 7.5f, 0, 0.018f), {0.012f, tall * 0.9f, 0.02f}, frame,
+                    0.004f);
         }
     }
 
@@ -134,7 +137,8 @@ private:
             case LampStyle::Slim:
             case LampStyle::Wrap:
                 Box(b_, p, {lamps.size.x, lamps.size.y, 0.05f}, Black, 0.012f);
-                Box(b_, p + glm::vec3(-sign * lamps.size.x * 0.1f, 0, 0.01f), {lamps.size.x * 0.7f, lamps.size.y * 0.45f, 0.05f}, Lens, 0.01f);
+                Box(b_, p + glm::vec3(-sign * lamps.size.x * 0.1f, 0, 0.01f),
+                    {lamps.size.x * 0.7f, lamps.size.y * 0.45f, 0.05f}, Lens, 0.01f);
                 if (m_.lamps == LampStyle::Wrap) {
                     const float z = p.z - 0.12f;
                     Box(b_, {sign * (s_.HalfWidthAt(z) - 0.05f), p.y, z}, {0.09f, lamps.size.y, 0.16f}, Amber, 0.012f);
@@ -156,7 +160,8 @@ private:
             const glm::vec3 p = lamps.back[size_t(side)];
             Box(b_, p, {lamps.size.x, lamps.size.y * 1.15f, 0.05f}, Tail, 0.015f);
             if (full_)
-                Box(b_, p + glm::vec3(0, -lamps.size.y * 0.3f, -0.01f), {lamps.size.x * 0.8f, lamps.size.y * 0.3f, 0.05f}, Amber, 0.008f);
+                Box(b_, p + glm::vec3(0, -lamps.size.y * 0.3f, -0.01f),
+                    {lamps.size.x * 0.8f, lamps.size.y * 0.3f, 0.05f}, Amber, 0.008f);
         }
     }
 
@@ -168,7 +173,8 @@ private:
         for (auto [p, dir] : {std::pair{front, 1.0f}, {back, -1.0f}}) {
             Box(b_, p, plate, Plate, 0.008f);
             for (int k = 0; k < 5; ++k)
-                Box(b_, p + glm::vec3(-0.15f + 0.075f * float(k), 0, dir * 0.008f), {0.045f, 0.06f, 0.01f}, PlateInk, 0.003f);
+                Box(b_, p + glm::vec3(-0.15f + 0.075f * float(k), 0, dir * 0.008f), {0.045f, 0.06f, 0.01f}, PlateInk,
+                    0.003f);
         }
     }
 
@@ -180,7 +186,8 @@ private:
             const float x = sign * (s_.CabinBase(z) + 0.1f);
             Box(b_, {x, y, z}, {0.14f, 0.1f, 0.09f}, Colour(m_.trim), 0.03f);
             Box(b_, {x, y, z - 0.04f}, {0.11f, 0.07f, 0.02f}, Glass, 0.01f);
-            Box(b_, {sign * (s_.CabinBase(z) + 0.02f), y - 0.03f, z + 0.02f}, {0.06f, 0.04f, 0.05f}, Colour(m_.trim), 0.01f);
+            Box(b_, {sign * (s_.CabinBase(z) + 0.02f), y - 0.03f, z + 0.02f}, {0.06f, 0.04f, 0.05f}, Colour(m_.trim),
+                0.01f);
         }
     }
 
@@ -220,12 +227,14 @@ private:
         Box(b_, {0, deck + 0.06f, dashZ}, {w * 2 - 0.04f, 0.12f, 0.2f}, Cabin, 0.03f);
         const glm::mat4 wheelTurn = At({-w * 0.5f, deck + 0.16f, dashZ - 0.16f}) *
                                     glm::rotate(glm::mat4(1), glm::radians(70.0f), glm::vec3(1, 0, 0));
-        b_.Append(meshkit::Lathe({{0.15f, -0.012f}, {0.17f, 0}, {0.15f, 0.012f}, {0.13f, 0}, {0.15f, -0.012f}}, 16), wheelTurn, Black);
+        b_.Append(meshkit::Lathe({{0.15f, -0.012f}, {0.17f, 0}, {0.15f, 0.012f}, {0.13f, 0}, {0.15f, -0.012f}}, 16),
+                  wheelTurn, Black);
         // Seats: a pair in front, and a bench behind where the cabin is long enough.
         const float seatZ = dashZ - 0.55f;
         for (float sign : {1.0f, -1.0f}) {
             Box(b_, {sign * w * 0.5f, floorY + 0.2f, seatZ}, {w * 0.7f, 0.14f, 0.45f}, Seat, 0.05f);
-            Box(b_, {sign * w * 0.5f, floorY + 0.25f + back * 0.5f, seatZ - 0.24f}, {w * 0.66f, back, 0.12f}, Seat, 0.05f);
+            Box(b_, {sign * w * 0.5f, floorY + 0.25f + back * 0.5f, seatZ - 0.24f}, {w * 0.66f, back, 0.12f}, Seat,
+                0.05f);
         }
         if (seatZ - 0.85f > rear)
             Box(b_, {0, floorY + 0.2f, seatZ - 0.8f}, {w * 1.8f, 0.16f, 0.45f}, Seat, 0.05f);
@@ -234,8 +243,8 @@ private:
             for (float sign : {1.0f, -1.0f}) {
                 const glm::mat4 hoop = At({sign * w * 0.5f, deck + 0.04f, seatZ - 0.4f}) *
                                        glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
-                b_.Append(meshkit::Lathe({{0.2f, -0.02f}, {0.23f, 0}, {0.2f, 0.02f}, {0.17f, 0}, {0.2f, -0.02f}}, 14), hoop,
-                          Colour(m_.chrome ? "#DCE2EA" : m_.trim));
+                b_.Append(meshkit::Lathe({{0.2f, -0.02f}, {0.23f, 0}, {0.2f, 0.02f}, {0.17f, 0}, {0.2f, -0.02f}}, 14),
+                          hoop, Colour(m_.chrome ? "#DCE2EA" : m_.trim));
             }
         }
     }
@@ -256,9 +265,11 @@ private:
         const int pipes = m_.star >= 5 ? 2 : 1;
         for (int k = 0; k < pipes; ++k) {
             const float x = pipes == 1 ? s_.HalfWidth() * 0.55f : (k == 0 ? 1.0f : -1.0f) * s_.HalfWidth() * 0.45f;
-            const glm::mat4 turn = At({x, y, -h + 0.02f}) * glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
-            b_.Append(meshkit::Lathe({{0, -0.12f}, {0.045f, -0.12f}, {0.05f, 0.08f}, {0.04f, 0.08f}, {0.035f, 0.0f}, {0, 0}}, 14), turn,
-                      Colour("#C9CFD8"));
+            const glm::mat4 turn =
+                At({x, y, -h + 0.02f}) * glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
+            b_.Append(meshkit::Lathe(
+                          {{0, -0.12f}, {0.045f, -0.12f}, {0.05f, 0.08f}, {0.04f, 0.08f}, {0.035f, 0.0f}, {0, 0}}, 14),
+                      turn, Colour("#C9CFD8"));
         }
     }
 
@@ -270,7 +281,8 @@ private:
         case Family::Racer: Wing(); break;
         case Family::Van:
             for (float sign : {1.0f, -1.0f})
-                Box(b_, {sign * (s_.HalfWidth() + 0.01f), s_.Sill(0) + 0.25f, -0.2f}, {0.03f, 0.05f, 3.2f}, Colour(m_.trim), 0.015f);
+                Box(b_, {sign * (s_.HalfWidth() + 0.01f), s_.Sill(0) + 0.25f, -0.2f}, {0.03f, 0.05f, 3.2f},
+                    Colour(m_.trim), 0.015f);
             break;
         default: break;
         }
@@ -287,19 +299,24 @@ private:
             for (int k = 0; k < n; ++k) {
                 const float a = glm::pi<float>() * (float(k) + 0.5f) / float(n);
                 const float z = w.z + r * std::cos(a), y = w.y + r * std::sin(a);
-                Box(b_, {sign * (s_.SideX(z) + 0.01f), y, z}, {0.05f, 0.08f, glm::pi<float>() * r / float(n) + 0.03f}, Black, 0.015f);
+                Box(b_, {sign * (s_.SideX(z) + 0.01f), y, z}, {0.05f, 0.08f, glm::pi<float>() * r / float(n) + 0.03f},
+                    Black, 0.015f);
             }
         }
         const float front = s_.FrontAxle() - s_.WheelRadius() - 0.12f, back = s_.RearAxle() + s_.WheelRadius() + 0.12f;
         for (float sign : {1.0f, -1.0f})
-            Box(b_, {sign * (s_.SideX(0) + 0.005f), s_.Sill(0) + 0.06f, (front + back) * 0.5f}, {0.05f, 0.12f, front - back}, Black, 0.02f);
+            Box(b_, {sign * (s_.SideX(0) + 0.005f), s_.Sill(0) + 0.06f, (front + back) * 0.5f},
+                {0.05f, 0.12f, front - back}, Black, 0.02f);
         // The spare wheel on the tail door.
         const float h = s_.HalfLength(), y = (s_.Sill(-h) + s_.DeckY(0, -h)) * 0.5f + 0.1f;
-        const glm::mat4 spare = At({0, y, -h - 0.1f}) * glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
+        const glm::mat4 spare =
+            At({0, y, -h - 0.1f}) * glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0));
         const float r = s_.WheelRadius();
-        b_.Append(meshkit::Lathe({{r * 0.55f, -0.1f}, {r, -0.08f}, {r, 0.08f}, {r * 0.55f, 0.1f}}, full_ ? 16 : 8), spare, Colour("#23262B"));
+        b_.Append(meshkit::Lathe({{r * 0.55f, -0.1f}, {r, -0.08f}, {r, 0.08f}, {r * 0.55f, 0.1f}}, full_ ? 16 : 8),
+                  spare, Colour("#23262B"));
         if (full_)
-            b_.Append(meshkit::RoundedCylinder(r * 0.62f, 0.19f, 0, 16), spare, Colour(m_.trim == std::string_view("#2B2F38") ? "#8A939E" : m_.rimColor));
+            b_.Append(meshkit::RoundedCylinder(r * 0.62f, 0.19f, 0, 16), spare,
+                      Colour(m_.trim == std::string_view("#2B2F38") ? "#8A939E" : m_.rimColor));
     }
 
     void RoofRails()
@@ -329,7 +346,8 @@ private:
         if (full_)
             for (float sign : {1.0f, -1.0f}) {
                 const float iz = s_.RearAxle() + s_.WheelRadius() + 0.35f;
-                Box(b_, {sign * (s_.SideX(iz) - 0.01f), s_.Shoulder(iz) - 0.2f, iz}, {0.03f, 0.14f, 0.4f}, Black, 0.02f);
+                Box(b_, {sign * (s_.SideX(iz) - 0.01f), s_.Shoulder(iz) - 0.2f, iz}, {0.03f, 0.14f, 0.4f}, Black,
+                    0.02f);
             }
     }
 

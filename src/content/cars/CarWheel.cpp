@@ -52,7 +52,10 @@ void AddSpokes(MeshBuilder& b, const CarModel& m, float rim, float face)
         for (int k = 0; k < 6; ++k) {
             const float a = tau * float(k) / 6;
             MeshBuilder hole = meshkit::RoundedCylinder(rim * 0.09f, 0.01f, 0, 10);
-            b.Append(hole, glm::translate(glm::mat4(1), glm::vec3(std::cos(a) * rim * 0.55f, face + 0.012f, std::sin(a) * rim * 0.55f)), WellDark);
+            b.Append(hole,
+                     glm::translate(glm::mat4(1),
+                                    glm::vec3(std::cos(a) * rim * 0.55f, face + 0.012f, std::sin(a) * rim * 0.55f)),
+                     WellDark);
         }
         break;
     }
@@ -91,7 +94,9 @@ void AddSpokes(MeshBuilder& b, const CarModel& m, float rim, float face)
         break;
     }
     // Hub and centre cap.
-    put(Revolve({{{hub, -0.03f}, dark}, {{hub, 0.005f}, metal}, {{hub * 0.6f, 0.02f}, metal}, {{0, 0.022f}, metal}}, 16), metal);
+    put(Revolve({{{hub, -0.03f}, dark}, {{hub, 0.005f}, metal}, {{hub * 0.6f, 0.02f}, metal}, {{0, 0.022f}, metal}},
+                16),
+        metal);
 }
 
 } // namespace
@@ -106,8 +111,8 @@ MeshBuilder BuildWheel(const CarShape& shape, Detail detail)
     const glm::vec4 metal = Colour(m.rimColor);
     MeshBuilder b;
     if (detail == Detail::Map) {
-        b.Append(Revolve({{{rim, -h}, Sidewall}, {{r, -h * 0.7f}, Tread}, {{r, h * 0.7f}, Tread}, {{rim, h}, Sidewall}}, 10,
-                         {0.01f, 0.01f}, {0.49f, 0.99f}));
+        b.Append(Revolve({{{rim, -h}, Sidewall}, {{r, -h * 0.7f}, Tread}, {{r, h * 0.7f}, Tread}, {{rim, h}, Sidewall}},
+                         10, {0.01f, 0.01f}, {0.49f, 0.99f}));
         b.Append(Revolve({{{rim, h * 0.6f}, metal}, {{rim * 0.3f, h * 0.7f}, metal}, {{0, h * 0.7f}, metal}}, 10,
                          {0.51f, 0.01f}, {0.99f, 0.99f}));
         b.Transform(OntoX());

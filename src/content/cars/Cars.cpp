@@ -17,10 +17,10 @@ void RegisterMeshes(const CarModel& m)
 {
     using Full = std::shared_ptr<Mesh> FullCarMeshes::*;
     using Map = std::shared_ptr<Mesh> MapCarMeshes::*;
-    const std::pair<const char*, Full> full[] = {{"Body", &FullCarMeshes::body},     {"Trim", &FullCarMeshes::trim},
-                                                 {"Hood", &FullCarMeshes::hood},     {"Window", &FullCarMeshes::windows},
-                                                 {"Bumper", &FullCarMeshes::bumper}, {"Wheel", &FullCarMeshes::wheel},
-                                                 {"Brake", &FullCarMeshes::brake}};
+    const std::pair<const char*, Full> full[] = {
+        {"Body", &FullCarMeshes::body},      {"Trim", &FullCarMeshes::trim},     {"Hood", &FullCarMeshes::hood},
+        {"Window", &FullCarMeshes::windows}, {"Bumper", &FullCarMeshes::bumper}, {"Wheel", &FullCarMeshes::wheel},
+        {"Brake", &FullCarMeshes::brake}};
     for (auto [piece, member] : full)
         Library<Mesh>::Register(MeshPath(m.id, piece), [&m, member] { return FullMeshes(m).*member; });
     const std::pair<const char*, Map> map[] = {
@@ -35,7 +35,8 @@ void Register()
 {
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
-        engine::Resources::RegisterTemplate(CarTemplatePath(m.id), [&m](engine::Object& root) { BuildCarTemplate(m, root); });
+        engine::Resources::RegisterTemplate(CarTemplatePath(m.id),
+                                            [&m](engine::Object& root) { BuildCarTemplate(m, root); });
         engine::Resources::RegisterTemplate(MapCarTemplatePath(m.id),
                                             [&m](engine::Object& root) { BuildMapCarTemplate(m, root); });
         if (m.HasEngineBay())
