@@ -10,20 +10,20 @@ namespace content::cars {
 using engine::MeshBuilder;
 using engine::MeshVertex;
 
-void AddSurface(MeshBuilder& b, const SurfaceSpec& spec)
+void AddSurface(MeshBuilder& b, const SurfaceGrid& grid)
 {
-    const int rows = spec.rows, cols = spec.cols;
+    const int rows = grid.rows, cols = grid.cols;
     std::vector<glm::vec3> p(size_t(rows * cols)), n(size_t(rows * cols), glm::vec3(0));
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
-            p[size_t(i * cols + j)] = spec.at(i, j);
+            p[size_t(i * cols + j)] = grid.at(i, j);
     const auto P = [&](int i, int j) { return p[size_t(i * cols + j)]; };
     float outward = 0;
     for (int i = 0; i + 1 < rows; ++i)
         for (int j = 0; j + 1 < cols; ++j) {
             const glm::vec3 f = glm::cross(P(i, j + 1) - P(i, j), P(i + 1, j + 1) - P(i, j)) +
                                 glm::cross(P(i + 1, j + 1) - P(i, j), P(i + 1, j) - P(i, j));
-            outward += glm::dot(f, P(i, j) - spec.inside);
+            outward += glm::dot(f, P(i, j) - grid.inside);
             for (auto [r, c] : {std::pair{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}})
                 n[size_t(r * cols + c)] += f;
         }
@@ -33,7 +33,7 @@ void AddSurface(MeshBuilder& b, const SurfaceSpec& spec)
         for (int j = 0; j < cols; ++j) {
             glm::vec3 normal = n[size_t(i * cols + j)] * sign;
             normal = glm::dot(normal, normal) > 1e-14f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
-            b.AddVertex(MeshVertex{P(i, j), normal, spec.color(i, j), spec.uv(i, j)});
+            b.AddVertex(MeshVertex{P(i, j), normal, grid.color(i, j), grid.uv(i, j)});
         }
     const auto at = [&](int i, int j) { return base + uint32_t(i * cols + j); };
     for (int i = 0; i + 1 < rows; ++i)

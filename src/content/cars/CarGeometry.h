@@ -12,7 +12,7 @@
 
 namespace content::cars {
 
-struct SurfaceSpec {
+struct SurfaceGrid {
     int rows = 2, cols = 2;
     std::function<glm::vec3(int, int)> at;
     std::function<glm::vec2(int, int)> uv = [](int, int) { return glm::vec2(0); };
@@ -20,7 +20,7 @@ struct SurfaceSpec {
     // A point inside the solid: the surface is wound to face away from it.
     glm::vec3 inside{0};
 };
-void AddSurface(engine::MeshBuilder& b, const SurfaceSpec& spec);
+void AddSurface(engine::MeshBuilder& b, const SurfaceGrid& grid);
 
 // Revolves (radius, height) points round the y axis; each point keeps its colour. Normals follow the profile,
 // creased where it turns by more than about 50 degrees.
