@@ -93,7 +93,8 @@ void CarShape::SetFamily()
     }
     if (model_.family == Family::Roadster)
         wells_.push_back({{-0.84f * l, zD_ - 0.02f}, 0.3f * h, 0.16f});
-    const float frontDepth = model_.rearEngine || model_.electric ? 0.16f : bay;
+    // A rear-engined car has no front lid, so its nose stays closed.
+    const float frontDepth = model_.rearEngine ? 0.0f : model_.electric ? 0.16f : bay;
     wells_.push_back({{std::min(zA_ - HoodGap, nose - 0.3f), nose}, frontDepth, 0.2f});
     if (!model_.rearEngine)
         hoodWell_ = wells_.size() - 1;
