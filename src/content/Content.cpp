@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/cars/Cars.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
@@ -20,6 +21,7 @@ void RegisterAll()
     hud::RegisterHud();
     services::RegisterServices();
     ads::RegisterAdverts();
+    cars::Register();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
     scenes::RegisterKitScenes();

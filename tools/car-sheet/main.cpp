@@ -1,0 +1,246 @@
+// Draws every car model in a three-quarter view on a paving floor under the sun, labelled with its name and star,
+// into one contact sheet, and one car close up with its hood open on the engine bay. With --icons it also writes
+// each model's picture, rendered from the model, where the game finds it.
+
+#include "content/Content.h"
+#include "content/cars/CarModels.h"
+#include "content/cars/CarTemplates.h"
+#include "content/kit/Kit.h"
+
+#include "engine/core/Format.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "engine/ui/graphics/Text.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace engine;
+using content::cars::CarModel;
+
+namespace {
+
+constexpr glm::ivec2 Tile{600, 450};
+constexpr int Columns = 6;
+constexpr glm::ivec2 Closeup{1200, 900};
+constexpr int IconSize = 256;
+constexpr float Step = 1.0f / 60;
+constexpr int DefaultCloseup = 10101;
+constexpr float HoodOpen = -65, LidOpen = 70;
+
+struct Stage {
+    Camera* camera = nullptr;
+    ui::Text* name = nullptr;
+    ui::RectTransform* stars = nullptr;
+};
+
+void Floor()
+{
+    Object& floor = Object::Create("Paving");
+    auto& r = floor.Add<MeshRenderer>();
+    MeshBuilder b;
+    b.Append(meshkit::Plane({160, 160}, {16, 16}), glm::mat4(1), ui::Hex("#DDD6C6"));
+    // Joints between the slabs.
+    for (int k = -40; k <= 40; ++k) {
+        b.Append(meshkit::Plane({160, 0.03f}), glm::translate(glm::mat4(1), glm::vec3(0, 0.002f, float(k) * 1.2f)),
+                 ui::Hex("#C9C1AF"));
+        b.Append(meshkit::Plane({0.03f, 160}),
+                 glm::translate(glm::mat4(1), glm::vec3(float(k) * 1.2f + 0.6f, 0.002f, 0)), ui::Hex("#C9C1AF"));
+    }
+    r.mesh = b.Build("Paving");
+    r.SetMaterial(Material::Create());
+    r.castShadows = false;
+}
+
+Stage BuildStage()
+{
+    Stage stage;
+    Object& eye = Object::Create("Camera");
+    stage.camera = &eye.Add<Camera>();
+    stage.camera->fieldOfView = 24;
+    Object& sun = Object::Create("Sun");
+    sun.transform().SetForward(glm::normalize(glm::vec3(0.5f, -0.85f, -0.35f)));
+    auto& light = sun.Add<Light>();
+    light.shadowDistance = 20;
+    light.shadowResolution = 2048;
+    Floor();
+
+    Object& root = Object::Create("Canvas");
+    ui::RectTransform& c = root.Add<ui::Canvas>().rect();
+    auto& label = ui::RectTransform::Create("Name", c);
+    label.SetAnchors({0.5f, 0}, {0.5f, 0});
+    label.SetSizeDelta({2400, 200});
+    label.SetAnchoredPosition({0, 170});
+    stage.name = &label.object().Add<ui::Text>();
+    stage.name->SetFont(FontStyle::Black);
+    stage.name->SetFontSize(140);
+    stage.name->SetAlignment(TextAlign::Center);
+    stage.name->SetColor(ui::Hex("#24324A"));
+    auto& stars = ui::RectTransform::Create("Stars", c);
+    stars.SetAnchors({0.5f, 1}, {0.5f, 1});
+    stars.SetSizeDelta({1400, 200});
+    stars.SetAnchoredPosition({0, -150});
+    stage.stars = &stars;
+    return stage;
+}
+
+void Look(Camera& camera, glm::vec3 from, glm::vec3 at)
+{
+    camera.transform().SetPosition(from);
+    camera.transform().LookAt(at);
+}
+
+Image Draw()
+{
+    for (int k = 0; k < 3; ++k)
+        Application::Frame(Step, false);
+    Application::DrawOnly();
+    Image image = Renderer::ReadPixels();
+    Window::Swap();
+    return image;
+}
+
+void Blit(const Image& tile, Image& sheet, glm::ivec2 at)
+{
+    for (int y = 0; y < tile.height && at.y + y < sheet.height; ++y)
+        std::copy_n(&tile.rgba[size_t(y) * tile.width * 4], size_t(tile.width) * 4,
+                    &sheet.rgba[(size_t(at.y + y) * sheet.width + at.x) * 4]);
+}
+
+Object* PutCar(const CarModel& m)
+{
+    Object* car = Resources::Instantiate(content::cars::CarTemplatePath(m.id));
+    if (car)
+        car->transform().SetEuler({0, 0, 0});
+    return car;
+}
+
+Image Sheet(Stage& stage)
+{
+    const auto models = content::cars::CarModels();
+    const int rows = int((models.size() + Columns - 1) / Columns);
+    Image sheet{Tile.x * Columns, Tile.y * rows, {}};
+    // Places left over show the paving.
+    for (int k = 0; k < sheet.width * sheet.height; ++k)
+        sheet.rgba.insert(sheet.rgba.end(), {0xDD, 0xD6, 0xC6, 0xFF});
+    Look(*stage.camera, {-7.2f, 4.2f, 9.0f}, {0, 0.55f, 0.1f});
+    for (size_t i = 0; i < models.size(); ++i) {
+        const CarModel& m = models[i];
+        stage.name->SetText(Format("{0} {1}", m.maker, m.name));
+        stage.stars->object().DestroyChildren();
+        content::kit::Stars(*stage.stars, m.star, m.star, 110);
+        const auto start = std::chrono::steady_clock::now();
+        Object* car = PutCar(m);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%d %s %s: built in %.1f ms\n", m.id, std::string(m.maker).c_str(), std::string(m.name).c_str(),
+                    ms);
+        Blit(Draw(), sheet, {int(i % Columns) * Tile.x, int(i / Columns) * Tile.y});
+        if (car)
+            car->DestroyNow();
+    }
+    return sheet;
+}
+
+Image Close(Stage& stage, int id)
+{
+    const CarModel* m = content::cars::FindCarModel(id);
+    if (!m)
+        m = content::cars::FindCarModel(DefaultCloseup);
+    stage.name->SetText("");
+    stage.stars->object().DestroyChildren();
+    Object* car = PutCar(*m);
+    if (Object* hood = car ? car->FindDeep(content::cars::names::ModHood) : nullptr)
+        hood->transform().SetLocalEuler({m->rearEngine ? LidOpen : HoodOpen, 0, 0});
+    auto target = RenderTexture::Create(Closeup.x, Closeup.y, 4);
+    stage.camera->target = target;
+    Look(*stage.camera, {-3.6f, 3.3f, 6.4f}, {0, 0.6f, 1.0f});
+    Draw();
+    Image image = target->ReadPixels();
+    stage.camera->target = nullptr;
+    if (car)
+        car->DestroyNow();
+    return image;
+}
+
+void Icons(Stage& stage, const fs::path& folder)
+{
+    fs::create_directories(folder);
+    stage.name->SetText("");
+    stage.stars->object().DestroyChildren();
+    auto target = RenderTexture::Create(IconSize, IconSize, 4);
+    stage.camera->target = target;
+    stage.camera->clear = ClearMode::Color;
+    stage.camera->background = glm::vec4(0);
+    stage.camera->cullingMask = ~(1u << content::cars::CarTapLayer) & ~1u;
+    for (const CarModel& m : content::cars::CarModels()) {
+        Object* car = PutCar(m);
+        // Only the car: its meshes move to a layer of their own for the picture.
+        if (car)
+            for (MeshRenderer* r : car->GetAllInChildren<MeshRenderer>())
+                r->object().SetLayer(31);
+        stage.camera->cullingMask = 1u << 31;
+        Look(*stage.camera, {-6.4f, 3.6f, 7.8f}, {0, 0.6f, 0.1f});
+        Draw();
+        target->ReadPixels().SavePng((folder / Format("ico_{0}.png", m.id)).string());
+        if (car)
+            car->DestroyNow();
+    }
+    stage.camera->target = nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path out = "docs/screenshots", icons;
+    int closeup = DefaultCloseup;
+    CLI::App cli("Draws every car model into a contact sheet, and one car close up with its hood open.");
+    cli.add_option("--out", out, "folder for cars-contact-sheet.png and car-closeup.png")->capture_default_str();
+    cli.add_option("--closeup", closeup, "the model drawn close up")->capture_default_str();
+    cli.add_option("--icons", icons, "also write each model's picture into this folder");
+    CLI11_PARSE(cli, argc, argv);
+
+    const fs::path data =
+        fs::temp_directory_path() /
+        Format("car-sheet-{0}", int(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000));
+    AppOptions options;
+    options.headless = true;
+    options.size = Tile;
+    options.dataFolder = data;
+    Application::Open(options);
+    ui::Sprite::RegisterPictures();
+    content::RegisterAll();
+    Scenes::Register("CarSheet", [](Scene&) {});
+    Scenes::Load("CarSheet");
+    Application::Frame(Step, false);
+    Stage stage = BuildStage();
+
+    fs::create_directories(out);
+    const bool ok = Sheet(stage).SavePng((out / "cars-contact-sheet.png").string()) &&
+                    Close(stage, closeup).SavePng((out / "car-closeup.png").string());
+    if (!icons.empty())
+        Icons(stage, icons);
+    Application::Quit();
+    while (Application::Running())
+        Application::Frame(Step, false);
+    Application::Close();
+    fs::remove_all(data);
+    return ok ? 0 : 1;
+}
