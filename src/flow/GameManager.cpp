@@ -45,6 +45,7 @@ GameManager::GameManager() : m_NextPageAdTime(engine::Clock::Now()) {}
 
 GameManager::~GameManager()
 {
+    Listen(false);
     if (Instance == this)
         Instance = nullptr;
 }
@@ -78,9 +79,9 @@ void GameManager::OnStart()
 
 void GameManager::OnDestroy()
 {
+    Listen(false);
     if (Instance != this)
         return;
-    Listen(false);
     if (VukBackEventService::Instance)
         VukBackEventService::Instance->RemoveListener(this);
 }

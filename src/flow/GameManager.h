@@ -57,6 +57,8 @@ public:
     void OnQuit();
     // The back key with nothing above the map.
     bool ProcessBackKeyEvent() override;
+    // Adds or removes the handlers of the hub and of the application's pause and quit.
+    void Listen(bool on);
 
     // The view factor for a screen of that size in pixels.
     static float ViewFactorFor(int width, int height);
@@ -74,7 +76,6 @@ private:
     void StepPendingAd(float dt);
     void AdvancePageAdTime();
     void ApplySoundSettings();
-    void Listen(bool on);
 
     void OnBtnClickEvent(const std::string& name);
     void OnRvShowEvent();
