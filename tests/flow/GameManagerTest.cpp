@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 #include "../framework/data/DataFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -209,6 +210,53 @@ TEST(GameManagerView, TallScreensWidenTheView)
     EXPECT_FLOAT_EQ(GameManager::ViewFactorFor(1080, 1920), 1.0f);
     EXPECT_NEAR(GameManager::ViewFactorFor(1080, 2400), 1.24939f, 1e-5);
     EXPECT_FLOAT_EQ(GameManager::ViewFactorFor(1536, 2048), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The manager as the init scene makes it: started by the world, handing over to the map a moment later.
+class ManagerStartUp : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        engine::World::Reset();
+        GameManagerHooks::Reset();
+        GameManagerHooks::EnterMap = [this] { ++mapEntered; };
+    }
+    void TearDown() override
+    {
+        engine::World::Reset();
+        GameManagerHooks::Reset();
+        GameManager::GameMaxLv = 0;
+        SheetFixture::TearDown();
+    }
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            engine::World::Step(0.05f);
+            engine::World::EndFrame();
+        }
+    }
+    int mapEntered = 0;
+};
+
+TEST_F(ManagerStartUp, TheFirstCopyStartsTheGameAndHandsOverOnce)
+{
+    auto& first = engine::Object::Create("GameManager").Add<GameManager>();
+    engine::Object::Create("Copy").Add<GameManager>();
+    EXPECT_EQ(GameManager::Instance, &first);
+    EXPECT_EQ(GameManager::GameMaxLv, GameManager::MaxDealerLevel);
+    Frames(1);
+    EXPECT_EQ(mapEntered, 0); // the hand-over waits a moment first
+    Frames(4);
+    EXPECT_EQ(mapEntered, 1);
+    EXPECT_EQ(GameManager::Instance, &first);
+    // The application's pause now reaches it.
+    engine::Application::paused(true);
+    EXPECT_EQ(VukKeys::OfflineType(), OfflineTime::Background);
 }
 
 } // namespace
