@@ -89,7 +89,7 @@ void GameManager::OnDestroy()
 void GameManager::StartUp()
 {
     GameManagerHooks::PlatformLogin();
-    // The screen stays awake through the engine's window, which never lets it dim.
+    // The screen stays awake without a step here: the window keeps the system's screen saver off while it is open.
     if (VukBackEventService::Instance)
         VukBackEventService::Instance->AddListener(this);
     Listen(true);

@@ -143,6 +143,12 @@ TEST_F(ManagerFixture, TheMainLoopSavesADirtyStoreAndCountsPlayTime)
     manager->Tick(6, {});
     EXPECT_EQ(GameData::TotalTime.Get(), total + 10);
     EXPECT_EQ(GameData::PlayedTime, played + 10);
+
+    // The debug key opens the debug popup's second page.
+    int page = -1;
+    GameManagerHooks::OpenDebugPopup = [&page](int p) { return (page = p), true; };
+    manager->Tick(Step, {false, true});
+    EXPECT_EQ(page, 1);
 }
 
 TEST_F(ManagerFixture, QueuedPopupsOpenOnlyOnTheMapOnePerFrame)
