@@ -92,8 +92,9 @@ TEST_F(ManagerFixture, TimeAwayQueuesTheOfflinePopupPastItsThreshold)
         Pass(c.minutes * 60);
         manager->OnPause(false);
         EXPECT_EQ(OfflineQueued(), c.queued) << "type " << c.leaveType << ", " << c.minutes << " min";
-        if (c.queued)
+        if (c.queued) {
             EXPECT_EQ(manager->PopQue().Entries()[0]->Order, OfflineTime::OfflinePopupOrder);
+        }
     }
 }
 
