@@ -1,20 +1,93 @@
 #pragma once
-// The game manager: lives from the hand-over of the init scene to the end of the process. It holds the highest
-// dealership level and the automatic popup queue that the features fill and the main loop empties.
+// The game manager: lives from the hand-over of the init scene to the end of the process. It starts the game, runs
+// the main loop (play time, the automatic popup queue, the save file, the debug key, the idle interstitial), paces
+// interstitials for the whole game, and writes the save when the application pauses, resumes or quits.
 
+#include "engine/core/DateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Sequence.h"
 #include "flow/PopupQueue.h"
+#include "framework/ads/AdsTypes.h"
+#include "framework/popup/IBackEventLister.h"
 
-class GameManager {
+#include <optional>
+#include <string>
+
+class GameManager : public engine::Component, public VukFramework::IBackEventLister {
 public:
     static constexpr int MaxDealerLevel = 14;
     // The highest dealership level; 0 until the game manager exists.
     static inline int GameMaxLv = 0;
-
     static inline GameManager* Instance = nullptr;
+    // Multiplies or divides camera fields of view on screens taller than the design's.
+    static inline float CamViewFactor = 1.0f;
+
+    // Seconds without input before the idle interstitial, and the least spacing of interstitials.
+    static constexpr float m_AutoPageAdTime = 120;
+    static constexpr int m_PageAdCd = 180;
+    static constexpr int MinAdExp = 5;
+    static constexpr float PlayTimeStep = 10;
+    static constexpr const char* IdlePlacement = "NoOperation_120s";
+    static constexpr const char* EndEvent = "Game_end";
+    static constexpr const char* SettingButton = "SettingBtn";
+
+    // What the main loop reads of the frame's input.
+    struct FrameInput {
+        bool held = false;         // a key, a pointer button or a touch is down
+        bool debugKeyDown = false; // the Space key went down this frame
+    };
+
+    GameManager();
+    ~GameManager() override;
 
     void AddPop(PopupQueue::Entry entry, bool repeatAllowed) { m_PopQue.AddPop(std::move(entry), repeatAllowed); }
     PopupQueue& PopQue() { return m_PopQue; }
 
+    void Update() override;
+    // One run of the main loop over `dt` seconds.
+    void Tick(float dt, const FrameInput& input);
+
+    // Tries an interstitial at a placement; a delay above 0 shows it one second later.
+    void PlayPageAds(const std::string& key, float delay);
+    bool IsNoAdState() const;
+    engine::DateTime NextPageAdTime() const { return m_NextPageAdTime; }
+
+    // The application's pause and quit: each writes the car record and the save file and waits for the disk.
+    void OnPause(bool paused);
+    void OnQuit();
+    // The back key with nothing above the map.
+    bool ProcessBackKeyEvent() override;
+    // Adds or removes the handlers of the hub and of the application's pause and quit.
+    void Listen(bool on);
+
+    // The view factor for a screen of that size in pixels.
+    static float ViewFactorFor(int width, int height);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
 private:
+    void StartUp();
+    engine::Sequence HandOver();
+    void StepPlayTime(float dt);
+    void StepIdleAd(float dt, bool held);
+    void StepPendingAd(float dt);
+    void AdvancePageAdTime();
+    void ApplySoundSettings();
+
+    void OnBtnClickEvent(const std::string& name);
+    void OnRvShowEvent();
+    void OnRvResultEvent(const VukFramework::AdsItemData& item, bool result);
+    void OnPageAdsClosedEvent();
+
     PopupQueue m_PopQue;
+    float m_TimeCount = 0;
+    float m_AutoPageAdTimeCount = m_AutoPageAdTime;
+    engine::DateTime m_NextPageAdTime;
+    // Seconds left of a delayed interstitial; it dies with the manager.
+    std::optional<float> m_PendingPageAd;
+    // Set once the quit path has written the save: what the scenes change while they come down stays unsaved.
+    bool m_Quit = false;
 };

@@ -172,6 +172,8 @@ void VukKeys::UpdatePowerBar(const std::string& key, int change, float delay)
     VukEvents::AddPowerForBarAc.Raise(key, change, delay);
 }
 
+bool VukKeys::HasOfflineTime() { return !OfflineTimeText.Get().empty(); }
+
 engine::DateTime VukKeys::GetOfflineTime()
 {
     return engine::DateTime::Parse(OfflineTimeText.Get()).value_or(engine::DateTime::Min());

@@ -63,6 +63,7 @@ public:
     static void UpdatePowerBar(const std::string& key, int change, float delay);
 
     // Offline time and first start.
+    static bool HasOfflineTime();
     static engine::DateTime GetOfflineTime();
     static void SetOfflineTime(engine::DateTime time);
     // How the player left: 1 quit, 2 pause, 3 map scene closed.
