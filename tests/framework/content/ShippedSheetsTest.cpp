@@ -469,6 +469,8 @@ TEST_F(ShippedSheets, EveryNamedTextExistsInBothLanguages)
     for (auto& [id, p] : data.AllPropConfigDic)
         for (auto family : {"txt_prop_name_", "txt_prop_des2_", "txt_prop_des3_"})
             keys.push_back(family + std::to_string(id));
+    for (auto& [id, c] : data.AllChallengeLevelData)
+        keys.push_back("txt_challenge_role_name_" + id);
     for (auto& [id, l] : data.AllBuyCarLevelData)
         keys.push_back("txt_buy_car_level_name_" + id);
     for (auto& key : keys)
