@@ -32,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -80,12 +81,59 @@ protected:
 std::map<std::string, std::string> Language(const char* file)
 {
     std::map<std::string, std::string> texts;
+    // Keys and values are trimmed as the game reads them, so "key = value" counts too.
+    const auto trim = [](std::string text) {
+        const auto first = text.find_first_not_of(" \t\r"), last = text.find_last_not_of(" \t\r");
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
     std::ifstream in(Resources / file);
     for (std::string line; std::getline(in, line);)
         if (auto at = line.find('='); at != std::string::npos && !line.starts_with("//"))
-            texts[line.substr(0, at)] = line.substr(at + 1);
+            texts[trim(line.substr(0, at))] = trim(line.substr(at + 1));
     return texts;
 }
+
+// The tutorial's dialog lines, by stage: "txt_ftue_dialog_FTUE_" + stage + line.
+const std::vector<std::pair<std::string, std::vector<std::string>>> TutorialLines = {
+    {"MAP_D1_", {"02", "03", "04"}},
+    {"MAP_D2_", {"02_B", "04", "06_D", "08_D", "10_D", "12_D", "14", "15", "17", "19"}},
+    {"MAP_D3_", {"02", "05_D", "08_D", "10", "13"}},
+    {"MAP_D4_", {"01", "03"}},
+    {"BUY_D1_", {"02", "07", "10", "12", "17", "19", "22", "25", "28", "30"}},
+    {"BUY_D2_", {"02_D", "04_D", "05_D", "07", "10"}},
+    {"BUY_D3_", {"03", "07"}},
+    {"WEAK_D1_", {"01", "04", "05", "07", "09_D", "10_D"}},
+    {"WEAK_D2_", {"01_D", "02", "03", "06_D", "07_D"}},
+    {"WEAK_D3_", {"01", "02", "03", "04", "05", "06", "08", "09", "10", "11", "13", "14", "15"}},
+    {"WEAK_D4_", {"01", "02", "03", "05", "06", "08", "09", "10"}},
+    {"WEAK_D5_", {"01", "03", "04"}},
+    {"WEAK_D6_", {"01", "02", "04"}},
+    {"TRIGGER_D1_", {"01", "02", "03", "04", "08", "10"}},
+    {"TRIGGER_D2_", {"01", "02", "04"}},
+    {"TRIGGER_D3_", {"01", "02", "04", "05", "07"}},
+};
+
+// Numbered text families: prefix, first and last number.
+const std::vector<std::tuple<std::string, int, int>> NumberedTexts = {
+    {"txt_role_ftue_name_", 1, 5},
+    {"txt_tip_", 1, 10},
+    {"txt_car_action_tip", 1, 4},
+    {"txt_collection_role_fail_tip", 1, 3},
+    {"txt_collection_car_fail_tip", 1, 3},
+    {"txt_buy_car_stopcar_condition_dialog", 1, 10},
+    {"txt_buy_car_stopcar_probability0_dialog", 1, 3},
+    {"txt_buy_car_stopcar_probability30_dialog", 1, 3},
+    {"txt_auction_role_tips_", 1, 10},
+    {"txt_auction_gettips_", 1, 6},
+    {"txt_auction_aside_bid_tip", 0, 4},
+    {"txt_auction_popup_result_btn", 1, 4},
+    {"txt_auction_popup_result_tip", 1, 4},
+    {"txt_offline_pop_top_tip", 1, 2},
+    {"txt_offline_pop_time_tip", 1, 2},
+    {"txt_offline_pop_recruit_tip", 1, 2},
+    {"txt_task_achieve", 2, 2},
+    {"txt_store_pop_box_detail", 1, 2},
+};
 
 template <class Map>
 bool Has(const Map& map, const typename Map::key_type& key)
@@ -372,7 +420,38 @@ TEST_F(ShippedSheets, EveryNamedTextExistsInBothLanguages)
                                      "image_resources_IdentifyCard",
                                      "image_resources_BuyCarCard",
                                      "image_role_ftue_1",
-                                     "image_icon_info_60001"};
+                                     "image_icon_info_60001",
+                                     "txt_ftue_dialog_tip",
+                                     "txt_popup_loading",
+                                     "txt_identify_car_year_tip",
+                                     "txt_identify_car_record_tip",
+                                     "txt_identify_car_km_tip",
+                                     "txt_identify_car_insurance_tip",
+                                     "txt_store_pop_rv_btn",
+                                     "txt_store_pop_soldout_btn",
+                                     "txt_offline_pop_time_tip",
+                                     "txt_task_achieve",
+                                     "txt_tip_input",
+                                     "txt_main_name",
+                                     "txt_auction_aside_bid_tip",
+                                     "txt_bd_unlock_tips2",
+                                     "txt_des_CarConfig_dialogue_setout",
+                                     "image_stop_role_pop",
+                                     "[即将上线，敬请期待]"};
+    for (auto& [stage, lines] : TutorialLines)
+        for (auto& line : lines)
+            keys.push_back("txt_ftue_dialog_FTUE_" + stage + line);
+    for (auto& [prefix, first, last] : NumberedTexts)
+        for (int i = first; i <= last; ++i)
+            keys.push_back(prefix + std::to_string(i));
+    for (int i = 1; i <= 3; ++i)
+        keys.insert(keys.end(), {fmt::format("image_id_price_{:03}", i), fmt::format("image_ide_price_{:03}", i)});
+    for (int i = 1; i <= 4; ++i)
+        keys.push_back(fmt::format("txt_identify_car_state_{:03}", i));
+    for (auto paper : {"Name", "Name2", "Year", "Record", "Km", "Insurance", "State"})
+        keys.push_back(std::string("txt_identify_car_Certificate_") + paper);
+    for (auto star : {"onestar", "twostar", "threestar", "fourstar", "fivestar", "sixstar"})
+        keys.push_back(fmt::format("txt_map_{}_tip2", star));
     for (int i = 1; i <= 20; ++i)
         keys.push_back(fmt::format("txt_identify_surname_{:03}", i));
     for (int i = 1; i <= 50; ++i)
@@ -386,22 +465,40 @@ TEST_F(ShippedSheets, EveryNamedTextExistsInBothLanguages)
     for (auto& [id, area] : data.AllBdAreaDic) {
         keys.insert(keys.end(), {"txt_BdArea_name_" + id, "image_icon_area_" + id});
         for (auto& info : area->BdInfos)
-            keys.push_back("txt_BdInfo_name_" + info->InfoId);
+            keys.insert(keys.end(), {"txt_BdInfo_name_" + info->InfoId, "txt_BdInfo_des_upgrade_" + info->InfoId});
     }
     for (auto& [id, e] : data.AllSpecialEmployeeDic)
         keys.push_back("txt_SpecialEmployee_name_" + id);
     for (auto& [id, b] : data.AllByworkDataDic)
         keys.insert(keys.end(), {"txt_Bywork_name_" + id, "image_icon_area_" + id});
     for (auto& [id, r] : data.AllCarRentalDataDic)
-        keys.push_back("car_rental_name_" + id);
+        keys.insert(keys.end(), {"car_rental_name_" + id, "car_rental_unlock_tip_" + id});
     for (auto& [id, t] : data.AllTaskDic)
         keys.push_back("txt_task_describe_" + std::to_string(id));
     for (auto& [id, p] : data.AllPropConfigDic)
-        keys.push_back("txt_prop_name_" + std::to_string(id));
+        for (auto family : {"txt_prop_name_", "txt_prop_des2_", "txt_prop_des3_"})
+            keys.push_back(family + std::to_string(id));
+    for (auto& [id, c] : data.AllChallengeLevelData)
+        keys.push_back("txt_challenge_role_name_" + id);
     for (auto& [id, l] : data.AllBuyCarLevelData)
         keys.push_back("txt_buy_car_level_name_" + id);
     for (auto& key : keys)
         Need(Has(en, key) && Has(zh, key), "text " + key);
+    // English shows only the given names, so two equal ones would make two bidders look alike.
+    for (auto* language : {&en, &zh}) {
+        std::set<std::string> names;
+        for (int i = 1; i <= 50; ++i)
+            if (auto name = language->find(fmt::format("txt_identify_name_{:03}", i)); name != language->end())
+                Need(names.insert(name->second).second, "given name " + name->first + " is unique");
+    }
+    // A format's fields must survive translation, or a line shows a raw brace or loses its number.
+    for (auto& [key, text] : en)
+        for (int field = 0; field < 3; ++field) {
+            auto mark = "{" + std::to_string(field) + "}";
+            if (auto other = zh.find(key); other != zh.end())
+                Need((text.find(mark) == std::string::npos) == (other->second.find(mark) == std::string::npos),
+                     "text " + key + " has " + mark + " in both languages");
+        }
     std::set<std::string> problemNames;
     for (auto& [key, text] : zh)
         if (key.starts_with("txt_name_ope_type_"))
