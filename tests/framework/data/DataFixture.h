@@ -60,6 +60,9 @@ protected:
         VukFramework::VukPlayerPrefs::Unload();
         GameData::Reset();
         DataHooks::Reset();
+        // No texts loaded: a key reads as itself, whatever the shipped language files hold.
+        VukFramework::GameLocalization::Reset();
+        VukFramework::GameLocalization::Inited = true;
         VukFramework::GameLocalization::CurLanguage = VukFramework::GameLanguage::English;
         engine::Clock::Set(*engine::DateTime::From(2026, 6, 15, 10, 0, 0));
         engine::Random::Seed(1);
