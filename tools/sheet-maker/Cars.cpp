@@ -20,25 +20,26 @@ struct Model {
 
 const std::vector<Model>& Models()
 {
+    // The names and engines of the car models' own table (content/cars/CarModels.cpp), one model each.
     static const std::vector<Model> models = {
-        {"10101", false, "Sparrow", "麻雀"},  {"10102", false, "Pebble", "石子"},
-        {"10104", false, "Teacup", "茶杯"},   {"10107", false, "Hopper", "跳跳"},
-        {"10110", false, "Button", "纽扣"},   {"10111", true, "Volt Mini", "电豆"},
-        {"10202", false, "Larkspur", "飞燕"}, {"10207", false, "Badger", "獾"},
-        {"10210", false, "Tern", "燕鸥"},     {"10211", false, "Comet", "彗星"},
-        {"10212", false, "Heron", "苍鹭"},    {"10213", true, "Ion", "离子"},
-        {"10310", false, "Falcon", "猎隼"},   {"10311", false, "Bison", "野牛"},
-        {"10312", true, "Glide", "滑翔"},     {"10313", false, "Ranger", "巡林"},
-        {"10401", false, "Osprey", "鱼鹰"},   {"10402", false, "Atlas", "擎天"},
-        {"10405", true, "Quanta", "量子"},    {"10407", false, "Monarch", "帝王蝶"},
-        {"10501", false, "Vesper", "晚星"},   {"10502", false, "Tempest", "风暴"},
-        {"10504", false, "Halcyon", "翠鸟"},  {"10506", true, "Aurora", "极光"},
-        {"10508", false, "Sable", "黑貂"},    {"10601", false, "Nightjar", "夜鹰"},
-        {"10603", false, "Cobalt", "钴蓝"},   {"10605", false, "Solstice", "至日"},
-        {"10606", false, "Zenith", "天顶"},   {"10607", false, "Vortex", "旋风"},
-        {"10608", true, "Lumen", "流明"},     {"10701", false, "Sovereign", "君王"},
-        {"10702", false, "Meridian", "子午"}, {"10703", false, "Eclipse", "日蚀"},
-        {"10704", false, "Paragon", "典范"},
+        {"10101", false, "Pellam Pip", "佩勒姆 小籽"},       {"10102", false, "Pellam Button", "佩勒姆 纽扣"},
+        {"10104", false, "Tolliver Courier", "托利佛 信使"}, {"10107", false, "Pellam Dot", "佩勒姆 圆点"},
+        {"10110", false, "Corvane Ember", "科尔万 余烬"},    {"10111", false, "Tolliver Parcel", "托利佛 包裹"},
+        {"10202", false, "Corvane Linden", "科尔万 椴树"},   {"10207", false, "Corvane Rambler", "科尔万 漫游者"},
+        {"10210", true, "Auren Spark", "奥伦 火花"},         {"10211", false, "Tolliver Furrow", "托利佛 犁沟"},
+        {"10212", false, "Pellam Skipper", "佩勒姆 船长"},   {"10213", false, "Tolliver Shuttle", "托利佛 穿梭"},
+        {"10310", false, "Corvane Regent", "科尔万 摄政"},   {"10311", false, "Marren Voyager", "马伦 旅者"},
+        {"10312", true, "Auren Glow", "奥伦 微光"},          {"10313", false, "Marren Aldgate", "马伦 古门"},
+        {"10401", false, "Vantor Swift", "凡托 雨燕"},       {"10402", false, "Skelby Ridge", "斯凯比 山脊"},
+        {"10405", false, "Marren Tourer", "马伦 旅行家"},    {"10407", true, "Auren Meridian", "奥伦 子午"},
+        {"10501", false, "Quillon Ambassador", "奎隆 大使"}, {"10502", false, "Skelby Summit", "斯凯比 峰顶"},
+        {"10504", false, "Vantor Arrow", "凡托 飞箭"},       {"10506", false, "Vantor Breeze", "凡托 微风"},
+        {"10508", false, "Skelby Foreman", "斯凯比 工头"},   {"10601", false, "Vantor Talon", "凡托 利爪"},
+        {"10603", false, "Quillon Zephyr", "奎隆 西风"},     {"10605", false, "Marren Nocturne", "马伦 夜曲"},
+        {"10606", false, "Quillon Sovereign", "奎隆 君主"},  {"10607", false, "Vantor Fury", "凡托 狂怒"},
+        {"10608", false, "Skelby Monarch", "斯凯比 帝王"},   {"10701", false, "Quillon Comet", "奎隆 彗星"},
+        {"10702", false, "Vantor Apex", "凡托 巅峰"},        {"10703", false, "Vantor Solstice", "凡托 至日"},
+        {"10704", false, "Quillon Imperial", "奎隆 皇冠"},
     };
     return models;
 }
