@@ -172,7 +172,10 @@ void VukKeys::UpdatePowerBar(const std::string& key, int change, float delay)
     VukEvents::AddPowerForBarAc.Raise(key, change, delay);
 }
 
-bool VukKeys::HasOfflineTime() { return !OfflineTimeText.Get().empty(); }
+bool VukKeys::HasOfflineTime()
+{
+    return !OfflineTimeText.Get().empty();
+}
 
 engine::DateTime VukKeys::GetOfflineTime()
 {
