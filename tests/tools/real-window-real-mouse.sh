@@ -5,7 +5,7 @@ set -euo pipefail
 play="$1"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 100))"
+display=":$((2000 + RANDOM % 1000))" # apart from the displays the engine tests pick
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
