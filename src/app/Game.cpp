@@ -2,10 +2,12 @@
 
 #include "content/Content.h"
 #include "debug/VukOnGUIDebug.h"
+#include "engine/core/Probe.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
 
 namespace app {
@@ -14,6 +16,7 @@ void Boot()
 {
     // The window, the renderer and the interface are up by now (Application::Open).
     VukFramework::GameLocalization::SystemLanguage = [] { return engine::Application::Language(); };
+    engine::Probe::saved = [](const std::string& key) { return VukFramework::VukPlayerPrefs::Describe(key); };
     VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();

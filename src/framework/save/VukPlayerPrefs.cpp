@@ -1,6 +1,7 @@
 #include "framework/save/VukPlayerPrefs.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -185,6 +186,19 @@ bool VukPlayerPrefs::HasKey(std::string_view key)
     const Document& d = Data();
     const std::string k = Key(key);
     return d.ints.count(k) || d.floats.count(k) || d.strings.count(k);
+}
+
+std::optional<std::string> VukPlayerPrefs::Describe(std::string_view key)
+{
+    const Document& d = Data();
+    const std::string k = Key(key);
+    if (auto it = d.ints.find(k); it != d.ints.end())
+        return std::to_string(it->second);
+    if (auto it = d.floats.find(k); it != d.floats.end())
+        return engine::ShortestDouble(it->second);
+    if (auto it = d.strings.find(k); it != d.strings.end())
+        return it->second;
+    return std::nullopt;
 }
 
 void VukPlayerPrefs::SetInt(std::string_view key, int value)

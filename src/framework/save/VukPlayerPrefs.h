@@ -29,6 +29,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     // Whether any of the three maps holds the key (the preferences store is not asked).
     static bool HasKey(std::string_view key);
+    // The value under `key` as text, from the first map that holds it (whole numbers, reals, texts); for tools.
+    static std::optional<std::string> Describe(std::string_view key);
 
     static void SetInt(std::string_view key, int value);
     // NaN and infinity are stored as 0: they have no JSON form.
