@@ -240,6 +240,7 @@ void BuildMapCarTemplate(const CarModel& m, Object& root)
     auto [model, body] = BuildFrame(s, root);
     Show(Child(body, names::ModBody), meshes.body, Paint(m));
     Show(Child(body, names::ModTrim), meshes.trim, Plain("CarTrim", TrimGloss));
+    Show(Child(body, names::ModWindow), meshes.windows, Plain("CarMapGlass", 0.9f));
     Object& wheels = BuildWheels(s, model, meshes.wheel, nullptr);
     BuildRolePoints(s, model);
     BuildFinishedParticle(s, model, Handler(root, model, body, wheels));
