@@ -6,6 +6,7 @@
 #include "content/cars/CarModels.h"
 #include "content/cars/CarPaintAssets.h"
 #include "content/cars/CarRefits.h"
+#include "content/cars/CarStageTemplates.h"
 #include "content/cars/CarTemplates.h"
 
 #include "engine/render/Mesh.h"
@@ -43,6 +44,7 @@ void Register()
     RegisterRefits();
     RegisterAnchors();
     RegisterGroundObjects();
+    RegisterStageTemplates();
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
         engine::Resources::RegisterTemplate(CarTemplatePath(m.id),
