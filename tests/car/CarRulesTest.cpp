@@ -71,6 +71,23 @@ TEST_F(CarRulesTest, AWheelDentOnAMapCarDentsTheBodyAndItsRepairMendsTheBody)
     EXPECT_EQ(wheel.BlendShapeWeight(0), 0);
 }
 
+TEST_F(CarRulesTest, AnOddWheelIsFittedForInspectionOnlyAndItsRepairFitsTheCarsOwnAgain)
+{
+    for (bool map : {false, true}) {
+        auto record = Record(10310, {OpeType::Wheel_Replace});
+        record->AllOpeList.front()->Index = 10; // wheel 3
+        auto* car = map ? GameSideCarItem::CreateAuto(nullptr, record)
+                        : GameSideCarItem::Create(nullptr, record, true, 256, CarBuildKind::Inspection);
+        ASSERT_TRUE(Built(car));
+        GameCarHandler& h = *car->CarHandler;
+        EXPECT_EQ(h.WheelTrans[2]->Name(), map ? "Refit_60054" : "Refit_60000");
+        EXPECT_EQ(h.WheelTrans[0]->Name(), map ? "Refit_60054" : "Refit_60003");
+        h.BrokenList.front()->ProcessFinish();
+        EXPECT_EQ(h.WheelTrans[2]->Name(), map ? "Refit_60054" : "Refit_60003");
+        EXPECT_TRUE(h.PaintHandlerWheel[2]) << "the refitted wheel takes paint again";
+    }
+}
+
 TEST_F(CarRulesTest, TheHoodOpensToItsModelsAngleAndShutsAgain)
 {
     const std::pair<int, float> models[] = {{10101, -65}, {10104, -75}, {10601, 70}, {10702, 70}};

@@ -106,10 +106,11 @@ void BuildEngine(const char* id, const char* block, const char* head, Object& ro
     auto& r = Object::Create(engine::Format("Engine_{0}", id), &root).Add<engine::MeshRenderer>();
     r.mesh = Library<Mesh>::Get(engine::Format("_Refit/Mesh/Engine_{0}", id));
     if (!r.mesh) {
-        MeshBuilder b = Box({0.5f, 0.2f, 0.36f}, block, {0, 0.1f, 0});
-        b.Append(Box({0.44f, 0.07f, 0.3f}, head, {0, 0.235f, 0}));
+        // Low enough to sit under the shallowest hood.
+        MeshBuilder b = Box({0.5f, 0.15f, 0.36f}, block, {0, 0.075f, 0});
+        b.Append(Box({0.44f, 0.05f, 0.3f}, head, {0, 0.175f, 0}));
         for (int k = 0; k < 4; ++k)
-            b.Append(Box({0.05f, 0.05f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.29f, 0}));
+            b.Append(Box({0.05f, 0.04f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.215f, 0}));
         r.mesh = b.Build(engine::Format("_Refit/Mesh/Engine_{0}", id));
         Library<Mesh>::Put(engine::Format("_Refit/Mesh/Engine_{0}", id), r.mesh);
     }
