@@ -39,6 +39,8 @@ const Defect Defects[] = {
     {"tilted wheel", OpeType::Wheel_Tilt, 0},
     {"steered wheel with mud", OpeType::Wheel_Decal1, 2},
     {"puddle", OpeType::Ground_Water, -1},
+    {"odd spoiler", OpeType::Back_Tail3, -1, 3.0f},
+    {"odd hood scoop", OpeType::Cover_Part1, -1, 3.0f},
 };
 
 // Pixels that differ by more than a little in any channel.

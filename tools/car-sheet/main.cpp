@@ -170,17 +170,6 @@ Image Sheet(Stage& stage)
 }
 
 // The models' rows of the car table, as the game's sheets give them, for building cars without the sheets.
-void ModelRows()
-{
-    for (const CarModel& m : content::cars::CarModels()) {
-        auto c = std::make_shared<CarConfig>();
-        c->Id = std::to_string(m.id);
-        c->CarStar = m.star;
-        c->CarType = m.electric ? 1 : 0;
-        GameData::Instance().AllCarConfigDic[c->Id] = c;
-    }
-}
-
 std::shared_ptr<PartData> Part(PartType type, const char* id, const char* icon = "")
 {
     auto p = std::make_shared<PartData>();
@@ -190,6 +179,21 @@ std::shared_ptr<PartData> Part(PartType type, const char* id, const char* icon =
     p->Star = 1;
     p->Icon = icon;
     return p;
+}
+
+void ModelRows()
+{
+    for (const CarModel& m : content::cars::CarModels()) {
+        auto c = std::make_shared<CarConfig>();
+        c->Id = std::to_string(m.id);
+        c->CarStar = m.star;
+        c->CarType = m.electric ? 1 : 0;
+        GameData::Instance().AllCarConfigDic[c->Id] = c;
+    }
+    for (const char* id : {"10007", "10009", "10010", "10012"})
+        GameData::Instance().PartDataAllDic[id] = Part(PartType::Cover, id);
+    for (const char* id : {"20006", "20001", "20011", "20012"})
+        GameData::Instance().PartDataAllDic[id] = Part(PartType::Empennage, id);
 }
 
 // A car of the model in a clear blue on its standard parts, with the problems given.
@@ -267,6 +271,8 @@ const DefectShot DefectShots[] = {
     {"Bent wheel", OpeType::Wheel_Tilt, 0, 3.2f},
     {"Odd wheel", OpeType::Wheel_Replace, 8, 3.2f},
     {"Oil under the car", OpeType::Ground_Oil, -1, 3.4f},
+    {"Odd spoiler", OpeType::Back_Tail3, -1, 3.4f},
+    {"Odd hood scoop", OpeType::Cover_Part1, -1, 3.2f},
 };
 
 // One car per defect, shot at the defect's spot with the defect and again once it is mended.
@@ -295,6 +301,10 @@ Image Defects(Stage& stage, int id)
             at = spot->transform().Position();
             inward = glm::normalize(glm::vec3(-at.x, -2.2f, -at.z * 0.3f));
         }
+        if (d.code == OpeType::Back_Tail3)
+            inward = glm::normalize(glm::vec3(0.35f, -0.45f, 1)); // from behind
+        if (d.code == OpeType::Cover_Part1)
+            inward = glm::normalize(glm::vec3(0.35f, -0.6f, -1)); // from in front
         if (d.code == OpeType::Wheel_Tilt)
             inward = glm::normalize(glm::vec3(inward.x * 0.45f, -0.1f, -1)); // from the front, to see it lean
         Look(*stage.camera, at - glm::normalize(inward) * d.distance + glm::vec3(0, 0.5f, 0), at);
