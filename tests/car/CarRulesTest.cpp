@@ -7,6 +7,7 @@
 #include "car/GameCarBrokenBase.h"
 
 #include "data/car/CarProblemConfig.h"
+#include "data/rental/CarRentalData.h"
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
@@ -86,6 +87,29 @@ TEST_F(CarRulesTest, AnOddWheelIsFittedForInspectionOnlyAndItsRepairFitsTheCarsO
         EXPECT_EQ(h.WheelTrans[2]->Name(), map ? "Refit_60054" : "Refit_60003");
         EXPECT_TRUE(h.PaintHandlerWheel[2]) << "the refitted wheel takes paint again";
     }
+}
+
+TEST_F(CarRulesTest, AnAceCarWearsItsSkinAndItsColourStaysOnIt)
+{
+    auto rental = std::make_shared<CarRentalData>();
+    rental->CarId = "10402";
+    rental->TypeId = 1;
+    rental->FileName = rental->Material = "Trump_10402_1";
+    rental->Ebv = "Reflection Probe";
+    GameData::Instance().AllCarRentalDataDic[GameData::Instance().GetCarRentalId("10402", 1)] = rental;
+    auto ace = Record(10402);
+    ace->TrumpIndex = 1;
+    auto* aceCar = GameSideCarItem::Create(nullptr, ace, true, 256, CarBuildKind::Inspection);
+    auto* plain = GameSideCarItem::Create(nullptr, Record(10402), true, 256, CarBuildKind::Inspection);
+    ASSERT_TRUE(Built(aceCar) && Built(plain));
+    auto skin = engine::Library<engine::Material>::Get("_Trump/Trump_10402_1/Materials/Trump_10402_1");
+    ASSERT_TRUE(skin);
+    for (auto piece : {&GameCarHandler::ModBody, &GameCarHandler::ModHood, &GameCarHandler::ModBumper}) {
+        EXPECT_EQ(Renderer(aceCar->CarHandler.Get()->*piece).SharedMaterial()->Color(), skin->Color());
+        EXPECT_NE(Renderer(plain->CarHandler.Get()->*piece).SharedMaterial()->Color(), skin->Color());
+    }
+    // Marks on the ace stay on it: the skin is copied before it is painted.
+    EXPECT_NE(Renderer(aceCar->CarHandler->ModBody).SharedMaterial(), skin);
 }
 
 TEST_F(CarRulesTest, TheHoodOpensToItsModelsAngleAndShutsAgain)

@@ -1,5 +1,6 @@
 #include "content/cars/Cars.h"
 
+#include "content/cars/CarAceSkins.h"
 #include "content/cars/CarAnchors.h"
 #include "content/cars/CarGroundObjects.h"
 #include "content/cars/CarMeshes.h"
@@ -45,6 +46,7 @@ void Register()
     RegisterAnchors();
     RegisterGroundObjects();
     RegisterStageTemplates();
+    RegisterAceSkins();
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
         engine::Resources::RegisterTemplate(CarTemplatePath(m.id),
