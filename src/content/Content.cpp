@@ -5,6 +5,7 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
+#include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
@@ -21,6 +22,7 @@ void RegisterAll()
     hud::RegisterHud();
     services::RegisterServices();
     ads::RegisterAdverts();
+    popups::RegisterPopups();
     cars::Register();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
