@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Popups.h"
 #include "content/Content.h"
 #include "debug/VukOnGUIDebug.h"
 #include "engine/core/Probe.h"
@@ -20,6 +21,7 @@ void Boot()
     VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
+    ConnectPopups();
     engine::Scenes::Load("Test");
 }
 

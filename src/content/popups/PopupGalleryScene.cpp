@@ -7,6 +7,7 @@
 #include "content/services/ServiceTemplates.h"
 #include "data/DataHooks.h"
 #include "data/GameData.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/layout/VerticalLayout.h"
@@ -52,6 +53,18 @@ void Away(int minutes)
     Open(GameOfflinePopup::TemplatePath);
 }
 
+// Keeps the gallery's buttons out of sight behind an open popup.
+class GalleryColumn : public engine::Component {
+public:
+    engine::Ref<engine::Object> column;
+
+    void Update() override
+    {
+        if (column && VukDialogManager::Instance)
+            column->SetActive(!VukDialogManager::Instance->hasPopup());
+    }
+};
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -75,6 +88,7 @@ void Build(engine::Scene&)
         {"OpenRateBtn", "txt_gallery_rate", [] { Open(GameRateUsPopup::TemplatePath); }},
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GamePolicyPopup::Create(); }},
     };
+    Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
     for (const auto& [name, key, open] : openers) {
         auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
         button.OnClickAc.Add(&button, open);

@@ -133,7 +133,7 @@ RectTransform& Column(RectTransform& parent, const char* name, glm::vec2 size)
 void BuildRateUsPopup(engine::Object& root)
 {
     auto [popup, body] =
-        kit::Sheet<GameRateUsPopup>(root, {.title = "txt_rateus_title", .height = 780, .close = false});
+        kit::Sheet<GameRateUsPopup>(root, {.title = "txt_rateus_title", .height = 830, .close = false});
     // The close button reports to the popup, which closes itself.
     auto& panel = *body.object().Parent()->Get<RectTransform>();
     auto& close = kit::CloseButton(panel);
