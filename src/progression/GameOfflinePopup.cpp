@@ -226,6 +226,16 @@ void GameOfflinePopup::GetReward(int multiplier)
 {
     if (IsClick)
         return;
+    Pay(multiplier);
+    engine::tween::Delay(*this, CloseDelay, [this] {
+        if (CanGoto && GoToStore)
+            GoToStore(StoreBoxSection, "");
+        ClosePopup();
+    });
+}
+
+void GameOfflinePopup::Pay(int multiplier)
+{
     IsClick = true;
     StopTakingClicks();
     const float amount = float(multiplier) * float(OfflineReward);
@@ -233,11 +243,6 @@ void GameOfflinePopup::GetReward(int multiplier)
     VukKeys::UpdateAssetBar(VukKeys::AssetKey_Cash, amount, 1);
     if (PriceTxt)
         RewardFlight::ToBar(VukKeys::AssetKey_Cash, PriceTxt->object());
-    engine::tween::Delay(*this, CloseDelay, [this] {
-        if (CanGoto && GoToStore)
-            GoToStore(StoreBoxSection, "");
-        ClosePopup();
-    });
 }
 
 void GameOfflinePopup::StopTakingClicks()
@@ -252,6 +257,9 @@ void GameOfflinePopup::StopTakingClicks()
 
 void GameOfflinePopup::ProcessClose()
 {
+    // Closed another way (the back key, a forced close): the time away is still paid, plain.
+    if (!IsClick)
+        Pay(1);
     VukPopupBase::ProcessClose();
     ChangeCanvas(true, true, 1, -1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The offline earnings popup, shown when the player comes back to the map after a while. It credits the minutes
 // away, up to a cap that an owned office manager raises, at the current level's income a minute, and pays them once:
-// plain, twice after a rewarded video, or three times for gems. Whatever pays first closes every other way.
+// plain, twice after a rewarded video, or three times for gems. Whatever pays first closes every other way, and a
+// close that comes before any payout (the back key) pays the plain reward.
 
 #include "engine/core/DateTime.h"
 #include "engine/scene/Ref.h"
@@ -114,6 +115,7 @@ private:
     void FillCapBar(float hours);
     void FillRecruit();
     void PayWithGems();
+    void Pay(int multiplier);
     // After a payout nothing on the popup takes a click, so no ticket or gem is spent for nothing.
     void StopTakingClicks();
 };

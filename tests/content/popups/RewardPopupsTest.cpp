@@ -140,6 +140,16 @@ TEST_F(RewardPopups, EachWayOfTakingTheOfflineRewardPaysOnceAndClosesTheOthers)
     }
 }
 
+TEST_F(RewardPopups, TheBackKeyTakesThePlainRewardRatherThanThrowingTheTimeAway)
+{
+    GameOfflinePopup& popup = OpenAway(45);
+    popup.ProcessBackKeyEvent();
+    popup.ProcessBackKeyEvent();
+    EXPECT_FLOAT_EQ(VukKeys::GetCurrency(Cash), 450);
+    Wait(0.5f);
+    EXPECT_FALSE(VukFramework::VukDialogManager::Instance->hasPopup());
+}
+
 TEST_F(RewardPopups, TooFewGemsChargeNothingAndLeaveThePopupOpen)
 {
     int shortages = 0;
