@@ -71,7 +71,10 @@ void Build(engine::Scene&)
     // Outside the game the level table has no highest level to stop at yet.
     if (DataHooks::GameMaxLv() == 0)
         DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
-    GameData::Instance().InitGame();
+    // The game manager loads the tables when it starts, and writes the save as in the game, so that what the popups
+    // change survives a restart.
+    if (!GameManager::Instance)
+        Object::Create("GameManager").Add<GameManager>();
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
     auto& column = kit::Box(canvas, "Column", {900, 1200});
