@@ -197,6 +197,7 @@ void BuildOfflinePopup(engine::Object& root)
     gem.button->object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
     popup.GemGetBtn = &gem.button->object();
     popup.GemCustomerText = gem.price;
+    popup.GemCustomerColors = {palette::White, palette::Shortage};
 }
 
 } // namespace
