@@ -173,16 +173,14 @@ engine::Sequence SceneController::ReleaseResources()
     co_await engine::NextFrame{};
 }
 
-engine::Sequence SceneController::LoadBase(float start, float span)
+engine::Sequence SceneController::Load(std::string name, engine::LoadMode mode, float start, float span)
 {
-    co_await ReleaseResources();
-    const std::string name = SceneText(SceneId::Map);
     if (!engine::Scenes::Exists(name)) {
         engine::log::Error("the build has no scene \"{}\"", name);
         m_Failed = true;
         co_return;
     }
-    engine::Scenes::Load(name, engine::LoadMode::Single);
+    engine::Scenes::Load(name, mode);
     SetFill(start);
     while (!engine::Scenes::Find(name))
         co_await engine::NextFrame{};
@@ -191,21 +189,18 @@ engine::Sequence SceneController::LoadBase(float start, float span)
     co_await engine::Seconds(SettleTime);
 }
 
+engine::Sequence SceneController::LoadBase(float start, float span)
+{
+    co_await ReleaseResources();
+    co_await Load(SceneText(SceneId::Map), engine::LoadMode::Single, start, span);
+}
+
 engine::Sequence SceneController::LoadOnTop(float start, float span)
 {
     const std::string name = SceneText(CurSceneId);
-    if (!engine::Scenes::Exists(name)) {
-        engine::log::Error("the build has no scene \"{}\"", name);
-        m_Failed = true;
+    co_await Load(name, engine::LoadMode::Additive, start, span);
+    if (m_Failed)
         co_return;
-    }
-    engine::Scenes::Load(name, engine::LoadMode::Additive);
-    SetFill(start);
-    while (!engine::Scenes::Find(name))
-        co_await engine::NextFrame{};
-    SetFill(start + span);
-    Announce();
-    co_await engine::Seconds(SettleTime);
     if (engine::Scene* scene = engine::Scenes::Find(name))
         engine::Scenes::SetActive(*scene);
     co_await engine::NextFrame{};

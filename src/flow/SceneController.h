@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sequence.h"
 #include "framework/SceneId.h"
 
@@ -53,6 +54,7 @@ protected:
 private:
     engine::Sequence Switch(SceneId target);
     engine::Sequence ReleaseResources();
+    engine::Sequence Load(std::string name, engine::LoadMode mode, float start, float span);
     engine::Sequence LoadBase(float start, float span);
     engine::Sequence LoadOnTop(float start, float span);
     engine::Sequence Unload(float start, float span);
