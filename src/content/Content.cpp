@@ -16,6 +16,9 @@
 
 namespace content {
 
+namespace scenes {
+void RegisterScratchMap();
+} // namespace scenes
 void RegisterAll()
 {
     sounds::Register();
