@@ -1,17 +1,18 @@
 #include "app/Game.h"
 
+#include "app/Popups.h"
 #include "content/Content.h"
+#include "data/DataHooks.h"
 #include "debug/VukOnGUIDebug.h"
 #include "engine/core/Probe.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "flow/GameInitSceneManager.h"
+#include "flow/GameManager.h"
 #include "flow/GameManagerHooks.h"
 #include "flow/SceneController.h"
 #include "framework/localization/GameLocalization.h"
-#include "framework/popup/VukDialogManager.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
 #include "services/analytics/AttributionAdapter.h"
@@ -19,8 +20,6 @@
 
 namespace app {
 namespace {
-
-constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
 
 // The game flow's hooks into what is built on top of it.
 void ConnectFlow()
@@ -34,10 +33,8 @@ void ConnectFlow()
         return SceneController::CurSceneId == SceneId::Map && SceneController::EnableAutoPop &&
                !SceneController::InLoading;
     };
-    GameManagerHooks::OpenSettings = [] {
-        if (VukFramework::VukDialogManager::Instance && engine::Resources::HasTemplate(SettingsPopup))
-            VukFramework::VukDialogManager::Instance->CreateNewDialog(SettingsPopup);
-    };
+    // The level table stops at the game manager's highest level.
+    DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
     GameInitSceneManager::SendAttributionEvent = [](const std::string& name) {
         VukFramework::LocalEventLog::Record(VukFramework::AttributionAdapter::Service, name);
     };
@@ -54,6 +51,7 @@ void Boot()
     ConnectFlow();
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
+    ConnectPopups();
     engine::Scenes::Load(VukFramework::SceneName(VukFramework::SceneId::Init));
 }
 

@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
 #include "content/popups/LoadingScreens.h"
+#include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
@@ -16,9 +17,6 @@
 
 namespace content {
 
-namespace scenes {
-void RegisterScratchMap();
-} // namespace scenes
 void RegisterAll()
 {
     sounds::Register();
@@ -26,6 +24,7 @@ void RegisterAll()
     hud::RegisterHud();
     services::RegisterServices();
     ads::RegisterAdverts();
+    popups::RegisterPopups();
     cars::Register();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
