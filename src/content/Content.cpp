@@ -5,11 +5,13 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
+#include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/scenes/KitScenes.h"
+#include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "content/sounds/Sounds.h"
 
@@ -29,6 +31,8 @@ void RegisterAll()
     scenes::RegisterKitScenes();
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
+    popups::RegisterLoadingScreens();
+    scenes::RegisterStartScenes();
 }
 
 } // namespace content
