@@ -9,6 +9,7 @@
 #include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
+#include "content/scenes/CarsShowScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/scenes/KitScenes.h"
 #include "content/scenes/StartScenes.h"
@@ -33,6 +34,7 @@ void RegisterAll()
     map::RegisterMapPreview();
     popups::RegisterLoadingScreens();
     scenes::RegisterStartScenes();
+    scenes::RegisterCarsShow();
 }
 
 } // namespace content

@@ -19,7 +19,10 @@
 #include "flow/GameMapMusic.h"
 #include "flow/SceneController.h"
 #include "framework/button/VukCommButtonView.h"
+#include "framework/input/GameOperationControl.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/layer/UiRegion.h"
+#include "framework/layer/VukCanvasGroup.h"
 #include "framework/popup/VukBackEventService.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
@@ -30,11 +33,14 @@ namespace {
 using namespace engine;
 using ui::RectTransform;
 using VukFramework::VukKeys;
+namespace UiRegion = VukFramework::UiRegion;
 namespace palette = kit::palette;
 
 constexpr int HudSortOrder = 10;
 constexpr int PopupRootSortOrder = 100;
 constexpr float TopRowY = -96;
+// How far a region slides to leave the screen.
+constexpr float SlideAway = 480;
 constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
 constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
 
@@ -64,12 +70,26 @@ RectTransform& Stretched(RectTransform& parent, std::string name)
     return rect;
 }
 
+// A named region of the display: popups and scenes fade it or slide it off screen by name.
+RectTransform& Region(RectTransform& hud, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                      glm::vec2 away)
+{
+    auto& rect = Anchored(hud, name, anchor, at, size);
+    rect.object().Add<ui::CanvasGroup>();
+    auto& region = rect.object().Add<VukFramework::VukCanvasGroup>();
+    region.SelfName = name;
+    region.ShowPos = glm::vec3(at, 0);
+    region.HidePos = glm::vec3(at + away, 0);
+    return rect;
+}
+
 // The level: a rosette with the number, and the bar of the level's experience beside it. A tap opens the level
 // tips, when the game has them.
-void LevelWidget(RectTransform& top)
+void LevelWidget(RectTransform& hud)
 {
-    auto& root = Anchored(top, "LevelRoot", {0, 0.5f}, {180, 0}, {330, 120});
+    auto& root = Region(hud, UiRegion::Exp, {0, 1}, {192, TopRowY}, {330, 132}, {0, SlideAway});
     auto& widget = root.object().Add<GameExpWidget>();
+    widget.SelfCanvas = root.object().Get<ui::CanvasGroup>();
 
     auto& barBack = Anchored(root, "ExpRoot", {0, 0.5f}, {190, -4}, {250, 64});
     Sprite(barBack, "Hud/BarPill", true).raycastTarget = false;
@@ -102,20 +122,23 @@ void LevelWidget(RectTransform& top)
         });
 }
 
-void CurrencyBars(RectTransform& top)
+void CurrencyBars(RectTransform& hud)
 {
+    auto& top = Region(hud, UiRegion::TopBar, {1, 1}, {-348, TopRowY}, {672, 132}, {0, SlideAway});
     const char* bars[] = {VukKeys::AssetKey_Cash, VukKeys::AssetKey_Gem};
     for (int i = 0; i < 2; ++i)
         if (Object* bar = Resources::Instantiate(Format(CurrencyBarPath, bars[i]), &top.object()))
             if (auto* rect = bar->Get<RectTransform>()) {
                 rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-                rect->SetAnchoredPosition({540 + float(i) * 336, 0});
+                rect->SetAnchoredPosition({168 + float(i) * 336, 0});
             }
 }
 
-void SettingsButton(RectTransform& hud)
+// The settings button over the column of the map's feature buttons.
+void RightColumn(RectTransform& hud)
 {
-    auto& rect = Anchored(hud, GameManager::SettingButton, {1, 1}, {-84, -236}, {120, 120});
+    auto& column = Region(hud, UiRegion::TopRight, {1, 1}, {-84, -700}, {144, 1000}, {SlideAway, 0});
+    auto& rect = Anchored(column, GameManager::SettingButton, {0.5f, 1}, {0, -72}, {120, 120});
     Sprite(rect, "Hud/SettingBtn");
     rect.object().Add<VukFramework::VukCommButtonView>().buttonName = GameManager::SettingButton;
     // Shown once the game has its settings.
@@ -136,7 +159,7 @@ Ref<Object> FeatureButton(RectTransform& parent, std::string name, std::string_v
 
 void FeatureButtons(GameManager& manager, RectTransform& hud)
 {
-    auto& bottomLeft = Anchored(hud, "BottomLeft", {0, 0}, {0, 0}, {600, 600});
+    auto& bottomLeft = Region(hud, UiRegion::BottomLeft, {0, 0}, {300, 300}, {600, 600}, {-SlideAway, 0});
     manager.BottomLeft = &bottomLeft.object();
     manager.AccelerateBtn = FeatureButton(bottomLeft, "AccelerateBtn", "Icons/Stamina", {96, 300});
     manager.RvAccelerateBtn = FeatureButton(bottomLeft, "RvAccelerateBtn", "Ads/Video", {96, 300});
@@ -161,6 +184,18 @@ void FeatureButtons(GameManager& manager, RectTransform& hud)
     manager.GrayMat = grey;
 }
 
+// The full-screen drag and press surface, under the display's regions; scenes that turn something with a finger
+// show it.
+void OperationSurface(GameManager& manager, RectTransform& hud)
+{
+    auto& surface = Stretched(hud, "OperationControl");
+    surface.object().Add<ui::Image>().SetColor(glm::vec4(0));
+    auto& control = surface.object().Add<VukFramework::GameOperationControl>();
+    control.SelfName = "OperationControl";
+    manager.OperationControl = &control;
+    surface.object().SetActive(false);
+}
+
 RectTransform& Canvas(Object& root, std::string name, int order)
 {
     Object& o = Object::Create(std::move(name), &root);
@@ -181,11 +216,10 @@ void BuildGameManagerRoot(Object& root)
 
     auto& hud = Canvas(root, "HudCanvas", HudSortOrder);
     root.Add<GameHudCover>().Hud = &hud.object().Add<ui::CanvasGroup>();
-    auto& top = Anchored(hud, "TopBar", {0.5f, 1}, {0, TopRowY}, {1080, 132});
-    LevelWidget(top);
-    CurrencyBars(top);
-    SettingsButton(hud);
-    Anchored(hud, "SpecialBtns", {1, 1}, {-84, -380}, {144, 1000});
+    OperationSurface(manager, hud);
+    LevelWidget(hud);
+    CurrencyBars(hud);
+    RightColumn(hud);
     FeatureButtons(manager, hud);
 
     auto& popups = Stretched(Canvas(root, "PopupCanvas", PopupRootSortOrder), "Popups");
