@@ -13,11 +13,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameExpWidget.h"
 #include "flow/GameHudCover.h"
 #include "flow/GameManager.h"
 #include "flow/GameMapMusic.h"
 #include "flow/SceneController.h"
+#include "flow/special/GameSpecialBtnView.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/input/GameOperationControl.h"
 #include "framework/keys/VukKeys.h"
@@ -34,6 +36,7 @@ using namespace engine;
 using ui::RectTransform;
 using VukFramework::VukKeys;
 namespace UiRegion = VukFramework::UiRegion;
+using VukFramework::SpecialBtnId;
 namespace palette = kit::palette;
 
 constexpr int HudSortOrder = 10;
@@ -42,6 +45,7 @@ constexpr float TopRowY = -96;
 // How far a region slides to leave the screen.
 constexpr float SlideAway = 480;
 constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
+constexpr const char* SpecialButtonPath = "_Hud/SpecialBtn_{0}";
 constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
 
 RectTransform& Anchored(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
@@ -92,7 +96,7 @@ void LevelWidget(RectTransform& hud)
     widget.SelfCanvas = root.object().Get<ui::CanvasGroup>();
 
     auto& barBack = Anchored(root, "ExpRoot", {0, 0.5f}, {190, -4}, {250, 64});
-    Sprite(barBack, "Hud/BarPill", true).raycastTarget = false;
+    Sprite(barBack, "Kit/BarBack", true).raycastTarget = false;
     auto& fill = Anchored(barBack, "Fill", {0, 0.5f}, {122, 0}, {220, 36});
     auto& fillImage = Sprite(fill, "Kit/BarFill", true);
     fillImage.SetType(ui::ImageType::Filled);
@@ -134,10 +138,64 @@ void CurrencyBars(RectTransform& hud)
             }
 }
 
+struct SpecialButton {
+    SpecialBtnId id;
+    const char* popup;
+    const char* icon;
+    bool daily = false;
+};
+
+// The map's feature buttons, top to bottom. Each stays hidden until the game has what it opens.
+const SpecialButton SpecialButtons[] = {
+    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "Icons/RvTicket"},
+    {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
+    {SpecialBtnId::Task, "_Popup/GameRewardTaskPopup", "Icons/LevelStar"},
+    {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
+    {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
+    {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
+    {SpecialBtnId::Handbook, "_Popup/GameIllustratedHandbookPopup", "Icons/IdentifyCard"},
+    {SpecialBtnId::Ranking, "_Popup/GameRankingPopup", "Icons/RoleExp"},
+    {SpecialBtnId::Team, "", "Icons/StaffCard"},
+};
+
+void FeatureColumn(RectTransform& column)
+{
+    auto& list = Anchored(column, "SpecialBtns", {0.5f, 1}, {0, -168}, {144, 1100});
+    list.SetPivot({0.5f, 1});
+    auto& layout = list.object().Add<ui::VerticalLayout>();
+    layout.spacing = 12;
+    layout.controlWidth = layout.controlHeight = false;
+    layout.childAlignment = ui::Alignment::UpperCenter;
+    for (const SpecialButton& spec : SpecialButtons)
+        Resources::Instantiate(Format(SpecialButtonPath, VukFramework::SpecialBtnName(spec.id)), &list.object());
+}
+
+void BuildSpecialButton(Object& o, const SpecialButton& spec)
+{
+    auto& rect = o.Add<RectTransform>();
+    rect.SetSize({132, 132});
+    Sprite(rect, "Hud/HudCard", true);
+    kit::Picture(rect, spec.icon, 96).raycastTarget = false;
+    auto& button = o.Add<GameSpecialBtnView>();
+    button.buttonName = Format("SpBtn_{0}", VukFramework::SpecialBtnName(spec.id));
+    button.SpBtnId = spec.id;
+    button.PopupName = spec.popup;
+    auto& dot = kit::RedDot(rect);
+    dot.object().SetActive(false);
+    button.RedPoint = &dot.object();
+    if (spec.daily) {
+        button.CheckDailyTime = button.SetBtnDailyVisible = true;
+        button.DailyNumText = &kit::Literal(
+            rect, "", {.size = 34, .color = palette::White, .black = true, .box = {80, 44}, .outline = true});
+        button.DailyNumText->rect().SetAnchoredPosition({0, -44});
+    }
+}
+
 // The settings button over the column of the map's feature buttons.
 void RightColumn(RectTransform& hud)
 {
     auto& column = Region(hud, UiRegion::TopRight, {1, 1}, {-84, -700}, {144, 1000}, {SlideAway, 0});
+    FeatureColumn(column);
     auto& rect = Anchored(column, GameManager::SettingButton, {0.5f, 1}, {0, -72}, {120, 120});
     Sprite(rect, "Hud/SettingBtn");
     rect.object().Add<VukFramework::VukCommButtonView>().buttonName = GameManager::SettingButton;
@@ -205,6 +263,13 @@ RectTransform& Canvas(Object& root, std::string name, int order)
 }
 
 } // namespace
+
+void RegisterSpecialButtons()
+{
+    for (const SpecialButton& spec : SpecialButtons)
+        Resources::RegisterTemplate(Format(SpecialButtonPath, VukFramework::SpecialBtnName(spec.id)),
+                                    [spec](Object& o) { BuildSpecialButton(o, spec); });
+}
 
 void BuildGameManagerRoot(Object& root)
 {
