@@ -76,6 +76,10 @@ public:
     bool CanCameraView(glm::vec3 worldPos) const;
 
     static void SetOfflineTime(int leaveType);
+    // A scene switch runs: the areas hold their hand-overs meanwhile.
+    static bool SceneLoading();
+    // The rest-worker event forgets its worker.
+    void ResetRestWorker();
 
     // The bubble parent of a kind, or the driver's own object when the scene has none.
     engine::Object& BubbleParent(BubbleKind kind) const;

@@ -19,6 +19,11 @@ public:
 
     static std::pair<GameBdAreaClean*, GameParkingSlot*> GetEmptySlot();
     static bool AnyCanWork();
+    // People walking in the room go round the car in its service slot.
+    void UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size);
 
-    GameParkingSlot* FreeBay() const;
+    std::string UnlockedModelPath() const override;
+
+private:
+    int navObstacle_ = -1;
 };

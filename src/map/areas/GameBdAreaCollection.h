@@ -4,7 +4,6 @@
 
 #include "map/areas/PipelineArea.h"
 
-#include <functional>
 
 class GameBdAreaCollection : public PipelineArea {
 public:
@@ -25,7 +24,4 @@ public:
     GameParkingSlot* FirstFreeBay() const;
     // Whether the car that finished first can move on now.
     bool CanHandOver() const;
-
-    // The hint on the buy button follows the free bays; connected where the buy feature lives.
-    static inline std::function<void()> RefreshBuyHint = [] {};
 };

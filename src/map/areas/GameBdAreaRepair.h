@@ -24,6 +24,11 @@ public:
     // free bay. Both none when there is none.
     static std::pair<GameBdAreaRepair*, GameParkingSlot*> GetEmptySlot();
     static bool AnyCanWork();
+    // People walking in the room go round the car in its service slot.
+    void UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size);
 
-    GameParkingSlot* FreeBay() const;
+    std::string UnlockedModelPath() const override;
+
+private:
+    int navObstacle_ = -1;
 };

@@ -4,7 +4,6 @@
 
 #include "map/areas/PipelineArea.h"
 
-#include <functional>
 
 namespace engine::ui {
 class Text;
@@ -40,13 +39,15 @@ public:
     // The waiting records, earliest first.
     static std::vector<std::shared_ptr<CarData>> WaitingCars();
 
+    // Gives the player a waiting item: that one when it exists, else a random one; 0 draws.
+    static void CreateWaitProp(int propId);
+    // The first candidate not already waiting; the first of all when every one is.
+    static int RandomProp(const std::vector<int>& shuffledCandidates);
+
     void UpdateCountText();
     void OnChangeCarState(CarStateType state, std::string areaId);
     // Bought cars arrive as records too; they are counted the moment they are added.
     void OnGetNewCar(std::shared_ptr<CarData> car);
-
-    // The item tutorial's start once the area's look is in place; connected where the tutorial lives.
-    static inline std::function<void()> OnShown = [] {};
 
 private:
     void Recount();

@@ -24,7 +24,20 @@ public:
     // Workers made when the area's effect finishes; the sell area makes its own in its step.
     virtual void CreateWorkers() {}
 
+    // A room's free bays (neither locked nor in use, in bay order) and whether its service slot is free.
+    std::vector<GameParkingSlot*> FreeRoomBays() const { return FreeBays(); }
+    bool ServiceSlotIsFree() const { return ServiceSlotFree(); }
+    // Sends a finished car from this room's service slot to the first free sell bay; false while it must wait.
+    bool HandToSell(GameSideCarItem& car);
+
 protected:
+    // Takes the waiting car that came first from the bays into the service slot.
+    void IntakeEarliest();
+    // The car in the service slot, when it is in the car state asked for.
+    GameSideCarItem* ServiceCarIn(int carAcState) const;
+    // A room's free bays: neither locked nor in use, in bay order.
+    std::vector<GameParkingSlot*> FreeBays() const;
+    bool ServiceSlotFree() const;
     bool OwnsInfo(const std::string& uniqueId) const;
     // Opens the bays of every slot-count item.
     void RefreshSlotsState() const;
