@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/OpeningState.h"
 #include "app/Popups.h"
 #include "content/Content.h"
 #include "data/DataHooks.h"
@@ -52,6 +53,11 @@ void Boot()
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
     ConnectPopups();
+    // Until the tutorial exists, a new game starts where it would leave the player.
+    GameManagerHooks::EnterFtueLevel = [] {
+        ApplyOpeningState();
+        return false;
+    };
     engine::Scenes::Load(VukFramework::SceneName(VukFramework::SceneId::Init));
 }
 

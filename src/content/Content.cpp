@@ -5,6 +5,7 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
+#include "content/map/MapScene.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
@@ -32,6 +33,7 @@ void RegisterAll()
     scenes::RegisterKitScenes();
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
+    map::RegisterMapScene();
     popups::RegisterLoadingScreens();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
