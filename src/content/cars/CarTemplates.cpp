@@ -2,14 +2,20 @@
 
 #include "content/cars/CarGeometry.h"
 #include "content/cars/CarMeshes.h"
+#include "content/cars/CarPaintAssets.h"
+#include "content/cars/CarRefits.h"
 #include "content/cars/CarShape.h"
 #include "content/cars/CarTrim.h"
+
+#include "car/GameCarHandler.h"
+#include "car/GameOpeEngineHandler.h"
 
 #include "engine/core/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 
@@ -24,12 +30,12 @@ using engine::Object;
 
 constexpr float PaintGloss = 0.8f, TrimGloss = 0.35f, WheelGloss = 0.45f;
 constexpr float RoleDistance = 0.7f; // how far from the body a worker stands
+constexpr float BodyTravel = 0.05f;  // the suspension's reach either way from the template's ride height
 
 std::shared_ptr<Material> Paint(const CarModel& m)
 {
-    auto mat = Material::Create(nullptr, "CarPaint");
+    auto mat = PaintableMaterial("CarPaint", PaintGloss);
     mat->SetColor(Colour(m.paint));
-    mat->SetGlossiness(PaintGloss);
     // Dearer cars have a touch of metal flake.
     mat->SetFloat("_Metallic", m.star >= 4 ? 0.3f : 0.0f);
     // Seen through the glass, the inside of the pillars must not vanish.
@@ -39,9 +45,7 @@ std::shared_ptr<Material> Paint(const CarModel& m)
 
 std::shared_ptr<Material> Plain(const char* name, float gloss)
 {
-    auto mat = Material::Create(nullptr, name);
-    mat->SetGlossiness(gloss);
-    return mat;
+    return PaintableMaterial(name, gloss);
 }
 
 MeshRenderer& Show(Object& o, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material)
@@ -75,25 +79,66 @@ Frame BuildFrame(const CarShape& s, Object& root)
     return {model, body};
 }
 
-// Wheel places 1..4 with their right axis outward; each holds axle > hub > spin > mesh, the hub's second child
-// being the brake.
-void BuildWheels(const CarShape& s, Object& model, std::shared_ptr<engine::Mesh> wheel,
-                 std::shared_ptr<engine::Mesh> brake)
+// Wheel places 1..4 with their right axis outward; each holds the axle, scaled from the hub parts' standard wheel
+// to this model's, with the model's own wheel (axle > hub > spin > mesh) until the car build fits its hub part,
+// and beside the axle the brake, which stays.
+Object& BuildWheels(const CarShape& s, Object& model, std::shared_ptr<engine::Mesh> wheel,
+                    std::shared_ptr<engine::Mesh> brake)
 {
     Object& wheels = Child(model, names::Wheels);
     auto tyreMat = Plain("CarWheel", WheelGloss);
     auto brakeMat = Plain("CarBrake", WheelGloss);
+    const glm::vec2 standard = HubWheelSize();
+    const glm::vec3 scale(s.TyreWidth() / standard.x, s.WheelRadius() / standard.y, s.WheelRadius() / standard.y);
     for (int place = 1; place <= 4; ++place) {
         Object& at = Child(wheels, engine::Format("{0}{1}", names::WheelPlace, place), s.WheelCentre(place));
         if (place > 2) // the left side faces the other way
             at.transform().SetLocalEuler({0, 180, 0});
-        Object& hub = Child(Child(at, names::Axle), names::Hub);
+        Object& axle = Child(at, names::Axle);
+        axle.transform().SetLocalScale(scale);
+        Object& hub = Child(axle, names::Hub);
+        hub.transform().SetLocalScale(1.0f / scale);
         Show(Child(Child(hub, names::Spin), names::WheelMesh), wheel, tyreMat);
+        Child(hub, "DustCap"); // as on the hub parts: a second child, which the build takes off
         if (brake)
-            Show(Child(hub, names::Brake), brake, brakeMat);
-        else
-            Child(hub, names::Brake);
+            Show(Child(at, names::Brake), brake, brakeMat);
     }
+    return wheels;
+}
+
+// The 3D car's view of its template: every piece it looks up, set once here.
+GameCarHandler& Handler(Object& root, Object& model, Object& body, Object& wheels)
+{
+    auto& h = root.Add<GameCarHandler>();
+    h.CarModelRoot = &model;
+    h.CarBodyRoot = &body;
+    h.CarWheelRoot = &wheels;
+    h.ModBody = body.Find(names::ModBody);
+    h.ModHood = body.Find(names::ModHood);
+    h.ModWindow = body.Find(names::ModWindow);
+    h.ModBumper = body.Find(names::ModBumper);
+    h.VecBodyHeight = {-BodyTravel, BodyTravel};
+    h.MatIndex = 0;
+    return h;
+}
+
+// A puff of sparkle over the roof when a step is done.
+void BuildFinishedParticle(const CarShape& s, Object& model, GameCarHandler& h)
+{
+    Object& o = Child(model, "FinishedParticle", {0, s.RoofHeight() + 0.3f, 0});
+    auto& p = o.Add<engine::ParticleSystem>();
+    p.playOnStart = false;
+    p.looping = false;
+    p.rate = 0;
+    p.bursts.push_back({0, 24, 30});
+    p.lifetime = {0.6f, 1.0f};
+    p.startSpeed = {1.5f, 3.0f};
+    p.startSize = {0.08f, 0.16f};
+    p.gravity = {0, -2.0f, 0};
+    p.shape = engine::EmitShape::Sphere;
+    p.radius = s.HalfWidth();
+    p.additive = true;
+    h.FinishedParticle = &p;
 }
 
 // The nine role points round the car, each facing it.
@@ -183,8 +228,9 @@ void BuildCarTemplate(const CarModel& m, Object& root)
         }
         engine::Resources::Instantiate(EngineTemplatePath(m.id), &body);
     }
-    BuildWheels(s, model, meshes.wheel, meshes.brake);
+    Object& wheels = BuildWheels(s, model, meshes.wheel, meshes.brake);
     BuildRolePoints(s, model);
+    BuildFinishedParticle(s, model, Handler(root, model, body, wheels));
 }
 
 void BuildMapCarTemplate(const CarModel& m, Object& root)
@@ -194,8 +240,37 @@ void BuildMapCarTemplate(const CarModel& m, Object& root)
     auto [model, body] = BuildFrame(s, root);
     Show(Child(body, names::ModBody), meshes.body, Paint(m));
     Show(Child(body, names::ModTrim), meshes.trim, Plain("CarTrim", TrimGloss));
-    BuildWheels(s, model, meshes.wheel, nullptr);
+    Object& wheels = BuildWheels(s, model, meshes.wheel, nullptr);
     BuildRolePoints(s, model);
+    BuildFinishedParticle(s, model, Handler(root, model, body, wheels));
+}
+
+engine::ParticleSystem& BayEffect(Object& parent, const char* name, glm::vec3 at, bool sparks)
+{
+    Object& o = Child(parent, name, at);
+    auto& p = o.Add<engine::ParticleSystem>();
+    p.playOnStart = false;
+    if (sparks) {
+        // Short bright sparks spitting from the battery clips.
+        p.rate = 40;
+        p.lifetime = {0.15f, 0.35f};
+        p.startSpeed = {1.0f, 2.5f};
+        p.startSize = {0.02f, 0.04f};
+        p.startColor = {glm::vec4(1, 0.9f, 0.5f, 1), glm::vec4(1, 0.6f, 0.2f, 1)};
+        p.coneAngle = 60;
+        p.additive = true;
+    } else {
+        // Grey smoke rising out of the bay.
+        p.rate = 14;
+        p.lifetime = {1.2f, 2.0f};
+        p.startSpeed = {0.3f, 0.6f};
+        p.startSize = {0.15f, 0.3f};
+        p.startColor = {glm::vec4(0.55f, 0.55f, 0.58f, 0.6f), glm::vec4(0.35f, 0.35f, 0.38f, 0.5f)};
+        p.gravity = glm::vec3(0, 0.2f, 0);
+        p.coneAngle = 20;
+        p.radius = 0.15f;
+    }
+    return p;
 }
 
 void BuildEngineTemplate(const CarModel& m, Object& root)
@@ -215,6 +290,20 @@ void BuildEngineTemplate(const CarModel& m, Object& root)
     Child(operate, "AntiFreezePos", meshes.antiFreeze);
     Child(operate, "Clip_001", meshes.clip1);
     Child(operate, "Clip_002", meshes.clip2);
+
+    auto& h = root.Add<GameOpeEngineHandler>();
+    h.OperateRoot = &operate;
+    h.AirChipCover = bay.Find("AirChipCover");
+    h.AirChipCoverDamage = bay.Find("AirChipCoverDamage");
+    h.GlassWaterCover = bay.Find("GlassWaterCover");
+    h.AntiFreezeCover = bay.Find("AntiFreezeCover");
+    h.AntiFreezeWater = bay.Find("AntiFreezeWater");
+    h.ElectricProgress = bay.Find("ElectricProgress");
+    h.AirChipModels = {bay.Find("AirChip_Old"), bay.Find("AirChip_New")};
+    h.OilChipModels = {bay.Find("OilFilter_Old"), bay.Find("OilFilter_New")};
+    h.SparkEffect = &BayEffect(bay, "Sparks", (meshes.clip1 + meshes.clip2) * 0.5f, true);
+    h.SmokeEffect1 = &BayEffect(bay, "Smoke_1", meshes.engine.at + glm::vec3(0, 0.3f, 0), false);
+    h.SmokeEffect2 = &BayEffect(bay, "Smoke_2", meshes.glassWater + glm::vec3(0, 0.1f, 0), false);
 }
 
 } // namespace content::cars

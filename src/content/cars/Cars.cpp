@@ -2,6 +2,8 @@
 
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
+#include "content/cars/CarPaintAssets.h"
+#include "content/cars/CarRefits.h"
 #include "content/cars/CarTemplates.h"
 
 #include "engine/render/Mesh.h"
@@ -33,6 +35,8 @@ void RegisterMeshes(const CarModel& m)
 
 void Register()
 {
+    RegisterPaintAssets();
+    RegisterRefits();
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
         engine::Resources::RegisterTemplate(CarTemplatePath(m.id),

@@ -108,7 +108,7 @@ void ParticleSystem::Spawn(const glm::mat4& emitter)
 
 void ParticleSystem::Update()
 {
-    Simulate(Time::Delta());
+    Simulate(Time::Delta() * simulationSpeed);
 }
 
 void ParticleSystem::Simulate(float dt)

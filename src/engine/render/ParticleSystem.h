@@ -74,8 +74,9 @@ public:
 
     // World simulation leaves particles behind as the emitter moves (a trail); local ones move with it.
     bool worldSpace = true;
-    bool additive = false; // glowing sparks and fireworks add light; smoke and foam blend over
-    float softness = 0.6f; // share of the sprite's radius that fades out
+    bool additive = false;     // glowing sparks and fireworks add light; smoke and foam blend over
+    float softness = 0.6f;     // share of the sprite's radius that fades out
+    float simulationSpeed = 1; // a tool's effect runs at the worker's pace
 
     void Play();
     void Stop();  // no new particles; those alive finish

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Image.h"
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -51,6 +53,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
     t->ApplySampling();
     if (filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::CreateReadable(std::shared_ptr<const Image> image, TextureFilter filter)
+{
+    auto t = Create(image->width, image->height, TextureFormat::Rgba8, image->rgba.data(), filter);
+    t->readable_ = std::move(image);
     return t;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Image;
+
 enum class TextureFormat : uint8_t { Rgba8, R8 };
 enum class TextureFilter : uint8_t { Nearest, Linear, Mipmapped };
 enum class TextureWrap : uint8_t { Clamp, Repeat, Mirror };
@@ -20,6 +22,11 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format, const void* pixels = nullptr,
                                            TextureFilter filter = TextureFilter::Linear,
                                            TextureWrap wrap = TextureWrap::Clamp);
+    // A picture that also keeps its pixels in memory, for painting with it (marks and brushes).
+    static std::shared_ptr<Texture> CreateReadable(std::shared_ptr<const Image> image,
+                                                   TextureFilter filter = TextureFilter::Linear);
+    // The pixels in memory, for a readable texture; null otherwise.
+    const Image* Readable() const { return readable_.get(); }
     // A 1x1 texture of one colour (the default white and the default normal-free gloss map).
     static std::shared_ptr<Texture> Solid(glm::u8vec4 color);
     ~Texture();
@@ -51,6 +58,7 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool owned_ = true;
+    std::shared_ptr<const Image> readable_;
 };
 
 } // namespace engine

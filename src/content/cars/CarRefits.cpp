@@ -1,0 +1,159 @@
+#include "content/cars/CarRefits.h"
+
+#include "content/cars/CarGeometry.h"
+#include "content/cars/CarMeshes.h"
+#include "content/cars/CarModels.h"
+#include "content/cars/CarPaintAssets.h"
+#include "content/cars/CarShape.h"
+#include "content/cars/CarWheel.h"
+
+#include "engine/core/Format.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace content::cars {
+namespace {
+
+using engine::Library;
+using engine::Material;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::Object;
+namespace meshkit = engine::meshkit;
+
+constexpr float WheelGloss = 0.45f;
+
+// One hub part: a rim design, drawn on the wheel of a standard saloon and scaled by each car's wheel place.
+struct HubDesign {
+    const char* id;
+    RimStyle rim;
+    int star; // dearer rims are bigger, with lower tyres
+    const char* colour;
+    Detail detail;
+};
+
+const HubDesign Hubs[] = {
+    // The odd one out of the wheel-replace problem: a black steel spare on a car with alloys.
+    {"60000", RimStyle::Steel, 1, "#2A2C30", Detail::Full},
+    {"60001", RimStyle::Steel, 1, "#C9CFD8", Detail::Full},
+    {"60002", RimStyle::FiveSpoke, 2, "#D5DAE1", Detail::Full},
+    {"60003", RimStyle::MultiSpoke, 3, "#B8BEC8", Detail::Full},
+    {"60004", RimStyle::Mesh, 4, "#E1E4E8", Detail::Full},
+    {"60005", RimStyle::Turbine, 5, "#9AA3AF", Detail::Full},
+    {"60006", RimStyle::Split, 6, "#3B3F46", Detail::Full},
+    // The map's wheels, a few dozen triangles each.
+    {"60054", RimStyle::Steel, 1, "#C9CFD8", Detail::Map},
+    {"60055", RimStyle::FiveSpoke, 3, "#D5DAE1", Detail::Map},
+    {"60056", RimStyle::Split, 6, "#3B3F46", Detail::Map},
+};
+
+CarModel HubCar(const HubDesign& d)
+{
+    CarModel m;
+    m.id = 0;
+    m.family = Family::Saloon;
+    m.star = d.star;
+    m.rim = d.rim;
+    m.rimColor = d.colour;
+    return m;
+}
+
+std::shared_ptr<Mesh> HubMesh(const HubDesign& d)
+{
+    const CarModel m = HubCar(d);
+    const CarShape s(m);
+    auto mesh = BuildWheel(s, d.detail).Build(engine::Format("_Refit/Mesh/Hub_{0}", d.id));
+    const float r = s.WheelRadius();
+    mesh->blendShapes.push_back(
+        Dent(*mesh, PanelDent, {s.TyreWidth() * 0.5f, r * 0.75f, 0}, r * 0.45f, {-0.03f, -0.05f, 0}));
+    return mesh;
+}
+
+Object& Child(Object& parent, const char* name)
+{
+    return Object::Create(name, &parent);
+}
+
+// Hub model: "Rim" > "Mesh" is the wheel; the second child, a dust cap, is taken off by the car build. The odd
+// rim's "Rim" has a second child too, its bare hub nut, which the build hides.
+void BuildHub(const HubDesign& d, Object& root)
+{
+    Object& rim = Child(root, "Rim");
+    auto& r = Child(rim, "Mesh").Add<engine::MeshRenderer>();
+    r.mesh = Library<Mesh>::Get(engine::Format("_Refit/Mesh/Hub_{0}", d.id));
+    r.SetMaterial(PaintableMaterial("CarWheel", WheelGloss));
+    if (std::string_view(d.id) == "60000")
+        Child(rim, "HubNut");
+    Child(root, "DustCap");
+}
+
+MeshBuilder Box(glm::vec3 size, const char* colour, glm::vec3 at)
+{
+    MeshBuilder b;
+    b.Append(meshkit::BevelBox(size, 0.02f, 2), glm::translate(glm::mat4(1), at), Colour(colour));
+    return b;
+}
+
+// Engines by part: the same block in the finish of its grade.
+void BuildEngine(const char* id, const char* block, const char* head, Object& root)
+{
+    auto& r = Object::Create(engine::Format("Engine_{0}", id), &root).Add<engine::MeshRenderer>();
+    r.mesh = Library<Mesh>::Get(engine::Format("_Refit/Mesh/Engine_{0}", id));
+    if (!r.mesh) {
+        MeshBuilder b = Box({0.5f, 0.2f, 0.36f}, block, {0, 0.1f, 0});
+        b.Append(Box({0.44f, 0.07f, 0.3f}, head, {0, 0.235f, 0}));
+        for (int k = 0; k < 4; ++k)
+            b.Append(Box({0.05f, 0.05f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.29f, 0}));
+        r.mesh = b.Build(engine::Format("_Refit/Mesh/Engine_{0}", id));
+        Library<Mesh>::Put(engine::Format("_Refit/Mesh/Engine_{0}", id), r.mesh);
+    }
+    r.SetMaterial(PaintableMaterial("CarEngine", 0.35f));
+}
+
+// The tail pipe: a short chrome tube along the exhaust point's forward axis.
+void BuildExhaust(Object& root)
+{
+    const char* path = "_Refit/Mesh/Exhaust_90000";
+    auto& r = Object::Create("Pipe", &root).Add<engine::MeshRenderer>();
+    r.mesh = Library<Mesh>::Get(path);
+    if (!r.mesh) {
+        MeshBuilder b;
+        b.Append(meshkit::RoundedCylinder(0.035f, 0.14f, 0.008f, 12),
+                 glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0)), Colour("#B8BEC8"));
+        r.mesh = b.Build(path);
+        Library<Mesh>::Put(path, r.mesh);
+    }
+    r.SetMaterial(PaintableMaterial("CarExhaust", 0.7f));
+}
+
+} // namespace
+
+glm::vec2 HubWheelSize()
+{
+    const CarShape s(HubCar(Hubs[1]));
+    return {s.TyreWidth(), s.WheelRadius()};
+}
+
+void RegisterRefits()
+{
+    for (const HubDesign& d : Hubs) {
+        Library<Mesh>::Register(engine::Format("_Refit/Mesh/Hub_{0}", d.id), [&d] { return HubMesh(d); });
+        engine::Resources::RegisterTemplate(engine::Format("_Refit/Refit_{0}", d.id),
+                                            [&d](Object& root) { BuildHub(d, root); });
+    }
+    static const std::tuple<const char*, const char*, const char*> engines[] = {
+        {"70001", "#5A6270", "#8A94A3"}, {"70002", "#4A5563", "#A3ADBA"}, {"70003", "#3A4049", "#C0392B"},
+        {"70004", "#2B2F38", "#D5DAE1"}, {"70005", "#24324A", "#FFB627"}, {"70006", "#1E2026", "#E8322E"}};
+    for (auto& [id, block, head] : engines)
+        engine::Resources::RegisterTemplate(engine::Format("_Refit/Refit_{0}", id),
+                                            [id, block, head](Object& root) { BuildEngine(id, block, head, root); });
+    engine::Resources::RegisterTemplate("_Refit/Refit_90000", [](Object& root) { BuildExhaust(root); });
+}
+
+} // namespace content::cars
