@@ -1,11 +1,14 @@
 #include "app/Game.h"
 
+#include "app/OpeningState.h"
+
 #include "content/Content.h"
 #include "debug/VukOnGUIDebug.h"
 #include "engine/core/Probe.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "flow/GameManagerHooks.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
@@ -20,6 +23,11 @@ void Boot()
     VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
+    // Until the tutorial exists, a new game starts where it would leave the player.
+    GameManagerHooks::EnterFtueLevel = [] {
+        ApplyOpeningState();
+        return false;
+    };
     engine::Scenes::Load("Test");
 }
 

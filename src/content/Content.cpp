@@ -5,6 +5,7 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
+#include "content/map/MapScene.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
@@ -27,6 +28,7 @@ void RegisterAll()
     scenes::RegisterKitScenes();
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
+    map::RegisterMapScene();
 }
 
 } // namespace content

@@ -4,7 +4,7 @@
 // per-frame step of the map (spawners, customers, then areas, which step their workers), owns the speed-up factor
 // every map timer multiplies by, and hides the map's world while another scene is current.
 
-#include "engine/scene/Component.h"
+#include "flow/GameSceneBase.h"
 #include "engine/scene/Ref.h"
 #include "framework/SceneId.h"
 
@@ -20,15 +20,17 @@ class Sequence;
 class CarData;
 class GameBdArea;
 class GameBdAreaBywork;
+namespace VukFramework {
 class GameCameraDrag;
 class GameCameraPinch;
+} // namespace VukFramework
 class GameMapRoadCarCreater;
 class GameMapRoleCreater;
 class GameRoleAcWorker;
 class GameSideCarItem;
 enum class CarAcState : int;
 
-class GameMapSceneManager : public engine::Component {
+class GameMapSceneManager : public GameSceneBase {
 public:
     static inline GameMapSceneManager* Instance = nullptr;
     // Every map timer and movement multiplies elapsed time by this: 1, or a speed-up's factor.
@@ -40,8 +42,8 @@ public:
     enum LeaveType { Quit = 1, Background = 2, MapDestroyed = 3 };
 
     bool Inited = false;
-    engine::Ref<GameCameraDrag> CameraDrag;
-    engine::Ref<GameCameraPinch> CameraPinch;
+    engine::Ref<VukFramework::GameCameraDrag> CameraDrag;
+    engine::Ref<VukFramework::GameCameraPinch> CameraPinch;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Object> UiRoot2D, UiRoot3D;
     std::vector<engine::Ref<engine::Object>> BubbleParents;
@@ -86,8 +88,20 @@ public:
     // The first area of that id among GameBdAreas, or none.
     GameBdArea* FindArea(const std::string& areaId) const;
 
+    // Indicator refreshes; the storage area calls CheckNewProp when it drops an item.
+    void CheckNewProp();
+    void OnAssetChange(std::string asset, float amount);
+    void OnLevelUpgrade(int oldLevel, int newLevel);
+
+    // The road templates cycle 1..4.
+    static constexpr int RoadLevels = 4;
+
 protected:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
+    void ProcessAwake() override;
+    void ProcessStart() override;
+    void ProcessDestroy() override;
+
+private:
+    void StepMap();
+    bool subscribed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "map/areas/GameBdArea.h"
 
 #include "actors/cars/GameCarAction.h"
+#include "actors/cars/GameMapRoadCarCreater.h"
 #include "actors/people/GameRoleAcBase.h"
 #include "actors/people/GameRoleAcWorker.h"
 #include "car/GameSideCarItem.h"
@@ -21,6 +22,7 @@
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/layer/VukTipMessage.h"
+#include "framework/popup/VukDialogManager.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "framework/sound/VukSoundManager.h"
@@ -418,34 +420,42 @@ void GameBdArea::OnJumpArea(int jumpKind)
 
 void GameBdArea::ProcessSelect()
 {
+    // A selection that opens no popup forgets how it was reached, so that the next tap is an ordinary one.
+    if (!SelectForPopup())
+        PopJumpArea = ByTap;
+}
+
+bool GameBdArea::SelectForPopup()
+{
     if (GameData::CurFtueStep.Get() < TapsFromStep)
-        return;
+        return false;
     const AreaType kind = SelfArea ? SelfArea->Type : AreaType::None;
     auto* driver = GameMapSceneManager::Instance;
     auto* pinch = driver ? driver->CameraPinch.Get() : nullptr;
     switch (kind) {
     case AreaType::None:
     case AreaType::ShowArea:
-    case AreaType::RefitArea: VukFramework::VukTipMessage::Show(ComingSoon, {}, TipHeight); return;
-    case AreaType::Role: return;
+    case AreaType::RefitArea: VukFramework::VukTipMessage::Show(ComingSoon, {}, TipHeight); return false;
+    case AreaType::Role: return false;
     case AreaType::ManagerRoom:
         if (pinch)
             tween::Move(pinch->transform(), GetPos(), FocusSeconds).OnComplete([] {
-                VukFramework::VukDialogManager::Instance->CreateNewDialog(ManagerPopup, false, true);
+                if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+                    dialogs->CreateNewDialog(ManagerPopup, false, true);
             });
-        return;
+        return false;
     default: break;
     }
     if (Type != AreaType::None && SelfArea && SelfArea->IsLock() && GameData::Level.Get() < SelfArea->UnlockLv) {
         VukFramework::VukTipMessage::Show(
             Format(VukFramework::GameLocalization::Get("txt_areaupgrade_lock_tip"), SelfArea->UnlockLv), {},
             TipHeight);
-        return;
+        return false;
     }
     if (kind == AreaType::AuctionRoom) {
         if (auto* dialogs = VukFramework::VukDialogManager::Instance)
             dialogs->CreateNewDialog(AuctionPopup, false, true);
-        return;
+        return false;
     }
     if (pinch) {
         m_LastSize = pinch->Zoom();
@@ -453,10 +463,11 @@ void GameBdArea::ProcessSelect()
     }
     if (!NeedFocus) {
         ProcessFocused();
-        return;
+        return true;
     }
     ChangeCamera(false);
     StartSequence(*this, FocusSequence());
+    return true;
 }
 
 Sequence GameBdArea::FocusSequence()
@@ -464,7 +475,7 @@ Sequence GameBdArea::FocusSequence()
     auto* driver = GameMapSceneManager::Instance;
     if (auto* pinch = driver ? driver->CameraPinch.Get() : nullptr) {
         tween::Move(pinch->transform(), GetPos() + FocusOffset, FocusSeconds);
-        Ref<GameCameraPinch> ref = pinch;
+        Ref<VukFramework::GameCameraPinch> ref = pinch;
         tween::Value(*pinch, pinch->Zoom(), CamFocusSize, FocusSeconds, [ref](float z) {
             if (ref)
                 ref->ForceSetZoom(z);
@@ -511,7 +522,7 @@ Sequence GameBdArea::ExitSequence(int animationKind)
     if (auto* pinch = driver ? driver->CameraPinch.Get() : nullptr) {
         if (animationKind == 0)
             tween::LocalMove(pinch->transform(), m_LastPos, FocusSeconds);
-        Ref<GameCameraPinch> ref = pinch;
+        Ref<VukFramework::GameCameraPinch> ref = pinch;
         tween::Value(*pinch, pinch->Zoom(), m_LastSize, FocusSeconds, [ref](float z) {
             if (ref)
                 ref->ForceSetZoom(z);

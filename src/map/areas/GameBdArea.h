@@ -101,7 +101,7 @@ public:
     virtual void ProcessFocused();
     virtual void ProcessExit(int animationKind);
     virtual void ProcessUnfocus();
-    virtual void OnAssetChange(std::string asset, float amount) {}
+    virtual void OnAssetChange(std::string /*asset*/, float /*amount*/) {}
 
     void PlayAreaEffect(int effect);
     void CreateSpecialWroker(const std::string& employeeId);
@@ -133,6 +133,8 @@ protected:
                                    int createIndex);
 
 private:
+    // The selection's steps; false when it ends without a popup on the way.
+    bool SelectForPopup();
     engine::Sequence EffectSequence(int effect);
     engine::Sequence FocusSequence();
     engine::Sequence ExitSequence(int animationKind);

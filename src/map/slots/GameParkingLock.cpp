@@ -11,8 +11,8 @@ using VukFramework::VukKeys;
 namespace {
 
 constexpr float CornerScale = 1.35f;
-constexpr const char* Affordable = "<color=#75C949>{0}</color>";
-constexpr const char* Short = "<color=#C73E42>{0}</color>";
+constexpr const char* HeldColour = "<color=#75C949>{0}</color>";
+constexpr const char* ShortColour = "<color=#C73E42>{0}</color>";
 
 void Show(const engine::Ref<engine::Object>& o, bool shown)
 {
@@ -86,7 +86,7 @@ void GameParkingLock::UpdateState(int state, const tsl::ordered_map<std::string,
         for (const Line& l : lines)
             if (currency == l.currency && l.text) {
                 const bool held = VukKeys::GetCurrency(currency) >= amount;
-                l.text->SetText(engine::Format(held ? Affordable : Short, VukKeys::GetStringStr(amount, 2)));
+                l.text->SetText(engine::Format(held ? HeldColour : ShortColour, VukKeys::GetStringStr(amount, 2)));
                 l.text->object().SetActive(true);
             }
     }
