@@ -74,10 +74,6 @@ GameBdArea* FirstClean()
 {
     return GameBdAreaClean::Instances.empty() ? nullptr : GameBdAreaClean::Instances[0];
 }
-bool Working(const GameBdArea* area)
-{
-    return area && area->CanWork();
-}
 } // namespace
 
 void GameCarAction::SetRecord(int state, const std::string& areaId, int slot)
