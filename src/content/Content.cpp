@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
 #include "content/map/MapScene.h"
+#include "content/people/People.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
@@ -37,6 +38,7 @@ void RegisterAll()
     popups::RegisterLoadingScreens();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
+    people::Register();
 }
 
 } // namespace content

@@ -41,6 +41,7 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             engine::World::Step(1.0f / 60);
+        engine::World::EndFrame();
     }
     static bool FramesUntil(const std::function<bool()>& done, float seconds)
     {
