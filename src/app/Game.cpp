@@ -1,12 +1,17 @@
 #include "app/Game.h"
 
+#include "actors/ActorHooks.h"
+#include "actors/people/RoleEnums.h"
+#include "app/OpeningState.h"
 #include "app/Popups.h"
 #include "content/Content.h"
+#include "content/people/Figures.h"
 #include "data/DataHooks.h"
 #include "debug/VukOnGUIDebug.h"
 #include "engine/core/Probe.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "flow/GameInitSceneManager.h"
 #include "flow/GameManager.h"
@@ -52,6 +57,18 @@ void Boot()
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
     ConnectPopups();
+    // One figure serves the repair and the wash bays; each wears its building's colour.
+    ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
+        if (kind == RoleType::RepairWorker)
+            content::people::Dress(worker, engine::ui::Hex("#F08A2E"));
+        else if (kind == RoleType::CleanWorker)
+            content::people::Dress(worker, engine::ui::Hex("#37C6D0"));
+    };
+    // Until the tutorial exists, a new game starts where it would leave the player.
+    GameManagerHooks::EnterFtueLevel = [] {
+        ApplyOpeningState();
+        return false;
+    };
     engine::Scenes::Load(VukFramework::SceneName(VukFramework::SceneId::Init));
 }
 

@@ -5,10 +5,13 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
+#include "content/map/MapScene.h"
+#include "content/people/People.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
+#include "content/scenes/CarsShowScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/scenes/KitScenes.h"
 #include "content/scenes/StartScenes.h"
@@ -31,8 +34,11 @@ void RegisterAll()
     scenes::RegisterKitScenes();
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
+    map::RegisterMapScene();
     popups::RegisterLoadingScreens();
     scenes::RegisterStartScenes();
+    scenes::RegisterCarsShow();
+    people::Register();
 }
 
 } // namespace content

@@ -13,13 +13,18 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameExpWidget.h"
 #include "flow/GameHudCover.h"
 #include "flow/GameManager.h"
 #include "flow/GameMapMusic.h"
 #include "flow/SceneController.h"
+#include "flow/special/GameSpecialBtnView.h"
 #include "framework/button/VukCommButtonView.h"
+#include "framework/input/GameOperationControl.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/layer/UiRegion.h"
+#include "framework/layer/VukCanvasGroup.h"
 #include "framework/popup/VukBackEventService.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
@@ -30,12 +35,17 @@ namespace {
 using namespace engine;
 using ui::RectTransform;
 using VukFramework::VukKeys;
+namespace UiRegion = VukFramework::UiRegion;
+using VukFramework::SpecialBtnId;
 namespace palette = kit::palette;
 
 constexpr int HudSortOrder = 10;
 constexpr int PopupRootSortOrder = 100;
 constexpr float TopRowY = -96;
+// How far a region slides to leave the screen.
+constexpr float SlideAway = 480;
 constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
+constexpr const char* SpecialButtonPath = "_Hud/SpecialBtn_{0}";
 constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
 
 RectTransform& Anchored(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
@@ -64,15 +74,29 @@ RectTransform& Stretched(RectTransform& parent, std::string name)
     return rect;
 }
 
+// A named region of the display: popups and scenes fade it or slide it off screen by name.
+RectTransform& Region(RectTransform& hud, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                      glm::vec2 away)
+{
+    auto& rect = Anchored(hud, name, anchor, at, size);
+    rect.object().Add<ui::CanvasGroup>();
+    auto& region = rect.object().Add<VukFramework::VukCanvasGroup>();
+    region.SelfName = name;
+    region.ShowPos = glm::vec3(at, 0);
+    region.HidePos = glm::vec3(at + away, 0);
+    return rect;
+}
+
 // The level: a rosette with the number, and the bar of the level's experience beside it. A tap opens the level
 // tips, when the game has them.
-void LevelWidget(RectTransform& top)
+void LevelWidget(RectTransform& hud)
 {
-    auto& root = Anchored(top, "LevelRoot", {0, 0.5f}, {180, 0}, {330, 120});
+    auto& root = Region(hud, UiRegion::Exp, {0, 1}, {192, TopRowY}, {330, 132}, {0, SlideAway});
     auto& widget = root.object().Add<GameExpWidget>();
+    widget.SelfCanvas = root.object().Get<ui::CanvasGroup>();
 
     auto& barBack = Anchored(root, "ExpRoot", {0, 0.5f}, {190, -4}, {250, 64});
-    Sprite(barBack, "Hud/BarPill", true).raycastTarget = false;
+    Sprite(barBack, "Kit/BarBack", true).raycastTarget = false;
     auto& fill = Anchored(barBack, "Fill", {0, 0.5f}, {122, 0}, {220, 36});
     auto& fillImage = Sprite(fill, "Kit/BarFill", true);
     fillImage.SetType(ui::ImageType::Filled);
@@ -102,20 +126,77 @@ void LevelWidget(RectTransform& top)
         });
 }
 
-void CurrencyBars(RectTransform& top)
+void CurrencyBars(RectTransform& hud)
 {
+    auto& top = Region(hud, UiRegion::TopBar, {1, 1}, {-348, TopRowY}, {672, 132}, {0, SlideAway});
     const char* bars[] = {VukKeys::AssetKey_Cash, VukKeys::AssetKey_Gem};
     for (int i = 0; i < 2; ++i)
         if (Object* bar = Resources::Instantiate(Format(CurrencyBarPath, bars[i]), &top.object()))
             if (auto* rect = bar->Get<RectTransform>()) {
                 rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-                rect->SetAnchoredPosition({540 + float(i) * 336, 0});
+                rect->SetAnchoredPosition({168 + float(i) * 336, 0});
             }
 }
 
-void SettingsButton(RectTransform& hud)
+struct SpecialButton {
+    SpecialBtnId id;
+    const char* popup;
+    const char* icon;
+    bool daily = false;
+};
+
+// The map's feature buttons, top to bottom. Each stays hidden until the game has what it opens.
+const SpecialButton SpecialButtons[] = {
+    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "Icons/RvTicket"},
+    {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
+    {SpecialBtnId::Task, "_Popup/GameRewardTaskPopup", "Icons/LevelStar"},
+    {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
+    {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
+    {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
+    {SpecialBtnId::Handbook, "_Popup/GameIllustratedHandbookPopup", "Icons/IdentifyCard"},
+    {SpecialBtnId::Ranking, "_Popup/GameRankingPopup", "Icons/RoleExp"},
+    {SpecialBtnId::Team, "", "Icons/StaffCard"},
+};
+
+void FeatureColumn(RectTransform& column)
 {
-    auto& rect = Anchored(hud, GameManager::SettingButton, {1, 1}, {-84, -236}, {120, 120});
+    auto& list = Anchored(column, "SpecialBtns", {0.5f, 1}, {0, -168}, {144, 1100});
+    list.SetPivot({0.5f, 1});
+    auto& layout = list.object().Add<ui::VerticalLayout>();
+    layout.spacing = 12;
+    layout.controlWidth = layout.controlHeight = false;
+    layout.childAlignment = ui::Alignment::UpperCenter;
+    for (const SpecialButton& spec : SpecialButtons)
+        Resources::Instantiate(Format(SpecialButtonPath, VukFramework::SpecialBtnName(spec.id)), &list.object());
+}
+
+void BuildSpecialButton(Object& o, const SpecialButton& spec)
+{
+    auto& rect = o.Add<RectTransform>();
+    rect.SetSize({132, 132});
+    Sprite(rect, "Hud/HudCard", true);
+    kit::Picture(rect, spec.icon, 96).raycastTarget = false;
+    auto& button = o.Add<GameSpecialBtnView>();
+    button.buttonName = Format("SpBtn_{0}", VukFramework::SpecialBtnName(spec.id));
+    button.SpBtnId = spec.id;
+    button.PopupName = spec.popup;
+    auto& dot = kit::RedDot(rect);
+    dot.object().SetActive(false);
+    button.RedPoint = &dot.object();
+    if (spec.daily) {
+        button.CheckDailyTime = button.SetBtnDailyVisible = true;
+        button.DailyNumText = &kit::Literal(
+            rect, "", {.size = 34, .color = palette::White, .black = true, .box = {80, 44}, .outline = true});
+        button.DailyNumText->rect().SetAnchoredPosition({0, -44});
+    }
+}
+
+// The settings button over the column of the map's feature buttons.
+void RightColumn(RectTransform& hud)
+{
+    auto& column = Region(hud, UiRegion::TopRight, {1, 1}, {-84, -700}, {144, 1000}, {SlideAway, 0});
+    FeatureColumn(column);
+    auto& rect = Anchored(column, GameManager::SettingButton, {0.5f, 1}, {0, -72}, {120, 120});
     Sprite(rect, "Hud/SettingBtn");
     rect.object().Add<VukFramework::VukCommButtonView>().buttonName = GameManager::SettingButton;
     // Shown once the game has its settings.
@@ -136,7 +217,7 @@ Ref<Object> FeatureButton(RectTransform& parent, std::string name, std::string_v
 
 void FeatureButtons(GameManager& manager, RectTransform& hud)
 {
-    auto& bottomLeft = Anchored(hud, "BottomLeft", {0, 0}, {0, 0}, {600, 600});
+    auto& bottomLeft = Region(hud, UiRegion::BottomLeft, {0, 0}, {300, 300}, {600, 600}, {-SlideAway, 0});
     manager.BottomLeft = &bottomLeft.object();
     manager.AccelerateBtn = FeatureButton(bottomLeft, "AccelerateBtn", "Icons/Stamina", {96, 300});
     manager.RvAccelerateBtn = FeatureButton(bottomLeft, "RvAccelerateBtn", "Ads/Video", {96, 300});
@@ -161,6 +242,18 @@ void FeatureButtons(GameManager& manager, RectTransform& hud)
     manager.GrayMat = grey;
 }
 
+// The full-screen drag and press surface, under the display's regions; scenes that turn something with a finger
+// show it.
+void OperationSurface(GameManager& manager, RectTransform& hud)
+{
+    auto& surface = Stretched(hud, "OperationControl");
+    surface.object().Add<ui::Image>().SetColor(glm::vec4(0));
+    auto& control = surface.object().Add<VukFramework::GameOperationControl>();
+    control.SelfName = "OperationControl";
+    manager.OperationControl = &control;
+    surface.object().SetActive(false);
+}
+
 RectTransform& Canvas(Object& root, std::string name, int order)
 {
     Object& o = Object::Create(std::move(name), &root);
@@ -170,6 +263,13 @@ RectTransform& Canvas(Object& root, std::string name, int order)
 }
 
 } // namespace
+
+void RegisterSpecialButtons()
+{
+    for (const SpecialButton& spec : SpecialButtons)
+        Resources::RegisterTemplate(Format(SpecialButtonPath, VukFramework::SpecialBtnName(spec.id)),
+                                    [spec](Object& o) { BuildSpecialButton(o, spec); });
+}
 
 void BuildGameManagerRoot(Object& root)
 {
@@ -181,11 +281,10 @@ void BuildGameManagerRoot(Object& root)
 
     auto& hud = Canvas(root, "HudCanvas", HudSortOrder);
     root.Add<GameHudCover>().Hud = &hud.object().Add<ui::CanvasGroup>();
-    auto& top = Anchored(hud, "TopBar", {0.5f, 1}, {0, TopRowY}, {1080, 132});
-    LevelWidget(top);
-    CurrencyBars(top);
-    SettingsButton(hud);
-    Anchored(hud, "SpecialBtns", {1, 1}, {-84, -380}, {144, 1000});
+    OperationSurface(manager, hud);
+    LevelWidget(hud);
+    CurrencyBars(hud);
+    RightColumn(hud);
     FeatureButtons(manager, hud);
 
     auto& popups = Stretched(Canvas(root, "PopupCanvas", PopupRootSortOrder), "Popups");

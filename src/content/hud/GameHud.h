@@ -9,5 +9,7 @@ class Object;
 namespace content::hud {
 
 void BuildGameManagerRoot(engine::Object& root);
+// "_Hud/SpecialBtn_{id}": the map's feature buttons, which the game-manager root lays out in its right column.
+void RegisterSpecialButtons();
 
 } // namespace content::hud

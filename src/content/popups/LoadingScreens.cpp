@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/scenes/StageLayer.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -35,9 +36,8 @@ namespace palette = kit::palette;
 
 // Above every popup (they start at 120 and climb by 20), below nothing.
 constexpr int LoadingSortOrder = 5000;
-// The stand is drawn by a camera of its own, far below the town, seeing only its own layer.
-constexpr int StageLayer = 30;
-constexpr glm::vec3 StagePlace{0, -400, 0};
+using scenes::StageLayer;
+constexpr glm::vec3 StagePlace{5000, 0, 0};
 constexpr int StageCameraDepth = 50;
 constexpr const char* TitleCar = "_Car/Car_10601";
 constexpr float TurnSeconds = 24;
@@ -263,12 +263,12 @@ void Strip(GameLoadingPopup& popup, RectTransform& parent, float y)
 {
     auto& road = RectTransform::Create("Road", parent);
     road.SetAnchors({0, 0}, {1, 0});
-    road.SetSize({0, 150});
+    road.SetSizeDelta({200, 150});
     road.SetAnchoredPosition({0, y});
     Flat(road, engine::ui::Hex("#596273")).raycastTarget = false;
     auto& paint = RectTransform::Create("Paint", road);
     paint.SetAnchors({0, 0.5f}, {1, 0.5f});
-    paint.SetSize({0, 10});
+    paint.SetSizeDelta({0, 10});
     Flat(paint, engine::ui::Hex("#FAF6E9")).raycastTarget = false;
     auto& strip = RectTransform::Create("MoveRoot", parent);
     At(strip, {0.5f, 0}, {0, y + 70});
@@ -291,22 +291,23 @@ void BuildSwitchScreen(Object& root)
 
     auto& load = Stretched(screen, "Load");
     auto& heading = RectTransform::Create("Title", load);
-    At(heading, {0.5f, 1}, {0, -420});
-    heading.SetSize({1000, 400});
-    Picture(heading, "Loading/Emblem", {300, 250}, {0.5f, 1}, {0, 0});
+    At(heading, {0.5f, 1}, {0, -330});
+    heading.SetSize({1000, 520});
+    Picture(heading, "Loading/Emblem", {360, 300}, {0.5f, 1}, {0, -150});
     Words(heading, "txt_game_name",
-          {.size = 96, .color = palette::White, .black = true, .box = {1000, 120}, .outline = true}, {0.5f, 0},
-          {0, 60});
-    // A second line in Chinese lettering, shown only to Chinese players.
+          {.size = 104, .color = palette::White, .black = true, .box = {1000, 130}, .outline = true}, {0.5f, 0},
+          {0, 90});
+    Picture(heading, "_Car/_Image/ico_10310", {220, 220}, {1, 1}, {-120, -150}).object().SetName("CarImage");
+    // A second line under the name, shown only with the Chinese lettering.
     Words(load, "txt_game_name_cn", {.size = 56, .color = palette::Ink, .black = true, .box = {900, 72}}, {0.5f, 1},
-          {0, -860})
+          {0, -640})
         .object()
         .SetName("Title2");
 
     auto& wrenchBox = Group(screen, "Wrench");
     popup.wrenchContent = &wrenchBox;
     wrenchBox.SetAlpha(0);
-    auto& wrench = Picture(GroupRect(wrenchBox), "Loading/Wrench", {180, 180}, {0.5f, 0.5f}, {-170, -40});
+    auto& wrench = Picture(GroupRect(wrenchBox), "Loading/Wrench", {180, 180}, {0.5f, 0.5f}, {-170, 60});
     popup.wrench = &wrench.object();
     popup.logingText =
         &Words(GroupRect(wrenchBox), "txt_popup_loading",

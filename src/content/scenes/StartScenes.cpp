@@ -75,6 +75,7 @@ void BuildInit(Scene&)
 void RegisterStartScenes()
 {
     Resources::RegisterTemplate(GameRootTemplate, BuildGameRoot);
+    hud::RegisterSpecialButtons();
     Resources::RegisterTemplate(GameManagerRootTemplate, hud::BuildGameManagerRoot);
     Scenes::Register(std::string(VukFramework::SceneName(VukFramework::SceneId::Init)), BuildInit);
 }
