@@ -5,10 +5,16 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
+#include "content/map/MapScene.h"
+#include "content/people/People.h"
+#include "content/popups/LoadingScreens.h"
+#include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
+#include "content/scenes/CarsShowScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/scenes/KitScenes.h"
+#include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "content/sounds/Sounds.h"
 
@@ -21,12 +27,18 @@ void RegisterAll()
     hud::RegisterHud();
     services::RegisterServices();
     ads::RegisterAdverts();
+    popups::RegisterPopups();
     cars::Register();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
     scenes::RegisterKitScenes();
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
+    map::RegisterMapScene();
+    popups::RegisterLoadingScreens();
+    scenes::RegisterStartScenes();
+    scenes::RegisterCarsShow();
+    people::Register();
 }
 
 } // namespace content

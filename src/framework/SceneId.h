@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace VukFramework {
 
 // The game's scenes by number; the numbers are stored and compared, and 4 is unused.
@@ -14,5 +16,22 @@ enum class SceneId {
     BuyCar3 = 8,
     BuyCar4 = 9
 };
+
+// The member's name, which is also the name its scene is registered and loaded under.
+constexpr std::string_view SceneName(SceneId id)
+{
+    switch (id) {
+    case SceneId::Init: return "Init";
+    case SceneId::Map: return "Map";
+    case SceneId::BuyCar: return "BuyCar";
+    case SceneId::CarsShow: return "CarsShow";
+    case SceneId::AuctionCar: return "AuctionCar";
+    case SceneId::BuyCar2: return "BuyCar2";
+    case SceneId::CarRental: return "CarRental";
+    case SceneId::BuyCar3: return "BuyCar3";
+    case SceneId::BuyCar4: return "BuyCar4";
+    }
+    return "Init";
+}
 
 } // namespace VukFramework

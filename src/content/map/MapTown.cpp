@@ -429,7 +429,8 @@ void Surroundings(const Dresser& d)
         d.Ball({x, 0.5f, 66}, 0.9f, GrassDark);
 }
 
-// Children that the areas read: bays, service slots, role and tool points, at their world places.
+// Children that the areas read: bays and service slots, at their world places. Role and tool points belong to
+// the working model, which an upgrade replaces.
 void Markers(Object& area, const AreaLayout& a)
 {
     auto mark = [&area](const std::string& name, glm::vec3 at, float yaw) {
@@ -441,10 +442,6 @@ void Markers(Object& area, const AreaLayout& a)
         mark("Bay_" + std::to_string(i), a.bays[i].at, a.bays[i].yaw);
     for (size_t i = 0; i < a.service.size(); ++i)
         mark("ServiceSlot_" + std::to_string(i), a.service[i].at, a.service[i].yaw);
-    for (size_t i = 0; i < a.rolePoints.size(); ++i)
-        mark("RolePoint_" + std::to_string(i), a.rolePoints[i], 0);
-    for (const NamedPoint& p : a.toolPoints)
-        mark(p.name, p.at, 0);
 }
 
 // A locked plot: bare earth behind a striped fence, with a pallet and a cone.

@@ -1,0 +1,127 @@
+#pragma once
+// The car actor: moves one car object along the map road, through the check queue and the dealership's areas, and
+// along the buy scene's road. The spawner that owns the car steps it once a frame; the areas decide when it moves
+// on and reserve its next bay, the workers write the results of their work, and the actor builds each leg, drives
+// it, keeps the record's placement state and shows the cues in the car's bubble.
+
+#include "actors/cars/CarAcState.h"
+#include "actors/path/GamePathData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CarData;
+class GameSideCarItem;
+class GamePathNode;
+class GameParkingSlot;
+class GameBdArea;
+class GameBdAreaBywork;
+class GameRoleAcCustomer;
+class GameRoleAcWorker;
+class GameCarBubbleUi;
+enum class InfoType : int;
+
+class GameCarAction : public engine::Component {
+public:
+    CarAcState CurState = CarAcState::None;
+    CarAcState LastState = CarAcState::None;
+    engine::Ref<GameSideCarItem> SelfItem;
+    // Check-queue position the current leg leads to; -1 while none.
+    int QueIndex = -1;
+    // Result of the current work step. Check area: 1 take, 2 reject, 3 wait; elsewhere above 0 means done.
+    int HandleResult = 0;
+    float WorkTime = 0;
+    float MoveSpeed = 0;
+    // How long the car has waited in an area; drives the bubble's cues.
+    float WaitTime = 0;
+    // None, or a path without points, means no leg.
+    std::optional<GamePathData> PathData;
+    engine::Ref<GamePathNode> PathNode;
+    engine::Ref<GamePathNode> EndPathNode;
+    engine::Ref<GameParkingSlot> SelfSlot;
+    engine::Ref<GameBdArea> LastArea;
+    engine::Ref<GameBdArea> TargetArea;
+    engine::Ref<GameBdAreaBywork> TargetBywork;
+    engine::Ref<GameRoleAcCustomer> TargetCustomer;
+    engine::Ref<GameRoleAcWorker> TargetWorker;
+    bool m_InitTapEvent = false;
+    bool m_BuyCarEnd = true;
+    engine::Ref<GameCarBubbleUi> m_CarBubbleUi;
+    // Patience, 25 to 40 s.
+    float LatencyTime = 0;
+    std::function<void()> buyCarMoveEnd;
+
+    // Called once by the spawner right after adding the component.
+    void Init(CarAcState state, float speed);
+    void SetState(CarAcState state);
+    void ProcessUpdate();
+
+    // Starts a leg and moves to the next state; the point list is thinned in place.
+    void GoToNextState(std::vector<glm::vec3> points, bool faceDirection);
+    void MoveToPos(glm::vec3 position, bool rotate);
+    // Buy scene: sends the car off.
+    void EndAuthenticeate();
+
+    // The car record, or null while the car has none.
+    std::shared_ptr<CarData> Data() const;
+
+    // Bubble operations.
+    void UpdateProgress(float value, float total, InfoType kind, const std::string& infoId);
+    void HideProgress();
+    void ShowCheckFailUi(int type);
+    void ShowCollectionInfo();
+    void UpdateSellUi();
+    void ShowRepairFailUi(int failType, InfoType kind);
+    bool CanWorking() const;
+
+    void InitTapEvent();
+    void OnTapEvent();
+
+    void OnCarStepStart(int uniqueIndex);
+    void OnCarStepProcess(int uniqueIndex);
+    void OnCarStepFinish(int uniqueIndex);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Drive(bool rotate, bool withSpeedUp = true);
+    bool LegDone() const;
+    void PlaceOnStopPoint();
+    // Seats a car that has no bay in its area's first free one; false while there is none.
+    bool EnsureSlot();
+    // Buy scene: the current path runs from the car straight to a point.
+    void RepointTo(glm::vec3 end);
+    void SetRecord(int state, const std::string& areaId, int slot);
+    void LeaveDealership(std::vector<glm::vec3> leg);
+
+    void StepBuyScene();
+    void StepRoad();
+    void StepPipelineStart();
+    void StepPipelineMove();
+    void StepPipelineBywork();
+    void StepPipelineRvStart();
+    void StepPipelineRvMove();
+    void StepCheckInQue();
+    void StepArea();
+    void StepStartMoveToParking();
+    void StepMoveToParking();
+    void StepWaitToArea();
+    void StepSellCountdown();
+    void StepStartEnterToArea();
+    void StepEnterToArea();
+    void StepOnArea();
+    void StepCheckWait();
+    void StepEndToArea();
+    void StepLeaveToArea();
+    void StepLeaveToMove();
+    void StepLeave();
+    void UpdateBubbleCues();
+
+    bool subscribed_ = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Where a new game begins: the dealership as the tutorial hands it over when road cars start to be taken in, with
+// the check stop, the yard, the first repair and clean rooms and the sell area open and the first models known.
+
+namespace app {
+
+// The tutorial step a new game is moved to: the map is the player's from here on.
+inline constexpr int OpeningTutorialStep = 80010;
+
+// Applies the opening state to a game still at tutorial step 0; does nothing otherwise.
+void ApplyOpeningState();
+
+} // namespace app

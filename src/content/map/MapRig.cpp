@@ -1,0 +1,72 @@
+#include "content/map/MapRig.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "framework/camera/GameCameraDrag.h"
+#include "framework/camera/GameCameraPinch.h"
+
+#include <cmath>
+
+namespace content::map {
+
+using namespace engine;
+using namespace VukFramework;
+
+namespace {
+constexpr float EyeDistance = 130;
+constexpr float Pitch = 50;
+constexpr float ShadowReach = 200;
+constexpr int ShadowResolution = 2048;
+// How far the rig may pan: the town and its neighbours, never past the houses at the edge.
+constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
+
+} // namespace
+
+Camera& BuildMapRig(Object& map)
+{
+    Object& ground = Object::Create("Ground", &map);
+    ground.SetLayer(GameCameraDrag::GroundLayer);
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.Add<BoxCollider>(glm::vec3(0), glm::vec3(520, 1, 520));
+
+    Object& rig = Object::Create("CameraRig", &map);
+    rig.transform().SetPosition({10, 0, 4});
+    auto& drag = rig.Add<GameCameraDrag>();
+    drag.LimitX = drag.LimitZ = true;
+    drag.LimitPosX = {ViewMin.x, ViewMax.x};
+    drag.LimitPosZ = {ViewMin.y, ViewMax.y};
+    drag.EnableTouch = true;
+    auto& pinch = rig.Add<GameCameraPinch>();
+    pinch.SetClamp(true);
+    pinch.SetClampMin(MinZoom);
+    pinch.SetClampMax(MaxZoom);
+    pinch.SetTargetZoom(DefaultZoom);
+    Object& eye = Object::Create("MapCamera", &rig);
+    const float rad = glm::radians(Pitch);
+    eye.transform().SetLocalPosition({0, EyeDistance * std::sin(rad), -EyeDistance * std::cos(rad)});
+    eye.transform().SetLocalEuler({Pitch, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.farClip = 400;
+    camera.nearClip = 20;
+    pinch.SetCamera(&camera);
+    return camera;
+}
+
+
+} // namespace content::map
+
+namespace content::map {
+
+Object& BuildSun(Object* parent)
+{
+    Object& sun = Object::Create("Sun", parent);
+    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+    auto& light = sun.Add<Light>();
+    // The rig looks from far off through a narrow lens, so the shadows must reach that far.
+    light.shadowDistance = ShadowReach;
+    light.shadowResolution = ShadowResolution;
+    return sun;
+}
+
+} // namespace content::map

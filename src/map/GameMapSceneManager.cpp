@@ -1,0 +1,349 @@
+#include "map/GameMapSceneManager.h"
+
+#include "actors/cars/CarAcState.h"
+#include "actors/cars/GameCarAction.h"
+#include "actors/cars/GameMapRoadCarCreater.h"
+#include "actors/path/GamePathNode.h"
+#include "actors/people/GameMapRoleCreater.h"
+#include "actors/people/RoleEnums.h"
+#include "car/GameSideCarItem.h"
+#include "data/GameData.h"
+#include "data/car/CarData.h"
+#include "data/car/CarDealerLever.h"
+#include "data/config/GameConfig.h"
+#include "data/records/CarSaveData.h"
+#include "data/rental/CarRentalData.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Sequence.h"
+#include "engine/scene/Tween.h"
+#include "flow/GameExpControl.h"
+#include "flow/OfflineTime.h"
+#include "flow/SceneController.h"
+#include "framework/VukEvents.h"
+#include "framework/camera/GameCameraDrag.h"
+#include "framework/camera/GameCameraPinch.h"
+#include "framework/input/GameTappedHandler.h"
+#include "framework/sound/VukSoundManager.h"
+#include "map/MapHooks.h"
+#include "map/areas/GameBdArea.h"
+#include "map/slots/GameParkingSlot.h"
+
+#include <algorithm>
+
+using namespace engine;
+using VukFramework::SceneId;
+using VukFramework::VukEvents;
+
+namespace {
+
+constexpr float RespawnSpacing = 0.1f;
+constexpr float FollowRate = 3;
+constexpr const char* MapMusic = "_Sounds/Map_Bg_Music";
+constexpr float MapMusicVolume = 0.15f;
+
+// How a saved record comes back: its car state, and whether it takes a bay or the service slot.
+struct Respawn {
+    bool shown = false;
+    CarAcState state = CarAcState::None;
+    bool toBay = false, toService = false;
+    std::optional<RoleState> customer;
+};
+
+Respawn RespawnFor(CarStateType state, AreaType area)
+{
+    const bool inRoom = area == AreaType::RepairRoom || area == AreaType::CleanRoom || area == AreaType::LicenseArea;
+    const auto waitingCustomer = [area](RoleState sellState) -> std::optional<RoleState> {
+        if (area == AreaType::SellArea)
+            return sellState;
+        if (area == AreaType::LicenseArea)
+            return RoleState::None;
+        return std::nullopt;
+    };
+    switch (state) {
+    case CarStateType::MoveToArea: {
+        const bool storage = area == AreaType::StorageArea;
+        return {true, CarAcState::MoveToParking, !storage, storage, std::nullopt};
+    }
+    case CarStateType::WaitToArea:
+        if (area == AreaType::StorageArea || area == AreaType::LicenseArea)
+            return {};
+        return {true, CarAcState::WaitToArea, true, false, std::nullopt};
+    case CarStateType::OnArea:
+        return {true, CarAcState::EnterToArea, !inRoom, inRoom, waitingCustomer(RoleState::OnBuyCar)};
+    case CarStateType::EndToArea:
+        return {true, CarAcState::EndToArea, !inRoom, inRoom, waitingCustomer(RoleState::None)};
+    default: return {};
+    }
+}
+
+} // namespace
+
+void GameMapSceneManager::ProcessAwake()
+{
+    GameSceneBase::ProcessAwake();
+    if (ReturningToInit())
+        return;
+    Instance = this;
+    Inited = false;
+    SceneController::StartMapGame = [] {
+        if (Instance)
+            StartSequence(*Instance, Instance->ProcessStartGame());
+    };
+}
+
+void GameMapSceneManager::ProcessStart()
+{
+    GameSceneBase::ProcessStart();
+    StartSequence(*this, FirstStartGame());
+    VukEvents::uiButtonClickEvent.Add(this, &GameMapSceneManager::ClickBtn);
+    VukEvents::AssetChangeAc.Add(this, &GameMapSceneManager::OnAssetChange);
+    GameExpControl::LevelUpgradeAc.Add(this, &GameMapSceneManager::OnLevelUpgrade);
+    VukEvents::SceneLoadAc.Add(this, &GameMapSceneManager::OnSceneLoad);
+    subscribed_ = true;
+}
+
+void GameMapSceneManager::ProcessDestroy()
+{
+    if (subscribed_) {
+        VukEvents::uiButtonClickEvent.Remove(this, &GameMapSceneManager::ClickBtn);
+        VukEvents::AssetChangeAc.Remove(this, &GameMapSceneManager::OnAssetChange);
+        GameExpControl::LevelUpgradeAc.Remove(this, &GameMapSceneManager::OnLevelUpgrade);
+        VukEvents::SceneLoadAc.Remove(this, &GameMapSceneManager::OnSceneLoad);
+        SetOfflineTime(MapDestroyed);
+    }
+    if (Instance == this) {
+        Instance = nullptr;
+        SceneController::StartMapGame = [] {};
+    }
+    GameSceneBase::ProcessDestroy();
+}
+
+bool GameMapSceneManager::SceneLoading()
+{
+    return SceneController::InLoading;
+}
+
+void GameMapSceneManager::SetOfflineTime(int leaveType)
+{
+    OfflineTime::Set(leaveType);
+}
+
+void GameMapSceneManager::ResetRestWorker()
+{
+    RestWorker.Reset();
+    RestTimeCount = 0;
+}
+
+Sequence GameMapSceneManager::FirstStartGame()
+{
+    SceneController::WaitSceneInit = true;
+    OfflineTime::Check();
+    RestTime = 0;
+    co_await EndOfFrame();
+    VukEvents::SceneInitAc.Raise(SceneId::Map);
+    co_await EndOfFrame();
+    GameByworks.clear();
+    GameBdAreas.clear();
+    if (AreaRoot)
+        for (GameBdArea* area : AreaRoot->GetAllInChildren<GameBdArea>(true))
+            if (area->Type != AreaType::None)
+                GameBdAreas.emplace_back(area);
+    co_await InitAreaCarByAsync();
+    co_await EndOfFrame();
+    SceneController::WaitSceneInit = false;
+    co_await EndOfFrame();
+    SceneController::EnableAutoPop = true;
+    co_await EndOfFrame();
+    while (SceneController::InLoading)
+        co_await EndOfFrame();
+    Inited = true;
+}
+
+GameBdArea* GameMapSceneManager::FindArea(const std::string& areaId) const
+{
+    for (const auto& area : GameBdAreas)
+        if (area && area->AreaId == areaId)
+            return area.Get();
+    return nullptr;
+}
+
+Sequence GameMapSceneManager::InitAreaCarByAsync()
+{
+    GameData& game = GameData::Instance();
+    if (!game.CarSaveData)
+        co_return;
+    // The tutorial may add cars while the respawn waits between them: walk a snapshot.
+    std::vector<std::shared_ptr<CarData>> records;
+    for (const auto& [key, car] : game.CarSaveData->AllCarDic)
+        records.push_back(car);
+    GameMapRoleCreater* customers = nullptr;
+    for (const auto& c : CustomerCreaters)
+        if (c && c->Type == RoleType::Customer) {
+            customers = c.Get();
+            break;
+        }
+    for (const auto& record : records) {
+        GameBdArea* area = FindArea(record->AreaId);
+        if (!area)
+            continue;
+        const Respawn r = RespawnFor(record->State, area->Type);
+        if (!r.shown)
+            continue;
+        if (!CreatedPipelineCar(record, r.state, area, r.toBay, r.toService))
+            continue;
+        if (r.customer && customers)
+            customers->CreateWaitRole(record, *r.customer);
+        co_await Seconds(RespawnSpacing);
+    }
+    game.SaveCarRecord(false);
+}
+
+GameSideCarItem* GameMapSceneManager::CreatedPipelineCar(std::shared_ptr<CarData> record, CarAcState state,
+                                                         GameBdArea* area, bool toBay, bool toServiceSlot)
+{
+    if (!AutoCarCreater || !record)
+        return nullptr;
+    GameSideCarItem* car = AutoCarCreater->CreatedPipelineCar(record, state, GameConfig::Instance()->AutoCarSpeed);
+    if (!car || !car->CarAction)
+        return car;
+    car->CarAction->TargetArea = area;
+    if (area && toBay)
+        area->ParkingSlotAdd(*car);
+    if (area && toServiceSlot)
+        area->InServerSlot(*car);
+    if (GameParkingSlot* slot = car->CarAction->SelfSlot.Get(); slot && slot->SelfNode) {
+        car->object().transform().SetLocalEuler(slot->SelfNode->InEulr);
+        car->object().transform().SetPosition(slot->SelfNode->InWorldVec());
+    }
+    return car;
+}
+
+Sequence GameMapSceneManager::ProcessStartGame()
+{
+    VukEvents::MoveCanvasAc.Raise("AllCanvas", false, 0);
+    co_await EndOfFrame();
+    if (auto* sound = VukFramework::VukSoundManager::Instance) {
+        sound->StopSoundByLayer(VukFramework::SoundLayer::Music);
+        sound->PlaySound(MapMusic, VukFramework::SoundLayer::Music, true, nullptr, MapMusicVolume);
+    }
+    SceneController::EnableAutoPop = true;
+    MapHooks::StartMapTutorial(1);
+    co_await EndOfFrame();
+    while (SceneController::InLoading)
+        co_await EndOfFrame();
+    CheckNewProp();
+    if (CameraDrag)
+        CameraDrag->EnableTouch = true;
+    VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
+    VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
+                                  GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
+}
+
+void GameMapSceneManager::Update()
+{
+    StepMap();
+}
+
+void GameMapSceneManager::StepMap()
+{
+    if (!Inited)
+        return;
+    for (auto* creater : {BuyCarCreater.Get(), RvCarCreater.Get(), AutoCarCreater.Get()})
+        if (creater)
+            creater->ProcessUpdate();
+    for (const auto& c : CustomerCreaters)
+        if (c)
+            c->ProcessUpdate();
+    for (const auto& c : NpcCarCreaters)
+        if (c)
+            c->ProcessUpdate();
+    for (size_t i = 0; i < GameBdAreas.size(); ++i)
+        if (GameBdArea* area = GameBdAreas[i].Get())
+            area->ProcessUpdate();
+}
+
+void GameMapSceneManager::LateUpdate()
+{
+    if (!FollowTarget || !CameraDrag)
+        return;
+    Transform& rig = CameraDrag->transform();
+    const float t = std::clamp(Time::Delta() * FollowRate, 0.0f, 1.0f);
+    const glm::vec3 target = FollowTarget->transform().Position();
+    rig.SetPosition(rig.Position() + (target - rig.Position()) * t);
+}
+
+void GameMapSceneManager::ProcessFingerTap(glm::vec2 screenPos)
+{
+    if (!VukEvents::enableUiTouch || !CameraPinch || !CameraPinch->Camera())
+        return;
+    const Ray ray = CameraPinch->Camera()->ScreenPointToRay(screenPos);
+    if (auto hit = Physics::Raycast(ray))
+        if (auto* handler = hit->collider->object().GetInParent<VukFramework::GameTappedHandler>())
+            handler->ProcessTappedEvent();
+}
+
+void GameMapSceneManager::ClickBtn(std::string name)
+{
+    if (name == "ChangeRoadBtn") {
+        RoadLevel = RoadLevel % RoadLevels + 1;
+        if (RoadModel)
+            RoadModel->DestroyNow();
+        if (OtherRoot)
+            RoadModel = Resources::Instantiate(Format("_Map/Road_{0:D3}", RoadLevel), OtherRoot.Get());
+    } else if (name == "ExitPerspectiveBtn") {
+        tween::Delay(*this, 0.5f, [] {
+            VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
+            VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
+                                          GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
+        });
+    }
+}
+
+void GameMapSceneManager::OnAssetChange(std::string, float) {}
+
+void GameMapSceneManager::OnLevelUpgrade(int, int newLevel)
+{
+    MapHooks::StartMapTutorial(1);
+    GameData& game = GameData::Instance();
+    for (int level = 1; level <= newLevel; ++level) {
+        auto row = game.AllCarDealerLeverDic.find(level);
+        if (row == game.AllCarDealerLeverDic.end() || row->second->CarName.empty())
+            continue;
+        auto rental = game.AllCarRentalDataDic.find(row->second->CarName + "_" + row->second->CarKingName);
+        if (rental != game.AllCarRentalDataDic.end())
+            rental->second->SetIsLock(true);
+    }
+}
+
+void GameMapSceneManager::OnSceneLoad(SceneId scene)
+{
+    const bool shown = scene == SceneId::Map;
+    for (auto* root : {MapRoot.Get(), LightRoot.Get()})
+        if (root)
+            root->SetActive(shown);
+    if (CameraDrag && CameraDrag->object().Parent())
+        CameraDrag->object().Parent()->SetActive(shown);
+}
+
+bool GameMapSceneManager::CanCameraView(glm::vec3 worldPos) const
+{
+    if (SceneController::CurSceneId != SceneId::Map || !CameraPinch || !CameraPinch->Camera())
+        return false;
+    const glm::vec3 v = CameraPinch->Camera()->WorldToViewportPoint(worldPos);
+    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+Object& GameMapSceneManager::BubbleParent(BubbleKind kind) const
+{
+    const size_t i = size_t(kind);
+    if (i < BubbleParents.size() && BubbleParents[i])
+        return *BubbleParents[i];
+    return object();
+}
+
+void GameMapSceneManager::CheckNewProp() {}

@@ -1,0 +1,107 @@
+#pragma once
+// The driver of the map scene, the base scene that stays loaded while the buy, auction, rental and showcase scenes
+// are shown on top of it. It binds every area and rebuilds the saved cars when the map loads, is the only
+// per-frame step of the map (spawners, customers, then areas, which step their workers), owns the speed-up factor
+// every map timer multiplies by, and hides the map's world while another scene is current.
+
+#include "flow/GameSceneBase.h"
+#include "engine/scene/Ref.h"
+#include "framework/SceneId.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Sequence;
+} // namespace engine
+
+class CarData;
+class GameBdArea;
+class GameBdAreaBywork;
+namespace VukFramework {
+class GameCameraDrag;
+class GameCameraPinch;
+} // namespace VukFramework
+class GameMapRoadCarCreater;
+class GameMapRoleCreater;
+class GameRoleAcWorker;
+class GameSideCarItem;
+enum class CarAcState : int;
+
+class GameMapSceneManager : public GameSceneBase {
+public:
+    static inline GameMapSceneManager* Instance = nullptr;
+    // Every map timer and movement multiplies elapsed time by this: 1, or a speed-up's factor.
+    static inline float AccelerateFactor = 1;
+
+    // Bubble parents by kind.
+    enum BubbleKind { CarBubbles = 0, WorkerBubbles = 1, CustomerBubbles = 2, AreaBubbles = 3 };
+    // Why the player left, stored with the offline time.
+    enum LeaveType { Quit = 1, Background = 2, MapDestroyed = 3 };
+
+    bool Inited = false;
+    engine::Ref<VukFramework::GameCameraDrag> CameraDrag;
+    engine::Ref<VukFramework::GameCameraPinch> CameraPinch;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::Object> UiRoot2D, UiRoot3D;
+    std::vector<engine::Ref<engine::Object>> BubbleParents;
+    engine::Ref<engine::Object> MapRoot, LightRoot, AreaRoot, OtherRoot, ByWorkRoot;
+    engine::Ref<GameMapRoadCarCreater> AutoCarCreater, RvCarCreater, BuyCarCreater;
+    std::vector<engine::Ref<GameMapRoadCarCreater>> NpcCarCreaters;
+    std::vector<engine::Ref<GameMapRoleCreater>> CustomerCreaters;
+    std::vector<engine::Ref<GameBdArea>> GameBdAreas;
+    std::vector<engine::Ref<GameBdAreaBywork>> GameByworks;
+    float RestTime = 0, RestTimeCount = 0;
+    engine::Ref<GameRoleAcWorker> RestWorker;
+    engine::Ref<engine::Object> FollowTarget;
+    int RoadLevel = 1;
+    engine::Ref<engine::Object> RoadModel;
+
+    // The per-frame step and the camera follow.
+    void Update() override;
+    void LateUpdate() override;
+
+    engine::Sequence FirstStartGame();
+    engine::Sequence InitAreaCarByAsync();
+    engine::Sequence ProcessStartGame();
+
+    // Builds a map car for a saved record at its place; area may be none.
+    GameSideCarItem* CreatedPipelineCar(std::shared_ptr<CarData> record, CarAcState state, GameBdArea* area, bool toBay,
+                                        bool toServiceSlot);
+    // A tap on the map that the interface did not take.
+    void ProcessFingerTap(glm::vec2 screenPos);
+    void ClickBtn(std::string name);
+    void OnSceneLoad(VukFramework::SceneId scene);
+    // The map is current and the point lies in the map camera's view.
+    bool CanCameraView(glm::vec3 worldPos) const;
+
+    static void SetOfflineTime(int leaveType);
+    // A scene switch runs: the areas hold their hand-overs meanwhile.
+    static bool SceneLoading();
+    // The rest-worker event forgets its worker.
+    void ResetRestWorker();
+
+    // The bubble parent of a kind, or the driver's own object when the scene has none.
+    engine::Object& BubbleParent(BubbleKind kind) const;
+    // The first area of that id among GameBdAreas, or none.
+    GameBdArea* FindArea(const std::string& areaId) const;
+
+    // Indicator refreshes; the storage area calls CheckNewProp when it drops an item.
+    void CheckNewProp();
+    void OnAssetChange(std::string asset, float amount);
+    void OnLevelUpgrade(int oldLevel, int newLevel);
+
+    // The road templates cycle 1..4.
+    static constexpr int RoadLevels = 4;
+
+protected:
+    void ProcessAwake() override;
+    void ProcessStart() override;
+    void ProcessDestroy() override;
+
+private:
+    void StepMap();
+    bool subscribed_ = false;
+};

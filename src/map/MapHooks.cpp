@@ -1,0 +1,11 @@
+#include "map/MapHooks.h"
+
+void MapHooks::Reset()
+{
+    OpenAreaPopup = [](GameBdArea&, const std::string&, int) { return false; };
+    OpenHandbook = [] {};
+    RefreshBuyHint = [] {};
+    StartMapTutorial = [](int) {};
+    StartFunctionTutorial = [](int) {};
+    AddSpecialWorker = [](engine::Object&) { return static_cast<GameRoleAcBase*>(nullptr); };
+}

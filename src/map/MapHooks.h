@@ -1,0 +1,32 @@
+#pragma once
+// What the map asks of the features built on top of it: the area popups, the buy button's hint, the tutorial and
+// the special workers. Each hook does nothing, or answers the quiet default, until that feature connects it.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Object;
+}
+class GameBdArea;
+class GameRoleAcBase;
+
+struct MapHooks {
+    // Opens an area's unlock or upgrade popup by its path; its close state is set when above 0. False when no
+    // popup came of it, and the area lets the camera go again.
+    static inline std::function<bool(GameBdArea&, const std::string& path, int closeState)> OpenAreaPopup =
+        [](GameBdArea&, const std::string&, int) { return false; };
+    // The check area's tap: the handbook.
+    static inline std::function<void()> OpenHandbook = [] {};
+    // The buy button's hint follows the yard's free bays.
+    static inline std::function<void()> RefreshBuyHint = [] {};
+    // The map tutorial: resume at the saved step, and the item tutorial once the storage area shows.
+    static inline std::function<void(int stage)> StartMapTutorial = [](int) {};
+    static inline std::function<void(int type)> StartFunctionTutorial = [](int) {};
+    // Adds the special-worker behaviour to a new special worker's object; none until that feature exists.
+    static inline std::function<GameRoleAcBase*(engine::Object&)> AddSpecialWorker = [](engine::Object&) {
+        return static_cast<GameRoleAcBase*>(nullptr);
+    };
+
+    static void Reset();
+};

@@ -1,0 +1,197 @@
+#include "map/areas/GameBdAreaLicense.h"
+
+#include "actors/cars/GameCarAction.h"
+#include "actors/cars/GameMapRoadCarCreater.h"
+#include "actors/people/GameRoleAcWorker.h"
+#include "actors/people/RoleEnums.h"
+#include "car/GameSideCarItem.h"
+#include "data/GameData.h"
+#include "data/building/BdArea.h"
+#include "data/building/SpecialEmployee.h"
+#include "data/car/CarData.h"
+#include "data/config/GameConfig.h"
+#include "data/records/CarSaveData.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/VukEvents.h"
+#include "map/GameMapSceneManager.h"
+#include "map/areas/GameBdAreaSell.h"
+#include "map/slots/GameParkingSlot.h"
+#include "map/slots/GameQueControl.h"
+
+#include <algorithm>
+
+using VukFramework::VukEvents;
+
+namespace {
+constexpr const char* DeskTemplate = "_Role/LicenseRole";
+constexpr const char* CarSideTemplate = "_Role/LicenseRole2";
+} // namespace
+
+void GameBdAreaLicense::ProcessStart()
+{
+    PipelineArea::ProcessStart();
+    VukEvents::ChangeCarStateAc.Add(this, &GameBdAreaLicense::OnChangeCarState);
+}
+
+void GameBdAreaLicense::ProcessDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+    PipelineArea::ProcessDestroy();
+    VukEvents::ChangeCarStateAc.Remove(this, &GameBdAreaLicense::OnChangeCarState);
+}
+
+void GameBdAreaLicense::OnSceneInitEvent(VukFramework::SceneId scene)
+{
+    Instance = this;
+    if (RoleQueCtrl)
+        RoleQueCtrl->Init();
+    PipelineArea::OnSceneInitEvent(scene);
+}
+
+void GameBdAreaLicense::UpdateState()
+{
+    PipelineArea::UpdateState();
+    m_SlotCount = BdNum(InfoType::SlotNum);
+    UpdateCountText();
+    RefreshBubbleProgress();
+}
+
+void GameBdAreaLicense::OnAreaInfoUpgrade(std::string uniqueId)
+{
+    if (OwnsInfo(uniqueId))
+        UpdateState();
+}
+
+void GameBdAreaLicense::UpdateLockState(int effect)
+{
+    PipelineArea::UpdateLockState(effect);
+    if (BdModel) {
+        StorageCountText = BdModel->GetInChildren<engine::ui::Text>(true);
+        UpdateCountText();
+    }
+}
+
+int GameBdAreaLicense::SlotCount()
+{
+    if (!Instance)
+        return 0;
+    if (m_SlotCount > 0)
+        return m_SlotCount;
+    m_SlotCount = Instance->BdNum(InfoType::SlotNum);
+    return m_SlotCount;
+}
+
+std::vector<std::shared_ptr<CarData>> GameBdAreaLicense::WaitingCars()
+{
+    std::vector<std::shared_ptr<CarData>> out;
+    const auto& save = GameData::Instance().CarSaveData;
+    if (!save || !Instance)
+        return out;
+    for (const auto& [key, car] : save->AllCarDic)
+        if (car->State == CarStateType::WaitToArea && car->AreaId == Instance->AreaId)
+            out.push_back(car);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->LicenseIndex < b->LicenseIndex; });
+    return out;
+}
+
+int GameBdAreaLicense::CarCount()
+{
+    if (!GameData::Instance().CarSaveData)
+        return 0;
+    if (m_CarCount > 0)
+        return m_CarCount;
+    m_CarCount = int(WaitingCars().size());
+    return m_CarCount;
+}
+
+bool GameBdAreaLicense::CanEmptySlot()
+{
+    return Instance && Instance->CanWork() && CarCount() < SlotCount();
+}
+
+void GameBdAreaLicense::UpdateCountText()
+{
+    if (StorageCountText)
+        StorageCountText->SetText(engine::Format("{0}/{1}", CarCount(), SlotCount()));
+}
+
+void GameBdAreaLicense::Recount()
+{
+    const int before = m_CarCount;
+    m_CarCount = int(WaitingCars().size());
+    if (m_CarCount != before)
+        UpdateCountText();
+}
+
+void GameBdAreaLicense::OnChangeCarState(CarStateType, std::string)
+{
+    Recount();
+}
+
+void GameBdAreaLicense::CreateWorkers()
+{
+    if (!HasWorkerOfKind(int(RoleType::LicenseWorker)))
+        CreateWorker(DeskTemplate, "LicenseWorker", int(RoleType::LicenseWorker), 4, 1);
+    if (!HasWorkerOfKind(int(RoleType::LicenseWorker2)))
+        CreateWorker(CarSideTemplate, "LicenseWorker2", int(RoleType::LicenseWorker2), 4, 2);
+}
+
+void GameBdAreaLicense::UpdateSpecialWroker(std::string)
+{
+    if (!CanWork() || SelfArea->LinkEmployeeId.empty())
+        return;
+    const auto& employees = GameData::Instance().AllSpecialEmployeeDic;
+    auto it = employees.find(SelfArea->LinkEmployeeId);
+    if (it == employees.end() || it->second->Model.empty())
+        return;
+    // Owning can raise WorkerUnlockAc and land here again: read it before looking at the desk.
+    if (!it->second->Unlock() || SpecialWroker)
+        return;
+    for (auto w = RoleWorkers.begin(); w != RoleWorkers.end(); ++w)
+        if (*w && (*w)->SelfType == RoleType::LicenseWorker) {
+            (*w)->object().DestroyNow();
+            RoleWorkers.erase(w);
+            break;
+        }
+    if (GameRoleAcWorker* desk =
+            CreateWorker("_Role/" + it->second->Model, "LicenseWorker", int(RoleType::LicenseWorker), 4, 1))
+        SpecialWroker = desk;
+}
+
+void GameBdAreaLicense::InServerSlot(GameSideCarItem& car)
+{
+    PipelineArea::InServerSlot(car);
+}
+
+void GameBdAreaLicense::OutServerSlot()
+{
+    PipelineArea::OutServerSlot();
+}
+
+void GameBdAreaLicense::ProcessUpdate()
+{
+    // The base step does not run the desk's special employee: here he is one of the workers.
+    PipelineArea::ProcessUpdate();
+    StepWorkers();
+    if (CarCount() <= 0 || GameMapSceneManager::SceneLoading() || !ServerSlot || ServerSlot->SelfSlot.InUse)
+        return;
+    if (std::any_of(RoleWorkers.begin(), RoleWorkers.end(), [](const auto& w) { return w && w->CanRest(); }))
+        return;
+    auto waiting = WaitingCars();
+    auto* driver = GameMapSceneManager::Instance;
+    if (waiting.empty() || !driver || !driver->AutoCarCreater)
+        return;
+    GameSideCarItem* car = driver->AutoCarCreater->CreatedPipelineCar(waiting.front(), CarAcState::StartEnterToArea,
+                                                                      GameConfig::Instance()->AutoCarSpeed);
+    if (!car || !car->CarAction)
+        return;
+    car->CarAction->LastArea = GameBdAreaSell::Instance;
+    car->CarAction->TargetArea = this;
+    car->object().transform().SetLocalEuler({0, 180, 0});
+    InServerSlot(*car);
+}

@@ -1,0 +1,257 @@
+#include "map/areas/GameBdAreaStorage.h"
+
+#include "actors/cars/GameCarAction.h"
+#include "actors/cars/GameMapRoadCarCreater.h"
+#include "car/GameSideCarItem.h"
+#include "data/GameData.h"
+#include "data/building/BdArea.h"
+#include "data/car/CarData.h"
+#include "data/config/GameConfig.h"
+#include "data/props/PropConfigGLD.h"
+#include "data/props/PropData.h"
+#include "data/props/PropSaveData.h"
+#include "data/records/CarSaveData.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/VukEvents.h"
+#include "map/GameMapSceneManager.h"
+#include "map/MapHooks.h"
+#include "map/areas/GameBdAreaClean.h"
+#include "map/areas/GameBdAreaRepair.h"
+#include "map/bubble/GameAreaBubbleUi.h"
+#include "map/slots/GameParkingLock.h"
+#include "map/slots/GameParkingSlot.h"
+
+#include <algorithm>
+
+using VukFramework::VukEvents;
+
+namespace {
+
+constexpr int StorageProfitStage = 5;
+// The storage area's look and its releases wait for the tutorial to hand the map over.
+constexpr int FirstFreeStep = 80010;
+constexpr int ItemTutorialLastStep = 99999;
+constexpr int ItemTutorial = 4;
+constexpr float BoxShare = 0.4f;
+constexpr int FirstPartId = 20000, LastPartId = 29999;
+
+} // namespace
+
+void GameBdAreaStorage::ProcessStart()
+{
+    PipelineArea::ProcessStart();
+    VukEvents::ChangeCarStateAc.Add(this, &GameBdAreaStorage::OnChangeCarState);
+    VukEvents::GetNewCarAc.Add(this, &GameBdAreaStorage::OnGetNewCar);
+}
+
+void GameBdAreaStorage::ProcessDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+    PipelineArea::ProcessDestroy();
+    VukEvents::ChangeCarStateAc.Remove(this, &GameBdAreaStorage::OnChangeCarState);
+    VukEvents::GetNewCarAc.Remove(this, &GameBdAreaStorage::OnGetNewCar);
+}
+
+void GameBdAreaStorage::OnSceneInitEvent(VukFramework::SceneId scene)
+{
+    Instance = this;
+    PipelineArea::OnSceneInitEvent(scene);
+}
+
+void GameBdAreaStorage::UpdateState()
+{
+    PipelineArea::UpdateState();
+    m_SlotCount = BdNum(InfoType::SlotNum);
+    RefreshBubbleProgress();
+}
+
+void GameBdAreaStorage::OnAreaInfoUpgrade(std::string uniqueId)
+{
+    if (!OwnsInfo(uniqueId))
+        return;
+    UpdateState();
+    UpdateCountText();
+}
+
+void GameBdAreaStorage::UpdateLockState(int effect)
+{
+    PipelineArea::UpdateLockState(effect);
+    if (BdModel) {
+        StorageCountText = BdModel->GetInChildren<engine::ui::Text>(true);
+        UpdateCountText();
+    }
+}
+
+void GameBdAreaStorage::PlayAreaEffectFinish()
+{
+    PipelineArea::PlayAreaEffectFinish();
+    if (GameData::MapPropFtueStep.Get() <= ItemTutorialLastStep && CanWork())
+        MapHooks::StartFunctionTutorial(ItemTutorial);
+}
+
+void GameBdAreaStorage::UpdateParkingLock()
+{
+    if (!SelfParkingLock || !SelfArea || !SelfArea->IsLock())
+        return;
+    const bool shown = GameData::CurFtueStep.Get() >= FirstFreeStep;
+    SelfParkingLock->object().SetActive(shown);
+    if (shown)
+        PipelineArea::UpdateParkingLock();
+}
+
+int GameBdAreaStorage::SlotCount()
+{
+    if (!Instance)
+        return 0;
+    if (m_SlotCount > 0)
+        return m_SlotCount;
+    m_SlotCount = Instance->BdNum(InfoType::SlotNum);
+    return m_SlotCount;
+}
+
+std::vector<std::shared_ptr<CarData>> GameBdAreaStorage::WaitingCars()
+{
+    std::vector<std::shared_ptr<CarData>> out;
+    const auto& save = GameData::Instance().CarSaveData;
+    if (!save || !Instance)
+        return out;
+    for (const auto& [key, car] : save->AllCarDic)
+        if (car->State == CarStateType::WaitToArea && car->AreaId == Instance->AreaId)
+            out.push_back(car);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->UniqueIndex < b->UniqueIndex; });
+    return out;
+}
+
+int GameBdAreaStorage::CarCount()
+{
+    if (!GameData::Instance().CarSaveData)
+        return 0;
+    if (m_CarCount > 0)
+        return m_CarCount;
+    m_CarCount = int(WaitingCars().size());
+    return m_CarCount;
+}
+
+bool GameBdAreaStorage::CanEmptySlot()
+{
+    return Instance && CarCount() < SlotCount();
+}
+
+void GameBdAreaStorage::UpdateCountText()
+{
+    if (StorageCountText)
+        StorageCountText->SetText(engine::Format("{0}/{1}", CarCount(), SlotCount()));
+}
+
+void GameBdAreaStorage::Recount()
+{
+    const int before = m_CarCount;
+    m_CarCount = int(WaitingCars().size());
+    if (m_CarCount != before)
+        UpdateCountText();
+}
+
+void GameBdAreaStorage::OnChangeCarState(CarStateType, std::string)
+{
+    Recount();
+}
+
+void GameBdAreaStorage::OnGetNewCar(std::shared_ptr<CarData>)
+{
+    // A bought car is written as waiting before it joins the player's cars, so its own state change counted
+    // nothing: count again once it is there.
+    Recount();
+}
+
+void GameBdAreaStorage::ProcessUpdate()
+{
+    PipelineArea::ProcessUpdate();
+    m_TimeCount -= engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
+    if (CarCount() < 1 || m_TimeCount > 0 || GameMapSceneManager::SceneLoading() ||
+        GameData::CurFtueStep.Get() < FirstFreeStep)
+        return;
+    if (WaitingCars().empty())
+        return;
+    ReleaseEarliest();
+    m_TimeCount = CdTime;
+}
+
+void GameBdAreaStorage::ReleaseEarliest()
+{
+    GameBdArea* room = nullptr;
+    GameParkingSlot* bay = nullptr;
+    if (GameBdAreaRepair::AnyCanWork())
+        std::tie(room, bay) = GameBdAreaRepair::GetEmptySlot();
+    else if (GameBdAreaClean::AnyCanWork())
+        std::tie(room, bay) = GameBdAreaClean::GetEmptySlot();
+    auto* driver = GameMapSceneManager::Instance;
+    if (!room || !bay || !driver || !driver->AutoCarCreater)
+        return;
+    std::shared_ptr<CarData> record = WaitingCars().front();
+    const float profit = SelfArea ? SelfArea->GetPropertyValue("Bd_IncomeIncrease", InfoType::SellPrice, true) *
+                                        SelfArea->GetProfitMultiplier()
+                                  : 0;
+    record->SetProfit(StorageProfitStage, profit);
+    GameSideCarItem* car =
+        driver->AutoCarCreater->CreatedPipelineCar(record, CarAcState::LeaveToArea, GameConfig::Instance()->AutoCarSpeed);
+    if (!car || !car->CarAction)
+        return;
+    car->CarAction->LastArea = this;
+    car->CarAction->TargetArea = room;
+    record->SetState(CarStateType::MoveToArea, room->AreaId, bay->SelfSlot.Order, true);
+    room->ParkingSlotAdd(*car);
+    AddAreaIncome(record->GetInitProfit() * record->GetProfit(StorageProfitStage));
+    VukEvents::AreaHandleFinishAc.Raise(AreaId);
+    if (BubbleUi)
+        BubbleUi->UpdatePriceText(AreaIncome());
+    if (CanWork()) {
+        const float chance = SelfArea->GetPropertyValue("Bd_IncomeIncrease", InfoType::SpecialAttribute, false);
+        if (chance >= engine::Random::Value())
+            CreateWaitProp(0);
+    }
+}
+
+int GameBdAreaStorage::RandomProp(const std::vector<int>& shuffled)
+{
+    if (shuffled.empty())
+        return 0;
+    const auto& save = GameData::Instance().PropSaveData;
+    for (int id : shuffled) {
+        const bool waiting = save && std::any_of(save->WaitPropList.begin(), save->WaitPropList.end(),
+                                                 [id](const auto& p) { return p && p->PropId == id; });
+        if (!waiting)
+            return id;
+    }
+    return shuffled.front();
+}
+
+void GameBdAreaStorage::CreateWaitProp(int propId)
+{
+    GameData& game = GameData::Instance();
+    if (propId != 0 && game.AllPropConfigDic.contains(propId)) {
+        game.GetWaitProp(PropData::CreatePropData(propId));
+    } else {
+        const bool parts = engine::Random::Value() > BoxShare;
+        std::vector<std::pair<float, int>> keyed;
+        for (const auto& [id, config] : game.AllPropConfigDic) {
+            const bool isPart = id >= FirstPartId && id <= LastPartId;
+            if ((parts && isPart) || (!parts && id < FirstPartId))
+                keyed.emplace_back(engine::Random::Value() * 1000, id);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<int> shuffled;
+        for (const auto& [key, id] : keyed)
+            shuffled.push_back(id);
+        if (!shuffled.empty())
+            game.GetWaitProp(PropData::CreatePropData(RandomProp(shuffled)));
+    }
+    if (auto* driver = GameMapSceneManager::Instance)
+        driver->CheckNewProp();
+}

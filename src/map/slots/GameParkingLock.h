@@ -1,0 +1,36 @@
+#pragma once
+// The marker over something locked: four corner frames, a centre piece, an arrow while the unlock is affordable,
+// optional junk models and a panel with the costs.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <string>
+#include <tsl/ordered_map.h>
+#include <vector>
+
+namespace engine::ui {
+class Text;
+}
+
+class GameParkingLock : public engine::Component {
+public:
+    // What the marker says; the numbers are compared by the area kinds.
+    enum MarkerState { Fresh = 0, Affordable = 1, CostShort = 2, LevelTooLow = 3 };
+    static constexpr const char* TemplatePath = "_Map/ParkingLock";
+
+    std::vector<engine::Ref<engine::Object>> Quadrangles;
+    std::vector<engine::Ref<engine::Object>> Garbages;
+    engine::Ref<engine::Object> ArrowChild, CenterChild, UiRoot;
+    float Width = 1, Length = 1, Scale = 1;
+    int State = Fresh;
+    int GarbageIndex = -1;
+    engine::Ref<engine::ui::Text> CashText, GemText, SteelText;
+
+    static GameParkingLock* Created(engine::Object& parent, float width, float length, float scale, int garbageIndex);
+    void UpdateModel();
+    void UpdateState(int state, const tsl::ordered_map<std::string, float>* costs);
+
+protected:
+    void OnStart() override { UpdateModel(); }
+};
