@@ -112,6 +112,34 @@ TEST_F(CarRulesTest, AnAceCarWearsItsSkinAndItsColourStaysOnIt)
     EXPECT_NE(Renderer(aceCar->CarHandler->ModBody).SharedMaterial(), skin);
 }
 
+TEST_F(CarRulesTest, TheCheckMarkShowsForOneFrameWhileAskedAndStaysDimOnceAnswered)
+{
+    auto* car =
+        GameSideCarItem::Create(nullptr, Record(10101, {OpeType::Left_Decal1}), true, 256, CarBuildKind::Inspection);
+    ASSERT_TRUE(Built(car));
+    engine::PaintTexture& paint = *car->CarHandler->PaintHandlerBody->MainPaintTex;
+    const std::vector<uint8_t> marked = paint.Pixels().rgba;
+    GameCarBrokenBase& visual = *car->CarHandler->BrokenList.front();
+    visual.SetCheckCircleState(true);
+    EXPECT_NE(paint.Pixels().rgba, marked) << "the mark shows while asked";
+    Frame();
+    Frame();
+    EXPECT_EQ(paint.Pixels().rgba, marked) << "and is gone a frame later";
+    visual.SetCheckCircleState(false);
+    Frame();
+    Frame();
+    EXPECT_NE(paint.Pixels().rgba, marked) << "once answered it stays, dimmed";
+}
+
+TEST_F(CarRulesTest, ACarMadeUnderAHiddenParentStillFinishesItsBuild)
+{
+    Object& hidden = Object::Create("HiddenMap");
+    hidden.SetActive(false);
+    auto* car = GameSideCarItem::CreateAuto(&hidden, Record(10212, {OpeType::Right_Rust}));
+    ASSERT_TRUE(Built(car));
+    EXPECT_EQ(car->CarHandler->BrokenList.size(), 1u);
+}
+
 TEST_F(CarRulesTest, TheHoodOpensToItsModelsAngleAndShutsAgain)
 {
     const std::pair<int, float> models[] = {{10101, -65}, {10104, -75}, {10601, 70}, {10702, 70}};
