@@ -3,6 +3,7 @@
 
 #include "CarFixture.h"
 
+#include "car/CarRustCreater.h"
 #include "car/ComPaintHandler.h"
 #include "car/GameCarBrokenBase.h"
 
@@ -138,6 +139,29 @@ TEST_F(CarRulesTest, ACarMadeUnderAHiddenParentStillFinishesItsBuild)
     auto* car = GameSideCarItem::CreateAuto(&hidden, Record(10212, {OpeType::Right_Rust}));
     ASSERT_TRUE(Built(car));
     EXPECT_EQ(car->CarHandler->BrokenList.size(), 1u);
+}
+
+TEST_F(CarRulesTest, ATestSceneMarksACarFromEverySpotOfASet)
+{
+    auto* car = GameSideCarItem::Create(nullptr, Record(10101), true, 256, CarBuildKind::Inspection);
+    ASSERT_TRUE(Built(car));
+    Object& marker = Object::Create("Marker");
+    auto& creator = marker.Add<CarTempRustCreator>();
+    creator.OnlyForTest = true;
+    Object* set = engine::Resources::Instantiate("_Car/Car_10101_AnchorPaint", &marker);
+    ASSERT_TRUE(set);
+    // The groups are the creator's children, their spots its grandchildren.
+    while (set->ChildCount() > 0)
+        set->Child(0).SetParent(&marker, true);
+    auto rust = engine::Library<engine::Material>::Get("_Car/_Paint/PaintMat_Rust_001")->GetTexture("_MainTex");
+    for (auto* decal : marker.GetAllInChildren<engine::PaintDecal>(true))
+        decal->stroke.texture = rust;
+    Frame();
+    std::string met;
+    for (auto& o : creator.PaintModels)
+        met += o->Name() + " ";
+    EXPECT_GE(creator.PaintModels.size(), 4u) << met; // body, glass, hood, bumper and wheels
+    EXPECT_TRUE(car->CarHandler->PaintHandlerBody->MainPaintTex->Allocated()) << met;
 }
 
 TEST_F(CarRulesTest, TheHoodOpensToItsModelsAngleAndShutsAgain)
