@@ -13,11 +13,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "flow/GameExpControl.h"
+#include "flow/GameExpWidget.h"
 #include "flow/GameInitSceneManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameManagerHooks.h"
 #include "flow/SceneController.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukPopupBase.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
 #include "services/analytics/AttributionAdapter.h"
@@ -40,6 +43,11 @@ void ConnectFlow()
     };
     // The level table stops at the game manager's highest level.
     DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
+    // Popups fade the level widget with the rest of the display, and ask which scene is current.
+    VukFramework::VukPopupBase::LevelDisplayGroup = []() -> engine::ui::CanvasGroup* {
+        return GameExpControl::Instance ? GameExpControl::Instance->SelfCanvas.Get() : nullptr;
+    };
+    VukFramework::VukPopupBase::CurrentScene = [] { return SceneController::CurSceneId; };
     GameInitSceneManager::SendAttributionEvent = [](const std::string& name) {
         VukFramework::LocalEventLog::Record(VukFramework::AttributionAdapter::Service, name);
     };
