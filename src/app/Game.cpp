@@ -19,12 +19,14 @@
 #include "flow/GameManager.h"
 #include "flow/GameManagerHooks.h"
 #include "flow/SceneController.h"
+#include "flow/loading/GameLoadingPopup.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/popup/VukPopupBase.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
 #include "services/analytics/AttributionAdapter.h"
 #include "services/analytics/LocalEventLog.h"
+#include "services/settings/GamePolicyPopup.h"
 
 namespace app {
 namespace {
@@ -48,6 +50,7 @@ void ConnectFlow()
         return GameExpControl::Instance ? GameExpControl::Instance->SelfCanvas.Get() : nullptr;
     };
     VukFramework::VukPopupBase::CurrentScene = [] { return SceneController::CurSceneId; };
+    GameLoadingPopup::TitleShown = [] { GamePolicyPopup::Create(); };
     GameInitSceneManager::SendAttributionEvent = [](const std::string& name) {
         VukFramework::LocalEventLog::Record(VukFramework::AttributionAdapter::Service, name);
     };
