@@ -15,9 +15,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Paintable.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 #include <chrono>
+#include <regex>
 
 namespace {
 
@@ -162,6 +164,19 @@ TEST_F(CarRulesTest, ATestSceneMarksACarFromEverySpotOfASet)
         met += o->Name() + " ";
     EXPECT_GE(creator.PaintModels.size(), 4u) << met; // body, glass, hood, bumper and wheels
     EXPECT_TRUE(car->CarHandler->PaintHandlerBody->MainPaintTex->Allocated()) << met;
+}
+
+TEST_F(CarRulesTest, EveryMetalMapTheCarSheetNamesExistsGlossyAndMatte)
+{
+    const auto sheet = engine::Resources::ReadText("_GLD/Dunmere_used_car_GLD_TW - 车辆配置表.csv");
+    ASSERT_TRUE(sheet);
+    const std::regex metal("CarMetal_[0-9]+");
+    int named = 0;
+    for (auto it = std::sregex_iterator(sheet->begin(), sheet->end(), metal); it != std::sregex_iterator();
+         ++it, ++named)
+        for (const char* finish : {"", "_1"})
+            EXPECT_TRUE(engine::Library<engine::Texture>::Get("_CarTex/" + it->str() + finish)) << it->str() << finish;
+    EXPECT_GT(named, 30);
 }
 
 TEST_F(CarRulesTest, TheHoodOpensToItsModelsAngleAndShutsAgain)
