@@ -28,6 +28,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "flow/GameExpControl.h"
+#include "flow/GameManagerHooks.h"
 #include "framework/VukEvents.h"
 #include "framework/anim/ComAnimState.h"
 #include "framework/input/GameTappedHandler.h"
@@ -408,7 +409,7 @@ void GameRoleAcWorker::StartWorkCheck()
         float chance = check && config ? check->Probability(StarType(config->CarStar)) : 0;
         int percent = int(std::lround(double(chance)));
         bool rewarded = record && (record->SourceIndex == 2 || recruit);
-        if (percent < r && !ActorHooks::TutorialRunning() && !rewarded)
+        if (percent < r && !GameManagerHooks::TutorialRunning() && !rewarded)
             HandleState = DrawFailed;
         else if (!yard->FirstFreeBay())
             HandleState = YardFull;
