@@ -206,7 +206,7 @@ MapLayout Make()
     m.road = {P(RoadStartX, RoadZ), P(TurnX, RoadZ), P(RoadEndX, RoadZ)};
     m.checkQueue = {P(TurnX, -20), P(TurnX, -23), P(TurnX, -26), P(TurnX + 2, RoadZ)};
     m.checkReject = {P(TurnX, -19.5f), P(TurnX - 1.5f, LaneZ), P(-94, LaneZ),
-                     P(-96, -23),       P(-99, RoadZ),          P(RoadEndX, RoadZ)};
+                     P(-96, -23),      P(-99, RoadZ),          P(RoadEndX, RoadZ)};
     for (const PlotRow& row : Plots) {
         AreaLayout a;
         a.id = row.id;
