@@ -30,12 +30,14 @@ const glm::vec4 Ink = ui::Hex("#24324A");
 // A canvas in the world above the actor, tilted to face the map camera.
 ui::RectTransform& Face(Object& root, float height, glm::vec2 size)
 {
-    Object& face = Object::Create("Face", &root);
-    face.transform().SetLocalPosition({0, height, 0});
-    face.transform().SetLocalScale(CanvasScale);
-    face.transform().SetLocalEuler({ViewPitch, 0, 0});
+    // The lift holds the height; the canvas's own rectangle takes over its object's placement.
+    Object& lift = Object::Create("Lift", &root);
+    lift.transform().SetLocalPosition({0, height, 0});
+    Object& face = Object::Create("Face", &lift);
     auto& canvas = face.Add<ui::Canvas>();
     canvas.mode = ui::CanvasMode::World;
+    face.transform().SetLocalScale(CanvasScale);
+    face.transform().SetLocalEuler({ViewPitch, 0, 0});
     auto& rect = canvas.rect();
     rect.SetSize(size);
     return rect;
