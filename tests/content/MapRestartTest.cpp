@@ -1,5 +1,6 @@
-// Restarts of the dealership map: a car saved at every stage of the pipeline comes back where its record says,
-// is carried on from there and books each area's income once.
+// The dealership map run whole: one car carried through all seven areas books each area's income by its formula,
+// and a car saved at every stage of the pipeline comes back where its record says, is carried on from there and
+// books each area's income once.
 
 #include "../framework/data/DataFixture.h"
 #include "actors/cars/GameCarAction.h"
@@ -8,7 +9,9 @@
 #include "content/Content.h"
 #include "data/DataHooks.h"
 #include "data/building/BdArea.h"
+#include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/CarIllustratedHandbook.h"
 #include "data/records/CarSaveData.h"
 #include "data/records/SlotSaveData.h"
 #include "engine/scene/Object.h"
@@ -23,6 +26,7 @@
 #include "map/areas/GameBdArea.h"
 #include "map/slots/GameParkingSlot.h"
 
+#include <cmath>
 #include <map>
 
 using VukFramework::VukEvents;
@@ -42,7 +46,7 @@ struct Saved {
     bool inSlot; // in the area's service slot rather than its bay
 };
 
-class MapRestartTest : public DataFixture, public ::testing::WithParamInterface<Saved> {
+class MapRun : public DataFixture {
 protected:
     void SetUp() override
     {
@@ -91,6 +95,8 @@ protected:
     std::map<std::string, int> booked;
 };
 
+class MapRestartTest : public MapRun, public ::testing::WithParamInterface<Saved> {};
+
 // One row per saved state and area of the restart table.
 const Saved Restarts[] = {
     {CarStateType::MoveToArea, "10000", 0, true, false},   {CarStateType::MoveToArea, "50000", -1, true, true},
@@ -134,6 +140,58 @@ TEST_P(MapRestartTest, TheSavedCarComesBackAndPaysOnce)
     EXPECT_EQ(car->State, CarStateType::End);
     for (const auto& [id, times] : booked)
         EXPECT_LE(times, 1) << id;
+}
+
+// A rewarded road car (never turned down by the draw) stopped at the check area and carried through the yard, the
+// storage area, a repair room, a clean room, a sell bay and the license area: each area books it once, by the
+// income formula of its stage.
+TEST_F(MapRun, OneCarThroughAllSevenAreasPaysEachAreaByItsFormula)
+{
+    GameData& game = GameData::Instance();
+    for (const auto& [id, model] : game.AllCarConfigDic)
+        if (model->CarStar == 1 && model->UnlockLv <= 1 && model->CanUse()) {
+            game.SetCarLock(id, 3);
+            if (auto book = game.AllCarIllustratedHandbookDic.find(id); book != game.AllCarIllustratedHandbookDic.end())
+                book->second->SetLv(1);
+        }
+    GameData::RvCarNum.Set(1);
+    LoadMap();
+    // Only the rewarded car comes: the automatic road waits a long while.
+    GameMapSceneManager::Instance->AutoCarCreater->IntervalTime = 1e9f;
+    GameMapSceneManager::Instance->AutoCarCreater->Time = 1e9f;
+
+    std::shared_ptr<CarData> car;
+    for (float t = 0; t < 120 && !car; t += 1) {
+        Run(1);
+        for (const auto& [key, record] : game.CarSaveData->AllCarDic)
+            car = record;
+    }
+    ASSERT_TRUE(car) << "the check area took no car in";
+    const float profit = car->GetInitProfit();
+    Run(900);
+    ASSERT_EQ(car->State, CarStateType::End);
+
+    const auto income = [](const char* id) {
+        return VukFramework::VukPlayerPrefs::GetFloat(std::string(id) + "_AreaIncome", 0);
+    };
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 0.01f + 1e-4f * std::abs(b); };
+    struct Stage {
+        const char* area;
+        int element; // of the car's profit factors; -1 the sale, paid at the sell price
+    };
+    for (const Stage& stage : {Stage{"10000", 0}, Stage{"50000", 5}, Stage{"20000", 1}, Stage{"30000", 2},
+                               Stage{"40000", -1}, Stage{"60000", 4}}) {
+        const float expected = stage.element < 0 ? car->GetSellPrice() : profit * car->GetProfit(stage.element);
+        EXPECT_TRUE(near(income(stage.area), expected))
+            << stage.area << ": " << income(stage.area) << " vs " << expected;
+        EXPECT_EQ(booked[stage.area], 1) << stage.area;
+    }
+    // The yard's and the storage area's factors come from their own items.
+    const auto yard = game.AllBdAreaDic.at("10000"), storage = game.AllBdAreaDic.at("50000");
+    EXPECT_TRUE(near(car->GetProfit(0), yard->GetPropertyValue("Bd_IncomeIncrease", InfoType::RecycleCarPrice, true) *
+                                            yard->GetProfitMultiplier()));
+    EXPECT_TRUE(near(car->GetProfit(5), storage->GetPropertyValue("Bd_IncomeIncrease", InfoType::SellPrice, true) *
+                                            storage->GetProfitMultiplier()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySavedStage, MapRestartTest, ::testing::ValuesIn(Restarts),
