@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
 #include "content/map/MapScene.h"
+#include "content/people/People.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/EngineTestScene.h"
@@ -29,6 +30,7 @@ void RegisterAll()
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
     map::RegisterMapScene();
+    people::Register();
 }
 
 } // namespace content

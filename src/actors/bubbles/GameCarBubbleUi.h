@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 class CanvasGroup;
-namespace ui {
 class Image;
 class Text;
-} // namespace ui
-} // namespace engine
+} // namespace engine::ui
 class CarData;
 enum class InfoType : int;
 
@@ -45,7 +43,7 @@ public:
     engine::Ref<engine::ui::Image> DialogBg, SellBg, ShowBg, TimeBg;
     engine::Ref<engine::ui::Image> WaitIcon;
     int ShowState = 0;
-    std::array<engine::Ref<engine::CanvasGroup>, 8> Groups;
+    std::array<engine::Ref<engine::ui::CanvasGroup>, 8> Groups;
     std::array<bool, 8> ShowUis{};
 
     static GameCarBubbleUi* Created(engine::Object& parent);

@@ -10,7 +10,9 @@ namespace engine::ui {
 class Image;
 class Text;
 } // namespace engine::ui
+namespace VukFramework {
 class GameTappedHandler;
+}
 
 class GameRoleBubbleUi : public engine::Component {
 public:
@@ -19,7 +21,7 @@ public:
     engine::Ref<engine::Object> ShowRoot;
     engine::Ref<engine::Object> FollowTarget;
     // The rest picture's tap source; the worker listens to it.
-    engine::Ref<GameTappedHandler> RestTapHandler;
+    engine::Ref<VukFramework::GameTappedHandler> RestTapHandler;
     engine::Ref<engine::ui::Text> DialogText, ExpText;
     engine::Ref<engine::ui::Image> ProgressBar;
     engine::Ref<engine::ui::Image> DialogBg, RestBg, DialogueBg;

@@ -93,6 +93,11 @@ private:
     void Drive(bool rotate, bool withSpeedUp = true);
     bool LegDone() const;
     void PlaceOnStopPoint();
+    // Seats a car that has no bay in its area's first free one; false while there is none.
+    bool EnsureSlot();
+    // Buy scene: the current path runs from the car straight to a point.
+    void RepointTo(glm::vec3 end);
+    void SetRecord(int state, const std::string& areaId, int slot);
     void LeaveDealership(std::vector<glm::vec3> leg);
 
     void StepBuyScene();

@@ -33,6 +33,8 @@ public:
     glm::vec3 OutWorldVec() const;
     glm::vec3 QueJudgeWorldVec() const;
     glm::vec3 GetQueWorldPos(int index) const;
+    // Entry k of the snapshot; the node's own position for an index it does not have.
+    glm::vec3 SnapshotPoint(int index) const;
 
     glm::vec3 GetRandomQueWorldPos() const;
     bool HaveFreePos() const { return !FreePoints.empty(); }

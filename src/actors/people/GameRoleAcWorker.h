@@ -98,6 +98,7 @@ private:
     void FindRoomCar(bool repair);
     void FindSellCar();
     void FindLicenseCar();
+    glm::vec3 RandomBay(int belowOrder) const;
 
     // Choreography (with tools) of a repair, clean or license job.
     std::string KindName() const;

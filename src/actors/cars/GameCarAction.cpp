@@ -1,0 +1,441 @@
+#include "actors/cars/GameCarAction.h"
+
+#include "actors/ActorHooks.h"
+#include "actors/MapClock.h"
+#include "actors/WorkKinds.h"
+#include "actors/bubbles/GameCarBubbleUi.h"
+#include "actors/path/GamePathNode.h"
+#include "actors/people/GameRoleAcWorker.h"
+#include "car/GameCarHandler.h"
+#include "car/GameSideCarItem.h"
+#include "data/GameData.h"
+#include "data/car/CarConfig.h"
+#include "data/car/CarData.h"
+#include "data/config/GameConfig.h"
+#include "data/state/GameSavedState.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Object.h"
+#include "flow/GameManagerHooks.h"
+#include "framework/VukEvents.h"
+#include "framework/input/GameTappedHandler.h"
+#include "framework/localization/GameLocalization.h"
+#include "framework/sound/VukSoundManager.h"
+#include "map/GameMapSceneManager.h"
+#include "map/areas/GameBdAreaRole.h"
+#include "map/slots/GameParkingSlot.h"
+#include "map/slots/GameQueControl.h"
+
+#include <algorithm>
+
+using VukFramework::GameLocalization;
+using VukFramework::VukEvents;
+
+namespace {
+float AutoCarSpeed()
+{
+    return GameConfig::Instance()->AutoCarSpeed;
+}
+
+glm::vec3 PointOf(const GamePathNode* node, int k)
+{
+    return node ? node->SnapshotPoint(k) : glm::vec3(0);
+}
+
+// A forward from a direction on the ground; none for a direction too short to tell.
+std::optional<glm::vec3> Flat(glm::vec3 d)
+{
+    float length = glm::length(d);
+    if (length <= 0.00001f)
+        return std::nullopt;
+    return glm::vec3(d.x / length, 0, d.z / length);
+}
+} // namespace
+
+std::shared_ptr<CarData> GameCarAction::Data() const
+{
+    if (!SelfItem || !SelfItem->CarHandler)
+        return nullptr;
+    return SelfItem->CarHandler->SelfData;
+}
+
+void GameCarAction::Init(CarAcState state, float speed)
+{
+    if (!subscribed_) {
+        VukEvents::CarStepStartAc.Add(this, &GameCarAction::OnCarStepStart);
+        VukEvents::CarStepProcessAc.Add(this, &GameCarAction::OnCarStepProcess);
+        VukEvents::CarStepFinishAc.Add(this, &GameCarAction::OnCarStepFinish);
+        subscribed_ = true;
+    }
+    if (auto* map = GameMapSceneManager::Instance)
+        if (auto* bubble = GameCarBubbleUi::Created(map->BubbleParent(GameMapSceneManager::CarBubbles))) {
+            bubble->FollowTarget = &object();
+            m_CarBubbleUi = bubble;
+        }
+    MoveSpeed = speed;
+    LastState = CurState;
+    CurState = state;
+    WaitTime = 0;
+    LatencyTime = engine::Random::Float(25, 40);
+}
+
+void GameCarAction::SetState(CarAcState state)
+{
+    LastState = CurState;
+    CurState = state;
+}
+
+void GameCarAction::OnDestroy()
+{
+    if (subscribed_) {
+        VukEvents::CarStepStartAc.Remove(this, &GameCarAction::OnCarStepStart);
+        VukEvents::CarStepProcessAc.Remove(this, &GameCarAction::OnCarStepProcess);
+        VukEvents::CarStepFinishAc.Remove(this, &GameCarAction::OnCarStepFinish);
+        subscribed_ = false;
+    }
+    if (m_CarBubbleUi)
+        m_CarBubbleUi->object().Destroy();
+}
+
+void GameCarAction::ProcessUpdate()
+{
+    int state = int(CurState);
+    if (state >= 200 && state < 500)
+        StepArea();
+    else if (state >= 100)
+        StepRoad();
+    else
+        StepBuyScene();
+    if (!m_InitTapEvent)
+        InitTapEvent();
+    if (m_CarBubbleUi) {
+        UpdateBubbleCues();
+        m_CarBubbleUi->OnUpdate();
+    }
+}
+
+// ---- Movement ----
+
+bool GameCarAction::LegDone() const
+{
+    return !PathData || !PathData->HasPoints() || PathData->IsArriveEnd();
+}
+
+void GameCarAction::Drive(bool rotate, bool withSpeedUp)
+{
+    if (!PathData)
+        return;
+    float factor = withSpeedUp ? GameMapSceneManager::AccelerateFactor : 1;
+    MoveToPos(PathData->MoveBySpeed(engine::Time::Delta() * MoveSpeed * factor), rotate);
+}
+
+void GameCarAction::GoToNextState(std::vector<glm::vec3> points, bool faceDirection)
+{
+    PathData.emplace(std::move(points));
+    if (faceDirection) {
+        glm::vec3 start = PathData->GetPoint(0);
+        glm::vec3 target = PathData->CurPathVecs.size() > 1 ? PathData->GetPoint(1) : transform().Position();
+        // A zero forward is no rotation at all.
+        if (auto f = Flat(target - start))
+            transform().SetForward(*f);
+        else
+            transform().SetRotation(glm::quat(1, 0, 0, 0));
+    }
+    LastState = CurState;
+    CurState = CarAcState(int(CurState) + 1);
+}
+
+void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
+{
+    glm::vec3 old = transform().Position();
+    transform().SetPosition(p);
+    float step = engine::Time::Delta() * MoveSpeed * GameMapSceneManager::AccelerateFactor;
+    if (rotate) {
+        glm::vec3 dir = glm::length(p - old) > 0.00001f ? (p - old) / glm::length(p - old) : glm::vec3(0);
+        glm::vec3 t(dir.x, 0, dir.z);
+        if (CurState == CarAcState::LeaveToMove && LastArea && LastArea->Type == AreaType::CollectionArea)
+            t = -t; // backs out of the yard's bay
+        // The factor grows with the frame's time; past 1 it would overshoot and spin the car.
+        float b = std::min(step, 1.0f);
+        glm::vec3 f = transform().Forward();
+        glm::vec3 turned = f + (t - f) * b;
+        if (glm::length(turned) > 0.00001f)
+            transform().SetForward(turned);
+    }
+    if (SelfItem && SelfItem->CarHandler)
+        SelfItem->CarHandler->RotateWheel(step * 120);
+}
+
+void GameCarAction::PlaceOnStopPoint()
+{
+    if (!SelfSlot || !SelfSlot->SelfNode)
+        return;
+    transform().SetPosition(SelfSlot->SelfNode->InWorldVec());
+    transform().SetLocalEuler(SelfSlot->SelfNode->InEulr);
+}
+
+// ---- The buy scene's road ----
+
+void GameCarAction::StepBuyScene()
+{
+    switch (CurState) {
+    case CarAcState::ManualStart:
+        if (PathNode)
+            GoToNextState(PathNode->QueWorldPos, true);
+        break;
+    case CarAcState::ManualMove:
+    case CarAcState::ManualFail:
+        if (PathData && PathData->IsArriveEnd())
+            object().Destroy();
+        else
+            Drive(true, false);
+        break;
+    case CarAcState::ManualCheck: SetState(CarAcState::IdentifyWait); break;
+    case CarAcState::ManualShow: {
+        glm::vec3 stop = ActorHooks::BuyCarStopPos();
+        RepointTo(stop);
+        SetState(CarAcState::IdentifyWait);
+        if (auto* sound = VukFramework::VukSoundManager::Instance)
+            sound->PlayOnTarget(object(), "_Sounds/Engine1", VukFramework::SoundLayer::Main, true, 1);
+        break;
+    }
+    case CarAcState::IdentifyWait:
+        if (PathData && !PathData->IsArriveEnd()) {
+            Drive(false, false);
+        } else if (m_BuyCarEnd) {
+            if (auto* sound = VukFramework::VukSoundManager::Instance)
+                sound->StopOnTarget(object());
+            if (buyCarMoveEnd)
+                buyCarMoveEnd();
+            m_BuyCarEnd = false;
+        }
+        break;
+    default: break;
+    }
+}
+
+void GameCarAction::RepointTo(glm::vec3 end)
+{
+    if (!PathData)
+        PathData.emplace();
+    auto& p = *PathData;
+    p.CurPathVecs.resize(std::max<size_t>(p.CurPathVecs.size(), 2));
+    p.LengthArray.resize(p.CurPathVecs.size(), 0);
+    p.CurPathVecs[0] = transform().LocalPosition();
+    p.CurPathVecs[1] = end;
+    // Further points stay in the list but lie beyond the new length.
+    p.LengthArray[0] = glm::distance(p.CurPathVecs[0], end);
+    p.PathLength = p.LengthArray[0];
+    p.CurLength = 0;
+}
+
+void GameCarAction::EndAuthenticeate()
+{
+    if (EndPathNode) {
+        glm::vec3 end = EndPathNode->transform().Position();
+        if (EndPathNode->QuePoints.size() > 1)
+            end += EndPathNode->QuePoints[1];
+        RepointTo(end);
+    }
+    if (auto* sound = VukFramework::VukSoundManager::Instance)
+        sound->PlayOnTarget(object(), "_Sounds/Engine1", VukFramework::SoundLayer::Main, true, 1);
+    SetState(CarAcState::ManualFail);
+}
+
+// ---- The map's road ----
+
+void GameCarAction::StepRoad()
+{
+    switch (CurState) {
+    case CarAcState::PipelineStart: StepPipelineStart(); break;
+    case CarAcState::PipelineMove: StepPipelineMove(); break;
+    case CarAcState::PipelineRvStart: StepPipelineRvStart(); break;
+    case CarAcState::PipelineRvMove: StepPipelineRvMove(); break;
+    case CarAcState::CheckInQue: StepCheckInQue(); break;
+    case CarAcState::NpcCarStart:
+        GoToNextState(PathNode ? PathNode->QueWorldPos : std::vector<glm::vec3>{}, true);
+        SetState(CarAcState::Leave);
+        break;
+    default: break;
+    }
+}
+
+void GameCarAction::StepPipelineStart()
+{
+    // The side businesses that let passing cars in open with the next part of the town; until then every road car
+    // heads for the check area's turn-off.
+    GoToNextState({PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)}, true);
+}
+
+void GameCarAction::StepPipelineMove()
+{
+    if (!LegDone()) {
+        Drive(true);
+        return;
+    }
+    auto* check = GameBdAreaRole::Instance;
+    TargetArea = check;
+    if (check && check->CarQueCtrl && !check->CarQueCtrl->IsQueHalf()) {
+        PathData->CurPathVecs.clear();
+        check->CarQueCtrl->CarInQue(*this);
+        QueIndex = -1;
+        SetState(CarAcState::CheckInQue);
+        return;
+    }
+    // The queue is long: drive past.
+    TargetArea.Reset();
+    PathData.emplace(std::vector<glm::vec3>{PointOf(PathNode.Get(), 1), PointOf(PathNode.Get(), 2)});
+    SetState(CarAcState::Leave);
+}
+
+void GameCarAction::StepPipelineRvStart()
+{
+    auto record = Data();
+    if (m_CarBubbleUi && record) {
+        std::string text = record->SourceIndex == 4
+                               ? GameLocalization::Get("txt_car_action_tip1") + std::to_string(record->RecruitIndex)
+                               : GameLocalization::Get("txt_car_action_tip2");
+        m_CarBubbleUi->ShowDialogText(text, 0);
+    }
+    MoveSpeed = AutoCarSpeed() * 2;
+    GoToNextState({PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)}, true);
+}
+
+void GameCarAction::StepPipelineRvMove()
+{
+    if (!LegDone()) {
+        Drive(true);
+        return;
+    }
+    TargetArea = GameBdAreaRole::Instance;
+    if (PathData)
+        PathData->CurPathVecs.clear();
+    QueIndex = -1;
+    SetState(CarAcState::CheckInQue);
+}
+
+void GameCarAction::StepCheckInQue()
+{
+    auto* check = GameBdAreaRole::Instance;
+    if (!TargetArea || !check || !check->CarQueCtrl)
+        return;
+    GameQueControl& queue = *check->CarQueCtrl;
+    int q = queue.GetQueIndex(*this);
+    if (q < 0)
+        return;
+    if (q == QueIndex) {
+        if (!LegDone()) {
+            Drive(true);
+        } else if (QueIndex == 0) {
+            MoveSpeed = AutoCarSpeed();
+            TargetArea = check;
+            SetState(CarAcState::EnterToArea);
+        }
+        return;
+    }
+    if (!PathData || !PathData->HasPoints()) {
+        const GamePathNode* node = queue.QueNode.Get();
+        int last = node ? int(node->QuePoints.size()) - 1 : 0;
+        int s = QueIndex < 0 ? last : QueIndex;
+        std::vector<glm::vec3> leg;
+        if (QueIndex < 0)
+            leg.push_back(PointOf(PathNode.Get(), 1));
+        for (int k = s; k >= q; --k)
+            leg.push_back(node ? node->GetQueWorldPos(k) : transform().Position());
+        PathData.emplace(std::move(leg));
+        QueIndex = q;
+    } else if (PathData->IsArriveEnd()) {
+        // Arrived at the old place: the next frame builds the leg to the new one.
+        PathData->CurPathVecs.clear();
+    } else {
+        Drive(true);
+    }
+}
+
+// ---- Taps ----
+
+void GameCarAction::InitTapEvent()
+{
+    m_InitTapEvent = true;
+    if (!SelfItem || !SelfItem->CarHandler || !SelfItem->CarHandler->TapCollider)
+        return;
+    engine::Object& collider = SelfItem->CarHandler->TapCollider->object();
+    auto* handler = collider.Get<VukFramework::GameTappedHandler>();
+    if (!handler)
+        handler = &collider.Add<VukFramework::GameTappedHandler>();
+    handler->AddTapListener([this] { OnTapEvent(); }, true);
+}
+
+void GameCarAction::OnTapEvent()
+{
+    if (GameManagerHooks::TutorialRunning() || GameSavedState::CurFtueStep.Get() <= 80009 || int(CurState) < 100)
+        return;
+    if (SelfItem && SelfItem->CarHandler)
+        ActorHooks::OpenCarInfoPopup(*SelfItem->CarHandler);
+}
+
+void GameCarAction::OnCarStepStart(int) {}
+void GameCarAction::OnCarStepProcess(int) {}
+
+// ---- Bubble operations ----
+
+void GameCarAction::UpdateProgress(float value, float total, InfoType kind, const std::string& infoId)
+{
+    if (!m_CarBubbleUi)
+        return;
+    if (!m_CarBubbleUi->IsShown(GameCarBubbleUi::Progress))
+        m_CarBubbleUi->ChangeProgress(true);
+    if (kind != InfoType::None)
+        m_CarBubbleUi->UpdateProgressIcon(kind);
+    if (!infoId.empty())
+        m_CarBubbleUi->UpdateProgressIcon(infoId);
+    m_CarBubbleUi->UpdateProgress(value, total, 0, true);
+}
+
+void GameCarAction::HideProgress()
+{
+    if (m_CarBubbleUi)
+        m_CarBubbleUi->ChangeProgress(false);
+}
+
+void GameCarAction::ShowCheckFailUi(int type)
+{
+    if (m_CarBubbleUi)
+        m_CarBubbleUi->ShowDialogText(GameLocalization::Get("txt_collection_car_fail_tip" + std::to_string(type)), 1);
+}
+
+void GameCarAction::ShowCollectionInfo()
+{
+    if (!m_CarBubbleUi)
+        return;
+    m_CarBubbleUi->SelfData = Data();
+    m_CarBubbleUi->ShowCollectionInfo();
+}
+
+void GameCarAction::UpdateSellUi()
+{
+    if (!m_CarBubbleUi)
+        return;
+    // The record goes with every refresh: bought and rebuilt cars never showed their repair icons.
+    m_CarBubbleUi->SelfData = Data();
+    m_CarBubbleUi->UpdateSellText();
+}
+
+void GameCarAction::ShowRepairFailUi(int failType, InfoType kind)
+{
+    if (!m_CarBubbleUi)
+        return;
+    auto record = Data();
+    auto config = record ? record->Config() : nullptr;
+    std::string star = GameLocalization::Get("txt_map_star_tip" + std::to_string(config ? config->CarStar : 1));
+    std::string key = failType == 1 ? std::string("txt_repair_car_notrepair_tip")
+                                    : "txt_repair_car_notrepair_" + WorkKindName(kind) + "_tip" +
+                                          std::to_string(engine::Random::Int(1, 2));
+    m_CarBubbleUi->ShowDialogText(engine::Format(GameLocalization::Get(key), star), 3);
+}
+
+bool GameCarAction::CanWorking() const
+{
+    return TargetWorker && int(TargetWorker->CurState) >= int(RoleState::StartWork);
+}
