@@ -1,24 +1,51 @@
 #include "app/Game.h"
 
-#include "app/OpeningState.h"
-
 #include "actors/ActorHooks.h"
 #include "actors/people/RoleEnums.h"
-#include "content/people/Figures.h"
-
+#include "app/OpeningState.h"
+#include "app/Popups.h"
 #include "content/Content.h"
+#include "content/people/Figures.h"
+#include "data/DataHooks.h"
 #include "debug/VukOnGUIDebug.h"
 #include "engine/core/Probe.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "flow/GameInitSceneManager.h"
+#include "flow/GameManager.h"
 #include "flow/GameManagerHooks.h"
+#include "flow/SceneController.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
+#include "services/analytics/AttributionAdapter.h"
+#include "services/analytics/LocalEventLog.h"
 
 namespace app {
+namespace {
+
+// The game flow's hooks into what is built on top of it.
+void ConnectFlow()
+{
+    using VukFramework::SceneId;
+    GameManagerHooks::EnterMap = [] {
+        if (SceneController::Instance)
+            SceneController::Instance->EnterScene(SceneId::Map);
+    };
+    GameManagerHooks::AutoPopAllowed = [] {
+        return SceneController::CurSceneId == SceneId::Map && SceneController::EnableAutoPop &&
+               !SceneController::InLoading;
+    };
+    // The level table stops at the game manager's highest level.
+    DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
+    GameInitSceneManager::SendAttributionEvent = [](const std::string& name) {
+        VukFramework::LocalEventLog::Record(VukFramework::AttributionAdapter::Service, name);
+    };
+}
+
+} // namespace
 
 void Boot()
 {
@@ -26,8 +53,10 @@ void Boot()
     VukFramework::GameLocalization::SystemLanguage = [] { return engine::Application::Language(); };
     engine::Probe::saved = [](const std::string& key) { return VukFramework::VukPlayerPrefs::Describe(key); };
     VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
+    ConnectFlow();
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
+    ConnectPopups();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)
@@ -40,7 +69,7 @@ void Boot()
         ApplyOpeningState();
         return false;
     };
-    engine::Scenes::Load("Test");
+    engine::Scenes::Load(VukFramework::SceneName(VukFramework::SceneId::Init));
 }
 
 } // namespace app

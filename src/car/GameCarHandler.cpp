@@ -135,7 +135,16 @@ engine::Sequence GameCarHandler::PrepareCar()
         co_await engine::EndOfFrame();
         // 4-5: one visual per unfinished problem.
         if (withProblems) {
-            CreateBrokenVisuals();
+            // One visual a frame: a mark is painted as it is made, and a map car must never hold a frame up.
+            BrokenList.clear();
+            if (SelfData && CarModelRoot)
+                for (size_t k = 0; k < SelfData->AllOpeList.size(); ++k) {
+                    const auto& ope = SelfData->AllOpeList[k];
+                    if (!ope || ope->IsFinished)
+                        continue;
+                    CreateBrokenVisual(ope);
+                    co_await engine::NextFrame();
+                }
             co_await engine::Seconds(0.1f);
             co_await engine::EndOfFrame();
         }
@@ -148,18 +157,11 @@ engine::Sequence GameCarHandler::PrepareCar()
         InitFinishedAc();
 }
 
-void GameCarHandler::CreateBrokenVisuals()
+void GameCarHandler::CreateBrokenVisual(const std::shared_ptr<OpeData>& ope)
 {
-    BrokenList.clear();
-    if (!SelfData || !CarModelRoot)
-        return;
-    for (const auto& ope : SelfData->AllOpeList) {
-        if (!ope || ope->IsFinished)
-            continue;
-        GameCarBrokenBase* visual = GameCarBrokenBase::CreatedCarBroken(ope->Type, *CarModelRoot);
-        visual->Init(ope, *this);
-        BrokenList.emplace_back(visual);
-    }
+    GameCarBrokenBase* visual = GameCarBrokenBase::CreatedCarBroken(ope->Type, *CarModelRoot);
+    visual->Init(ope, *this);
+    BrokenList.emplace_back(visual);
 }
 
 void GameCarHandler::AddColliders()

@@ -21,6 +21,7 @@
 
 class CarConfig;
 class CarData;
+class OpeData;
 class PartData;
 class ComPaintHandler;
 class GameCarBrokenBase;
@@ -142,7 +143,7 @@ private:
     void SetCarSuspension(bool body, bool width, bool camber);
     void InitTrumpSkin();
     void AddColliders();
-    void CreateBrokenVisuals();
+    void CreateBrokenVisual(const std::shared_ptr<OpeData>& problem);
     void InitRenderersMat(float alpha);
     void UpdateRenderersMat(float value, bool reversed);
     void DropFilm();

@@ -7,10 +7,14 @@
 #include "content/map/MapPreviewScene.h"
 #include "content/map/MapScene.h"
 #include "content/people/People.h"
+#include "content/popups/LoadingScreens.h"
+#include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
+#include "content/scenes/CarsShowScene.h"
 #include "content/scenes/EngineTestScene.h"
 #include "content/scenes/KitScenes.h"
+#include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "content/sounds/Sounds.h"
 
@@ -23,6 +27,7 @@ void RegisterAll()
     hud::RegisterHud();
     services::RegisterServices();
     ads::RegisterAdverts();
+    popups::RegisterPopups();
     cars::Register();
     scenes::RegisterEngineTest();
     scenes::RegisterCameraTest();
@@ -30,6 +35,9 @@ void RegisterAll()
     scenes::RegisterAdsTest();
     map::RegisterMapPreview();
     map::RegisterMapScene();
+    popups::RegisterLoadingScreens();
+    scenes::RegisterStartScenes();
+    scenes::RegisterCarsShow();
     people::Register();
 }
 

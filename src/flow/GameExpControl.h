@@ -1,17 +1,21 @@
 #pragma once
 // The dealership level and its experience. The float currency "Level" holds the level as its integer part and the
 // progress through it as its fraction; AddExp walks whole levels through the level table, keeps the rest as a
-// fraction and announces the change. The heads-up level widget (GameExpWidget) listens to that announcement.
+// fraction and announces the change. The heads-up level widget (GameExpWidget, GameExpControl::Instance) listens to
+// that announcement.
 
 #include "engine/core/Event.h"
 
 #include <string>
 
 class CarDealerLever;
+class GameExpWidget;
 
 class GameExpControl {
 public:
     static constexpr const char* LevelKey = "Level";
+    // The heads-up level widget last started; reward icons fly to its RichLevelTxt.
+    static inline GameExpWidget* Instance = nullptr;
 
     // Raised by AddExp with ("Level", the value before the change).
     static inline engine::Event<std::string, float> UpdateCurExpLevelAc;

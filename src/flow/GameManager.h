@@ -10,8 +10,23 @@
 #include "framework/ads/AdsTypes.h"
 #include "framework/popup/IBackEventLister.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Material;
+class Object;
+class ParticleSystem;
+namespace ui {
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+namespace VukFramework {
+class GameOperationControl;
+class TransformAnim;
+} // namespace VukFramework
 
 class GameManager : public engine::Component, public VukFramework::IBackEventLister {
 public:
@@ -36,6 +51,18 @@ public:
         bool held = false;         // a key, a pointer button or a touch is down
         bool debugKeyDown = false; // the Space key went down this frame
     };
+
+    // The heads-up display the map's driver, the tutorial and several popups reach through Instance. Buttons of
+    // features that are not in the game stay hidden.
+    engine::Ref<engine::Object> AccelerateBtn, RvAccelerateBtn, BuyCarBtn, NewPropBtn, AccelerateDlg, WorkerEventBtn,
+        ExpandRedPoint, BottomLeft;
+    engine::Ref<engine::ui::Image> AccelerateBar;
+    engine::Ref<VukFramework::TransformAnim> PointerAnim;
+    engine::Ref<engine::ParticleSystem> AccelerateParticle, AccelerateEndParticle;
+    std::shared_ptr<engine::Material> GrayMat;
+    engine::Ref<engine::ui::Text> NewPropCountText;
+    // The interface drag and press source; the cars-show scene switches it on and off.
+    engine::Ref<VukFramework::GameOperationControl> OperationControl;
 
     GameManager();
     ~GameManager() override;

@@ -98,6 +98,8 @@ engine::Sequence SceneController::Switch(SceneId target)
         co_await m_LoadingPopup->StartLoadingAnim();
     } else {
         engine::log::Error("no loading screen at \"{}\"", path);
+        // Its opening would have taken a frame; the load never finishes inside the caller's EnterScene.
+        co_await engine::NextFrame{};
     }
 
     if (first) {

@@ -86,10 +86,10 @@ protected:
         return car;
     }
 
-    // Steps frames until the car is built (at most two seconds of game time).
+    // Steps frames until the car is built (its problems appear one a frame; at most ten seconds of game time).
     static bool Built(GameSideCarItem* item)
     {
-        for (int k = 0; k < 120 && item && item->CarHandler && !item->CarHandler->m_Inited; ++k)
+        for (int k = 0; k < 600 && item && item->CarHandler && !item->CarHandler->m_Inited; ++k)
             Frame();
         return item && item->CarHandler && item->CarHandler->m_Inited;
     }

@@ -81,7 +81,8 @@ TEST_F(CarModelsTest, MeshesKeepTheirBudgetsAndSize)
                                  4 * (full.wheel->TriangleCount() + full.brake->TriangleCount());
         EXPECT_GT(inspected, 15000u) << Name(m);
         EXPECT_LT(inspected, 26000u) << Name(m);
-        const size_t onMap = map.body->TriangleCount() + map.trim->TriangleCount() + 4 * map.wheel->TriangleCount();
+        const size_t onMap = map.body->TriangleCount() + map.trim->TriangleCount() + map.windows->TriangleCount() +
+                             4 * map.wheel->TriangleCount();
         EXPECT_LE(onMap, 2500u) << Name(m);
 
         const engine::Bounds body = full.body->GetBounds();

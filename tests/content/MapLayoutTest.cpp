@@ -34,7 +34,7 @@ const AreaLayout& Area(const std::string& id)
 std::vector<Route> AllRoutes()
 {
     const MapLayout& m = Layout();
-    std::vector<Route> routes = {{"road", m.road}, {"check queue", m.checkQueue}};
+    std::vector<Route> routes = {{"road", m.road}, {"check queue", m.checkQueue}, {"check reject", m.checkReject}};
     for (const AreaLayout& a : m.areas) {
         for (size_t i = 0; i < a.bays.size(); ++i)
             routes.push_back({fmt::format("{} bay {}", a.id, i), a.bays[i].node});

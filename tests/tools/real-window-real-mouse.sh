@@ -19,6 +19,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkfifo "$work/in"
 DISPLAY="$display" "$play" --window <"$work/in" >"$work/out" 2>&1 &
 exec 3>"$work/in"
+echo "scene Test" >&3
 echo "until TapButton 10" >&3
 for _ in $(seq 50); do
     window=$(xdotool search --name "Dunmere" 2>/dev/null | head -1 || true)

@@ -7,7 +7,7 @@ trap 'rm -rf "$work"' EXIT
 
 run() { # seed, then what to do between the steps of play; prints the labels at the end
     local seed="$1" draw="$2"
-    printf 'wait 1.5\n%btap TapButton\nwait 2.25\n%bwait 1.5\ntexts\n' "$draw" "$draw" | "$play" --seed "$seed" | grep $'\t'
+    printf 'scene Test\nwait 1.5\n%btap TapButton\nwait 2.25\n%bwait 1.5\ntexts\n' "$draw" "$draw" | "$play" --seed "$seed" | grep $'\t'
 }
 quiet=$(run 5 "")
 drawn=$(run 5 "shot $work/a.png\n")

@@ -1,5 +1,7 @@
 #include "content/cars/Cars.h"
 
+#include "content/cars/CarAnchors.h"
+#include "content/cars/CarGroundObjects.h"
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarPaintAssets.h"
@@ -25,8 +27,10 @@ void RegisterMeshes(const CarModel& m)
         {"Brake", &FullCarMeshes::brake}};
     for (auto [piece, member] : full)
         Library<Mesh>::Register(MeshPath(m.id, piece), [&m, member] { return FullMeshes(m).*member; });
-    const std::pair<const char*, Map> map[] = {
-        {"Auto/Body", &MapCarMeshes::body}, {"Auto/Trim", &MapCarMeshes::trim}, {"Auto/Wheel", &MapCarMeshes::wheel}};
+    const std::pair<const char*, Map> map[] = {{"Auto/Body", &MapCarMeshes::body},
+                                               {"Auto/Trim", &MapCarMeshes::trim},
+                                               {"Auto/Window", &MapCarMeshes::windows},
+                                               {"Auto/Wheel", &MapCarMeshes::wheel}};
     for (auto [piece, member] : map)
         Library<Mesh>::Register(MeshPath(m.id, piece), [&m, member] { return MapMeshes(m).*member; });
 }
@@ -37,6 +41,8 @@ void Register()
 {
     RegisterPaintAssets();
     RegisterRefits();
+    RegisterAnchors();
+    RegisterGroundObjects();
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
         engine::Resources::RegisterTemplate(CarTemplatePath(m.id),

@@ -111,7 +111,7 @@ VukCommButtonView& Pill(RectTransform& parent, std::string name, const ButtonOpt
 {
     auto& rect = Box(parent, name, o.size);
     Sliced(rect, ButtonPicture(o.tone));
-    auto& button = rect.object().Add<VukCommButtonView>();
+    auto& button = o.make ? o.make(rect.object()) : rect.object().Add<VukCommButtonView>();
     button.buttonName = std::move(name);
     ReportTo(button, o.popup);
     return button;

@@ -82,11 +82,18 @@ ui::Image& CurrencyIcon(ui::RectTransform& parent, std::string_view currency, fl
 
 // A pill with a lighter top, a darker lip and a bold white label. When `popup` is given the click reports the
 // button's name to the popup's ClickChildBtn.
+// `make` adds the button's component, for buttons of a class that acts on its own click (Make<T>).
 struct ButtonOptions {
     Tone tone = Tone::Green;
     glm::vec2 size{360, 128};
     VukPopupBase* popup = nullptr;
+    VukCommButtonView& (*make)(engine::Object&) = nullptr;
 };
+template <class B>
+VukCommButtonView& Make(engine::Object& object)
+{
+    return object.Add<B>();
+}
 VukCommButtonView& Button(ui::RectTransform& parent, std::string name, std::string_view key, ButtonOptions o = {});
 
 // A price: the currency's icon and the amount, which turns red (and sounds short) when it cannot be paid.
@@ -141,6 +148,10 @@ ui::Text& Amount(ui::RectTransform& parent, std::string_view currency, std::stri
 ui::RectTransform& FlyIcon(ui::RectTransform& parent, std::string_view currency, float size = 96);
 // What a purchase took: "-120" beside the icon, in red.
 ui::RectTransform& SpendTip(ui::RectTransform& parent, std::string_view currency, std::string amount);
+
+// A full-screen root with a canvas of its own at `order`, for what stands over the popups outside the dialog
+// manager (toasts, notices).
+ui::RectTransform& OverlayRoot(engine::Object& root, int order);
 
 // Registers the kit's own templates: the confirm popup, the toast and the age notice.
 void Register();

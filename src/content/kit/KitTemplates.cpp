@@ -27,18 +27,6 @@ namespace {
 // Toasts stand over every popup and take no taps.
 constexpr int ToastSortOrder = 30000;
 
-// A full-screen root with a canvas of its own at `order`.
-RectTransform& OverlayRoot(Object& root, int order)
-{
-    auto& rect = root.Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.Stretch();
-    auto& canvas = root.Add<ui::Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = order;
-    return rect;
-}
-
 void BuildConfirmPopup(Object& root)
 {
     auto [popup, body] = Sheet<VukFramework::VukConfirmPopup>(root, {.title = "txt_confirm_title", .height = 620});
@@ -116,6 +104,17 @@ void BuildAgeNotice(Object& root)
 }
 
 } // namespace
+
+RectTransform& OverlayRoot(Object& root, int order)
+{
+    auto& rect = root.Add<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.Stretch();
+    auto& canvas = root.Add<ui::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = order;
+    return rect;
+}
 
 void Register()
 {

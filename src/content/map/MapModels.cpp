@@ -12,6 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/IProbeName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/graphics/Image.h"
@@ -56,8 +57,8 @@ ui::RectTransform& WorldCanvas(Object& root, glm::vec2 size)
     return rect;
 }
 
-// The bubble's tap: the whole rest of the bubble takes it.
-class BubbleTap : public Component, public ui::IPointerClickHandler {
+// The bubble's tap, on its income panel; scripts know it by the bubble's name.
+class BubbleTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
 public:
     Ref<GameAreaBubbleUi> bubble;
     void OnPointerClick(const ui::PointerEvent&) override
@@ -65,6 +66,7 @@ public:
         if (bubble)
             bubble->OnClick();
     }
+    std::string ProbeName() const override { return bubble ? bubble->object().Name() : object().Name(); }
 };
 
 void BuildAreaBubble(Object& root)

@@ -36,32 +36,6 @@ const char* const Currencies[] = {"Cash",    "Gem",     "RoleExp",     "StaffCar
                                   "Stamina", "Steel",   "RecruitCard", "IdentifyCard", "BuyCarCard",
                                   "Exp",     "BoxTool", "RvTicket"};
 
-// The interface root every scene of the game has: camera, canvas, popup root, dialog manager and sounds.
-ui::RectTransform& InterfaceRoot()
-{
-    Object& eye = Object::Create("UiCamera");
-    auto& camera = eye.Add<Camera>();
-    camera.clear = ClearMode::Color;
-    camera.background = kit::palette::Sky;
-
-    Object& root = Object::Create("Canvas");
-    auto& canvas = root.Add<ui::Canvas>();
-    auto& backdrop = ui::RectTransform::Create("Backdrop", canvas.rect());
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.Stretch();
-    backdrop.object().Add<ui::Image>().SetColor(kit::palette::Sky);
-    auto& popups = ui::RectTransform::Create("Popups", canvas.rect());
-    popups.SetAnchors({0, 0}, {1, 1});
-    popups.Stretch();
-
-    Object& services = Object::Create("Services");
-    auto& manager = services.Add<VukDialogManager>();
-    manager.UiCamera = &camera;
-    manager.uiParent = &popups.object();
-    services.Add<VukFramework::VukSoundManager>();
-    return canvas.rect();
-}
-
 // Shows its place in the stack in its title line, and names its object after it, so that scripts can tell the
 // popups of a stack apart.
 class StackDemoPopup : public VukFramework::VukPopupBase {
@@ -183,6 +157,31 @@ void BuildPopupStack(Scene&)
 }
 
 } // namespace
+
+ui::RectTransform& InterfaceRoot()
+{
+    Object& eye = Object::Create("UiCamera");
+    auto& camera = eye.Add<Camera>();
+    camera.clear = ClearMode::Color;
+    camera.background = kit::palette::Sky;
+
+    Object& root = Object::Create("Canvas");
+    auto& canvas = root.Add<ui::Canvas>();
+    auto& backdrop = ui::RectTransform::Create("Backdrop", canvas.rect());
+    backdrop.SetAnchors({0, 0}, {1, 1});
+    backdrop.Stretch();
+    backdrop.object().Add<ui::Image>().SetColor(kit::palette::Sky);
+    auto& popups = ui::RectTransform::Create("Popups", canvas.rect());
+    popups.SetAnchors({0, 0}, {1, 1});
+    popups.Stretch();
+
+    Object& services = Object::Create("Services");
+    auto& manager = services.Add<VukDialogManager>();
+    manager.UiCamera = &camera;
+    manager.uiParent = &popups.object();
+    services.Add<VukFramework::VukSoundManager>();
+    return canvas.rect();
+}
 
 void RegisterKitScenes()
 {

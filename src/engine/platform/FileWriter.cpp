@@ -40,6 +40,15 @@ bool FileWriter::Flush()
     return pending_.empty();
 }
 
+void FileWriter::Supersede(const std::filesystem::path& path)
+{
+    if (std::this_thread::get_id() == thread_.get_id())
+        return;
+    std::unique_lock lock(mutex_);
+    pending_.erase(path);
+    roundEnded_.wait(lock, [&] { return roundsEnded_ >= roundsBegun_ || stop_; });
+}
+
 size_t FileWriter::PendingCount() const
 {
     std::lock_guard lock(mutex_);

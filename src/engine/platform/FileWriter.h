@@ -27,6 +27,9 @@ public:
     // Blocks until a round of writes that began after this call has ended; true when nothing is left pending.
     bool Flush();
     size_t PendingCount() const;
+    // Called before `path` is replaced outside the writer: drops its pending bytes and waits for a round in
+    // progress, so that older bytes can never land over the newer ones. Does nothing on the writer's own thread.
+    void Supersede(const std::filesystem::path& path);
 
 private:
     using Clock = std::chrono::steady_clock;

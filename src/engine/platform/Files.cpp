@@ -72,6 +72,8 @@ bool Fail(const char* stage, const std::filesystem::path& path, int fd, const st
 
 bool Files::Replace(const std::filesystem::path& path, std::string_view bytes)
 {
+    // A save waiting on the background writer holds older bytes than these.
+    Writer().Supersede(path);
     const std::filesystem::path tmp = path.string() + ".tmp";
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);

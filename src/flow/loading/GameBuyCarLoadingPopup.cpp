@@ -18,8 +18,9 @@ constexpr float WrenchSwing = 40;
 constexpr float WrenchHalfTime = 0.2f;
 constexpr float FadeTime = 0.5f;
 constexpr const char* LoadingKey = "txt_popup_loading";
-// Lines drawn in Chinese lettering; other languages leave them out.
-constexpr const char* ChineseOnly[] = {"Load/Title2", "Load/Title/CarImage"};
+// Pieces that go with the Chinese lettering of the title; other languages leave them out.
+constexpr const char* TitleRoot = "Load";
+constexpr const char* ChineseOnly[] = {"Title2", "Title/CarImage"};
 
 void FadeTo(const engine::Ref<engine::ui::CanvasGroup>& group, float alpha)
 {
@@ -45,10 +46,11 @@ void GameBuyCarLoadingPopup::OverrideStart()
     }
     FadeTo(wrenchContent, 1);
     const GameLanguage language = GameLocalization::CurLanguage;
-    if (language != GameLanguage::ChineseSimplified && language != GameLanguage::ChineseTraditional)
+    engine::Object* title = object().FindDeep(TitleRoot);
+    if (title && language != GameLanguage::ChineseSimplified && language != GameLanguage::ChineseTraditional)
         for (const char* path : ChineseOnly)
-            if (engine::Object* line = object().Find(path))
-                line->SetActive(false);
+            if (engine::Object* piece = title->Find(path))
+                piece->SetActive(false);
 }
 
 void GameBuyCarLoadingPopup::OverrideEnd()

@@ -53,10 +53,10 @@ void VukAdsBtnRv::OnStart()
                                                                {"ad_position_type", RvType},
                                                                {"rit_id", GameData::CurRvId}});
     });
-    if (CostAssetNum >= 1 && !CostAssetKey.empty() && !RvTicketRoot) {
+    if (CostAssetNum >= 1 && !CostAssetKey.empty() && !RvTicketRoot)
         CreateBadge();
-        RefreshBadge();
-    }
+    // A badge laid out by the button's template counts the tickets from the start as well.
+    RefreshBadge();
 }
 
 void VukAdsBtnRv::ProcessDestroy()

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/VukEvents.h"
 #include "framework/layer/UiRegion.h"
@@ -98,8 +99,20 @@ void VukCanvasGroup::Slide(bool show, float seconds)
     KillTweens(*MoveRoot);
     if (!show && SelfCanvas)
         SelfCanvas->blocksRaycasts = false;
-    auto tween = engine::tween::LocalMove(MoveRoot->transform(), show ? ShowPos : HidePos, seconds)
-                     .SetEase(show ? ShowEase : HideEase);
+    const glm::vec3 to = show ? ShowPos : HidePos;
+    // The layout places an interface rectangle by its anchored position every frame, so that is what slides.
+    auto tween = [&] {
+        if (auto* rect = MoveRoot->Get<engine::ui::RectTransform>()) {
+            engine::Ref<engine::ui::RectTransform> target = rect;
+            return engine::tween::Value(*MoveRoot, glm::vec3(rect->AnchoredPosition(), 0), to, seconds,
+                                        [target](glm::vec3 p) {
+                                            if (target)
+                                                target->SetAnchoredPosition(glm::vec2(p));
+                                        });
+        }
+        return engine::tween::LocalMove(MoveRoot->transform(), to, seconds);
+    }();
+    tween.SetEase(show ? ShowEase : HideEase);
     if (show)
         tween.OnComplete([group = Ref<CanvasGroup>(SelfCanvas)] {
             if (group)

@@ -127,6 +127,21 @@ TEST(FileWriter, FullDiskIsRetriedWithTheKeptBytes)
     EXPECT_EQ(Files::Read(dir / "save"), "new");
 }
 
+// Pause and quit write the save at once while an older copy may still wait on the writer: the older one must not
+// land afterwards.
+TEST(FileWriter, AReplaceNowIsNeverOverwrittenByAnOlderPendingSave)
+{
+    TempFolder dir;
+    {
+        FaultAt full("write");
+        Files::SaveAsync(dir / "save", "older");
+        EXPECT_FALSE(Files::Flush());
+    }
+    ASSERT_TRUE(Files::Replace(dir / "save", "newer"));
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_EQ(Files::Read(dir / "save"), "newer");
+}
+
 TEST(FileWriter, RetriesOnItsOwnAfterAWhileAndOnTheNextSave)
 {
     TempFolder dir;

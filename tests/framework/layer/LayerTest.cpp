@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/VukEvents.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,29 @@ TEST_F(Layers, AFadeCancelsASlideOfTheSameRegion)
         Step();
     EXPECT_FLOAT_EQ(region.transform().LocalPosition().y, y) << "the slide was cancelled";
     EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+}
+
+// Interface regions are placed by their anchored position, which the layout writes over any plain move.
+TEST_F(Layers, AnInterfaceRegionSlidesByItsAnchoredPosition)
+{
+    Object& canvas = Object::Create("Hud");
+    canvas.Add<engine::ui::Canvas>();
+    auto& rect = engine::ui::RectTransform::Create("Region", *canvas.Get<engine::ui::RectTransform>());
+    rect.SetAnchoredPosition({40, -100});
+    rect.object().Add<engine::ui::CanvasGroup>();
+    auto& region = rect.object().Add<VukCanvasGroup>();
+    region.SelfName = "Region";
+    region.ShowPos = {40, -100, 0};
+    region.HidePos = {40, 400, 0};
+    Step();
+    VukEvents::MoveCanvasAc.Raise(UiRegion::AllCanvas, false, 0.2f);
+    for (int i = 0; i < 20; ++i)
+        Step();
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(40, 400));
+    VukEvents::MoveCanvasAc.Raise("Region", true, 0.2f);
+    for (int i = 0; i < 20; ++i)
+        Step();
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(40, -100));
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+// "PopupGallery": a scene for trying the reward, settings, rating and consent popups by hand and from scripts. Each
+// button sets up what its popup reads (a level rise, a time away) and opens it as the game does.
+
+#include "content/kit/Kit.h"
+#include "content/popups/Popups.h"
+#include "content/scenes/KitScenes.h"
+#include "content/services/ServiceTemplates.h"
+#include "data/DataHooks.h"
+#include "data/GameData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/layout/VerticalLayout.h"
+#include "flow/GameManager.h"
+#include "framework/button/VukCommButtonView.h"
+#include "framework/keys/VukKeys.h"
+#include "framework/popup/VukDialogManager.h"
+#include "framework/popup/VukPopQue.h"
+#include "framework/service/VukMainController.h"
+#include "progression/GameLevelRewardPopup.h"
+#include "progression/GameOfflinePopup.h"
+#include "services/settings/GamePolicyPopup.h"
+#include "services/settings/GameRateUsPopup.h"
+#include "services/settings/GameSettingPopup.h"
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+namespace content::popups {
+namespace {
+
+using engine::Object;
+using VukFramework::VukDialogManager;
+using VukFramework::VukKeys;
+
+// The gallery's rises span levels 3 to 5, and its times away are 45 minutes and 10 hours.
+constexpr const char* LevelSpan = "3|5";
+constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
+
+void Open(const char* path, std::string info = {})
+{
+    auto* popup = VukDialogManager::Instance->CreatePopup<VukFramework::VukPopupBase>(path);
+    if (popup && !info.empty()) {
+        popup->PopQue = std::make_shared<VukFramework::VukPopQue>(path, 0);
+        popup->PopQue->Info = std::move(info);
+    }
+}
+
+void Away(int minutes)
+{
+    VukKeys::SetOfflineTime(GameData::NowTime().AddMinutes(-minutes));
+    Open(GameOfflinePopup::TemplatePath);
+}
+
+// Keeps the gallery's buttons out of sight behind an open popup.
+class GalleryColumn : public engine::Component {
+public:
+    engine::Ref<engine::Object> column;
+
+    void Update() override
+    {
+        if (column && VukDialogManager::Instance)
+            column->SetActive(!VukDialogManager::Instance->hasPopup());
+    }
+};
+
+void Build(engine::Scene&)
+{
+    Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
+    // Outside the game the level table has no highest level to stop at yet.
+    if (DataHooks::GameMaxLv() == 0)
+        DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
+    GameData::Instance().InitGame();
+    GameOfflinePopup::FirstShow = true;
+    auto& canvas = scenes::InterfaceRoot();
+    auto& column = kit::Box(canvas, "Column", {900, 1200});
+    auto& layout = column.object().Add<engine::ui::VerticalLayout>();
+    layout.spacing = 3 * kit::Step;
+    layout.controlWidth = layout.controlHeight = false;
+    layout.childAlignment = engine::ui::Alignment::MiddleCenter;
+
+    const std::tuple<const char*, const char*, std::function<void()>> openers[] = {
+        {"OpenLevelBtn", "txt_gallery_level", [] { Open(GameLevelRewardPopup::TemplatePath, LevelSpan); }},
+        {"OpenShortAwayBtn", "txt_gallery_short_away", [] { Away(ShortAwayMinutes); }},
+        {"OpenLongAwayBtn", "txt_gallery_long_away", [] { Away(LongAwayMinutes); }},
+        {"OpenSettingsBtn", "txt_gallery_settings", [] { Open(GameSettingPopup::TemplatePath); }},
+        {"OpenRateBtn", "txt_gallery_rate", [] { Open(GameRateUsPopup::TemplatePath); }},
+        {"OpenPolicyBtn", "txt_gallery_policy", [] { GamePolicyPopup::Create(); }},
+    };
+    Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
+    for (const auto& [name, key, open] : openers) {
+        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
+        button.OnClickAc.Add(&button, open);
+    }
+}
+
+} // namespace
+
+void RegisterRewardPopups();
+void RegisterSettingPopups();
+
+void RegisterPopups()
+{
+    RegisterRewardPopups();
+    RegisterSettingPopups();
+    engine::Scenes::Register("PopupGallery", Build);
+}
+
+} // namespace content::popups

@@ -1,0 +1,82 @@
+#include "content/popups/PopupParts.h"
+
+#include "content/kit/Palette.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/button/VukCommButtonView.h"
+
+namespace content::popups {
+
+using engine::Library;
+using ui::RectTransform;
+
+namespace {
+constexpr glm::vec2 SwitchSize{200, 104};
+constexpr float RowHeight = 128, IconSize = 88;
+
+ui::Image& Filling(RectTransform& parent, const char* name, std::string_view picture)
+{
+    auto& rect = RectTransform::Create(name, parent);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.Stretch();
+    auto& image = rect.object().Add<ui::Image>();
+    image.SetSprite(Library<ui::Sprite>::Get(picture));
+    return image;
+}
+} // namespace
+
+ui::Text& PlacedLabel(RectTransform& parent, std::string text, glm::vec2 at, glm::vec2 size, kit::LabelStyle style,
+                      bool left)
+{
+    style.box = size;
+    auto& label = kit::Literal(parent, std::move(text), style);
+    auto& rect = *label.object().Get<RectTransform>();
+    if (left) {
+        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect.SetPivot({0, 0.5f});
+        label.SetAlignment(engine::TextAlign::Left);
+    }
+    rect.SetAnchoredPosition(at);
+    return label;
+}
+
+ui::Image& PlacedPicture(RectTransform& parent, std::string_view path, glm::vec2 at, float size)
+{
+    auto& image = kit::Picture(parent, path, size);
+    image.object().Get<RectTransform>()->SetAnchoredPosition(at);
+    return image;
+}
+
+SwitchParts SwitchRow(RectTransform& parent, std::string_view icon, std::string_view key, std::string name,
+                      kit::VukCommButtonView& (*make)(engine::Object&))
+{
+    const float width = parent.Size().x - 6 * kit::Step;
+    auto& card = kit::Card(parent, {width, RowHeight});
+    card.object().SetName(name + "Row");
+    auto& picture = kit::Picture(card, icon, IconSize);
+    auto& pictureRect = *picture.object().Get<RectTransform>();
+    pictureRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    pictureRect.SetAnchoredPosition({2 * kit::Step + IconSize / 2, 0});
+    const float textLeft = 4 * kit::Step + IconSize;
+    auto& label = kit::Label(card, key,
+                             {.size = 44, .black = true, .box = {width - textLeft - SwitchSize.x - 4 * kit::Step, 64}});
+    auto& labelRect = *label.object().Get<RectTransform>();
+    labelRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    labelRect.SetPivot({0, 0.5f});
+    labelRect.SetAnchoredPosition({textLeft, 0});
+    label.SetAlignment(engine::TextAlign::Left);
+
+    auto& toggle = kit::Box(card, std::move(name), SwitchSize);
+    toggle.SetAnchors({1, 0.5f}, {1, 0.5f});
+    toggle.SetAnchoredPosition({-2 * kit::Step - SwitchSize.x / 2, 0});
+    SwitchParts parts;
+    parts.on = &Filling(toggle, "On", "Popups/SwitchOn").object();
+    parts.off = &Filling(toggle, "Off", "Popups/SwitchOff").object();
+    parts.button = &make(toggle.object());
+    parts.button->buttonName = toggle.object().Name();
+    return parts;
+}
+
+} // namespace content::popups

@@ -1,0 +1,28 @@
+#pragma once
+// Pieces the settings and reward popups share: a switch with its two looks, and a card row that names a setting
+// beside its icon.
+
+#include "content/kit/Kit.h"
+
+namespace content::popups {
+
+namespace ui = engine::ui;
+
+struct SwitchParts {
+    kit::VukCommButtonView* button = nullptr;
+    engine::Object* on = nullptr;
+    engine::Object* off = nullptr;
+};
+
+// A card row: the icon, the setting's name, and at its right a switch made by `make`.
+SwitchParts SwitchRow(ui::RectTransform& parent, std::string_view icon, std::string_view key, std::string name,
+                      kit::VukCommButtonView& (*make)(engine::Object&));
+
+// A label placed by hand in a parent without a layout: left-aligned when `left` is set.
+ui::Text& PlacedLabel(ui::RectTransform& parent, std::string text, glm::vec2 at, glm::vec2 size, kit::LabelStyle style,
+                      bool left = false);
+
+// A small picture placed by hand.
+ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);
+
+} // namespace content::popups

@@ -1,0 +1,8 @@
+#pragma once
+// The cars-show scene: a showroom stand far below the town, its own camera circling it, and the way back.
+
+namespace content::scenes {
+
+void RegisterCarsShow();
+
+} // namespace content::scenes

@@ -1,0 +1,17 @@
+#pragma once
+// Keeps the heads-up display out of sight while the title screen is up: the title stands over a scene of its own
+// and shows no currencies or level.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine::ui {
+class CanvasGroup;
+} // namespace engine::ui
+
+class GameHudCover : public engine::Component {
+public:
+    engine::Ref<engine::ui::CanvasGroup> Hud;
+
+    void LateUpdate() override;
+};

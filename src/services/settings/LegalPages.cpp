@@ -1,0 +1,59 @@
+#include "services/settings/LegalPages.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Resources.h"
+
+namespace {
+
+const char* FileOf(LegalPages::Page page)
+{
+    switch (page) {
+    case LegalPages::Page::Privacy: return "Legal/privacy.html";
+    case LegalPages::Page::Terms: return "Legal/terms.html";
+    case LegalPages::Page::DataList: return "Legal/data-kept.html";
+    case LegalPages::Page::Services: return "Legal/outside-services.html";
+    }
+    return "";
+}
+
+// A path as the path part of a file address: everything but unreserved characters and slashes escaped.
+std::string Escaped(const std::string& path)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::function<bool(std::string_view)> LegalPages::Opener = engine::Application::OpenPage;
+
+std::string LegalPages::Address(Page page)
+{
+    const auto file = engine::Resources::FindFile(FileOf(page));
+    if (!file)
+        return {};
+    return "file://" + Escaped(std::filesystem::absolute(*file).lexically_normal().string());
+}
+
+bool LegalPages::Open(Page page)
+{
+    const std::string address = Address(page);
+    if (address.empty()) {
+        engine::log::Warn("LegalPages: {} is missing", FileOf(page));
+        return false;
+    }
+    return Opener && Opener(address);
+}

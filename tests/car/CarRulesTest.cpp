@@ -1,0 +1,197 @@
+// The car's rules where they are easy to get wrong: the map car's hub, the map car's wheel dent, the hood's angles,
+// the foam and water film, repeated ends of a step, and what a built car costs (triangles, milliseconds a frame).
+
+#include "CarFixture.h"
+
+#include "car/ComPaintHandler.h"
+#include "car/GameCarBrokenBase.h"
+
+#include "data/car/CarProblemConfig.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Paintable.h"
+#include "engine/scene/World.h"
+
+#include <chrono>
+
+namespace {
+
+using engine::Object;
+
+class CarRulesTest : public CarFixture {
+protected:
+    static void ProblemRow(OpeType code, InfoType kind)
+    {
+        auto row = std::make_shared<CarProblemConfig>();
+        row->HandlerType = kind;
+        GameData::Instance().AllCarProblemConfigDic[OpeTypeName(code)] = row;
+    }
+
+    static engine::MeshRenderer& Renderer(const engine::Ref<Object>& o) { return *o->Get<engine::MeshRenderer>(); }
+};
+
+TEST_F(CarRulesTest, AMapCarTakesTheMapHubOfItsHubsOrderWithoutChangingTheSharedPart)
+{
+    const std::pair<int, const char*> bands[] = {{14, "60054"}, {15, "60055"}, {29, "60055"}, {30, "60056"}};
+    for (auto [order, hub] : bands) {
+        // An ace car's parts are the part table's own objects.
+        auto shared = Part(PartType::WheelHub, "60004", order);
+        GameData::Instance().PartDataAllDic["60004"] = shared;
+        auto record = Record(10202);
+        record->CurPartDic["6"] = shared;
+        auto* car = GameSideCarItem::CreateAuto(nullptr, record);
+        ASSERT_TRUE(Built(car));
+        EXPECT_EQ(record->CurPartDic["6"]->Id, hub) << order;
+        EXPECT_EQ(shared->Id, "60004") << "the part table's hub was rewritten";
+        EXPECT_EQ(car->CarHandler->WheelTrans[0]->Name(), std::string("Refit_") + hub);
+        car->object().DestroyNow();
+    }
+}
+
+TEST_F(CarRulesTest, AWheelDentOnAMapCarDentsTheBodyAndItsRepairMendsTheBody)
+{
+    auto record = Record(10101, {OpeType::Wheel_SheetMetal1});
+    auto* car = GameSideCarItem::CreateAuto(nullptr, record);
+    ASSERT_TRUE(Built(car));
+    engine::MeshRenderer& body = Renderer(car->CarHandler->ModBody);
+    EXPECT_EQ(body.BlendShapeWeight(0), 100);
+    car->CarHandler->BrokenList.front()->ProcessFinish();
+    EXPECT_EQ(body.BlendShapeWeight(0), 0);
+    // Inspected, the wheel itself is dented and mended.
+    auto inspected = GameSideCarItem::Create(nullptr, Record(10101, {OpeType::Wheel_SheetMetal1}), true, 256,
+                                             CarBuildKind::Inspection);
+    ASSERT_TRUE(Built(inspected));
+    GameCarHandler& h = *inspected->CarHandler;
+    engine::MeshRenderer& wheel = Renderer(h.ModWheel[size_t(h.BrokenList.front()->SelfOpe->Index % 4)]);
+    EXPECT_EQ(wheel.BlendShapeWeight(0), 100);
+    h.BrokenList.front()->ProcessFinish();
+    EXPECT_EQ(wheel.BlendShapeWeight(0), 0);
+}
+
+TEST_F(CarRulesTest, TheHoodOpensToItsModelsAngleAndShutsAgain)
+{
+    const std::pair<int, float> models[] = {{10101, -65}, {10104, -75}, {10601, 70}, {10702, 70}};
+    for (auto [id, angle] : models) {
+        auto* car = GameSideCarItem::Create(nullptr, Record(id), true, 256, CarBuildKind::Inspection);
+        ASSERT_TRUE(Built(car));
+        GameCarHandler& h = *car->CarHandler;
+        if (!h.ModHood)
+            continue; // star-7 models keep their hood in the template too, but test what they have
+        bool opened = false;
+        h.SetCoverOpen(true, [&] { opened = true; });
+        for (int k = 0; k < 40; ++k)
+            Frame();
+        EXPECT_TRUE(opened) << id;
+        EXPECT_NEAR(engine::math::DeltaAngle(0, h.ModHood->transform().LocalEuler().x), angle, 0.5f) << id;
+        h.SetCoverOpen(false);
+        for (int k = 0; k < 40; ++k)
+            Frame();
+        EXPECT_NEAR(engine::math::DeltaAngle(0, h.ModHood->transform().LocalEuler().x), 0, 0.01f) << id;
+        car->object().DestroyNow();
+    }
+}
+
+TEST_F(CarRulesTest, FoamBuildsUpAndStaysThenWaterRunsItOff)
+{
+    auto* car = GameSideCarItem::CreateAuto(nullptr, Record(10310));
+    ASSERT_TRUE(Built(car));
+    GameCarHandler& h = *car->CarHandler;
+    auto alpha = [&h] { return h.m_RendererList2.front()->overlay->Color().a; };
+    h.OnWorkStartStep(InfoType::Bubble);
+    ASSERT_FALSE(h.m_RendererList2.empty());
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    h.OnProcessStep(InfoType::Bubble, 0.25f);
+    EXPECT_FLOAT_EQ(alpha(), 0.75f);
+    h.OnWorkEndStep(InfoType::Bubble);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    h.OnWorkStartStep(InfoType::Water);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    h.OnProcessStep(InfoType::Water, 0.4f);
+    EXPECT_FLOAT_EQ(alpha(), 0.4f);
+    std::vector<engine::Ref<engine::MeshRenderer>> filmed = h.m_RendererList2;
+    h.OnWorkEndStep(InfoType::Water);
+    EXPECT_TRUE(h.m_RendererList1.empty() && h.m_RendererList2.empty());
+    for (auto& r : filmed)
+        EXPECT_TRUE(!r->overlay && r->materials.size() == 1) << r->object().Name();
+}
+
+TEST_F(CarRulesTest, EndingAStepFinishesItsProblemsOnceAndSparesTheOthers)
+{
+    ProblemRow(OpeType::Left_Decal1, InfoType::Paint);
+    ProblemRow(OpeType::Left_SheetMetal, InfoType::SheetMetal);
+    auto record = Record(10101, {OpeType::Left_Decal1, OpeType::Left_SheetMetal});
+    auto* car = GameSideCarItem::Create(nullptr, record, true, 256, CarBuildKind::Inspection);
+    ASSERT_TRUE(Built(car));
+    GameCarHandler& h = *car->CarHandler;
+    engine::MeshRenderer& body = Renderer(h.ModBody);
+    const int dent = record->AllOpeList[1]->DecalIndex;
+    ASSERT_EQ(body.BlendShapeWeight(dent), 100);
+    ASSERT_TRUE(h.PaintHandlerBody->MainPaintTex->Allocated());
+    for (int twice = 0; twice < 2; ++twice) {
+        h.OnWorkEndStep(InfoType::Paint);
+        EXPECT_TRUE(record->AllOpeList[0]->IsFinished);
+        EXPECT_FALSE(record->AllOpeList[1]->IsFinished);
+        // Clearing the marks hands their memory back.
+        EXPECT_FALSE(h.PaintHandlerBody->MainPaintTex->Allocated());
+        EXPECT_EQ(body.BlendShapeWeight(dent), 100);
+    }
+}
+
+TEST_F(CarRulesTest, ALegendaryCarKeepsItsTemplateLookAndStillFinishesShut)
+{
+    auto* car =
+        GameSideCarItem::Create(nullptr, Record(10704, {OpeType::Left_Decal1}), false, 256, CarBuildKind::Inspection);
+    ASSERT_TRUE(Built(car));
+    EXPECT_TRUE(car->CarHandler->BrokenList.empty());
+    EXPECT_EQ(car->object().GetInChildren<engine::MeshCollider>(true), nullptr);
+}
+
+// Budgets: what a built car draws, and how long building a map car holds up a frame.
+TEST_F(CarRulesTest, CarsKeepTheirTriangleBudgetsAndAMapCarNeverStallsAFrame)
+{
+    double worst = 0;
+    int worstModel = 0;
+    for (const auto& m : content::cars::CarModels()) {
+        auto count = [](GameSideCarItem* car) {
+            size_t n = 0;
+            for (auto* r : car->object().GetAllInChildren<engine::MeshRenderer>(false))
+                n += r->mesh ? r->mesh->TriangleCount() : 0;
+            return n;
+        };
+        // The first car of a model builds the model's meshes, once; the budget is for every later car.
+        auto* first = GameSideCarItem::CreateAuto(nullptr, Record(m.id, {OpeType::Left_Decal1, OpeType::Back_Rust}));
+        ASSERT_TRUE(Built(first));
+        first->object().DestroyNow();
+        for (int k = 0; k < 3; ++k) {
+            using Clock = std::chrono::steady_clock;
+            auto t0 = Clock::now();
+            auto* car = GameSideCarItem::CreateAuto(nullptr, Record(m.id, {OpeType::Left_Decal1, OpeType::Back_Rust}));
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            while (!car->CarHandler->m_Inited) {
+                t0 = Clock::now();
+                engine::World::Step(1.0f / 60);
+                engine::World::EndFrame();
+                const double step = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                ms = std::max(ms, step);
+            }
+            if (ms > worst)
+                worst = ms, worstModel = m.id;
+            EXPECT_LE(count(car), 2500u) << m.id;
+            car->object().DestroyNow();
+        }
+        auto* inspected = GameSideCarItem::Create(nullptr, Record(m.id), false, 256, CarBuildKind::Inspection);
+        ASSERT_TRUE(Built(inspected));
+        for (int k = 0; k < 30; ++k)
+            Frame(); // the hood shuts, and the engine bay goes dark
+        EXPECT_GT(count(inspected), 15000u) << m.id;
+        EXPECT_LT(count(inspected), 30000u) << m.id;
+        inspected->object().DestroyNow();
+    }
+    std::printf("longest map-car build step: %.2f ms (model %d)\n", worst, worstModel);
+    EXPECT_LE(worst, 4.0) << worstModel;
+}
+
+} // namespace
