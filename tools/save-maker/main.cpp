@@ -57,7 +57,9 @@ void BuildEverything()
             if (book->second->Lv() < 1)
                 book->second->SetLv(1);
     }
+    // The dealership level is both a currency of its own and a saved value.
     GameData::Level.Set(TopLevel);
+    VukFramework::VukKeys::SetCurrency("Level", TopLevel);
     VukFramework::VukKeys::SetCurrency("Cash", FullCash);
 }
 
