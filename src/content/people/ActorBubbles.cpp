@@ -170,7 +170,7 @@ void BuildCarBubble(Object& root)
 void BuildCustomerBubble(Object& root)
 {
     auto& bubble = root.Add<GameCustomerBubbleUi>();
-    auto& face = Face(root, 2.5f, {160, 160});
+    auto& face = Face(root, 3.2f, {160, 160});
     bubble.ShowRoot = &face.object();
     for (const char* sprite : {"Bubbles/Love", "Bubbles/Happy"}) {
         auto& r = Box(face, "Emoji", {104, 104});
@@ -194,7 +194,7 @@ public:
 void BuildWorkerBubble(Object& root)
 {
     auto& bubble = root.Add<GameRoleBubbleUi>();
-    auto& face = Face(root, 2.7f, {320, 200});
+    auto& face = Face(root, 3.4f, {320, 200});
     bubble.ShowRoot = &face.object();
     Bar(face, bubble.ProgressBar, nullptr);
     auto& dialog = Box(face, "DialogBg", {300, 96});
