@@ -139,6 +139,8 @@ void GameOfflinePopup::ProcessStart()
     SetText(TitleText, GameLocalization::Get(FirstShow ? "txt_offline_pop_top_tip1" : "txt_offline_pop_top_tip2"));
     FillRecruit();
     SetText(GemCustomerText, VukKeys::GetStringStr(GemCustomer, 2));
+    if (GemCustomerText)
+        GemCustomerText->SetColor(GemCustomerColors[VukKeys::GetCurrency(VukKeys::AssetKey_Gem) < GemCustomer]);
     for (size_t i = 0; i < TimeTexts.size(); ++i)
         if (TimeTexts[i])
             TimeTexts[i]->SetColor(TimeTextColors[int(MarkMinutes) * int(i) > earned.MaxMinutes ? 1 : 0]);

@@ -87,6 +87,8 @@ public:
     // Mark i stands for MarkMinutes * i; colour 0 when reachable, 1 beyond the cap.
     std::vector<engine::Ref<engine::ui::Text>> TimeTexts;
     std::array<glm::vec4, 2> TimeTextColors{};
+    // The gem price: colour 0 while the player holds enough gems, 1 while not.
+    std::array<glm::vec4, 2> GemCustomerColors{};
 
     engine::TimeSpan Spane;
     int OfflineReward = 0;

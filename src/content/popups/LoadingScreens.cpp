@@ -37,7 +37,7 @@ namespace palette = kit::palette;
 // Above every popup (they start at 120 and climb by 20), below nothing.
 constexpr int LoadingSortOrder = 5000;
 using scenes::StageLayer;
-constexpr glm::vec3 StagePlace{0, -400, 0};
+constexpr glm::vec3 StagePlace{5000, 0, 0};
 constexpr int StageCameraDepth = 50;
 constexpr const char* TitleCar = "_Car/Car_10601";
 constexpr float TurnSeconds = 24;
@@ -263,7 +263,7 @@ void Strip(GameLoadingPopup& popup, RectTransform& parent, float y)
 {
     auto& road = RectTransform::Create("Road", parent);
     road.SetAnchors({0, 0}, {1, 0});
-    road.SetSizeDelta({0, 150});
+    road.SetSizeDelta({200, 150});
     road.SetAnchoredPosition({0, y});
     Flat(road, engine::ui::Hex("#596273")).raycastTarget = false;
     auto& paint = RectTransform::Create("Paint", road);

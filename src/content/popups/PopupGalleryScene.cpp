@@ -7,6 +7,7 @@
 #include "content/services/ServiceTemplates.h"
 #include "data/DataHooks.h"
 #include "data/GameData.h"
+#include "data/building/SpecialEmployee.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -37,6 +38,8 @@ using VukFramework::VukKeys;
 // The gallery's rises span levels 3 to 5, and its times away are 45 minutes and 10 hours.
 constexpr const char* LevelSpan = "3|5";
 constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
+constexpr const char* OfficeManager = "10021";
+constexpr int OfficeManagerLevel = 4;
 
 void Open(const char* path, std::string info = {})
 {
@@ -53,17 +56,26 @@ void Away(int minutes)
     Open(GameOfflinePopup::TemplatePath);
 }
 
-// Keeps the gallery's buttons out of sight behind an open popup.
+// Keeps the gallery's buttons out of sight behind an open popup or the consent question.
 class GalleryColumn : public engine::Component {
 public:
+    static inline engine::Ref<GamePolicyPopup> consent;
     engine::Ref<engine::Object> column;
 
     void Update() override
     {
         if (column && VukDialogManager::Instance)
-            column->SetActive(!VukDialogManager::Instance->hasPopup());
+            column->SetActive(!VukDialogManager::Instance->hasPopup() && !consent);
     }
 };
+
+// The office manager at the level that adds two hours to the time away.
+void HireOfficeManager()
+{
+    auto& employees = GameData::Instance().AllSpecialEmployeeDic;
+    if (auto it = employees.find(OfficeManager); it != employees.end())
+        it->second->SetLv(OfficeManagerLevel);
+}
 
 void Build(engine::Scene&)
 {
@@ -71,10 +83,13 @@ void Build(engine::Scene&)
     // Outside the game the level table has no highest level to stop at yet.
     if (DataHooks::GameMaxLv() == 0)
         DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
-    GameData::Instance().InitGame();
+    // The game manager loads the tables when it starts, and writes the save as in the game, so that what the popups
+    // change survives a restart.
+    if (!GameManager::Instance)
+        Object::Create("GameManager").Add<GameManager>();
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
-    auto& column = kit::Box(canvas, "Column", {900, 1200});
+    auto& column = kit::Box(canvas, "Column", {900, 1320});
     auto& layout = column.object().Add<engine::ui::VerticalLayout>();
     layout.spacing = 3 * kit::Step;
     layout.controlWidth = layout.controlHeight = false;
@@ -84,9 +99,14 @@ void Build(engine::Scene&)
         {"OpenLevelBtn", "txt_gallery_level", [] { Open(GameLevelRewardPopup::TemplatePath, LevelSpan); }},
         {"OpenShortAwayBtn", "txt_gallery_short_away", [] { Away(ShortAwayMinutes); }},
         {"OpenLongAwayBtn", "txt_gallery_long_away", [] { Away(LongAwayMinutes); }},
+        {"OpenHiredAwayBtn", "txt_gallery_hired_away",
+         [] {
+             HireOfficeManager();
+             Away(LongAwayMinutes);
+         }},
         {"OpenSettingsBtn", "txt_gallery_settings", [] { Open(GameSettingPopup::TemplatePath); }},
         {"OpenRateBtn", "txt_gallery_rate", [] { Open(GameRateUsPopup::TemplatePath); }},
-        {"OpenPolicyBtn", "txt_gallery_policy", [] { GamePolicyPopup::Create(); }},
+        {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
     };
     Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
     for (const auto& [name, key, open] : openers) {

@@ -132,19 +132,17 @@ void BuildRecruit(GameOfflinePopup& popup, RectTransform& body)
     // One tip shows, and beside it the recruit button or the hired mark; the row centres what is shown.
     auto& card = kit::Card(body, {780, 132});
     auto& row = kit::Row(card, {756, 120}, 2 * kit::Step);
-    // Without a shop to hire in, the tip has the row to itself.
-    const float tipWidth = GameOfflinePopup::GoToStore ? 500 : 720;
     for (int i = 0; i < 2; ++i) {
-        auto& tip = kit::Literal(row, "", {.size = 34, .black = true, .box = {tipWidth, 108}});
+        auto& tip = kit::Literal(row, "", {.size = 32, .black = true, .box = {520, 108}});
         tip.SetWrap(true);
         popup.RecruitTips[i] = &tip.object();
         (i == 0 ? popup.RecruitTipText1 : popup.RecruitTipText2) = &tip;
     }
     auto& hire = kit::Button(row, "GotoBtn", "txt_offline_pop_hire",
-                             {.tone = kit::Tone::Blue, .size = {220, 104}, .popup = &popup});
+                             {.tone = kit::Tone::Blue, .size = {200, 104}, .popup = &popup});
     popup.GotoBtn = popup.RecruitBtns[0] = &hire.object();
     auto& hired = kit::Label(row, "txt_offline_pop_hired",
-                             {.size = 40, .color = palette::Confirm, .black = true, .box = {220, 60}});
+                             {.size = 40, .color = palette::Confirm, .black = true, .box = {200, 60}});
     popup.RecruitBtns[1] = &hired.object();
 }
 
@@ -197,6 +195,7 @@ void BuildOfflinePopup(engine::Object& root)
     gem.button->object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
     popup.GemGetBtn = &gem.button->object();
     popup.GemCustomerText = gem.price;
+    popup.GemCustomerColors = {palette::White, palette::Shortage};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/kit/Palette.h"
 #include "content/scenes/StageLayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,9 +31,9 @@ namespace {
 using namespace engine;
 namespace palette = kit::palette;
 
-constexpr glm::vec3 StagePlace{0, -400, 0};
+constexpr glm::vec3 StagePlace{-5000, 0, 0};
 constexpr int ShowCameraDepth = 40;
-constexpr float EyeDistance = 15;
+constexpr float EyeDistance = 18;
 constexpr float WallRadius = 27;
 const glm::vec4 Floor = ui::Hex("#DDD6C6");
 const glm::vec4 FloorRing = ui::Hex("#596273");
@@ -130,6 +131,10 @@ void Interface(GameCarsShowManager& manager)
 
 void Build(Scene&)
 {
+    // The map puts its own sun out while it is covered; the showroom brings one that falls from the same side.
+    Object& sun = Object::Create("ShowSun");
+    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+    sun.Add<Light>();
     Object& stage = Object::Create("CarsShowStage");
     stage.transform().SetPosition(StagePlace);
     Object& carParent = Showroom(stage);

@@ -1,5 +1,5 @@
 #pragma once
-// The cars-show scene: a showroom stand far below the town, its own camera circling it, and the way back.
+// The cars-show scene: a showroom stand far from the town, its own camera circling it, and the way back.
 
 namespace content::scenes {
 

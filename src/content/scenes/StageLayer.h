@@ -1,6 +1,6 @@
 #pragma once
-// The layer of the stands that a camera of their own draws far below the town (the title screen's car, the cars
-// show): the map's camera never sees them, and their camera sees nothing else.
+// The layer of the stands that a camera of their own draws far off to the side of the town (the title screen's car,
+// the cars show): out of the map camera's reach and of the town's shadows. Their camera sees nothing else.
 
 namespace content::scenes {
 

@@ -1,7 +1,6 @@
 #include "services/settings/GameRateUsPopup.h"
 
 #include "data/GameData.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "framework/analytics/VukAnalysisManager.h"
 #include "framework/keys/VukKeys.h"
@@ -13,7 +12,8 @@ using namespace VukFramework;
 
 namespace {
 constexpr int FullRating = 5;
-const Saved<engine::DateTime> RateUsTime(const engine::DateTime& fallback)
+// The saved last show; an absent or unreadable one reads as the time kept in memory.
+Saved<engine::DateTime> RateUsTime(const engine::DateTime& fallback)
 {
     return {GameRateUsPopup::m_RateUsSaveKey, fallback};
 }

@@ -156,6 +156,7 @@ TEST_F(RewardPopups, TooFewGemsChargeNothingAndLeaveThePopupOpen)
     GameOfflinePopup::GemShortage = [&shortages] { ++shortages; };
     VukKeys::SetCurrency(Gem, 29);
     GameOfflinePopup& popup = OpenAway(45);
+    EXPECT_EQ(popup.GemCustomerText->Color(), popup.GemCustomerColors[1]);
     Tap("GemGetBtn");
     EXPECT_EQ(shortages, 1);
     EXPECT_FLOAT_EQ(VukKeys::GetCurrency(Gem), 29);

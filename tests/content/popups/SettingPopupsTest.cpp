@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/settings/GameAdSetToggle.h"
+#include "services/settings/GamePermissionSet.h"
 #include "services/settings/GamePolicyPopup.h"
 #include "services/settings/GameRateUsPopup.h"
 #include "services/settings/GameSettingPopup.h"
@@ -215,6 +216,26 @@ TEST_F(SettingPopups, ConsentIsAskedUntilAgreedAndDecliningEndsTheGameWithoutSto
     Wait(Step);
     EXPECT_TRUE(GamePolicyPopup::m_PolicyAgreed());
     EXPECT_FALSE(GamePolicyPopup::Create());
+}
+
+TEST_F(SettingPopups, APermissionEntryOpensTheApplicationsSystemPageOrHidesWithoutOne)
+{
+    std::vector<std::string> pages;
+    for (bool platform : {false, true}) {
+        GamePermissionSet::OpenAppSetting = nullptr;
+        if (platform)
+            GamePermissionSet::OpenAppSetting = [&pages](const std::string& id) { pages.push_back(id); };
+        engine::Object& row = engine::Object::Create("PermissionRow");
+        auto& entry = engine::Object::Create("Entry", &row).Add<GamePermissionSet>();
+        entry.SelfPermission = PermissionSetType::Storage;
+        Wait(Step);
+        EXPECT_EQ(row.ActiveSelf(), platform);
+        entry.OnButtonClick();
+        row.Destroy();
+        Wait(Step);
+    }
+    GamePermissionSet::OpenAppSetting = nullptr;
+    EXPECT_EQ(pages, std::vector<std::string>{GamePermissionSet::PackageId});
 }
 
 } // namespace
