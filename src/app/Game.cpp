@@ -13,15 +13,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "flow/GameExpControl.h"
+#include "flow/GameExpWidget.h"
 #include "flow/GameInitSceneManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameManagerHooks.h"
 #include "flow/SceneController.h"
+#include "flow/loading/GameLoadingPopup.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukPopupBase.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/ads/MediationAdControl.h"
 #include "services/analytics/AttributionAdapter.h"
 #include "services/analytics/LocalEventLog.h"
+#include "services/settings/GamePolicyPopup.h"
 
 namespace app {
 namespace {
@@ -40,6 +45,12 @@ void ConnectFlow()
     };
     // The level table stops at the game manager's highest level.
     DataHooks::GameMaxLv = [] { return GameManager::MaxDealerLevel; };
+    // Popups fade the level widget with the rest of the display, and ask which scene is current.
+    VukFramework::VukPopupBase::LevelDisplayGroup = []() -> engine::ui::CanvasGroup* {
+        return GameExpControl::Instance ? GameExpControl::Instance->SelfCanvas.Get() : nullptr;
+    };
+    VukFramework::VukPopupBase::CurrentScene = [] { return SceneController::CurSceneId; };
+    GameLoadingPopup::TitleShown = [] { GamePolicyPopup::Create(); };
     GameInitSceneManager::SendAttributionEvent = [](const std::string& name) {
         VukFramework::LocalEventLog::Record(VukFramework::AttributionAdapter::Service, name);
     };

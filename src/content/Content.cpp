@@ -7,6 +7,7 @@
 #include "content/map/MapPreviewScene.h"
 #include "content/map/MapScene.h"
 #include "content/people/People.h"
+#include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/scenes/AdsTestScene.h"
@@ -36,6 +37,7 @@ void RegisterAll()
     map::RegisterMapPreview();
     map::RegisterMapScene();
     popups::RegisterLoadingScreens();
+    popups::RegisterLevelTipsPopup();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     people::Register();

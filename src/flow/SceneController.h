@@ -35,7 +35,7 @@ public:
     // manager (its ProcessStartGame) or connected in app/; nothing by default.
     static inline std::function<void()> StartMapGame = [] {};
 
-    // The next switch shows the title screen (it is misspelt, and kept so, in every save tool that reads it).
+    // The next switch shows the title screen. The name keeps its odd spelling: other parts know it by it.
     bool FirstLongdingMap = true;
 
     // Switches to `target` behind a loading screen, starting a frame later. Ignored during a switch and for the

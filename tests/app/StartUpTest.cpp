@@ -9,7 +9,9 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/GameExpControl.h"
+#include "flow/GameLevelUpgradeTipsPopup.h"
 #include "flow/GameManager.h"
 #include "flow/OfflineTime.h"
 #include "flow/SceneController.h"
@@ -17,6 +19,7 @@
 #include "flow/show/GameCarsShowManager.h"
 #include "framework/SceneId.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/layer/VukTipMessage.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/service/VukMainController.h"
 #include "progression/GameLevelRewardPopup.h"
@@ -136,6 +139,29 @@ TEST_F(StartUpTest, TheShowSceneAndBackLeaveTheMapAliveUnderneath)
     EXPECT_EQ(engine::Scenes::Find(VukFramework::SceneName(SceneId::CarsShow)), nullptr);
     EXPECT_TRUE(mapRoot) << "the map was not built again";
     EXPECT_EQ(engine::Scenes::Active(), engine::Scenes::Find(VukFramework::SceneName(SceneId::Map)));
+}
+
+// At level 1 the shortcuts to upgrades and the speed-up answer with a toast and leave the tips open.
+TEST_F(StartUpTest, EarlyShortcutsOfTheLevelTipsSayTheyAreNotOpenYet)
+{
+    StartToMap();
+    GameLevelUpgradeTipsPopup::Hooks::OfferSpeedUp = [] {};
+    auto* tips = VukFramework::VukDialogManager::Instance->CreatePopup<GameLevelUpgradeTipsPopup>(
+        GameLevelUpgradeTipsPopup::TemplatePath);
+    ASSERT_NE(tips, nullptr);
+    FramesUntil([] { return false; }, 0.5f);
+    const engine::Ref<GameLevelUpgradeTipsPopup> open = tips;
+    for (const char* button : {"GoToBtn2", "GoToBtn3"}) {
+        SCOPED_TRACE(button);
+        tips->ClickChildBtn(button);
+        FramesUntil([] { return false; }, 0.1f);
+        auto* toast = VukFramework::VukDialogManager::Instance->uiParent->GetInChildren<VukFramework::VukTipMessage>();
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->TipText ? toast->TipText->GetText() : toast->TipUiText->GetText(), "txt_feature_locked");
+        EXPECT_TRUE(open && tips->State() == VukFramework::PopupState::Shown);
+        toast->object().DestroyNow();
+    }
+    GameLevelUpgradeTipsPopup::Hooks::OfferSpeedUp = nullptr;
 }
 
 // Levels rise twice while the level reward waits in the queue (automatic popups are held off, as the tutorial

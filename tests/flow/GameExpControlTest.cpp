@@ -1,6 +1,12 @@
 #include "flow/GameExpControl.h"
 #include "../framework/data/DataFixture.h"
 #include "data/car/CarDealerLever.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "flow/GameExpWidget.h"
 #include "flow/GameManager.h"
 #include "framework/keys/VukKeys.h"
 
@@ -95,6 +101,94 @@ TEST_F(LevelFixture, ASecondRiseWidensTheWaitingRewardEntry)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->Info, "3|6");
     EXPECT_EQ(entries[0]->Order, 0);
+}
+
+// The heads-up level widget on the same table, its texts and bar on plain objects.
+class WidgetFixture : public LevelFixture {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        engine::Object& root = engine::Object::Create("Level");
+        root.Add<engine::ui::RectTransform>();
+        auto text = [&root](const char* name) {
+            auto& rect = engine::ui::RectTransform::Create(name, *root.Get<engine::ui::RectTransform>());
+            return &rect.object().Add<engine::ui::Text>();
+        };
+        widget = &root.Add<GameExpWidget>();
+        widget->levelTxt = text("Number");
+        widget->ProgressText = text("Progress");
+        widget->RichProgressText = text("Rich");
+        auto& bar = engine::ui::RectTransform::Create("Bar", *root.Get<engine::ui::RectTransform>());
+        widget->ProgressBar = &bar.object().Add<engine::ui::Image>();
+    }
+    void TearDown() override
+    {
+        engine::World::Reset();
+        LevelFixture::TearDown();
+    }
+    void Start(float level)
+    {
+        VukKeys::SetCurrency(GameExpControl::LevelKey, level);
+        Run(Frame);
+    }
+    static void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += Frame)
+            engine::World::Step(Frame);
+    }
+    std::string Shown(const engine::Ref<engine::ui::Text>& t) const { return t->GetText(); }
+    static constexpr float Frame = 1.0f / 60;
+    GameExpWidget* widget = nullptr;
+};
+
+TEST_F(WidgetFixture, TheTopLevelShowsItsRowFullInTheRichText)
+{
+    struct Case {
+        float level;
+        const char* number;
+        const char* progress;
+        const char* rich;
+        float bar;
+    };
+    for (const Case& c : {Case{3.5f, "3", "50/100", "50/100", 0.5f}, Case{14.5f, "14", "150/300", "300/300", 0.5f},
+                          Case{15.0f, "14", "300/300", "300/300", 1.0f}}) {
+        SCOPED_TRACE(c.level);
+        VukKeys::SetCurrency(GameExpControl::LevelKey, c.level);
+        widget->ShowPlain();
+        EXPECT_EQ(Shown(widget->levelTxt), c.number);
+        EXPECT_EQ(Shown(widget->ProgressText), c.progress);
+        EXPECT_EQ(Shown(widget->RichProgressText), c.rich);
+        EXPECT_FLOAT_EQ(widget->ProgressBar->FillAmount(), c.bar);
+    }
+}
+
+TEST_F(WidgetFixture, ARiseCountsUpAndQueuesItsRewardOnceAfterItsDelay)
+{
+    Start(3.0f);
+    GameExpControl::AddExp(100 + 200 + 150); // 3 -> 5.5
+    Run(1.3f);
+    EXPECT_EQ(Shown(widget->levelTxt), "3") << "the number waits for the count";
+    // Progress inside the new level cancels the running count, but not the reward and the number.
+    GameExpControl::AddExp(30);
+    Run(0.3f);
+    const auto entry = manager.PopQue().Waiting(GameExpControl::LevelRewardPopup);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Info, "3|5");
+    EXPECT_EQ(manager.PopQue().Entries().size(), 1u);
+    EXPECT_EQ(Shown(widget->levelTxt), "5");
+    Run(2);
+    EXPECT_EQ(Shown(widget->ProgressText), "180/300");
+    EXPECT_NEAR(widget->ProgressBar->FillAmount(), 0.6f, 1e-4f);
+}
+
+TEST_F(WidgetFixture, NothingAddedLeavesTheWidgetAlone)
+{
+    Start(2.5f);
+    GameExpControl::AddExp(0);
+    Run(2);
+    EXPECT_EQ(Shown(widget->ProgressText), "5/10");
+    EXPECT_EQ(manager.PopQue().Entries().size(), 0u);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/GameSceneBase.h"
 #include "flow/loading/GameBuyCarLoadingPopup.h"
 #include "framework/VukEvents.h"
@@ -12,7 +15,9 @@
 #include "framework/screen/GameCADPAPopup.h"
 #include "framework/service/VukMainController.h"
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using VukFramework::VukEvents;
@@ -258,6 +263,58 @@ TEST(SceneBase, AManagerOpenedWithoutTheFrameworkGoesBackToTheInitScene)
     EXPECT_FALSE(HoldingManager::started);
     EXPECT_FALSE(SceneController::WaitSceneInit);
     engine::World::Reset();
+}
+
+} // namespace
+
+namespace {
+
+// Loading screens made one after another in one process, as the switches make them.
+class LoadingScreenFixture : public DataFixture {
+protected:
+    void TearDown() override
+    {
+        engine::World::Reset();
+        GameLoadingPopup::TipIndexList.clear();
+        DataFixture::TearDown();
+    }
+    static GameLoadingPopup& Screen()
+    {
+        engine::Object& root = engine::Object::Create("Loading");
+        root.Add<engine::ui::RectTransform>();
+        auto& text = engine::ui::RectTransform::Create("Tip", *root.Get<engine::ui::RectTransform>());
+        auto& percent = engine::ui::RectTransform::Create("Percent", *root.Get<engine::ui::RectTransform>());
+        auto& bar = engine::ui::RectTransform::Create("Bar", *root.Get<engine::ui::RectTransform>());
+        auto& popup = root.Add<GameLoadingPopup>();
+        popup.TipText = &text.object().Add<engine::ui::Text>();
+        popup.ProgressTxt = &percent.object().Add<engine::ui::Text>();
+        popup.FillImage = &bar.object().Add<engine::ui::Image>();
+        engine::World::Step(1.0f / 60);
+        return popup;
+    }
+};
+
+TEST_F(LoadingScreenFixture, TenScreensShowTheTenTipsOnceBeforeAnyComesBack)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < 10; ++i)
+        seen.insert(Screen().TipText->GetText());
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_TRUE(GameLoadingPopup::TipIndexList.empty());
+    EXPECT_EQ(seen.count(Screen().TipText->GetText()), 1u) << "the eleventh starts a new round";
+    EXPECT_EQ(GameLoadingPopup::TipIndexList.size(), 9u);
+}
+
+TEST_F(LoadingScreenFixture, TheBarStaysWithinItsEndsAndShowsWholePercents)
+{
+    GameLoadingPopup& screen = Screen();
+    for (auto [fill, shown, text] : {std::tuple{0.0f, 0.0f, "0%"}, std::tuple{0.4567f, 0.4567f, "45%"},
+                                     std::tuple{1.2f, 1.0f, "100%"}, std::tuple{-0.1f, 0.0f, "0%"}}) {
+        SCOPED_TRACE(fill);
+        screen.SetFill(fill);
+        EXPECT_FLOAT_EQ(screen.FillImage->FillAmount(), shown);
+        EXPECT_EQ(screen.ProgressTxt->GetText(), text);
+    }
 }
 
 } // namespace

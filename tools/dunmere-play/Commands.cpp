@@ -29,6 +29,7 @@ constexpr double DefaultUntilSeconds = 30;
 constexpr double LoadingSeconds = 60;
 constexpr const char* StartButton = "StartBtn";
 constexpr const char* LoadingScreen = "GameLoadingPopup";
+constexpr const char* ConsentButton = "AgreeBtn";
 constexpr int MaxLookDrags = 20;
 constexpr float LookStep = 0.35f; // of the screen's smaller side, per drag
 constexpr double MonkeyActionSeconds = 0.3;
@@ -235,6 +236,10 @@ Answer Commands::Start()
 {
     if (Answer shown = Until({StartButton}, false); !shown.Ok())
         return Answer::Fail("no start button: " + shown.failure);
+    // A first start asks for the privacy consent over the title screen; a player agrees before pressing Start.
+    if (player_.Shows(TargetName::Parse(ConsentButton)))
+        if (Answer agreed = Tap({ConsentButton}); !agreed.Ok())
+            return agreed;
     if (Answer tapped = Tap({StartButton}); !tapped.Ok())
         return tapped;
     if (Answer loaded = Until({LoadingScreen, std::to_string(LoadingSeconds)}, true); !loaded.Ok())

@@ -17,7 +17,6 @@
 #include "flow/GameExpWidget.h"
 #include "flow/GameHudCover.h"
 #include "flow/GameManager.h"
-#include "flow/GameMapMusic.h"
 #include "flow/SceneController.h"
 #include "flow/special/GameSpecialBtnView.h"
 #include "framework/button/VukCommButtonView.h"
@@ -275,7 +274,6 @@ void BuildGameManagerRoot(Object& root)
 {
     auto& manager = root.Add<GameManager>();
     root.Add<SceneController>();
-    root.Add<GameMapMusic>();
     root.Add<VukFramework::VukSoundManager>();
     root.Add<VukFramework::VukBackEventService>();
 

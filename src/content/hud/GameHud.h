@@ -1,5 +1,5 @@
 #pragma once
-// The game-manager root: the game manager, the scene switcher and the map's music, with the heads-up display they
+// The game-manager root: the game manager, the scene switcher and the sound service, with the heads-up display they
 // drive (the level, the currencies, the settings and the map's feature buttons) and the popup root.
 
 namespace engine {

@@ -262,13 +262,12 @@ std::shared_ptr<AnimatorController> FadeInOut()
 void Strip(GameLoadingPopup& popup, RectTransform& parent, float y)
 {
     auto& road = RectTransform::Create("Road", parent);
-    road.SetAnchors({0, 0}, {1, 0});
-    road.SetSizeDelta({200, 150});
+    road.SetAnchors({0.5f, 0}, {0.5f, 0});
+    road.SetSize({1300, 150});
     road.SetAnchoredPosition({0, y});
     Flat(road, engine::ui::Hex("#596273")).raycastTarget = false;
     auto& paint = RectTransform::Create("Paint", road);
-    paint.SetAnchors({0, 0.5f}, {1, 0.5f});
-    paint.SetSizeDelta({0, 10});
+    paint.SetSize({1300, 10});
     Flat(paint, engine::ui::Hex("#FAF6E9")).raycastTarget = false;
     auto& strip = RectTransform::Create("MoveRoot", parent);
     At(strip, {0.5f, 0}, {0, y + 70});

@@ -149,6 +149,8 @@ void GameLoadingPopup::CheckIsFirstLoading()
     Show(WheelAnim, false);
     SetAlpha(ProgressCanvas, 0);
     Show(StartGameBtn, true);
+    // Only now: anything made before the first load went down with the scene the load replaced.
+    TitleShown();
 }
 
 engine::Sequence GameLoadingPopup::StartLoadingAnim()

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
 
     // Set by the switcher between creation and start.
     bool IsFirstLoading = false;
+
+    // The title screen shows its start button: the privacy consent stands over it until the player agrees.
+    // Connected in app/.
+    static inline std::function<void()> TitleShown = [] {};
 
     // The tip numbers not yet shown in this process.
     static inline std::vector<int> TipIndexList;
