@@ -62,6 +62,11 @@ Object& NewRoot(const char* name, Object& parent)
 
 } // namespace
 
+static int CarStar(const GameCarHandler& car)
+{
+    return car.SelfConfig ? car.SelfConfig->CarStar : 1;
+}
+
 void GameCarHandler::OnCreate() {}
 
 void GameCarHandler::InitCar(std::shared_ptr<CarData> record, bool smallTexture, int textureSize, CarBuildKind kind,
@@ -77,11 +82,6 @@ void GameCarHandler::InitCar(std::shared_ptr<CarData> record, bool smallTexture,
         if (Object* tap = CarModelRoot->Find("CarTapCollider"))
             TapCollider = tap->Get<engine::BoxCollider>();
     engine::StartSequence(*this, PrepareCar());
-}
-
-static int CarStar(const GameCarHandler& car)
-{
-    return car.SelfConfig ? car.SelfConfig->CarStar : 1;
 }
 
 engine::Sequence GameCarHandler::PrepareCar()
@@ -284,6 +284,26 @@ void GameCarHandler::InitWheelHubModel(const PartData& part)
             hub->Child(1).SetActive(false);
         WheelTrans[k] = hub;
     }
+}
+
+void GameCarHandler::RefitWheelHub(size_t k)
+{
+    auto part = SelfData ? SelfData->CurPartDic.find("6") : decltype(SelfData->CurPartDic.find("6")){};
+    if (!SelfData || part == SelfData->CurPartDic.end() || !part->second || k >= 4 || !CreateRoot_WheelHub[k])
+        return;
+    Object* hub = AddModel(SelfData->GetModelPrefab(*part->second), *CreateRoot_WheelHub[k]);
+    if (!hub)
+        return;
+    if (hub->ChildCount() > 1)
+        hub->Child(1).SetActive(false);
+    WheelTrans[k] = hub;
+    ModWheel[k] = FirstChild(FirstChild(hub));
+    if (!ModWheel[k])
+        return;
+    PaintHandlerWheel[k] = &ModWheel[k]->Add<ComPaintHandler>();
+    if (CarStar(*this) <= MaxCollidedStar)
+        if (auto* r = ModWheel[k]->Get<engine::MeshRenderer>(); r && r->mesh)
+            ModWheel[k]->Add<engine::MeshCollider>(engine::CollisionMesh::Of(r->mesh));
 }
 
 void GameCarHandler::InitGasParticles(const PartData& part)

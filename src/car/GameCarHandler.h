@@ -102,6 +102,8 @@ public:
     void InitCarColor(const PartData* part = nullptr);
     void SetOutlookByData(const std::string& group);
     void SetMapReflection(int index);
+    // Puts the car's own hub part back on wheel k (0..3), after an odd one is replaced.
+    void RefitWheelHub(size_t k);
 
     // Suspension, on the 0..1000 scale.
     void SetBodyHeight(int p);

@@ -59,4 +59,19 @@ TEST_F(CarAction, ALegMovesTheStateOnAndFacesAlongItsStart)
     EXPECT_NEAR(car->transform().Forward().z, 1, 1e-4f);
 }
 
+TEST_F(CarAction, ALeavingCarDrivesItsLegAndIsGoneAtTheEnd)
+{
+    car->MoveSpeed = 10;
+    car->PathData.emplace(std::vector<glm::vec3>{{0, 0, 0}, {-5, 0, 0}});
+    car->SetState(CarAcState::Leave);
+    engine::World::Step(0.25f);
+    car->ProcessUpdate();
+    EXPECT_NEAR(car->transform().Position().x, -2.5f, 1e-3f);
+    EXPECT_FALSE(car->object().Destroying());
+    engine::World::Step(0.5f);
+    car->ProcessUpdate();
+    car->ProcessUpdate();
+    EXPECT_TRUE(car->object().Destroying());
+}
+
 } // namespace

@@ -8,7 +8,10 @@
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
 #include "data/building/BdArea.h"
+#include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/CarIllustratedHandbook.h"
+#include "data/car/CarIllustratedHandbookLvData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "map/areas/GameBdAreaCollection.h"
@@ -146,6 +149,47 @@ TEST_F(PipelineFaults, TheCheckWorkerDecidesEachCarOnce)
         worker.SetState(RoleState::FindPoint);
         worker.ProcessUpdate();
         EXPECT_EQ(worker.CurState == RoleState::StartWork, taken) << "result " << result;
+    }
+}
+
+TEST_F(PipelineFaults, TheAcceptanceDrawReadsTheChanceAsAShareOfOne)
+{
+    auto& check = MakeArea<GameBdAreaRole>(AreaType::Role, "90000", 0);
+    auto& yard = MakeArea<GameBdAreaCollection>(AreaType::CollectionArea, "10000", 1);
+    GameBdAreaRole::Instance = &check;
+    GameBdAreaCollection::Instance = &yard;
+    auto model = std::make_shared<CarConfig>();
+    model->Id = "10100";
+    model->CarStar = 1;
+    GameData& data = GameData::Instance();
+    data.AllCarConfigDic["10100"] = model;
+    auto book = std::make_shared<CarIllustratedHandbook>();
+    book->CarId = "10100";
+    for (int level = 0; level <= 1; ++level)
+        book->AllLvData[level] = std::make_shared<CarIllustratedHandbookLvData>();
+    data.AllCarIllustratedHandbookDic["10100"] = book;
+    book->SetLv(1);
+    data.SetCarLock("10100", 3);
+    struct Case {
+        float chance;
+        int minTaken, maxTaken;
+    };
+    // Out of 200 cars: a sure chance takes them all; 0.5 takes about half, not the 1 in 100 of a chance read as 0.5 %.
+    const Case cases[] = {{1, 200, 200}, {0.5f, 70, 130}, {0, 0, 10}};
+    for (const Case& c : cases) {
+        check.CollectionProbabilitys[StarType::OneStar] = c.chance;
+        int taken = 0;
+        for (int i = 0; i < 200; ++i) {
+            GameCarAction& car = MakeCar();
+            auto& worker = Object::Create("Worker").Add<GameRoleAcWorker>();
+            worker.TargetArea = &check;
+            worker.InitRole(RoleType::ObstructWorker);
+            worker.SetTargetCar(car.SelfItem.Get(), true, true);
+            worker.ProcessUpdate();
+            taken += worker.HandleState == GameRoleAcWorker::Accept;
+        }
+        EXPECT_GE(taken, c.minTaken) << c.chance;
+        EXPECT_LE(taken, c.maxTaken) << c.chance;
     }
 }
 

@@ -43,6 +43,11 @@ protected:
             c->MetalTex = "";
             models[c->Id] = c;
         }
+        // The odd parts of the part problems.
+        for (const char* id : {"10007", "10009", "10010", "10012"})
+            GameData::Instance().PartDataAllDic[id] = Part(PartType::Cover, id);
+        for (const char* id : {"20006", "20001", "20011", "20012"})
+            GameData::Instance().PartDataAllDic[id] = Part(PartType::Empennage, id);
     }
 
     void TearDown() override

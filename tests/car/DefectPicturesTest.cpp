@@ -39,6 +39,8 @@ const Defect Defects[] = {
     {"tilted wheel", OpeType::Wheel_Tilt, 0},
     {"steered wheel with mud", OpeType::Wheel_Decal1, 2},
     {"puddle", OpeType::Ground_Water, -1},
+    {"odd spoiler", OpeType::Back_Tail3, -1, 3.0f},
+    {"odd hood scoop", OpeType::Cover_Part1, -1, 3.0f},
 };
 
 // Pixels that differ by more than a little in any channel.
@@ -106,9 +108,14 @@ TEST_F(DefectPicturesTest, EachDefectShowsAndItsRepairGivesBackTheCleanCar)
         Object* spot = visual.PaintHolder.Get();
         ASSERT_TRUE(spot);
         glm::vec3 at = spot->transform().Position() + spot->transform().Right() * 0.6f;
+        glm::vec3 inward = spot->transform().Right();
         if (d.code == OpeType::Head_LightNotWork)
             at.x = 0; // both lamps in view: one lit, one dead
-        LookAt(at, spot->transform().Right(), d.distance);
+        if (d.code == OpeType::Ground_Water) {
+            at = spot->transform().Position(); // seen from above
+            inward = glm::normalize(glm::vec3(-0.3f, -1, 0.2f));
+        }
+        LookAt(at, inward, d.distance);
 
         // The clean car alone, then the broken one in its place.
         broken->object().SetActive(false);

@@ -101,7 +101,7 @@ void GameCarAction::OnDestroy()
 void GameCarAction::ProcessUpdate()
 {
     int state = int(CurState);
-    if (state >= 200 && state < 500)
+    if (state >= 200)
         StepArea();
     else if (state >= 100)
         StepRoad();

@@ -44,6 +44,7 @@
 #include "map/slots/GameParkingSlot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using VukFramework::GameLocalization;
@@ -405,9 +406,9 @@ void GameRoleAcWorker::StartWorkCheck()
         int r = engine::Random::Int(0, 100);
         auto config = record ? record->Config() : nullptr;
         auto* check = dynamic_cast<GameBdAreaRole*>(TargetArea.Get());
-        // Whole percent: a chance read from the sheet as 0.53 must compare as 53, not 52.
+        // The chance is a share of 1; in whole percent 0.53 must compare as 53, not the 52 that truncation gives.
         float chance = check && config ? check->Probability(StarType(config->CarStar)) : 0;
-        int percent = int(std::lround(double(chance)));
+        int percent = int(std::lround(double(chance) * 100));
         bool rewarded = record && (record->SourceIndex == 2 || recruit);
         if (percent < r && !GameManagerHooks::TutorialRunning() && !rewarded)
             HandleState = DrawFailed;

@@ -321,8 +321,9 @@ void BuildDentSet(const CarModel& m, Object& root)
     }
 
     Object& ground = Group(root, "Ground");
-    const glm::vec3 spots[] = {{0.1f, 0, h * 0.45f},       {-0.15f, 0, h * 0.15f},    {w + 0.35f, 0, h * 0.3f},
-                               {-w - 0.35f, 0, -h * 0.2f}, {w * 0.5f, 0, -h - 0.45f}, {-w * 0.4f, 0, h + 0.45f}};
+    // Beside the car, where they are seen: the puddle by the front wheel, the oil under the engine's side.
+    const glm::vec3 spots[] = {{w + 0.45f, 0, h * 0.45f}, {-w - 0.4f, 0, h * 0.3f},  {w + 0.4f, 0, -h * 0.25f},
+                               {-w - 0.4f, 0, -h * 0.3f}, {w * 0.4f, 0, -h - 0.45f}, {-w * 0.3f, 0, h + 0.45f}};
     for (int k = 0; k < 6; ++k) {
         Aim a{spots[k] + glm::vec3(0, 0.005f, 0), {0, -1, 0}, 0.3f, {0.7f, 0.7f, 0.15f}};
         AddAnchor(ground, k, a, true);

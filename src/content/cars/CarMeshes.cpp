@@ -17,7 +17,7 @@ namespace {
 using engine::Mesh;
 using engine::MeshBuilder;
 
-constexpr float DentRadius = 0.3f, DentDepth = 0.07f;
+constexpr float DentRadius = 0.3f, DentDepth = 0.1f;
 const glm::vec4 MapGlass = Colour("#2E4A63");
 
 std::shared_ptr<Mesh> Finish(const MeshBuilder& b, int id, std::string_view piece)
@@ -62,7 +62,7 @@ FullCarMeshes BuildFull(const CarModel& m)
 
     out.bumper = Finish(BuildBumper(s, Detail::Full), m.id, "Bumper");
     const glm::vec3 corner(-s.HalfWidth() * 0.55f, BumperHeight(s), s.HalfLength() + 0.08f);
-    out.bumper->blendShapes.push_back(Dent(*out.bumper, PanelDent, corner, 0.22f, {0, 0, -0.05f}));
+    out.bumper->blendShapes.push_back(Dent(*out.bumper, PanelDent, corner, 0.22f, {0, 0, -0.08f}));
 
     out.wheel = Finish(BuildWheel(s, Detail::Full), m.id, "Wheel");
     const float r = s.WheelRadius();

@@ -228,7 +228,6 @@ void BuildCarTemplate(const CarModel& m, Object& root)
                 .transform()
                 .SetForward({0, 0, -1});
         }
-        engine::Resources::Instantiate(EngineTemplatePath(m.id), &body);
     }
     Object& wheels = BuildWheels(s, model, meshes.wheel, meshes.brake);
     BuildRolePoints(s, model);

@@ -1,11 +1,13 @@
 #include "content/cars/Cars.h"
 
+#include "content/cars/CarAceSkins.h"
 #include "content/cars/CarAnchors.h"
 #include "content/cars/CarGroundObjects.h"
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarPaintAssets.h"
 #include "content/cars/CarRefits.h"
+#include "content/cars/CarStageTemplates.h"
 #include "content/cars/CarTemplates.h"
 
 #include "engine/render/Mesh.h"
@@ -43,6 +45,8 @@ void Register()
     RegisterRefits();
     RegisterAnchors();
     RegisterGroundObjects();
+    RegisterStageTemplates();
+    RegisterAceSkins();
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
         engine::Resources::RegisterTemplate(CarTemplatePath(m.id),
