@@ -8,7 +8,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/keys/VukKeys.h"
-#include "progression/RewardFlight.h"
 #include "progression/offers/GameRvEvent.h"
 #include "progression/offers/GameRvEventPopup.h"
 #include "progression/offers/RvOffers.h"
@@ -71,9 +70,7 @@ void GameRvEventLimitSizePopup::setType(RVEventType type)
     if (!RvEventConfig)
         return;
     const ::RvEventConfig& row = *RvEventConfig;
-    SetText(titleText, RvOfferTexts::Title(row));
-    SetText(describedText, RvOfferTexts::Described(row));
-    SetText(resultText, RvOfferTexts::Result(row));
+    RvOfferTexts::Fill(row, titleText.Get(), describedText.Get(), resultText.Get());
 
     const int left = RvOffers::ClaimsLeft(row);
     SetText(SizeTipText, std::to_string(left));
@@ -182,10 +179,7 @@ void GameRvEventLimitSizePopup::PayCurrency(const char* currency, float amount)
     if (m_Paid)
         return;
     m_Paid = true;
-    VukKeys::AddAsset(currency, amount, Reason);
-    VukKeys::UpdateAssetBar(currency, amount, 1);
-    if (RvButton)
-        RewardFlight::ToBar(currency, RvButton->object());
+    RvOfferTexts::Pay(currency, amount, Reason, RvButton ? &RvButton->object() : nullptr);
     Claimed();
 }
 

@@ -20,19 +20,21 @@ using VukFramework::VukKeys;
 
 namespace RvOfferTexts {
 
-std::string Title(const RvEventConfig& row)
+void Fill(const RvEventConfig& row, engine::ui::Text* title, engine::ui::Text* described, engine::ui::Text* result)
 {
-    return GameLocalization::Get("txt_popup_rv_title_" + row.ShowId);
+    const std::pair<engine::ui::Text*, const char*> texts[] = {
+        {title, "txt_popup_rv_title_"}, {described, "txt_popup_rv_described_"}, {result, "txt_popup_rv_result_"}};
+    for (const auto& [text, key] : texts)
+        if (text)
+            text->SetText(GameLocalization::Get(key + row.ShowId));
 }
 
-std::string Described(const RvEventConfig& row)
+void Pay(const char* currency, float amount, const char* reason, const engine::Object* from)
 {
-    return GameLocalization::Get("txt_popup_rv_described_" + row.ShowId);
-}
-
-std::string Result(const RvEventConfig& row)
-{
-    return GameLocalization::Get("txt_popup_rv_result_" + row.ShowId);
+    VukKeys::AddAsset(currency, amount, reason);
+    VukKeys::UpdateAssetBar(currency, amount, 1);
+    if (from)
+        RewardFlight::ToBar(currency, *from);
 }
 
 std::string Award(float amount)
@@ -91,9 +93,7 @@ void GameRvEventPopup::setType(RVEventType type)
     if (!RvEventConfig)
         return;
     const ::RvEventConfig& row = *RvEventConfig;
-    SetText(titleText, RvOfferTexts::Title(row));
-    SetText(describedText, RvOfferTexts::Described(row));
-    SetText(resultText, RvOfferTexts::Result(row));
+    RvOfferTexts::Fill(row, titleText.Get(), describedText.Get(), resultText.Get());
 
     struct Kind {
         const char* picture;
@@ -168,9 +168,6 @@ void GameRvEventPopup::PayCurrency(const char* currency, float amount)
     if (m_Paid)
         return;
     m_Paid = true;
-    VukKeys::AddAsset(currency, amount, Reason);
-    VukKeys::UpdateAssetBar(currency, amount, 1);
-    if (RvButton)
-        RewardFlight::ToBar(currency, RvButton->object());
+    RvOfferTexts::Pay(currency, amount, Reason, RvButton ? &RvButton->object() : nullptr);
     ClosePopup();
 }

@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Object;
+} // namespace engine
 namespace engine::ui {
 class Image;
 class Text;
@@ -17,11 +20,11 @@ namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework
 
-// The offer texts of a row: title, description and result, keyed by its ShowId.
+// What the two offer popups share: the texts of a row (title, description and result, keyed by its ShowId), the
+// award line, and paying a currency with its burst to the bar.
 namespace RvOfferTexts {
-std::string Title(const RvEventConfig& row);
-std::string Described(const RvEventConfig& row);
-std::string Result(const RvEventConfig& row);
+void Fill(const RvEventConfig& row, engine::ui::Text* title, engine::ui::Text* described, engine::ui::Text* result);
+void Pay(const char* currency, float amount, const char* reason, const engine::Object* from);
 // "X" and the amount, two decimals at most.
 std::string Award(float amount);
 // The cash an offer pays: its size raised by the bank's bonus.
