@@ -13,8 +13,6 @@ enum class RoleType : int;
 class GameCarHandler;
 
 struct ActorHooks {
-    // A tutorial stage is running: taps on cars do nothing, no car is rejected by the draw, spawners hold back.
-    static inline std::function<bool()> TutorialRunning = [] { return false; };
     // A tap on a map car: the car-value popup.
     static inline std::function<void(GameCarHandler&)> OpenCarInfoPopup = [](GameCarHandler&) {};
     // Gives a new worker the colours of its building (one figure serves several).
@@ -24,7 +22,6 @@ struct ActorHooks {
 
     static void Reset()
     {
-        TutorialRunning = [] { return false; };
         OpenCarInfoPopup = [](GameCarHandler&) {};
         BuyCarStopPos = [] { return glm::vec3(0); };
         DressWorker = [](engine::Object&, RoleType) {};

@@ -5,6 +5,7 @@
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Popups.h"
+#include "car/CarHooks.h"
 #include "content/Content.h"
 #include "content/people/Figures.h"
 #include "data/DataHooks.h"
@@ -24,6 +25,7 @@
 #include "framework/localization/GameLocalization.h"
 #include "framework/popup/VukPopupBase.h"
 #include "framework/save/VukPlayerPrefs.h"
+#include "map/GameMapSceneManager.h"
 #include "services/ads/MediationAdControl.h"
 #include "services/analytics/AttributionAdapter.h"
 #include "services/analytics/LocalEventLog.h"
@@ -76,6 +78,11 @@ void Boot()
             content::people::Dress(worker, engine::ui::Hex("#F08A2E"));
         else if (kind == RoleType::CleanWorker)
             content::people::Dress(worker, engine::ui::Hex("#37C6D0"));
+    };
+    // A car's work sounds play only where the map's camera can see it.
+    CarHooks::MapSceneExists = [] { return GameMapSceneManager::Instance != nullptr; };
+    CarHooks::MapCameraSees = [](glm::vec3 at) {
+        return GameMapSceneManager::Instance && GameMapSceneManager::Instance->CanCameraView(at);
     };
     // Until the tutorial exists, a new game starts where it would leave the player.
     GameManagerHooks::EnterFtueLevel = [] {

@@ -4,8 +4,9 @@
 
 namespace app {
 
-// The tutorial step a new game is moved to: the map is the player's from here on.
+// The tutorial steps a new game is moved to: the map is the player's from here on, and road cars come.
 inline constexpr int OpeningTutorialStep = 80010;
+inline constexpr int OpeningRoadCarStep = 82010;
 
 // Applies the opening state to a game still at tutorial step 0; does nothing otherwise.
 void ApplyOpeningState();

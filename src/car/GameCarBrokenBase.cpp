@@ -520,6 +520,10 @@ void GameCarBrokenBase::ProcessFinish()
     case 1506:
         if (auto& hub = car.CreateRoot_WheelHub[WheelOf(Index())])
             hub->transform().SetLocalEuler({0, 0, 0});
+        // A replaced wheel is the car's own again, not the odd one the build fitted.
+        if (c == 1506 && Index() >= 0 && car.WheelTrans[WheelOf(Index())] &&
+            car.WheelTrans[WheelOf(Index())]->Name() == "Refit_60000")
+            car.RefitWheelHub(WheelOf(Index()));
         return;
     default: break;
     }

@@ -62,6 +62,11 @@ Object& NewRoot(const char* name, Object& parent)
 
 } // namespace
 
+static int CarStar(const GameCarHandler& car)
+{
+    return car.SelfConfig ? car.SelfConfig->CarStar : 1;
+}
+
 void GameCarHandler::OnCreate() {}
 
 void GameCarHandler::InitCar(std::shared_ptr<CarData> record, bool smallTexture, int textureSize, CarBuildKind kind,
@@ -77,11 +82,6 @@ void GameCarHandler::InitCar(std::shared_ptr<CarData> record, bool smallTexture,
         if (Object* tap = CarModelRoot->Find("CarTapCollider"))
             TapCollider = tap->Get<engine::BoxCollider>();
     engine::StartSequence(*this, PrepareCar());
-}
-
-static int CarStar(const GameCarHandler& car)
-{
-    return car.SelfConfig ? car.SelfConfig->CarStar : 1;
 }
 
 engine::Sequence GameCarHandler::PrepareCar()
@@ -135,7 +135,16 @@ engine::Sequence GameCarHandler::PrepareCar()
         co_await engine::EndOfFrame();
         // 4-5: one visual per unfinished problem.
         if (withProblems) {
-            CreateBrokenVisuals();
+            // One visual a frame: a mark is painted as it is made, and a map car must never hold a frame up.
+            BrokenList.clear();
+            if (SelfData && CarModelRoot)
+                for (size_t k = 0; k < SelfData->AllOpeList.size(); ++k) {
+                    const auto& ope = SelfData->AllOpeList[k];
+                    if (!ope || ope->IsFinished)
+                        continue;
+                    CreateBrokenVisual(ope);
+                    co_await engine::NextFrame();
+                }
             co_await engine::Seconds(0.1f);
             co_await engine::EndOfFrame();
         }
@@ -148,18 +157,11 @@ engine::Sequence GameCarHandler::PrepareCar()
         InitFinishedAc();
 }
 
-void GameCarHandler::CreateBrokenVisuals()
+void GameCarHandler::CreateBrokenVisual(const std::shared_ptr<OpeData>& ope)
 {
-    BrokenList.clear();
-    if (!SelfData || !CarModelRoot)
-        return;
-    for (const auto& ope : SelfData->AllOpeList) {
-        if (!ope || ope->IsFinished)
-            continue;
-        GameCarBrokenBase* visual = GameCarBrokenBase::CreatedCarBroken(ope->Type, *CarModelRoot);
-        visual->Init(ope, *this);
-        BrokenList.emplace_back(visual);
-    }
+    GameCarBrokenBase* visual = GameCarBrokenBase::CreatedCarBroken(ope->Type, *CarModelRoot);
+    visual->Init(ope, *this);
+    BrokenList.emplace_back(visual);
 }
 
 void GameCarHandler::AddColliders()
@@ -282,6 +284,26 @@ void GameCarHandler::InitWheelHubModel(const PartData& part)
             hub->Child(1).SetActive(false);
         WheelTrans[k] = hub;
     }
+}
+
+void GameCarHandler::RefitWheelHub(size_t k)
+{
+    auto part = SelfData ? SelfData->CurPartDic.find("6") : decltype(SelfData->CurPartDic.find("6")){};
+    if (!SelfData || part == SelfData->CurPartDic.end() || !part->second || k >= 4 || !CreateRoot_WheelHub[k])
+        return;
+    Object* hub = AddModel(SelfData->GetModelPrefab(*part->second), *CreateRoot_WheelHub[k]);
+    if (!hub)
+        return;
+    if (hub->ChildCount() > 1)
+        hub->Child(1).SetActive(false);
+    WheelTrans[k] = hub;
+    ModWheel[k] = FirstChild(FirstChild(hub));
+    if (!ModWheel[k])
+        return;
+    PaintHandlerWheel[k] = &ModWheel[k]->Add<ComPaintHandler>();
+    if (CarStar(*this) <= MaxCollidedStar)
+        if (auto* r = ModWheel[k]->Get<engine::MeshRenderer>(); r && r->mesh)
+            ModWheel[k]->Add<engine::MeshCollider>(engine::CollisionMesh::Of(r->mesh));
 }
 
 void GameCarHandler::InitGasParticles(const PartData& part)

@@ -21,6 +21,7 @@
 
 class CarConfig;
 class CarData;
+class OpeData;
 class PartData;
 class ComPaintHandler;
 class GameCarBrokenBase;
@@ -101,6 +102,8 @@ public:
     void InitCarColor(const PartData* part = nullptr);
     void SetOutlookByData(const std::string& group);
     void SetMapReflection(int index);
+    // Puts the car's own hub part back on wheel k (0..3), after an odd one is replaced.
+    void RefitWheelHub(size_t k);
 
     // Suspension, on the 0..1000 scale.
     void SetBodyHeight(int p);
@@ -142,7 +145,7 @@ private:
     void SetCarSuspension(bool body, bool width, bool camber);
     void InitTrumpSkin();
     void AddColliders();
-    void CreateBrokenVisuals();
+    void CreateBrokenVisual(const std::shared_ptr<OpeData>& problem);
     void InitRenderersMat(float alpha);
     void UpdateRenderersMat(float value, bool reversed);
     void DropFilm();

@@ -83,7 +83,7 @@ void GameCarHandler::InitDecals(const PartData* part)
         offset->UpdateOffset();
     }
     for (engine::PaintDecal* d : decals) {
-        d->group = "0";
+        d->group.assign(1, '0'); // every decal of a set pairs with the first paint texture
         const engine::Transform& t = d->transform();
         auto hit = engine::Physics::RaycastWithin(object(), t.Position(), t.Forward(), DecalRayLength,
                                                   engine::Physics::Layer(0));

@@ -4,8 +4,8 @@
 // per-frame step of the map (spawners, customers, then areas, which step their workers), owns the speed-up factor
 // every map timer multiplies by, and hides the map's world while another scene is current.
 
-#include "flow/GameSceneBase.h"
 #include "engine/scene/Ref.h"
+#include "flow/GameSceneBase.h"
 #include "framework/SceneId.h"
 
 #include <memory>

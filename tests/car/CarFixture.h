@@ -43,6 +43,11 @@ protected:
             c->MetalTex = "";
             models[c->Id] = c;
         }
+        // The odd parts of the part problems.
+        for (const char* id : {"10007", "10009", "10010", "10012"})
+            GameData::Instance().PartDataAllDic[id] = Part(PartType::Cover, id);
+        for (const char* id : {"20006", "20001", "20011", "20012"})
+            GameData::Instance().PartDataAllDic[id] = Part(PartType::Empennage, id);
     }
 
     void TearDown() override
@@ -86,10 +91,10 @@ protected:
         return car;
     }
 
-    // Steps frames until the car is built (at most two seconds of game time).
+    // Steps frames until the car is built (its problems appear one a frame; at most ten seconds of game time).
     static bool Built(GameSideCarItem* item)
     {
-        for (int k = 0; k < 120 && item && item->CarHandler && !item->CarHandler->m_Inited; ++k)
+        for (int k = 0; k < 600 && item && item->CarHandler && !item->CarHandler->m_Inited; ++k)
             Frame();
         return item && item->CarHandler && item->CarHandler->m_Inited;
     }

@@ -81,7 +81,8 @@ TEST_F(CarModelsTest, MeshesKeepTheirBudgetsAndSize)
                                  4 * (full.wheel->TriangleCount() + full.brake->TriangleCount());
         EXPECT_GT(inspected, 15000u) << Name(m);
         EXPECT_LT(inspected, 26000u) << Name(m);
-        const size_t onMap = map.body->TriangleCount() + map.trim->TriangleCount() + 4 * map.wheel->TriangleCount();
+        const size_t onMap = map.body->TriangleCount() + map.trim->TriangleCount() + map.windows->TriangleCount() +
+                             4 * map.wheel->TriangleCount();
         EXPECT_LE(onMap, 2500u) << Name(m);
 
         const engine::Bounds body = full.body->GetBounds();
@@ -199,12 +200,13 @@ TEST_F(CarModelsTest, TemplatesHoldThePiecesTheCarLooksUp)
         ASSERT_TRUE(lights) << Name(m);
         EXPECT_EQ(lights->Find(names::FrontLights)->ChildCount(), 2u);
         EXPECT_EQ(lights->Find(names::BackLights)->ChildCount(), 2u);
-        Object* bay = model->Find(Below(names::Body, engine::Format("Car_{0}_Engine", m.id)));
-        EXPECT_EQ(bay != nullptr, m.HasEngineBay()) << Name(m);
-        if (bay) {
+        // The bay is its own template, fitted under the body when the hood is to open on it.
+        EXPECT_EQ(engine::Resources::HasTemplate(EngineTemplatePath(m.id)), m.HasEngineBay()) << Name(m);
+        if (Object* bay = m.HasEngineBay() ? engine::Resources::Instantiate(EngineTemplatePath(m.id)) : nullptr) {
             EXPECT_TRUE(bay->Find(Below(names::Compartment, names::EngineCreateRoot))) << Name(m);
             for (const char* point : {"GlassWaterPos", "AntiFreezePos", "Clip_001", "Clip_002"})
                 EXPECT_TRUE(bay->Find(Below(names::OperateRoot, point))) << Name(m) << " " << point;
+            bay->DestroyNow();
         }
         car->DestroyNow();
     }

@@ -31,10 +31,72 @@ const AreaLayout& Area(const std::string& id)
     return *a;
 }
 
+// The legs the car actor puts together from the areas' nodes as it moves a car on (the same joins as it makes):
+// out of the yard, through the storage lane, between the rooms, into the sell bays, to the licence office and away.
+std::vector<Route> CarActorLegs()
+{
+    const AreaLayout &yard = Area("10000"), &storage = Area("50000"), &sell = Area("40000"), &license = Area("60000");
+    const AreaLayout &firstRepair = Area("20000"), &firstClean = Area("30000");
+    const std::vector<const AreaLayout*> repairs = {&firstRepair, &Area("21000")};
+    const std::vector<const AreaLayout*> cleans = {&firstClean, &Area("31000"), &Area("32000")};
+    auto sellIn = [](const BayLayout& bay) { return Path(bay.node.begin(), bay.node.begin() + 3); };
+    auto leaveYard = [](const BayLayout& bay) { return Path{bay.at, bay.node[3], bay.node[3] - glm::vec3(1, 0, 0)}; };
+    const glm::vec3 released = storage.selfNode[2];
+    std::vector<Route> legs;
+    for (size_t y = 0; y < yard.bays.size(); ++y) {
+        const Path out = leaveYard(yard.bays[y]);
+        legs.push_back({fmt::format("yard bay {} to storage", y), Join({out, storage.selfNode})});
+        for (const AreaLayout* room : repairs)
+            for (size_t b = 0; b < room->bays.size(); ++b)
+                legs.push_back({fmt::format("yard bay {} to {} bay {}", y, room->id, b),
+                                Join({out, {out.back()}, storage.selfNode, room->bays[b].node})});
+        for (const AreaLayout* room : cleans)
+            for (size_t b = 0; b < room->bays.size(); ++b)
+                legs.push_back({fmt::format("yard bay {} to {} bay {}", y, room->id, b),
+                                Join({out, {out.back(), yard.bays[5].node[3]}, room->bays[b].node})});
+    }
+    for (const AreaLayout* room : repairs)
+        for (size_t b = 0; b < room->bays.size(); ++b)
+            legs.push_back({fmt::format("storage to {} bay {}", room->id, b), Join({{released}, room->bays[b].node})});
+    for (const AreaLayout* room : cleans)
+        for (size_t b = 0; b < room->bays.size(); ++b) {
+            const Path& bay = room->bays[b].node;
+            legs.push_back({fmt::format("storage to {} bay {}", room->id, b),
+                            Join({{released}, firstRepair.bays[0].node, firstRepair.selfNode, bay})});
+            for (const AreaLayout* from : repairs)
+                legs.push_back({fmt::format("{} to {} bay {}", from->id, room->id, b),
+                                Join({{from->service[0].at}, from->selfNode, bay})});
+        }
+    for (size_t s = 0; s < sell.bays.size(); ++s) {
+        const Path in = sellIn(sell.bays[s]);
+        for (const AreaLayout* from : cleans)
+            legs.push_back(
+                {fmt::format("{} to sell bay {}", from->id, s), Join({{from->service[0].at}, from->selfNode, in})});
+        for (const AreaLayout* from : repairs)
+            legs.push_back(
+                {fmt::format("{} to sell bay {}", from->id, s),
+                 Join({{from->service[0].at}, from->selfNode, firstClean.bays[0].node, firstClean.selfNode, in})});
+        legs.push_back({fmt::format("storage to sell bay {}", s), Join({{released},
+                                                                        firstRepair.bays[0].node,
+                                                                        firstRepair.selfNode,
+                                                                        firstClean.bays[0].node,
+                                                                        firstClean.selfNode,
+                                                                        in})});
+        const Path out(sell.bays[s].node.begin() + 2, sell.bays[s].node.end());
+        legs.push_back({fmt::format("sell bay {} to the licence office", s),
+                        Join({out, {sell.selfNode[0], license.selfNode[0], license.selfNode[1]}})});
+        legs.push_back({fmt::format("sell bay {} away without a licence", s),
+                        Join({out, Path(yard.selfNode.begin() + 2, yard.selfNode.begin() + 6)})});
+    }
+    legs.push_back({"licence office away",
+                    Join({{license.service[0].at}, Path(license.selfNode.begin() + 4, license.selfNode.begin() + 7)})});
+    return legs;
+}
+
 std::vector<Route> AllRoutes()
 {
     const MapLayout& m = Layout();
-    std::vector<Route> routes = {{"road", m.road}, {"check queue", m.checkQueue}};
+    std::vector<Route> routes = {{"road", m.road}, {"check queue", m.checkQueue}, {"check reject", m.checkReject}};
     for (const AreaLayout& a : m.areas) {
         for (size_t i = 0; i < a.bays.size(); ++i)
             routes.push_back({fmt::format("{} bay {}", a.id, i), a.bays[i].node});
@@ -58,6 +120,8 @@ std::vector<Route> AllRoutes()
         for (size_t i = 0; i < room->bays.size(); ++i)
             routes.push_back({fmt::format("{} bay {} to work and out", room->id, i),
                               Join({room->bays[i].node, room->service[0].node, room->selfNode})});
+    for (Route& leg : CarActorLegs())
+        routes.push_back(std::move(leg));
     return routes;
 }
 

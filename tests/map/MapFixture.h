@@ -28,8 +28,10 @@ protected:
     }
     static void Frames(int n)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             engine::World::Step(1.0f / 60);
+            engine::World::EndFrame();
+        }
     }
     static std::shared_ptr<BdArea> Record(const std::string& id) { return GameData::Instance().AllBdAreaDic.at(id); }
 

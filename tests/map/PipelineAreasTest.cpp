@@ -76,8 +76,9 @@ TEST_F(PipelineAreasTest, RoomChoiceFollowsServiceSlotThenFreeBays)
         GameBdAreaRepair* expected = c.chosen == 0 ? &a : c.chosen == 1 ? &b : nullptr;
         EXPECT_EQ(room, expected) << c.what;
         EXPECT_EQ(bay != nullptr, expected != nullptr) << c.what;
-        if (bay)
+        if (bay) {
             EXPECT_FALSE(bay->SelfSlot.InUse) << c.what;
+        }
     }
 }
 

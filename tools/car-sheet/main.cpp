@@ -1,11 +1,22 @@
 // Draws every car model in a three-quarter view on a paving floor under the sun, labelled with its name and star,
-// into one contact sheet, and one car close up with its hood open on the engine bay. With --icons it also writes
-// each model's picture, rendered from the model, where the game finds it.
+// into one contact sheet; one car close up with its hood open on the engine bay; and one car close up with each kind
+// of defect, before and after its repair. With --icons it also writes each model's picture, rendered from the model,
+// where the game finds it.
 
 #include "content/Content.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarTemplates.h"
 #include "content/kit/Kit.h"
+
+#include "car/GameCarBrokenBase.h"
+#include "car/GameCarHandler.h"
+#include "car/GameSideCarItem.h"
+
+#include "data/GameData.h"
+#include "data/car/CarConfig.h"
+#include "data/car/CarData.h"
+#include "data/car/OpeData.h"
+#include "data/car/PartData.h"
 
 #include "engine/core/Format.h"
 #include "engine/platform/Application.h"
@@ -158,6 +169,63 @@ Image Sheet(Stage& stage)
     return sheet;
 }
 
+// The models' rows of the car table, as the game's sheets give them, for building cars without the sheets.
+std::shared_ptr<PartData> Part(PartType type, const char* id, const char* icon = "")
+{
+    auto p = std::make_shared<PartData>();
+    p->Type = type;
+    p->Group = int(type);
+    p->Id = id;
+    p->Star = 1;
+    p->Icon = icon;
+    return p;
+}
+
+void ModelRows()
+{
+    for (const CarModel& m : content::cars::CarModels()) {
+        auto c = std::make_shared<CarConfig>();
+        c->Id = std::to_string(m.id);
+        c->CarStar = m.star;
+        c->CarType = m.electric ? 1 : 0;
+        GameData::Instance().AllCarConfigDic[c->Id] = c;
+    }
+    for (const char* id : {"10007", "10009", "10010", "10012"})
+        GameData::Instance().PartDataAllDic[id] = Part(PartType::Cover, id);
+    for (const char* id : {"20006", "20001", "20011", "20012"})
+        GameData::Instance().PartDataAllDic[id] = Part(PartType::Empennage, id);
+}
+
+// A car of the model in a clear blue on its standard parts, with the problems given.
+std::shared_ptr<CarData> Record(int id, const std::vector<OpeType>& problems)
+{
+    static int unique = 0;
+    auto record = std::make_shared<CarData>();
+    record->Id = std::to_string(id);
+    record->UniqueIndex = ++unique;
+    record->CurPartDic["3"] = Part(PartType::Color, "30010", "3B7DD8");
+    record->CurPartDic["5"] = Part(PartType::Suspension, "50000");
+    record->CurPartDic["6"] = Part(PartType::WheelHub, "60003");
+    record->CurPartDic["7"] = Part(PartType::Engine, "70001");
+    for (OpeType t : problems) {
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = t;
+        ope->InitIndex(record->Id);
+        record->AllOpeList.push_back(ope);
+    }
+    return record;
+}
+
+// Until the car is built and its hood has shut.
+void Settle(GameSideCarItem* car)
+{
+    for (int f = 0; f < 120 && car && !car->CarHandler->m_Inited; ++f)
+        Application::Frame(Step, false);
+    for (int f = 0; f < 30; ++f)
+        Application::Frame(Step, false);
+}
+
+// Close up, built as the inspection view builds it, with the hood open on the engine bay.
 Image Close(Stage& stage, int id)
 {
     const CarModel* m = content::cars::FindCarModel(id);
@@ -165,9 +233,13 @@ Image Close(Stage& stage, int id)
         m = content::cars::FindCarModel(DefaultCloseup);
     stage.name->SetText("");
     stage.stars->object().DestroyChildren();
-    Object* car = PutCar(*m);
-    if (Object* hood = car ? car->FindDeep(content::cars::names::ModHood) : nullptr)
-        hood->transform().SetLocalEuler({m->rearEngine ? LidOpen : HoodOpen, 0, 0});
+    GameSideCarItem* car = GameSideCarItem::Create(nullptr, Record(m->id, {}), true, 2048, CarBuildKind::Inspection);
+    Settle(car);
+    if (car) {
+        car->CarHandler->SetCoverOpen(true);
+        for (int f = 0; f < 40; ++f)
+            Application::Frame(Step, false);
+    }
     auto target = RenderTexture::Create(Closeup.x, Closeup.y, 4);
     stage.camera->target = target;
     Look(*stage.camera, {-3.6f, 3.3f, 6.4f}, {0, 0.6f, 1.0f});
@@ -175,8 +247,77 @@ Image Close(Stage& stage, int id)
     Image image = target->ReadPixels();
     stage.camera->target = nullptr;
     if (car)
-        car->DestroyNow();
+        car->object().DestroyNow();
     return image;
+}
+
+struct DefectShot {
+    const char* name;
+    OpeType code;
+    int index; // -1: as the game draws it
+    float distance = 2.4f;
+};
+
+const DefectShot DefectShots[] = {
+    {"Sticker", OpeType::Left_Decal1, -1},
+    {"Mud on a wheel", OpeType::Wheel_Decal2, 8},
+    {"Cracked glass", OpeType::Glass_Crack1, -1, 3.0f},
+    {"Rust", OpeType::Right_Rust, -1},
+    {"Scratches", OpeType::Left_Scratch, -1},
+    {"Graffiti", OpeType::Back_Decal2, -1, 3.0f},
+    {"Dent", OpeType::Left_SheetMetal, 1},
+    {"Bumper dent", OpeType::Head_SheetMetal, -1, 2.8f},
+    {"Dead headlight", OpeType::Head_LightNotWork, 0, 4.4f},
+    {"Bent wheel", OpeType::Wheel_Tilt, 0, 3.2f},
+    {"Odd wheel", OpeType::Wheel_Replace, 8, 3.2f},
+    {"Oil under the car", OpeType::Ground_Oil, -1, 3.4f},
+    {"Odd spoiler", OpeType::Back_Tail3, -1, 3.4f},
+    {"Odd hood scoop", OpeType::Cover_Part1, -1, 3.2f},
+};
+
+// One car per defect, shot at the defect's spot with the defect and again once it is mended.
+Image Defects(Stage& stage, int id)
+{
+    const int pairs = 2, rows = int((std::size(DefectShots) + pairs - 1) / pairs);
+    Image sheet{Tile.x * pairs * 2, Tile.y * rows,
+                std::vector<uint8_t>(size_t(Tile.x) * pairs * 2 * Tile.y * rows * 4, 0xFF)};
+    stage.stars->object().DestroyChildren();
+    for (size_t k = 0; k < std::size(DefectShots); ++k) {
+        const DefectShot& d = DefectShots[k];
+        auto record = Record(id, {d.code});
+        if (d.index >= 0)
+            record->AllOpeList.front()->Index = d.index;
+        GameSideCarItem* car = GameSideCarItem::Create(nullptr, record, true, 2048, CarBuildKind::Inspection);
+        Settle(car);
+        if (!car || car->CarHandler->BrokenList.empty())
+            continue;
+        GameCarBrokenBase& visual = *car->CarHandler->BrokenList.front();
+        const Object* spot = visual.PaintHolder.Get();
+        glm::vec3 at = spot ? spot->transform().Position() + spot->transform().Right() * 0.6f : glm::vec3(0, 0.6f, 0);
+        glm::vec3 inward = spot ? spot->transform().Right() : glm::vec3(0, 0, -1);
+        if (d.code == OpeType::Head_LightNotWork)
+            at.x = 0;
+        if (d.code == OpeType::Ground_Oil && spot) {
+            at = spot->transform().Position();
+            inward = glm::normalize(glm::vec3(-at.x, -2.2f, -at.z * 0.3f));
+        }
+        if (d.code == OpeType::Back_Tail3)
+            inward = glm::normalize(glm::vec3(0.35f, -0.45f, 1)); // from behind
+        if (d.code == OpeType::Cover_Part1)
+            inward = glm::normalize(glm::vec3(0.35f, -0.6f, -1)); // from in front
+        if (d.code == OpeType::Wheel_Tilt)
+            inward = glm::normalize(glm::vec3(inward.x * 0.45f, -0.1f, -1)); // from the front, to see it lean
+        Look(*stage.camera, at - glm::normalize(inward) * d.distance + glm::vec3(0, 0.5f, 0), at);
+        const glm::ivec2 cell{int(k % pairs) * 2 * Tile.x, int(k / pairs) * Tile.y};
+        stage.name->SetText(d.name);
+        Blit(Draw(), sheet, cell);
+        visual.SelfOpe->IsFinished = true;
+        visual.ProcessFinish();
+        stage.name->SetText(Format("{0}: mended", d.name));
+        Blit(Draw(), sheet, cell + glm::ivec2(Tile.x, 0));
+        car->object().DestroyNow();
+    }
+    return sheet;
 }
 
 void Icons(Stage& stage, const fs::path& folder)
@@ -211,8 +352,10 @@ int main(int argc, char** argv)
 {
     fs::path out = "docs/screenshots", icons;
     int closeup = DefaultCloseup;
-    CLI::App cli("Draws every car model into a contact sheet, and one car close up with its hood open.");
-    cli.add_option("--out", out, "folder for cars-contact-sheet.png and car-closeup.png")->capture_default_str();
+    CLI::App cli("Draws every car model into a contact sheet, one car close up with its hood open, and one car with "
+                 "each kind of defect before and after repair.");
+    cli.add_option("--out", out, "folder for cars-contact-sheet.png, car-closeup.png and car-defects.png")
+        ->capture_default_str();
     cli.add_option("--closeup", closeup, "the model drawn close up")->capture_default_str();
     cli.add_option("--icons", icons, "also write each model's picture into this folder");
     CLI11_PARSE(cli, argc, argv);
@@ -231,10 +374,12 @@ int main(int argc, char** argv)
     Scenes::Load("CarSheet");
     Application::Frame(Step, false);
     Stage stage = BuildStage();
+    ModelRows();
 
     fs::create_directories(out);
     const bool ok = Sheet(stage).SavePng((out / "cars-contact-sheet.png").string()) &&
-                    Close(stage, closeup).SavePng((out / "car-closeup.png").string());
+                    Close(stage, closeup).SavePng((out / "car-closeup.png").string()) &&
+                    Defects(stage, closeup).SavePng((out / "car-defects.png").string());
     if (!icons.empty())
         Icons(stage, icons);
     Application::Quit();

@@ -169,8 +169,12 @@ void GameCarBubbleUi::SetIcon(Image* image, const std::string& path)
 {
     if (!image)
         return;
-    image->SetSprite(path.empty() ? nullptr : engine::Library<engine::ui::Sprite>::Get(path));
-    image->SetNativeSize();
+    auto sprite = path.empty() ? nullptr : engine::Library<engine::ui::Sprite>::Get(path);
+    image->SetSprite(sprite);
+    // No picture draws nothing, rather than a blank square.
+    image->SetEnabled(sprite != nullptr);
+    if (sprite)
+        image->SetNativeSize();
 }
 
 void GameCarBubbleUi::UpdateProgressIcon(InfoType kind)

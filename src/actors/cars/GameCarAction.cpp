@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Object.h"
+#include "flow/GameManagerHooks.h"
 #include "framework/VukEvents.h"
 #include "framework/input/GameTappedHandler.h"
 #include "framework/localization/GameLocalization.h"
@@ -100,7 +101,7 @@ void GameCarAction::OnDestroy()
 void GameCarAction::ProcessUpdate()
 {
     int state = int(CurState);
-    if (state >= 200 && state < 500)
+    if (state >= 200)
         StepArea();
     else if (state >= 100)
         StepRoad();
@@ -368,7 +369,7 @@ void GameCarAction::InitTapEvent()
 
 void GameCarAction::OnTapEvent()
 {
-    if (ActorHooks::TutorialRunning() || GameSavedState::CurFtueStep.Get() <= 80009 || int(CurState) < 100)
+    if (GameManagerHooks::TutorialRunning() || GameSavedState::CurFtueStep.Get() <= 80009 || int(CurState) < 100)
         return;
     if (SelfItem && SelfItem->CarHandler)
         ActorHooks::OpenCarInfoPopup(*SelfItem->CarHandler);

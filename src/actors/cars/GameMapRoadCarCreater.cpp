@@ -22,6 +22,7 @@
 #include "engine/scene/Resources.h"
 #include "flow/GameExpControl.h"
 #include "flow/GameManager.h"
+#include "flow/GameManagerHooks.h"
 #include "map/areas/GameBdAreaRole.h"
 #include "map/slots/GameQueControl.h"
 
@@ -129,7 +130,7 @@ std::shared_ptr<CarData> GameMapRoadCarCreater::PlainRecord(const std::string& i
 
 std::shared_ptr<CarData> GameMapRoadCarCreater::ManualRecord()
 {
-    if (ActorHooks::TutorialRunning()) {
+    if (GameManagerHooks::TutorialRunning()) {
         std::string id = GetRandomCarId(carLevel, 0);
         int step = GameSavedState::CurFtueStep.Get();
         for (const TutorialCar& row : TutorialCars())
@@ -177,7 +178,7 @@ void GameMapRoadCarCreater::StepAutomatic()
     GameData& data = GameData::Instance();
     bool recruitsWait = data.SlotSaveData && !data.SlotSaveData->RecruitCars.empty();
     if (GameSavedState::RvCarNum.Get() > 0 || recruitsWait || GameSavedState::CurFtueStep.Get() < 80010 ||
-        GameSavedState::MapWeakFtueStep.Get() < 82010 || ActorHooks::TutorialRunning())
+        GameSavedState::MapWeakFtueStep.Get() < 82010 || GameManagerHooks::TutorialRunning())
         return; // the car comes in the first frame in which all hold
     if (auto record = PlainRecord(GetRandomCarId(carLevel, -1)))
         CreatedPipelineCar(record, CarAcState::PipelineStart, GameConfig::Instance()->AutoCarSpeed);

@@ -17,6 +17,12 @@ glm::vec3 Unit(glm::vec3 v)
 }
 } // namespace
 
+bool GameRoleAcBase::Straight(glm::vec3 from, glm::vec3 to) const
+{
+    engine::NavPath path = ActiveNavMesh->FindPath(from, to);
+    return path.Reaches() && path.corners.size() <= 2;
+}
+
 void GameRoleAcBase::OnCreate()
 {
     SelfPathData = GamePathData();
@@ -111,11 +117,15 @@ void GameRoleAcBase::ProcessNodePath(glm::vec3 start, glm::vec3 end, const engin
         float rz = engine::Random::Float(RandomOffsetZ.x, RandomOffsetZ.y);
         float rd = engine::Random::Float(RandomOffsetDir.x, RandomOffsetDir.y);
         glm::vec3 o = outward[i];
-        glm::vec3 pushed = p[i] + glm::vec3(rx + rd * o.x, rd * o.y, rz + rd * o.z);
-        // A push that would leave the walkable ground keeps the corner where the route put it.
-        if (ActiveNavMesh && !ActiveNavMesh->NearestPoint(pushed, 0.05f))
-            continue;
-        p[i] = pushed;
+        // Pushed round a building's corner the walker could cut through its wall: the push shrinks until both
+        // straight stretches to the neighbouring corners stay on the walkable ground.
+        for (float share : {1.0f, 0.5f, 0.0f}) {
+            glm::vec3 pushed = p[i] + glm::vec3(rx + rd * o.x, rd * o.y, rz + rd * o.z) * share;
+            if (!ActiveNavMesh || (Straight(p[i - 1], pushed) && Straight(pushed, p[i + 1]))) {
+                p[i] = pushed;
+                break;
+            }
+        }
     }
 }
 

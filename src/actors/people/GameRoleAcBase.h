@@ -67,5 +67,7 @@ public:
 
 protected:
     void OnCreate() override;
+    // The walkable ground holds the straight line between the two points.
+    bool Straight(glm::vec3 from, glm::vec3 to) const;
     void OnStart() override { ProcessStart(); }
 };

@@ -28,6 +28,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "flow/GameExpControl.h"
+#include "flow/GameManagerHooks.h"
 #include "framework/VukEvents.h"
 #include "framework/anim/ComAnimState.h"
 #include "framework/input/GameTappedHandler.h"
@@ -43,6 +44,7 @@
 #include "map/slots/GameParkingSlot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using VukFramework::GameLocalization;
@@ -404,11 +406,11 @@ void GameRoleAcWorker::StartWorkCheck()
         int r = engine::Random::Int(0, 100);
         auto config = record ? record->Config() : nullptr;
         auto* check = dynamic_cast<GameBdAreaRole*>(TargetArea.Get());
-        // Whole percent: a chance read from the sheet as 0.53 must compare as 53, not 52.
+        // The chance is a share of 1; in whole percent 0.53 must compare as 53, not the 52 that truncation gives.
         float chance = check && config ? check->Probability(StarType(config->CarStar)) : 0;
-        int percent = int(std::lround(double(chance)));
+        int percent = int(std::lround(double(chance) * 100));
         bool rewarded = record && (record->SourceIndex == 2 || recruit);
-        if (percent < r && !ActorHooks::TutorialRunning() && !rewarded)
+        if (percent < r && !GameManagerHooks::TutorialRunning() && !rewarded)
             HandleState = DrawFailed;
         else if (!yard->FirstFreeBay())
             HandleState = YardFull;

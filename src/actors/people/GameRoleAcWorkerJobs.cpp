@@ -12,6 +12,7 @@
 #include "data/building/BuildingTypes.h"
 #include "data/state/GameSavedState.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/Object.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/areas/GameBdArea.h"
@@ -29,7 +30,10 @@ std::string GameRoleAcWorker::KindName() const
 float GameRoleAcWorker::AnimLength(const std::string& state) const
 {
     auto it = m_AnimLengthDic.find(state);
-    return it != m_AnimLengthDic.end() ? it->second : 0;
+    if (it != m_AnimLengthDic.end())
+        return it->second;
+    // A state without its behaviour still has a clip.
+    return SelfAnim && SelfAnim->Controller() ? SelfAnim->Controller()->ClipLength(state) : 0;
 }
 
 OpeSceneTool* GameRoleAcWorker::Tool(const std::string& name) const

@@ -98,7 +98,9 @@ MeshBuilder Revolve(const std::vector<ProfilePoint>& profile, int sides, glm::ve
 
 engine::BlendShape Dent(const engine::Mesh& mesh, std::string name, glm::vec3 centre, float radius, glm::vec3 push)
 {
-    engine::BlendShape shape{std::move(name), std::vector<glm::vec3>(mesh.positions.size(), glm::vec3(0)), {}};
+    const bool hasNormals = mesh.normals.size() == mesh.positions.size();
+    engine::BlendShape shape{std::move(name), std::vector<glm::vec3>(mesh.positions.size(), glm::vec3(0)),
+                             std::vector<glm::vec3>(hasNormals ? mesh.positions.size() : 0, glm::vec3(0))};
     for (size_t v = 0; v < mesh.positions.size(); ++v) {
         const glm::vec3 d = mesh.positions[v] - centre;
         const float r = glm::length(d) / radius;
@@ -107,6 +109,13 @@ engine::BlendShape Dent(const engine::Mesh& mesh, std::string name, glm::vec3 ce
         const float ease = (1 - r * r) * (1 - r * r);
         const float crumple = 1 + 0.3f * std::sin(d.x * 41 + d.y * 37 + d.z * 43);
         shape.positionDeltas[v] = push * ease * crumple;
+        if (!hasNormals || r < 1e-4f)
+            continue;
+        // The light must see the hollow: the normal leans by the slope of the push along the surface.
+        const glm::vec3 n = mesh.normals[v];
+        const glm::vec3 grad = d / (glm::length(d) * radius) * (-4 * r * (1 - r * r)) * crumple;
+        const glm::vec3 slope = glm::dot(push, n) * (grad - n * glm::dot(n, grad));
+        shape.normalDeltas[v] = glm::normalize(n - slope) - n;
     }
     return shape;
 }

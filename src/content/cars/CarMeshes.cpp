@@ -17,7 +17,7 @@ namespace {
 using engine::Mesh;
 using engine::MeshBuilder;
 
-constexpr float DentRadius = 0.3f, DentDepth = 0.07f;
+constexpr float DentRadius = 0.3f, DentDepth = 0.1f;
 const glm::vec4 MapGlass = Colour("#2E4A63");
 
 std::shared_ptr<Mesh> Finish(const MeshBuilder& b, int id, std::string_view piece)
@@ -62,7 +62,7 @@ FullCarMeshes BuildFull(const CarModel& m)
 
     out.bumper = Finish(BuildBumper(s, Detail::Full), m.id, "Bumper");
     const glm::vec3 corner(-s.HalfWidth() * 0.55f, BumperHeight(s), s.HalfLength() + 0.08f);
-    out.bumper->blendShapes.push_back(Dent(*out.bumper, PanelDent, corner, 0.22f, {0, 0, -0.05f}));
+    out.bumper->blendShapes.push_back(Dent(*out.bumper, PanelDent, corner, 0.22f, {0, 0, -0.08f}));
 
     out.wheel = Finish(BuildWheel(s, Detail::Full), m.id, "Wheel");
     const float r = s.WheelRadius();
@@ -89,10 +89,11 @@ MapCarMeshes BuildMap(const CarModel& m)
     const float z = s.FrontAxle() - s.WheelRadius() - 0.35f;
     const glm::vec3 at(-s.SideX(z), s.Shoulder(z) - 0.12f, z);
     out.body->blendShapes.push_back(Dent(*out.body, PanelDent, at, DentRadius + 0.1f, {DentDepth, -0.03f, 0}));
-    // The map car's glass is opaque and tinted by vertex, merged with its trim.
-    MeshBuilder trim = BuildTrim(s, Detail::Map);
-    trim.Append(body.glass, glm::mat4(1), MapGlass);
-    out.trim = Finish(trim, m.id, "Auto/Trim");
+    out.trim = Finish(BuildTrim(s, Detail::Map), m.id, "Auto/Trim");
+    // The map car's glass is opaque and tinted by vertex; a piece of its own, so that marks on it can be painted.
+    MeshBuilder glass;
+    glass.Append(body.glass, glm::mat4(1), MapGlass);
+    out.windows = Finish(glass, m.id, "Auto/Window");
     out.wheel = Finish(BuildWheel(s, Detail::Map), m.id, "Auto/Wheel");
     return out;
 }

@@ -31,7 +31,7 @@ struct FullCarMeshes {
 };
 
 struct MapCarMeshes {
-    std::shared_ptr<engine::Mesh> body, trim, wheel;
+    std::shared_ptr<engine::Mesh> body, trim, windows, wheel;
 };
 
 // Blend shapes of the body: dents on the left (0, 1), the back (2) and the right (3, 4).

@@ -19,6 +19,7 @@ using engine::Material;
 using engine::Texture;
 
 constexpr int MarkSize = 128;
+constexpr int MetalCount = 6; // the models' metal maps, CarMetal_001 to _006
 
 // A small, repeatable noise for the edges of mud and rust.
 float Hash(int x, int y, int seed)
@@ -262,6 +263,22 @@ void RegisterPaintAssets()
     for (int k = 1; k <= ScratchCount; ++k)
         RegisterMark(engine::Format("_Car/_Paint/PaintMat_Scratch_{0:D3}", k),
                      [k](glm::vec2 p) { return Scratch(p, k); });
+    // The metal maps of the paint: r is how metallic, a how glossy. Higher numbers carry more flake; "_1" is the matte
+    // version of each, for matte paint parts.
+    for (int k = 1; k <= MetalCount; ++k)
+        for (bool matte : {false, true})
+            Library<Texture>::Register(engine::Format("_CarTex/CarMetal_{0:D3}{1}", k, matte ? "_1" : ""), [k, matte] {
+                std::vector<uint8_t> px(size_t(32) * 32 * 4);
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x) {
+                        const float flake = Hash(x, y, k) * 0.12f * float(k);
+                        uint8_t* p = &px[(size_t(y) * 32 + x) * 4];
+                        p[0] = p[1] = p[2] = uint8_t(glm::clamp(0.55f + flake, 0.0f, 1.0f) * 255);
+                        p[3] = uint8_t((matte ? 0.22f : glm::clamp(0.85f + flake * 0.5f, 0.0f, 1.0f)) * 255);
+                    }
+                return Texture::Create(32, 32, engine::TextureFormat::Rgba8, px.data(), engine::TextureFilter::Linear,
+                                       engine::TextureWrap::Repeat);
+            });
     // The identification game's mark: a bold red ring with a tick.
     Library<Texture>::Register("_Car/check_mark_red1", [] {
         return Texture::CreateReadable(Draw(MarkSize, [](glm::vec2 p) {

@@ -106,10 +106,11 @@ void BuildEngine(const char* id, const char* block, const char* head, Object& ro
     auto& r = Object::Create(engine::Format("Engine_{0}", id), &root).Add<engine::MeshRenderer>();
     r.mesh = Library<Mesh>::Get(engine::Format("_Refit/Mesh/Engine_{0}", id));
     if (!r.mesh) {
-        MeshBuilder b = Box({0.5f, 0.2f, 0.36f}, block, {0, 0.1f, 0});
-        b.Append(Box({0.44f, 0.07f, 0.3f}, head, {0, 0.235f, 0}));
+        // Low enough to sit under the shallowest hood.
+        MeshBuilder b = Box({0.5f, 0.15f, 0.36f}, block, {0, 0.075f, 0});
+        b.Append(Box({0.44f, 0.05f, 0.3f}, head, {0, 0.175f, 0}));
         for (int k = 0; k < 4; ++k)
-            b.Append(Box({0.05f, 0.05f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.29f, 0}));
+            b.Append(Box({0.05f, 0.04f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.215f, 0}));
         r.mesh = b.Build(engine::Format("_Refit/Mesh/Engine_{0}", id));
         Library<Mesh>::Put(engine::Format("_Refit/Mesh/Engine_{0}", id), r.mesh);
     }
@@ -130,6 +131,97 @@ void BuildExhaust(Object& root)
         Library<Mesh>::Put(path, r.mesh);
     }
     r.SetMaterial(PaintableMaterial("CarExhaust", 0.7f));
+}
+
+// The odd parts of the part problems, made for each model: a hood part sits on the hood (in the hinge's space, where
+// the car build hangs it), a spoiler on the tail deck.
+void Show(Object& o, const std::string& path, const std::function<MeshBuilder()>& build, float gloss)
+{
+    auto& r = o.Add<engine::MeshRenderer>();
+    r.mesh = Library<Mesh>::Get(path);
+    if (!r.mesh) {
+        r.mesh = build().Build(path);
+        Library<Mesh>::Put(path, r.mesh);
+    }
+    r.SetMaterial(PaintableMaterial("CarRefit", gloss));
+}
+
+void BuildHoodPart(const CarModel& m, int design, Object& root)
+{
+    const CarShape s(m);
+    const Well& well = s.HoodWell();
+    const float z = (well.span.from + well.span.to) * 0.5f, y = s.DeckY(0, z);
+    // Hung under the hood, except on the model whose hood part stays on the body.
+    const glm::vec3 hinge = m.id == 10605 ? glm::vec3(0) : FullMeshes(m).hinge;
+    Object& part = Object::Create("Part", &root);
+    part.transform().SetLocalPosition(glm::vec3(0, y, z) - hinge);
+    Show(
+        part, engine::Format("_Refit/Mesh/{0}/Hood_{1}", m.id, design),
+        [design, &s] {
+            MeshBuilder b;
+            const float w = s.HalfWidth();
+            switch (design) {
+            case 0: // a raised scoop with a dark mouth
+                b.Append(meshkit::BevelBox({w * 0.45f, 0.09f, 0.5f}, 0.04f),
+                         glm::translate(glm::mat4(1), {0, 0.04f, 0}), Colour("#2B2F38"));
+                b.Append(meshkit::BevelBox({w * 0.35f, 0.05f, 0.04f}, 0.01f),
+                         glm::translate(glm::mat4(1), {0, 0.05f, 0.25f}), Colour("#111318"));
+                break;
+            case 1: // twin louvred vents
+                for (float x : {-0.28f, 0.28f})
+                    for (int k = 0; k < 4; ++k)
+                        b.Append(meshkit::BevelBox({w * 0.32f, 0.025f, 0.05f}, 0.008f),
+                                 glm::translate(glm::mat4(1), {x * w, 0.015f, -0.12f + 0.08f * float(k)}),
+                                 Colour("#1E2026"));
+                break;
+            case 2: // a power bulge in bare primer
+                b.Append(meshkit::BevelBox({w * 0.7f, 0.06f, 0.9f}, 0.05f), glm::translate(glm::mat4(1), {0, 0.02f, 0}),
+                         Colour("#9AA8BA"));
+                break;
+            default: // bonnet pins and a mesh vent
+                b.Append(meshkit::BevelBox({w * 0.5f, 0.03f, 0.3f}, 0.01f),
+                         glm::translate(glm::mat4(1), {0, 0.015f, 0}), Colour("#3A4049"));
+                for (float x : {-0.8f, 0.8f})
+                    b.Append(meshkit::RoundedCylinder(0.035f, 0.03f, 0.005f, 10),
+                             glm::translate(glm::mat4(1), {x * w, 0.01f, 0.3f}), Colour("#C9CFD8"));
+                break;
+            }
+            return b;
+        },
+        0.5f);
+}
+
+void BuildSpoiler(const CarModel& m, int design, Object& root)
+{
+    const CarShape s(m);
+    const float h = s.HalfLength(), z = -h + 0.28f, y = s.DeckY(0, z);
+    Object& part = Object::Create("Part", &root);
+    part.transform().SetLocalPosition({0, y, z});
+    Show(
+        part, engine::Format("_Refit/Mesh/{0}/Spoiler_{1}", m.id, design),
+        [design, &s] {
+            MeshBuilder b;
+            const float w = s.HalfWidth();
+            const float height = design == 2 ? 0.32f : design == 1 ? 0.16f : 0.1f;
+            const char* wing = design == 0 ? "#2B2F38" : design == 1 ? "#E8322E" : design == 2 ? "#24324A" : "#9AA8BA";
+            if (design == 3) {
+                // A ducktail lip along the tail.
+                b.Append(meshkit::BevelBox({w * 1.7f, 0.06f, 0.16f}, 0.02f),
+                         glm::translate(glm::mat4(1), {0, 0.03f, 0}), Colour(wing));
+                return b;
+            }
+            for (float x : {-0.55f, 0.55f})
+                b.Append(meshkit::BevelBox({0.05f, height, 0.1f}, 0.01f),
+                         glm::translate(glm::mat4(1), {x * w, height * 0.5f, 0}), Colour("#1E2026"));
+            b.Append(meshkit::BevelBox({w * (design == 2 ? 2.0f : 1.7f), 0.035f, 0.24f}, 0.012f),
+                     glm::translate(glm::mat4(1), {0, height + 0.02f, -0.02f}), Colour(wing));
+            if (design == 2)
+                for (float x : {-1.0f, 1.0f})
+                    b.Append(meshkit::BevelBox({0.02f, 0.12f, 0.28f}, 0.005f),
+                             glm::translate(glm::mat4(1), {x * w, height + 0.03f, -0.02f}), Colour(wing));
+            return b;
+        },
+        0.6f);
 }
 
 } // namespace
@@ -154,6 +246,15 @@ void RegisterRefits()
         engine::Resources::RegisterTemplate(engine::Format("_Refit/Refit_{0}", id),
                                             [id, block, head](Object& root) { BuildEngine(id, block, head, root); });
     engine::Resources::RegisterTemplate("_Refit/Refit_90000", [](Object& root) { BuildExhaust(root); });
+    static const char* const hoodParts[] = {"10007", "10009", "10010", "10012"};
+    static const char* const spoilers[] = {"20006", "20001", "20011", "20012"};
+    for (const CarModel& m : CarModels())
+        for (int k = 0; k < 4; ++k) {
+            engine::Resources::RegisterTemplate(engine::Format("_Refit/{0}/Refit_{1}", m.id, hoodParts[k]),
+                                                [&m, k](Object& root) { BuildHoodPart(m, k, root); });
+            engine::Resources::RegisterTemplate(engine::Format("_Refit/{0}/Refit_{1}", m.id, spoilers[k]),
+                                                [&m, k](Object& root) { BuildSpoiler(m, k, root); });
+        }
 }
 
 } // namespace content::cars

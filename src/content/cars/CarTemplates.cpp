@@ -16,6 +16,7 @@
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 
@@ -214,6 +215,7 @@ void BuildCarTemplate(const CarModel& m, Object& root)
     Show(Child(body, names::ModHood, meshes.hinge), meshes.hood, paint);
     auto glass = Material::CreateTransparent(Colour("#3D6A88", 1) * glm::vec4(1, 1, 1, 0.62f), "CarGlass");
     glass->SetGlossiness(0.9f);
+    glass->SetTexture("_PaintTex", engine::Library<engine::Texture>::Get("_Car/_Paint/PaintLayer_512_d"));
     Show(Child(body, names::ModWindow), meshes.windows, glass).castShadows = false;
     Show(Child(body, names::ModBumper), meshes.bumper, paint);
     BuildLights(s, body);
@@ -226,7 +228,6 @@ void BuildCarTemplate(const CarModel& m, Object& root)
                 .transform()
                 .SetForward({0, 0, -1});
         }
-        engine::Resources::Instantiate(EngineTemplatePath(m.id), &body);
     }
     Object& wheels = BuildWheels(s, model, meshes.wheel, meshes.brake);
     BuildRolePoints(s, model);
@@ -240,6 +241,7 @@ void BuildMapCarTemplate(const CarModel& m, Object& root)
     auto [model, body] = BuildFrame(s, root);
     Show(Child(body, names::ModBody), meshes.body, Paint(m));
     Show(Child(body, names::ModTrim), meshes.trim, Plain("CarTrim", TrimGloss));
+    Show(Child(body, names::ModWindow), meshes.windows, Plain("CarMapGlass", 0.9f));
     Object& wheels = BuildWheels(s, model, meshes.wheel, nullptr);
     BuildRolePoints(s, model);
     BuildFinishedParticle(s, model, Handler(root, model, body, wheels));

@@ -1,9 +1,13 @@
 #include "content/cars/Cars.h"
 
+#include "content/cars/CarAceSkins.h"
+#include "content/cars/CarAnchors.h"
+#include "content/cars/CarGroundObjects.h"
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarPaintAssets.h"
 #include "content/cars/CarRefits.h"
+#include "content/cars/CarStageTemplates.h"
 #include "content/cars/CarTemplates.h"
 
 #include "engine/render/Mesh.h"
@@ -25,8 +29,10 @@ void RegisterMeshes(const CarModel& m)
         {"Brake", &FullCarMeshes::brake}};
     for (auto [piece, member] : full)
         Library<Mesh>::Register(MeshPath(m.id, piece), [&m, member] { return FullMeshes(m).*member; });
-    const std::pair<const char*, Map> map[] = {
-        {"Auto/Body", &MapCarMeshes::body}, {"Auto/Trim", &MapCarMeshes::trim}, {"Auto/Wheel", &MapCarMeshes::wheel}};
+    const std::pair<const char*, Map> map[] = {{"Auto/Body", &MapCarMeshes::body},
+                                               {"Auto/Trim", &MapCarMeshes::trim},
+                                               {"Auto/Window", &MapCarMeshes::windows},
+                                               {"Auto/Wheel", &MapCarMeshes::wheel}};
     for (auto [piece, member] : map)
         Library<Mesh>::Register(MeshPath(m.id, piece), [&m, member] { return MapMeshes(m).*member; });
 }
@@ -37,6 +43,10 @@ void Register()
 {
     RegisterPaintAssets();
     RegisterRefits();
+    RegisterAnchors();
+    RegisterGroundObjects();
+    RegisterStageTemplates();
+    RegisterAceSkins();
     for (const CarModel& m : CarModels()) {
         RegisterMeshes(m);
         engine::Resources::RegisterTemplate(CarTemplatePath(m.id),

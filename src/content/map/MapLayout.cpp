@@ -87,7 +87,9 @@ void LayYard(AreaLayout& a)
         a.bays.push_back({P(x, BayZ), 0, node});
     }
     const float cx = (a.min.x + a.max.x) / 2;
-    a.selfNode = {P(cx, -13),  P(cx - 1.5f, -16.5f), P(cx - 4, LaneZ),  P(-94, LaneZ),
+    // Points 2 to 5 are the way out for a sold car that gets no plates: from the driveway's mouth along the lane and
+    // down to the road.
+    a.selfNode = {P(cx, -13),  P(cx - 1.5f, -16.5f), P(DriveX, LaneZ),  P(-94, LaneZ),
                   P(-96, -23), P(-99, RoadZ),        P(RoadEndX, RoadZ)};
     a.rolePoints = {P(cx, -2.5f)};
 }
@@ -98,7 +100,8 @@ void LayRoom(AreaLayout& a)
     for (float x : {a.min.x + 2.5f, a.max.x - 2.5f})
         a.bays.push_back({P(x, BayZ), 0, {P(x, LaneZ), P(x, BayZ)}});
     a.service.push_back({P(mid, -4.5f), 0, {P(mid, -8.5f), P(mid, -4.5f)}});
-    a.selfNode = {P(mid, -12.5f), P(mid + 1.5f, LaneZ)};
+    // Out between the bays to the lane, and along it to the driveway's mouth, where the sell lot begins.
+    a.selfNode = {P(mid, -12.5f), P(mid + 1.5f, LaneZ), P(DriveX, LaneZ)};
     a.rolePoints = {P(mid + 3.2f, -3)};
     const char* tools[] = {a.kind == PlotKind::Repair ? "SheetMetal" : "Water",
                            a.kind == PlotKind::Repair ? "Paint" : "Wipe",
@@ -206,7 +209,7 @@ MapLayout Make()
     m.road = {P(RoadStartX, RoadZ), P(TurnX, RoadZ), P(RoadEndX, RoadZ)};
     m.checkQueue = {P(TurnX, -20), P(TurnX, -23), P(TurnX, -26), P(TurnX + 2, RoadZ)};
     m.checkReject = {P(TurnX, -19.5f), P(TurnX - 1.5f, LaneZ), P(-94, LaneZ),
-                     P(-96, -23),       P(-99, RoadZ),          P(RoadEndX, RoadZ)};
+                     P(-96, -23),      P(-99, RoadZ),          P(RoadEndX, RoadZ)};
     for (const PlotRow& row : Plots) {
         AreaLayout a;
         a.id = row.id;

@@ -63,8 +63,8 @@ struct AreaLayout {
 };
 
 struct MapLayout {
-    Path road;       // 0 start, 1 turn-off, 2 end
-    Path checkQueue; // 0 the head, where the check worker meets the car
+    Path road;        // 0 start, 1 turn-off, 2 end
+    Path checkQueue;  // 0 the head, where the check worker meets the car
     Path checkReject; // from the head on along the lane and off the map, for a car the dealership turns down
     std::vector<AreaLayout> areas;
     glm::vec2 walkMin{0}, walkMax{0}; // the ground that people and cars may use

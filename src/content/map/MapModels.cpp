@@ -12,6 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/IProbeName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/graphics/Image.h"
@@ -29,7 +30,7 @@ using namespace engine;
 using ui::Hex;
 
 // World canvases are laid out in canvas units and shrunk to the world by this.
-constexpr float CanvasScale = 0.012f;
+constexpr float CanvasScale = 0.01f;
 constexpr float ViewPitch = 50;
 
 Object& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour)
@@ -56,8 +57,8 @@ ui::RectTransform& WorldCanvas(Object& root, glm::vec2 size)
     return rect;
 }
 
-// The bubble's tap: the whole rest of the bubble takes it.
-class BubbleTap : public Component, public ui::IPointerClickHandler {
+// The bubble's tap, on its income panel; scripts know it by the bubble's name.
+class BubbleTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
 public:
     Ref<GameAreaBubbleUi> bubble;
     void OnPointerClick(const ui::PointerEvent&) override
@@ -65,6 +66,7 @@ public:
         if (bubble)
             bubble->OnClick();
     }
+    std::string ProbeName() const override { return bubble ? bubble->object().Name() : object().Name(); }
 };
 
 void BuildAreaBubble(Object& root)
@@ -73,17 +75,22 @@ void BuildAreaBubble(Object& root)
     Object& face = Object::Create("Face", &root);
     auto& rect = WorldCanvas(face, {360, 220});
 
-    // The income panel: a cash note and the amount, on a green pill that asks to be tapped.
+    // The income panel: a cash note and the amount, on a green pill that asks to be tapped. The amount's parent is
+    // the panel, which the bubble shows only while there is income.
     auto& panel = ui::RectTransform::Create("IncomePanel", rect);
-    panel.SetSize({320, 104});
-    panel.SetAnchoredPosition({0, 40});
+    panel.SetSize({330, 104});
+    panel.SetAnchoredPosition({0, 44});
     auto& pill = panel.object().Add<ui::Image>();
     pill.SetSprite(Library<ui::Sprite>::Get("Kit/ButtonGreen"));
     pill.SetType(ui::ImageType::Sliced);
     panel.object().Add<BubbleTap>().bubble = &bubble;
-    auto& amount = kit::Amount(panel, "Cash", "0", 64);
-    amount.SetOutline(Hex("#24324A"), 3);
-    amount.SetColor(kit::palette::White);
+    auto& icon = kit::CurrencyIcon(panel, "Cash", 72);
+    icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({-112, 4});
+    icon.raycastTarget = false;
+    auto& amount = kit::Literal(
+        panel, "0", {.size = 52, .color = kit::palette::White, .black = true, .box = {200, 80}, .outline = true});
+    amount.SetAlignment(TextAlign::Left);
+    amount.object().Get<ui::RectTransform>()->SetAnchoredPosition({48, 4});
     bubble.PriceText = &amount;
 
     // Progress: a bar with the rewards taken so far, and a line under it.
@@ -103,7 +110,8 @@ void BuildAreaBubble(Object& root)
     fill.SetFillMethod(ui::FillMethod::Horizontal);
     fill.raycastTarget = false;
     bubble.ExpBar = &fill;
-    bubble.ExpText = &kit::Literal(exp, "0/0", {.size = 36, .color = kit::palette::White, .black = true, .outline = true});
+    bubble.ExpText =
+        &kit::Literal(exp, "0/0", {.size = 36, .color = kit::palette::White, .black = true, .outline = true});
     bubble.LvText = &kit::Literal(exp, "", {.size = 30, .box = {300, 40}});
     bubble.LvText->object().Get<ui::RectTransform>()->SetAnchoredPosition({0, -50});
     bubble.ExpRoot = &exp.object();
@@ -123,8 +131,8 @@ void BuildParkingLock(Object& root)
         Piece(corner, "Bar", meshkit::BevelBox({0.18f, 0.12f, 0.9f}, 0.04f, 1), {0, 0.06f, 0}, frame);
         lock.Quadrangles.emplace_back(&corner);
     }
-    lock.CenterChild = &Piece(root, "Centre", meshkit::RoundedCylinder(0.9f, 0.08f, 0.03f, 20, 1), {0, 0.05f, 0},
-                              plate);
+    lock.CenterChild =
+        &Piece(root, "Centre", meshkit::RoundedCylinder(0.9f, 0.08f, 0.03f, 20, 1), {0, 0.05f, 0}, plate);
     Object& arrowObject = Object::Create("Arrow", &root);
     Piece(arrowObject, "Shaft", meshkit::BevelBox({0.35f, 0.9f, 0.35f}, 0.08f, 1), {0, 1.9f, 0}, arrow);
     Piece(arrowObject, "Head", meshkit::Lathe({{0, 0}, {0.6f, 0}, {0, -0.7f}}, 12), {0, 1.45f, 0}, arrow);

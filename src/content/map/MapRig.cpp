@@ -53,7 +53,6 @@ Camera& BuildMapRig(Object& map)
     return camera;
 }
 
-
 } // namespace content::map
 
 namespace content::map {

@@ -38,7 +38,9 @@ using namespace VukFramework;
 
 constexpr const char* BubbleTemplate = "AreaBubble";
 constexpr float BubbleHeight = 4.5f;
+constexpr float BubbleBackInset = 2.5f;
 constexpr int CheckQueueLength = 6;
+constexpr float PadHeight = 0.2f;
 constexpr const char* CheckArea = "90000";
 constexpr const char* SellArea = "40000";
 // The sell area's bays, yard bays and the other plots' bays by the upgrade item that opens them.
@@ -147,15 +149,16 @@ void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
     Object& anchor = Object::Create("WorldPoint", &o);
     anchor.transform().SetPosition(a.Centre());
     area.WorldPoint = &anchor;
-    area.UiOffset = {0, BubbleHeight, 0};
+    // The bubble floats over the back of the plot, clear of the cars being worked on.
+    area.UiOffset = {0, BubbleHeight, std::max(0.0f, (a.max.y - a.min.y) / 2 - BubbleBackInset)};
     area.CamFocusSize = 12;
     if (!a.selfNode.empty())
         area.SelfNode = &NodeObject(o, "SelfNode", a.selfNode);
     WireBays(area, o, a);
-    // A tap anywhere on the plot selects the area.
+    // A tap anywhere on the plot selects the area; the pad is flat, so that cars and people standing on it take
+    // their own taps first.
     const glm::vec2 size = a.max - a.min;
-    auto& box = o.Add<BoxCollider>(a.Centre() + glm::vec3(0, 1, 0), glm::vec3(size.x, 2, size.y));
-    (void)box;
+    o.Add<BoxCollider>(a.Centre() + glm::vec3(0, PadHeight / 2, 0), glm::vec3(size.x, PadHeight, size.y));
     Ref<GameBdArea> ref = &area;
     o.Add<GameTappedHandler>().AddTapListener(
         [ref] {

@@ -30,12 +30,14 @@ const glm::vec4 Ink = ui::Hex("#24324A");
 // A canvas in the world above the actor, tilted to face the map camera.
 ui::RectTransform& Face(Object& root, float height, glm::vec2 size)
 {
-    Object& face = Object::Create("Face", &root);
-    face.transform().SetLocalPosition({0, height, 0});
-    face.transform().SetLocalScale(CanvasScale);
-    face.transform().SetLocalEuler({ViewPitch, 0, 0});
+    // The lift holds the height; the canvas's own rectangle takes over its object's placement.
+    Object& lift = Object::Create("Lift", &root);
+    lift.transform().SetLocalPosition({0, height, 0});
+    Object& face = Object::Create("Face", &lift);
     auto& canvas = face.Add<ui::Canvas>();
     canvas.mode = ui::CanvasMode::World;
+    face.transform().SetLocalScale(CanvasScale);
+    face.transform().SetLocalEuler({ViewPitch, 0, 0});
     auto& rect = canvas.rect();
     rect.SetSize(size);
     return rect;
@@ -168,7 +170,7 @@ void BuildCarBubble(Object& root)
 void BuildCustomerBubble(Object& root)
 {
     auto& bubble = root.Add<GameCustomerBubbleUi>();
-    auto& face = Face(root, 2.5f, {160, 160});
+    auto& face = Face(root, 3.2f, {160, 160});
     bubble.ShowRoot = &face.object();
     for (const char* sprite : {"Bubbles/Love", "Bubbles/Happy"}) {
         auto& r = Box(face, "Emoji", {104, 104});
@@ -192,7 +194,7 @@ public:
 void BuildWorkerBubble(Object& root)
 {
     auto& bubble = root.Add<GameRoleBubbleUi>();
-    auto& face = Face(root, 2.7f, {320, 200});
+    auto& face = Face(root, 3.4f, {320, 200});
     bubble.ShowRoot = &face.object();
     Bar(face, bubble.ProgressBar, nullptr);
     auto& dialog = Box(face, "DialogBg", {300, 96});

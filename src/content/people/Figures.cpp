@@ -137,7 +137,8 @@ MeshBuilder LegMesh(const Look& l)
 Object& BuildFigure(Object& root, const Look& l, const std::string& bodyName)
 {
     Object& body = Object::Create(bodyName, &root);
-    body.transform().SetLocalScale(l.height);
+    // A toy town's people stand a little taller than life beside its cars, so that they read from above.
+    body.transform().SetLocalScale(l.height * FigureScale);
     Object& bip = Object::Create("Bip001", &body);
     MeshBuilder torso = TorsoMesh(l), head = HeadMesh(l), arm = UpperArm(l), fore = Forearm(l), leg = LegMesh(l);
     Object& pelvis = Part(bip, "Bip001 Pelvis", {0, HipHeight, 0}, nullptr);

@@ -42,8 +42,9 @@ inline constexpr const char* LegL = "Bip001/Bip001 Pelvis/LegL";
 inline constexpr const char* LegR = "Bip001/Bip001 Pelvis/LegR";
 } // namespace Bones
 
-// Heights of the rest pose, at height 1.
+// Heights of the rest pose, at height 1, before the figure's scale.
 inline constexpr float HipHeight = 0.62f;
+inline constexpr float FigureScale = 1.35f;
 
 // Builds the figure as a child named `bodyName` of root; returns that child, the object the animator goes on.
 engine::Object& BuildFigure(engine::Object& root, const Look& look, const std::string& bodyName);

@@ -161,8 +161,8 @@ void Register()
                                     [look](Object& r) { BuildPerson(r, look, Motions::License); });
     }
     for (const char* path : {"_Prefab/ComRoleShadow", "_Role/ComRoleShadow"})
-        Resources::RegisterTemplate(path, [](Object& r) { BuildShadow(r, 0.8f); });
-    Resources::RegisterTemplate("_Prefab/ComWorkerShadow", [](Object& r) { BuildShadow(r, 0.95f); });
+        Resources::RegisterTemplate(path, [](Object& r) { BuildShadow(r, 0.8f * FigureScale); });
+    Resources::RegisterTemplate("_Prefab/ComWorkerShadow", [](Object& r) { BuildShadow(r, 0.95f * FigureScale); });
     for (int star = 1; star <= 7; ++star)
         Resources::RegisterTemplate("_Prefab/CarEffect" + std::to_string(star),
                                     [star](Object& r) { BuildStarEffect(r, star); });

@@ -40,6 +40,13 @@ void Blend(uint8_t* dst, glm::vec4 src)
         dst[k] = uint8_t(out[k]);
 }
 
+// What a property that held nothing gets back when its paint is cleared: clear, not the default white.
+const std::shared_ptr<Texture>& ClearTexture()
+{
+    static std::shared_ptr<Texture> clear = Texture::Solid({0, 0, 0, 0});
+    return clear;
+}
+
 bool AllClear(const Image& img)
 {
     for (size_t k = 3; k < img.rgba.size(); k += 4)
@@ -117,7 +124,7 @@ void Paintable::Release(PaintTexture& t)
     t.previewing_ = false;
     t.dirty_ = {};
     if (MeshRenderer* r = Renderer())
-        r->MaterialInstance(size_t(t.slot_))->SetTexture(t.property_, t.replaced_);
+        r->MaterialInstance(size_t(t.slot_))->SetTexture(t.property_, t.replaced_ ? t.replaced_ : ClearTexture());
 }
 
 void Paintable::Touch(PaintTexture& t, glm::ivec4 box)
@@ -203,10 +210,25 @@ bool Paintable::Paint(PaintTexture& target, const PaintStroke& stroke, glm::vec3
         const float area = (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
         if (std::abs(area) < 1e-8f)
             continue;
-        const int x0 = std::max(0, int(std::floor(std::min({t[0].x, t[1].x, t[2].x}) - SeamTexels)));
-        const int y0 = std::max(0, int(std::floor(std::min({t[0].y, t[1].y, t[2].y}) - SeamTexels)));
-        const int x1 = std::min(img.width - 1, int(std::ceil(std::max({t[0].x, t[1].x, t[2].x}) + SeamTexels)));
-        const int y1 = std::min(img.height - 1, int(std::ceil(std::max({t[0].y, t[1].y, t[2].y}) + SeamTexels)));
+        // The decal's square, carried onto this triangle's texels (the map from the triangle seen along the decal to
+        // its uv is affine), bounds the texels to visit: a long panel need not be walked for a small mark.
+        const glm::vec2 e1(p[1] - p[0]), e2(p[2] - p[0]);
+        const float seen = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(seen) < 1e-7f)
+            continue; // edge-on to the decal
+        const glm::mat2 toUv = glm::mat2(t[1] - t[0], t[2] - t[0]) * glm::inverse(glm::mat2(e1, e2));
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            const glm::vec2 at = t[0] + toUv * (corner - glm::vec2(p[0]));
+            lo = glm::min(lo, at);
+            hi = glm::max(hi, at);
+        }
+        lo = glm::max(lo, glm::min(glm::min(t[0], t[1]), t[2]));
+        hi = glm::min(hi, glm::max(glm::max(t[0], t[1]), t[2]));
+        const int x0 = std::max(0, int(std::floor(lo.x - SeamTexels)));
+        const int y0 = std::max(0, int(std::floor(lo.y - SeamTexels)));
+        const int x1 = std::min(img.width - 1, int(std::ceil(hi.x + SeamTexels)));
+        const int y1 = std::min(img.height - 1, int(std::ceil(hi.y + SeamTexels)));
         // Each edge's distance, in texels, of a texel centre inside the triangle (positive inside).
         float edgeLen[3];
         for (int k = 0; k < 3; ++k)

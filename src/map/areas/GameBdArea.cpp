@@ -22,8 +22,8 @@
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/layer/VukTipMessage.h"
-#include "framework/popup/VukDialogManager.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukDialogManager.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
@@ -141,6 +141,7 @@ void GameBdArea::OnSceneInitEvent(SceneId scene)
             if (GameAreaBubbleUi* bubble = GameAreaBubbleUi::Created(BdUiPrefab, at)) {
                 BubbleUi = bubble;
                 bubble->GameArea = this;
+                bubble->object().SetName("Bubble_" + AreaId);
             }
         }
         if (CarQueCtrl)
@@ -448,8 +449,7 @@ bool GameBdArea::SelectForPopup()
     }
     if (Type != AreaType::None && SelfArea && SelfArea->IsLock() && GameData::Level.Get() < SelfArea->UnlockLv) {
         VukFramework::VukTipMessage::Show(
-            Format(VukFramework::GameLocalization::Get("txt_areaupgrade_lock_tip"), SelfArea->UnlockLv), {},
-            TipHeight);
+            Format(VukFramework::GameLocalization::Get("txt_areaupgrade_lock_tip"), SelfArea->UnlockLv), {}, TipHeight);
         return false;
     }
     if (kind == AreaType::AuctionRoom) {
@@ -577,10 +577,8 @@ GameRoleAcWorker* GameBdArea::CreateWorker(const std::string& resource, const st
                                            float walkSpeed, int createIndex)
 {
     Object* o = Resources::Instantiate(resource, &object());
-    if (!o) {
-        log::Error("missing worker template {}", resource);
+    if (!o)
         return nullptr;
-    }
     o->SetName(name);
     auto& worker = o->Add<GameRoleAcWorker>();
     worker.TargetArea = this;

@@ -4,7 +4,6 @@
 
 #include "map/areas/PipelineArea.h"
 
-
 class GameBdAreaCollection : public PipelineArea {
 public:
     static inline GameBdAreaCollection* Instance = nullptr;

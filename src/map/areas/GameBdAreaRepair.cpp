@@ -7,9 +7,9 @@
 #include "data/car/CarData.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdAreaClean.h"
-#include "map/slots/GameParkingSlot.h"
 #include "map/areas/RoomArea.h"
 #include "map/areas/RoomChoice.h"
+#include "map/slots/GameParkingSlot.h"
 
 namespace {
 // Repaired cars go on to a clean room only once the tutorial has shown the washing.
@@ -33,7 +33,8 @@ void GameBdAreaRepair::OnSceneInitEvent(VukFramework::SceneId scene)
 void GameBdAreaRepair::UpdateState()
 {
     PipelineArea::UpdateState();
-    room::FillAdditions(*this, SellAddPriceDic, {InfoType::SheetMetal, InfoType::Paint, InfoType::Replace, InfoType::Glass, InfoType::Wheel});
+    room::FillAdditions(*this, SellAddPriceDic,
+                        {InfoType::SheetMetal, InfoType::Paint, InfoType::Replace, InfoType::Glass, InfoType::Wheel});
     RefreshBubbleProgress();
 }
 

@@ -15,9 +15,9 @@ struct StarKey {
     const char* key;
 };
 constexpr StarKey StopKeys[] = {
-    {StarType::OneStar, "Bd_OneStarStop"},   {StarType::TwoStar, "Bd_TwoStarStop"},
+    {StarType::OneStar, "Bd_OneStarStop"},     {StarType::TwoStar, "Bd_TwoStarStop"},
     {StarType::ThreeStar, "Bd_ThreeStarStop"}, {StarType::FourStar, "Bd_FourStarStop"},
-    {StarType::FiveStar, "Bd_FiveStarStop"}, {StarType::SixStar, "Bd_SixStarStop"},
+    {StarType::FiveStar, "Bd_FiveStarStop"},   {StarType::SixStar, "Bd_SixStarStop"},
 };
 constexpr int Rejected = 2;
 

@@ -198,8 +198,8 @@ void GameBdAreaStorage::ReleaseEarliest()
                                         SelfArea->GetProfitMultiplier()
                                   : 0;
     record->SetProfit(StorageProfitStage, profit);
-    GameSideCarItem* car =
-        driver->AutoCarCreater->CreatedPipelineCar(record, CarAcState::LeaveToArea, GameConfig::Instance()->AutoCarSpeed);
+    GameSideCarItem* car = driver->AutoCarCreater->CreatedPipelineCar(record, CarAcState::LeaveToArea,
+                                                                      GameConfig::Instance()->AutoCarSpeed);
     if (!car || !car->CarAction)
         return;
     car->CarAction->LastArea = this;
@@ -244,8 +244,7 @@ void GameBdAreaStorage::CreateWaitProp(int propId)
             if ((parts && isPart) || (!parts && id < FirstPartId))
                 keyed.emplace_back(engine::Random::Value() * 1000, id);
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<int> shuffled;
         for (const auto& [key, id] : keyed)
             shuffled.push_back(id);

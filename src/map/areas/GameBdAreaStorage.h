@@ -4,7 +4,6 @@
 
 #include "map/areas/PipelineArea.h"
 
-
 namespace engine::ui {
 class Text;
 }

@@ -16,11 +16,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "flow/GameManager.h"
 #include "framework/bar/VukCurrencyBarControl.h"
+#include "framework/camera/GameCameraPinch.h"
 #include "framework/fly/ComFlyIconTool.h"
 #include "framework/fly/FlyEffects.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
-#include "framework/camera/GameCameraPinch.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdArea.h"
 

@@ -41,8 +41,7 @@ GameParkingLock* GameParkingLock::Created(engine::Object& parent, float width, f
 
 void GameParkingLock::UpdateModel()
 {
-    const glm::vec3 corners[] = {
-        {-Width, 0, -Length}, {-Width, 0, Length}, {Width, 0, -Length}, {Width, 0, Length}};
+    const glm::vec3 corners[] = {{-Width, 0, -Length}, {-Width, 0, Length}, {Width, 0, -Length}, {Width, 0, Length}};
     for (size_t i = 0; i < Quadrangles.size(); ++i) {
         if (!Quadrangles[i])
             continue;

@@ -1,8 +1,8 @@
 #include "map/slots/GameParkingSlot.h"
 
 #include "actors/path/GamePathNode.h"
-#include "map/slots/GameParkingLock.h"
 #include "engine/scene/Object.h"
+#include "map/slots/GameParkingLock.h"
 
 bool GameParkingSlot::IsLock() const
 {

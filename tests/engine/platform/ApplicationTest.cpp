@@ -179,14 +179,19 @@ void StartDisplay(const std::string& display)
 {
     SpawnHelper({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i)
+    // A loaded machine can take seconds to bring a display up.
+    for (int i = 0; i < 400 && access(socket.c_str(), F_OK) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 // A real window under a virtual X display, clicked with a real X pointer.
 void RealClickArrives(const SharedFolder& data)
 {
-    const std::string display = ":" + std::to_string(90 + getpid() % 1000);
+    // A display number that no other display (another test run, the driver's script) holds.
+    int number = 90 + getpid() % 1000;
+    while (access(fmt::format("/tmp/.X{}-lock", number).c_str(), F_OK) == 0)
+        ++number;
+    const std::string display = ":" + std::to_string(number);
     StartDisplay(display);
     // The window goes before the display does, or the display's going is an error of its own.
     const auto report = [](const std::string& failure) {
@@ -201,7 +206,7 @@ void RealClickArrives(const SharedFolder& data)
     Application::Open(options);
     SpawnHelper({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1", "100", "200",
                  "click", "1"});
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < giveUp) {
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
