@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "LotWatch.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "map/GameMapSceneManager.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -159,6 +161,8 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"expect-text", {1, 99, "", "expect-text TEXT", [this](const Args& a) { return ExpectText(a); }}},
         {"expect-saved", {3, 3, "ttt", "expect-saved KEY OP VALUE", [this](const Args& a) { return ExpectSaved(a); }}},
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
+        {"watch-lot",
+         {3, 3, "nnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES", [this](const Args& a) { return WatchLot(a); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
         {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
         {"scene", {1, 1, "t", "scene NAME", [this](const Args& a) { return OpenScene(a); }}},
@@ -498,6 +502,49 @@ Answer Commands::StatsLine()
     j["objects"] = engine::World::ObjectCount();
     j["rss_mb"] = Rounded(ResidentMegabytes());
     return {{j.dump()}, ""};
+}
+
+// Lets SECONDS of map time pass at SPEEDUP times speed and looks at the lot every map second: no bay or service
+// slot taken by two cars, no car keeping one state for more than STILL_MINUTES, and an object count at the end
+// no more than a few percent above the one after the first ten minutes, when the lot has filled.
+Answer Commands::WatchLot(const Args& a)
+{
+    constexpr double SettledSeconds = 600;
+    constexpr double ObjectGrowth = 0.05;
+    const double seconds = *Number(a[0]);
+    const float speedUp = std::max(1.0f, float(*Number(a[1])));
+    LotWatch watch(*Number(a[2]) * 60);
+    const float before = GameMapSceneManager::AccelerateFactor;
+    GameMapSceneManager::AccelerateFactor = speedUp;
+    const double mapStep = double(speedUp) / player_.Rate();
+    double mapTime = 0, nextLook = 0;
+    size_t settledObjects = 0;
+    while (mapTime < seconds) {
+        player_.Frame();
+        mapTime += mapStep;
+        if (mapTime >= nextLook) {
+            watch.Look(mapTime);
+            nextLook += 1;
+        }
+        if (settledObjects == 0 && mapTime >= std::min(SettledSeconds, seconds / 2))
+            settledObjects = engine::World::ObjectCount();
+    }
+    GameMapSceneManager::AccelerateFactor = before;
+    const size_t objects = engine::World::ObjectCount();
+    Answer answer;
+    answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {}",
+                                       watch.CarsSeen(), watch.LongestStill(), settledObjects, objects));
+    for (const std::string& fault : watch.Faults())
+        answer.lines.push_back(fault);
+    // A lot that is quieter at the end is no fault; one that keeps growing leaks.
+    const double growth = (double(objects) - double(settledObjects)) / double(std::max<size_t>(1, settledObjects));
+    if (!watch.Faults().empty())
+        answer.failure = fmt::format("{} faults on the lot", watch.Faults().size());
+    else if (watch.CarsSeen() == 0)
+        answer.failure = "no car on the lot";
+    else if (growth > ObjectGrowth)
+        answer.failure = fmt::format("objects went from {} to {}", settledObjects, objects);
+    return answer;
 }
 
 Answer Commands::Bench(const Args& a)

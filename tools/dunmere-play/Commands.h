@@ -56,6 +56,7 @@ private:
     Answer ExpectSaved(const Args& a);
     Answer ExpectComplete();
     Answer StatsLine();
+    Answer WatchLot(const Args& a);
     Answer Bench(const Args& a);
     Answer OpenScene(const Args& a);
     Answer Ground(const Args& a);

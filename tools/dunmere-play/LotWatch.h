@@ -1,0 +1,38 @@
+#pragma once
+// Watches the dealership's lot while game time passes: that no bay or service slot is taken by two cars at once,
+// that no car stands in one state for too long, and how many objects the scene holds.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace play {
+
+class LotWatch {
+public:
+    // `stillLimit` in game seconds of map time: a car whose state has not changed for longer is reported.
+    explicit LotWatch(double stillLimit) : stillLimit_(stillLimit) {}
+
+    // Looks once, at map time `now`; faults are kept, each named once.
+    void Look(double now);
+    const std::vector<std::string>& Faults() const { return faults_; }
+    int CarsSeen() const { return int(seen_.size()); }
+    // The longest any car has kept one state, in game seconds.
+    double LongestStill() const { return longestStill_; }
+
+private:
+    struct Seen {
+        std::string state;
+        double since = 0;
+        bool reported = false;
+    };
+    void Fault(const std::string& fault);
+
+    double stillLimit_;
+    std::map<std::string, Seen> seen_; // by car and record
+    std::map<std::string, bool> named_;
+    std::vector<std::string> faults_;
+    double longestStill_ = 0;
+};
+
+} // namespace play
