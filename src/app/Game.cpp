@@ -2,6 +2,7 @@
 
 #include "actors/ActorHooks.h"
 #include "actors/people/RoleEnums.h"
+#include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Popups.h"
 #include "car/CarHooks.h"
@@ -70,6 +71,7 @@ void Boot()
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
     ConnectPopups();
+    ConnectOffers();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -100,20 +100,20 @@ MeshBuilder Box(glm::vec3 size, const char* colour, glm::vec3 at)
     return b;
 }
 
-// Engines by part: the same block in the finish of its grade.
-void BuildEngine(const char* id, const char* block, const char* head, Object& root)
+// Engines by part: the same block in the finish of its grade, low enough to sit under the shallowest hood.
+std::shared_ptr<Mesh> EngineMesh(const char* id, const char* block, const char* head)
+{
+    MeshBuilder b = Box({0.5f, 0.15f, 0.36f}, block, {0, 0.075f, 0});
+    b.Append(Box({0.44f, 0.05f, 0.3f}, head, {0, 0.175f, 0}));
+    for (int k = 0; k < 4; ++k)
+        b.Append(Box({0.05f, 0.04f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.215f, 0}));
+    return b.Build(engine::Format("_Refit/Mesh/Engine_{0}", id));
+}
+
+void BuildEngine(const char* id, Object& root)
 {
     auto& r = Object::Create(engine::Format("Engine_{0}", id), &root).Add<engine::MeshRenderer>();
     r.mesh = Library<Mesh>::Get(engine::Format("_Refit/Mesh/Engine_{0}", id));
-    if (!r.mesh) {
-        // Low enough to sit under the shallowest hood.
-        MeshBuilder b = Box({0.5f, 0.15f, 0.36f}, block, {0, 0.075f, 0});
-        b.Append(Box({0.44f, 0.05f, 0.3f}, head, {0, 0.175f, 0}));
-        for (int k = 0; k < 4; ++k)
-            b.Append(Box({0.05f, 0.04f, 0.05f}, "#C0392B", {(float(k) - 1.5f) * 0.1f, 0.215f, 0}));
-        r.mesh = b.Build(engine::Format("_Refit/Mesh/Engine_{0}", id));
-        Library<Mesh>::Put(engine::Format("_Refit/Mesh/Engine_{0}", id), r.mesh);
-    }
     r.SetMaterial(PaintableMaterial("CarEngine", 0.35f));
 }
 
@@ -242,9 +242,12 @@ void RegisterRefits()
     static const std::tuple<const char*, const char*, const char*> engines[] = {
         {"70001", "#5A6270", "#8A94A3"}, {"70002", "#4A5563", "#A3ADBA"}, {"70003", "#3A4049", "#C0392B"},
         {"70004", "#2B2F38", "#D5DAE1"}, {"70005", "#24324A", "#FFB627"}, {"70006", "#1E2026", "#E8322E"}};
-    for (auto& [id, block, head] : engines)
+    for (auto& [id, block, head] : engines) {
+        Library<Mesh>::Register(engine::Format("_Refit/Mesh/Engine_{0}", id),
+                                [id, block, head] { return EngineMesh(id, block, head); });
         engine::Resources::RegisterTemplate(engine::Format("_Refit/Refit_{0}", id),
-                                            [id, block, head](Object& root) { BuildEngine(id, block, head, root); });
+                                            [id](Object& root) { BuildEngine(id, root); });
+    }
     engine::Resources::RegisterTemplate("_Refit/Refit_90000", [](Object& root) { BuildExhaust(root); });
     static const char* const hoodParts[] = {"10007", "10009", "10010", "10012"};
     static const char* const spoilers[] = {"20006", "20001", "20011", "20012"};

@@ -8,6 +8,7 @@
 #include "data/DataHooks.h"
 #include "data/GameData.h"
 #include "data/building/SpecialEmployee.h"
+#include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,7 @@
 #include "framework/service/VukMainController.h"
 #include "progression/GameLevelRewardPopup.h"
 #include "progression/GameOfflinePopup.h"
+#include "progression/offers/GameRvEvent.h"
 #include "services/settings/GamePolicyPopup.h"
 #include "services/settings/GameRateUsPopup.h"
 #include "services/settings/GameSettingPopup.h"
@@ -77,6 +79,18 @@ void HireOfficeManager()
         it->second->SetLv(OfficeManagerLevel);
 }
 
+// The daily-limited cash offer, through the offer manager the gallery makes for it.
+void OpenSupply(const std::string& id)
+{
+    if (!GameRvEvent::Instance) {
+        auto& offers = Object::Create("Offers").Add<GameRvEvent>();
+        GameGldBase sheet;
+        sheet.Init(GameData::GetGldPath(RvEventConfig::SheetName));
+        offers.Begin(sheet);
+    }
+    GameRvEvent::Instance->ButtonClick(id);
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -89,7 +103,7 @@ void Build(engine::Scene&)
         Object::Create("GameManager").Add<GameManager>();
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
-    auto& column = kit::Box(canvas, "Column", {900, 1320});
+    auto& column = kit::Box(canvas, "Column", {900, 1480});
     auto& layout = column.object().Add<engine::ui::VerticalLayout>();
     layout.spacing = 3 * kit::Step;
     layout.controlWidth = layout.controlHeight = false;
@@ -107,6 +121,7 @@ void Build(engine::Scene&)
         {"OpenSettingsBtn", "txt_gallery_settings", [] { Open(GameSettingPopup::TemplatePath); }},
         {"OpenRateBtn", "txt_gallery_rate", [] { Open(GameRateUsPopup::TemplatePath); }},
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
+        {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
     };
     Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
     for (const auto& [name, key, open] : openers) {
@@ -119,11 +134,13 @@ void Build(engine::Scene&)
 
 void RegisterRewardPopups();
 void RegisterSettingPopups();
+void RegisterOfferPopups();
 
 void RegisterPopups()
 {
     RegisterRewardPopups();
     RegisterSettingPopups();
+    RegisterOfferPopups();
     engine::Scenes::Register("PopupGallery", Build);
 }
 

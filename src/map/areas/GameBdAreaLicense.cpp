@@ -18,6 +18,7 @@
 #include "framework/VukEvents.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdAreaSell.h"
+#include "map/areas/WaitingLot.h"
 #include "map/slots/GameParkingSlot.h"
 #include "map/slots/GameQueControl.h"
 
@@ -77,26 +78,12 @@ void GameBdAreaLicense::UpdateLockState(int effect)
 
 int GameBdAreaLicense::SlotCount()
 {
-    if (!Instance)
-        return 0;
-    if (m_SlotCount > 0)
-        return m_SlotCount;
-    m_SlotCount = Instance->BdNum(InfoType::SlotNum);
-    return m_SlotCount;
+    return WaitingLot::Slots(Instance, m_SlotCount);
 }
 
 std::vector<std::shared_ptr<CarData>> GameBdAreaLicense::WaitingCars()
 {
-    std::vector<std::shared_ptr<CarData>> out;
-    const auto& save = GameData::Instance().CarSaveData;
-    if (!save || !Instance)
-        return out;
-    for (const auto& [key, car] : save->AllCarDic)
-        if (car->State == CarStateType::WaitToArea && car->AreaId == Instance->AreaId)
-            out.push_back(car);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const auto& a, const auto& b) { return a->LicenseIndex < b->LicenseIndex; });
-    return out;
+    return WaitingLot::Cars(Instance, &CarData::LicenseIndex);
 }
 
 int GameBdAreaLicense::CarCount()

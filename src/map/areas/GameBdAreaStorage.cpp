@@ -21,6 +21,7 @@
 #include "map/MapHooks.h"
 #include "map/areas/GameBdAreaClean.h"
 #include "map/areas/GameBdAreaRepair.h"
+#include "map/areas/WaitingLot.h"
 #include "map/bubble/GameAreaBubbleUi.h"
 #include "map/slots/GameParkingLock.h"
 #include "map/slots/GameParkingSlot.h"
@@ -106,26 +107,12 @@ void GameBdAreaStorage::UpdateParkingLock()
 
 int GameBdAreaStorage::SlotCount()
 {
-    if (!Instance)
-        return 0;
-    if (m_SlotCount > 0)
-        return m_SlotCount;
-    m_SlotCount = Instance->BdNum(InfoType::SlotNum);
-    return m_SlotCount;
+    return WaitingLot::Slots(Instance, m_SlotCount);
 }
 
 std::vector<std::shared_ptr<CarData>> GameBdAreaStorage::WaitingCars()
 {
-    std::vector<std::shared_ptr<CarData>> out;
-    const auto& save = GameData::Instance().CarSaveData;
-    if (!save || !Instance)
-        return out;
-    for (const auto& [key, car] : save->AllCarDic)
-        if (car->State == CarStateType::WaitToArea && car->AreaId == Instance->AreaId)
-            out.push_back(car);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const auto& a, const auto& b) { return a->UniqueIndex < b->UniqueIndex; });
-    return out;
+    return WaitingLot::Cars(Instance, &CarData::UniqueIndex);
 }
 
 int GameBdAreaStorage::CarCount()

@@ -30,6 +30,9 @@ public:
     // Sends a finished car from this room's service slot to the first free sell bay; false while it must wait.
     bool HandToSell(GameSideCarItem& car);
 
+    // The whole part of "Bd_Num" summed over the items of that kind.
+    int BdNum(InfoType kind) const;
+
 protected:
     // Takes the waiting car that came first from the bays into the service slot.
     void IntakeEarliest();
@@ -43,8 +46,6 @@ protected:
     void RefreshSlotsState() const;
     void UpdateBayLockModels() const;
     void RefreshBubbleProgress() const;
-    // The whole part of "Bd_Num" summed over the items of that kind.
-    int BdNum(InfoType kind) const;
     // Unlock costs and the dealer level give the marker's state.
     int LockMarkerState() const;
 };
