@@ -6,28 +6,43 @@
 #include "actors/path/GamePathNode.h"
 #include "actors/people/GameMapRoleCreater.h"
 #include "actors/people/RoleEnums.h"
+#include "car/CarBuildKind.h"
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
+#include "data/building/BdArea.h"
+#include "data/building/EmployeeLv.h"
+#include "data/building/SpecialEmployee.h"
 #include "data/car/CarData.h"
 #include "data/car/CarDealerLever.h"
 #include "data/config/GameConfig.h"
+#include "data/props/PropSaveData.h"
 #include "data/records/CarSaveData.h"
+#include "data/rental/ByworkConfig.h"
+#include "data/rental/ByworkData.h"
+#include "data/rental/ByworkLv.h"
 #include "data/rental/CarRentalData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Sequence.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/GameExpControl.h"
+#include "flow/GameLevelUpgradeTipsPopup.h"
+#include "flow/GameManager.h"
 #include "flow/OfflineTime.h"
 #include "flow/SceneController.h"
+#include "flow/special/GameSpecialBtnView.h"
 #include "framework/VukEvents.h"
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/input/GameTappedHandler.h"
+#include "framework/keys/VukKeys.h"
+#include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
@@ -38,6 +53,7 @@
 using namespace engine;
 using VukFramework::SceneId;
 using VukFramework::VukEvents;
+using VukFramework::VukKeys;
 
 namespace {
 
@@ -45,6 +61,34 @@ constexpr float RespawnSpacing = 0.1f;
 constexpr float FollowRate = 3;
 constexpr const char* MapMusic = "_Sounds/Map_Bg_Music";
 constexpr float MapMusicVolume = 0.15f;
+constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
+// The developer key drops a car of this model at the driver.
+#ifndef NDEBUG
+constexpr const char* DeveloperKey = "R";
+constexpr const char* DeveloperCarModel = "10101";
+#endif
+// A staff member at level 0 is not hired yet; at the top level he has nothing left to buy.
+constexpr int StaffTopLevel = 6;
+
+GameSpecialBtnView* SpecialButton(VukFramework::SpecialBtnId id)
+{
+    auto it = VukKeys::SpBtnDic.find(id);
+    return it == VukKeys::SpBtnDic.end() ? nullptr : it->second;
+}
+
+// Area kinds that are not expanded from the build list.
+bool ExpandsFromList(AreaType type)
+{
+    switch (type) {
+    case AreaType::CarStore:
+    case AreaType::Role:
+    case AreaType::ShowArea:
+    case AreaType::RefitArea:
+    case AreaType::ManagerRoom:
+    case AreaType::AuctionRoom: return false;
+    default: return true;
+    }
+}
 
 // How a saved record comes back: its car state, and whether it takes a bay or the service slot.
 struct Respawn {
@@ -144,6 +188,8 @@ Sequence GameMapSceneManager::FirstStartGame()
     SceneController::WaitSceneInit = true;
     OfflineTime::Check();
     RestTime = 0;
+    InitDailyBonus();
+    GameSpecialBtnView::InitAll();
     co_await EndOfFrame();
     VukEvents::SceneInitAc.Raise(SceneId::Map);
     co_await EndOfFrame();
@@ -236,12 +282,16 @@ Sequence GameMapSceneManager::ProcessStartGame()
     co_await EndOfFrame();
     while (SceneController::InLoading)
         co_await EndOfFrame();
+    CheckExpandRed();
+    CheckTeamRed();
     CheckNewProp();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
     VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
     VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
                                   GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
+    OnTeamLock(0, 0);
+    OnChallengeLock(0, 0);
 }
 
 void GameMapSceneManager::Update()
@@ -251,8 +301,15 @@ void GameMapSceneManager::Update()
 
 void GameMapSceneManager::StepMap()
 {
+#ifndef NDEBUG
+    // Developer key: a car to look at, dropped at the driver.
+    if (Input::KeyDown(DeveloperKey))
+        if (auto record = CarData::CreateCarData(DeveloperCarModel, "", std::nullopt, std::nullopt, true))
+            GameSideCarItem::Create(&object(), record, false, 256, CarBuildKind::Finish);
+#endif
     if (!Inited)
         return;
+    GameSpecialBtnView::UpdateAll();
     for (auto* creater : {BuyCarCreater.Get(), RvCarCreater.Get(), AutoCarCreater.Get()})
         if (creater)
             creater->ProcessUpdate();
@@ -295,6 +352,10 @@ void GameMapSceneManager::ClickBtn(std::string name)
             RoadModel->DestroyNow();
         if (OtherRoot)
             RoadModel = Resources::Instantiate(Format("_Map/Road_{0:D3}", RoadLevel), OtherRoot.Get());
+    } else if (name == "ExpBtn") {
+        if (!m_LevelTipPop)
+            if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+                m_LevelTipPop = dialogs->CreatePopup<GameLevelUpgradeTipsPopup>(LevelTipsPopup);
     } else if (name == "ExitPerspectiveBtn") {
         tween::Delay(*this, 0.5f, [] {
             VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
@@ -304,12 +365,25 @@ void GameMapSceneManager::ClickBtn(std::string name)
     }
 }
 
-void GameMapSceneManager::OnAssetChange(std::string, float) {}
-
-void GameMapSceneManager::OnLevelUpgrade(int, int newLevel)
+void GameMapSceneManager::OnAssetChange(std::string asset, float)
 {
+    if (asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_RecruitCard)
+        CheckTeamRed();
+    CheckExpandRed();
+}
+
+void GameMapSceneManager::OnLevelUpgrade(int oldLevel, int newLevel)
+{
+    CheckExpandRed();
     MapHooks::StartMapTutorial(1);
+    OnTeamLock(0, 0);
+    OnChallengeLock(0, 0);
     GameData& game = GameData::Instance();
+    game.UpdateAuctionCarsPool(oldLevel, newLevel);
+    game.UpdateAuctionRareCarsPool(oldLevel, newLevel);
+    const float speedUpLevel = GameConfig::Instance()->SpeedUpUnlockLevel;
+    if (newLevel >= speedUpLevel)
+        VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2", GameData::Level.Get() >= speedUpLevel, 0.2f);
     for (int level = 1; level <= newLevel; ++level) {
         auto row = game.AllCarDealerLeverDic.find(level);
         if (row == game.AllCarDealerLeverDic.end() || row->second->CarName.empty())
@@ -346,4 +420,89 @@ Object& GameMapSceneManager::BubbleParent(BubbleKind kind) const
     return object();
 }
 
-void GameMapSceneManager::CheckNewProp() {}
+void GameMapSceneManager::CheckNewProp()
+{
+    GameManager* hud = GameManager::Instance;
+    if (!hud)
+        return;
+    const PropSaveData* props = GameData::Instance().PropSaveData.get();
+    const size_t waiting = props ? props->WaitPropList.size() : 0;
+    if (hud->NewPropBtn)
+        hud->NewPropBtn->SetActive(waiting > 0);
+    if (hud->NewPropCountText) {
+        hud->NewPropCountText->SetText(std::to_string(waiting));
+        if (Object* parent = hud->NewPropCountText->object().Parent())
+            parent->SetActive(waiting > 0);
+    }
+}
+
+bool GameMapSceneManager::TeamUpgradeAvailable()
+{
+    for (const auto& [id, staff] : GameData::Instance().AllSpecialEmployeeDic) {
+        const int level = staff->Lv();
+        if (level == 0 || level == StaffTopLevel)
+            continue;
+        if (auto row = staff->GetEmployeeLv(level); row && staff->CardConut() >= row->ConsumeCard)
+            return true;
+    }
+    return false;
+}
+
+void GameMapSceneManager::CheckTeamRed()
+{
+    if (GameSpecialBtnView* team = SpecialButton(VukFramework::SpecialBtnId::Team); team && team->RedPoint)
+        team->RedPoint->SetActive(TeamUpgradeAvailable());
+}
+
+bool GameMapSceneManager::ExpandAvailable()
+{
+    GameData& game = GameData::Instance();
+    const int level = GameData::Level.Get();
+    for (const auto& [id, area] : game.AllBdAreaDic) {
+        if (!ExpandsFromList(area->Type) || area->IsMaxLv())
+            continue;
+        if (area->IsLock() ? area->CanUnlock() && area->UnlockLv <= level : area->CanUpgrade())
+            return true;
+    }
+    for (const auto& [id, config] : game.AllByworkConfigDic) {
+        auto data = game.AllByworkDataDic.find(id);
+        const int byworkLevel = data == game.AllByworkDataDic.end() ? 0 : data->second->Lv();
+        const auto row = config->GetByworkLv(byworkLevel);
+        if (!row || config->IsMaxLv(byworkLevel) || row->expend > VukKeys::GetCurrency(row->expendType))
+            continue;
+        if (row->unlockType == VukKeys::ByworkUnlockType1 ||
+            (row->unlockType == VukKeys::ByworkUnlockType5 && row->unlockValue1 <= level))
+            return true;
+    }
+    return false;
+}
+
+void GameMapSceneManager::CheckExpandRed()
+{
+    if (GameManager* hud = GameManager::Instance; hud && hud->ExpandRedPoint)
+        hud->ExpandRedPoint->SetActive(ExpandAvailable());
+}
+
+void GameMapSceneManager::OnTeamLock(int, int)
+{
+    if (GameSpecialBtnView* team = SpecialButton(VukFramework::SpecialBtnId::Team))
+        team->SetVisible(GameData::Level.Get() >= GameConfig::Instance()->WorkerUnlockLevel, false);
+}
+
+void GameMapSceneManager::OnChallengeLock(int, int)
+{
+    if (GameSpecialBtnView* challenge = SpecialButton(VukFramework::SpecialBtnId::Challenge))
+        challenge->SetVisible(GameData::Level.Get() >= GameConfig::Instance()->ChallengeUnlockLevel, false);
+}
+
+void GameMapSceneManager::InitDailyBonus()
+{
+    GameSpecialBtnView* daily = SpecialButton(VukFramework::SpecialBtnId::DailyBouns);
+    if (!daily)
+        return;
+    const DateTime now = GameData::NowTime();
+    if ((now.Date() - VukKeys::GetFirstGameTime().Date()).TotalDays() > 0)
+        daily->AutoDailyPopup = true;
+    if (daily->RedPoint)
+        daily->RedPoint->SetActive(VukKeys::GetSpeBtnDailyTime(VukFramework::SpecialBtnId::DailyBouns).Date() < now);
+}

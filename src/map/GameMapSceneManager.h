@@ -19,6 +19,7 @@ class Sequence;
 
 class CarData;
 class GameBdArea;
+class GameLevelUpgradeTipsPopup;
 class GameBdAreaBywork;
 namespace VukFramework {
 class GameCameraDrag;
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::Object> FollowTarget;
     int RoadLevel = 1;
     engine::Ref<engine::Object> RoadModel;
+    // The open level-tips popup, so that a second tap opens no second one.
+    engine::Ref<GameLevelUpgradeTipsPopup> m_LevelTipPop;
 
     // The per-frame step and the camera follow.
     void Update() override;
@@ -90,8 +93,21 @@ public:
 
     // Indicator refreshes; the storage area calls CheckNewProp when it drops an item.
     void CheckNewProp();
+    static void CheckTeamRed();
+    static void CheckExpandRed();
+    // The staff and challenge buttons show from their unlock levels.
+    void OnTeamLock(int, int);
+    void OnChallengeLock(int, int);
     void OnAssetChange(std::string asset, float amount);
     void OnLevelUpgrade(int oldLevel, int newLevel);
+
+    // Whether something on the map can be built or upgraded now (the Expand red point).
+    static bool ExpandAvailable();
+    // Whether a staff member holds the cards for the next level (the Team red point).
+    static bool TeamUpgradeAvailable();
+    // The daily bonus opens by itself from the second calendar day of play; its red point shows while today's
+    // reward waits.
+    static void InitDailyBonus();
 
     // The road templates cycle 1..4.
     static constexpr int RoadLevels = 4;

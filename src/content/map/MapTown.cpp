@@ -444,19 +444,104 @@ void Markers(Object& area, const AreaLayout& a)
         mark("ServiceSlot_" + std::to_string(i), a.service[i].at, a.service[i].yaw);
 }
 
-// A locked plot: bare earth behind a striped fence, with a pallet and a cone.
-void DressSite(const Dresser& d, const AreaLayout& a)
+// A locked plot: a levelled site waiting for its building, pegged out in the plot's accent, with the materials
+// stacked ready, a board that says what comes, and a low taped fence that keeps the lawn showing through.
+void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 {
-    d.Flat(a.Centre() + glm::vec3(0, 0.02f, 0), a.max - a.min, Hex("#C9A878"));
-    constexpr float Panel = 1.5f;
-    for (float x = a.min.x; x <= a.max.x; x += Panel)
-        for (float z : {a.min.y, a.max.y})
-            d.Box({x, 0, z}, {Panel - 0.1f, 1.3f, 0.12f}, int(x / Panel) % 2 ? Hex("#FFC83D") : Paint);
-    for (float z = a.min.y; z <= a.max.y; z += Panel)
-        for (float x : {a.min.x, a.max.x})
-            d.Box({x, 0, z}, {0.12f, 1.3f, Panel - 0.1f}, int(z / Panel) % 2 ? Hex("#FFC83D") : Paint);
-    d.Box(a.Centre() + glm::vec3(-2, 0, 0), {2, 1.4f, 2}, Wood);
-    d.Put("Cone", meshkit::Lathe({{0, 0}, {0.4f, 0}, {0, 0.9f}}, 10), a.Centre() + glm::vec3(2, 0, -1), Hex("#F28C28"));
+    const glm::vec2 size = a.max - a.min;
+    const glm::vec3 c = a.Centre();
+    d.Flat(c + glm::vec3(0, 0.02f, 0), size - glm::vec2(0.6f), Hex("#E9DFC8"));
+    d.Flat(c + glm::vec3(0, 0.025f, 0), size * 0.6f, Hex("#DCCFB2")); // the rolled pad of the future floor
+    // Setting-out lines: the future walls chalked on the ground.
+    const glm::vec2 in = size * 0.3f;
+    for (float side : {-1.f, 1.f}) {
+        d.Flat(c + glm::vec3(0, 0.03f, side * in.y), {in.x * 2, 0.14f}, Paint);
+        d.Flat(c + glm::vec3(side * in.x, 0.03f, 0), {0.14f, in.y * 2}, Paint);
+    }
+    // Fence posts with two runs of tape, the front left open toward the lane.
+    constexpr float Step = 3, TapeLow = 0.5f, TapeHigh = 0.95f;
+    const glm::vec4 tape = Hex("#FFC83D");
+    auto run = [&](glm::vec2 from, glm::vec2 to) {
+        const glm::vec2 span = to - from;
+        const float len = glm::length(span);
+        const int posts = std::max(1, int(len / Step));
+        for (int i = 0; i <= posts; ++i) {
+            const glm::vec2 at = from + span * (float(i) / float(posts));
+            d.Post({at.x, 0, at.y}, 0.07f, 1.1f, i % 2 ? Paint : Hex("#F28C28"));
+        }
+        const glm::vec2 mid = (from + to) / 2.f;
+        const bool alongX = std::abs(span.x) > std::abs(span.y);
+        const glm::vec3 strip = alongX ? glm::vec3(len, 0.1f, 0.04f) : glm::vec3(0.04f, 0.1f, len);
+        d.Box({mid.x, TapeLow, mid.y}, strip, tape);
+        d.Box({mid.x, TapeHigh, mid.y}, strip, Paint);
+    };
+    run({a.min.x, a.max.y}, {a.max.x, a.max.y});
+    run({a.min.x, a.min.y}, {a.min.x, a.max.y});
+    run({a.max.x, a.min.y}, {a.max.x, a.max.y});
+    // The board at the front: the plot's accent, so the player sees what will open here.
+    Sign(d, {c.x, 0, a.min.y + 0.6f}, accent, std::min(5.f, size.x - 2));
+    // Materials stacked by the back fence: planks, a pallet of blocks, and a barrel.
+    const glm::vec3 store{a.min.x + 2.2f, 0, a.max.y - 2};
+    d.Box(store, {2.6f, 0.18f, 1.4f}, Wood);
+    for (int i = 0; i < 3; ++i)
+        d.Box(store + glm::vec3(0, 0.18f + 0.16f * i, 0), {2.4f - 0.1f * i, 0.14f, 1.2f}, Hex("#E0B67A"));
+    const glm::vec3 pallet{a.max.x - 2.4f, 0, a.max.y - 2};
+    d.Box(pallet, {1.6f, 0.16f, 1.6f}, Wood);
+    d.Box(pallet + glm::vec3(0, 0.16f, 0), {1.4f, 0.9f, 1.4f}, Hex("#E8775A"));
+    d.Put("Barrel", meshkit::RoundedCylinder(0.4f, 1, 0.08f, 10, 1), pallet + glm::vec3(-1.6f, 0.5f, 0.4f), Steel);
+    for (float x : {-0.35f, 0.35f}) // cones either side of the open front
+        d.Put("Cone", meshkit::Lathe({{0, 0}, {0.32f, 0}, {0, 0.8f}}, 8),
+              {x < 0 ? a.min.x + 0.8f : a.max.x - 0.8f, 0, a.min.y + 0.8f}, Hex("#F28C28"));
+}
+
+// A small parked car: a body, a cabin with its glass and four wheels, chunky enough to read from far off.
+void ParkedCar(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 paint)
+{
+    const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0});
+    auto place = [&](glm::vec3 local) { return at + glm::vec3(turn * glm::vec4(local, 1)); };
+    d.Box(place({0, 0.3f, 0}), {1.7f, 0.7f, 3.8f}, paint, yaw);
+    d.Box(place({0, 1, -0.2f}), {1.5f, 0.6f, 2}, Hex("#7FC4E0"), yaw);
+    d.Box(place({0, 1.6f, -0.2f}), {1.5f, 0.08f, 1.9f}, paint, yaw);
+    for (float x : {-0.8f, 0.8f})
+        for (float z : {-1.2f, 1.2f})
+            d.Box(place({x, 0, z}), {0.3f, 0.62f, 0.62f}, Tyre, yaw);
+}
+
+void Planter(const Dresser& d, glm::vec3 at, glm::vec4 flowers)
+{
+    d.Box(at, {1.4f, 0.5f, 1.4f}, Hex("#D9CBB0"));
+    d.Ball(at + glm::vec3(0, 0.7f, 0), 0.6f, Leaf);
+    d.Ball(at + glm::vec3(0.25f, 1.05f, 0.1f), 0.3f, flowers);
+}
+
+// The street life around the lot: the strip between the service lane and the road gets lamps, planters and trees,
+// and the houses across the road get driveways with their cars.
+void LivedIn(const Dresser& d)
+{
+    const MapLayout& m = Layout();
+    const float roadZ = m.road[0].z, verge = (Streets::LaneZ - 2.5f + roadZ + 4.4f) / 2;
+    const auto clearOfRoutes = [&](float x) { return std::abs(x - m.road[1].x) > 6; }; // the check area's mouth
+    // The lane's kerb on the road side, broken where cars cross it: the check area and the way out at the far end.
+    for (glm::vec2 run : {glm::vec2(-92, -31), glm::vec2(-25, 98)})
+        d.Box({(run.x + run.y) / 2, 0, Streets::LaneZ - 2.7f}, {run.y - run.x, 0.16f, 0.3f}, Kerb);
+    const char* blooms[] = {"#F06BA8", "#FFC83D", "#F0524F", "#B569F0"};
+    int n = 0;
+    for (float x = -86; x <= 96; x += 9, ++n) {
+        if (!clearOfRoutes(x))
+            continue;
+        if (n % 3 == 0)
+            Lamp(d, {x, 0, verge});
+        else if (n % 3 == 1)
+            Planter(d, {x, 0, verge}, Hex(blooms[n % 4]));
+        else
+            Tree(d, {x, 0, verge}, 0.6f);
+    }
+    const char* paints[] = {"#F0524F", "#2F8FE8", "#FFB627", "#4CC24A", "#F6EBD5", "#B569F0"};
+    for (int i = 0; i < 21; i += 2) {
+        const float x = -120 + i * 11.f + 5.5f, z = roadZ - 12;
+        d.Flat({x, 0.015f, z + 1.5f}, {2.8f, 5}, Paving);
+        ParkedCar(d, {x, 0, z + 1}, 0, Hex(paints[(i / 2) % 6]));
+    }
 }
 
 } // namespace
@@ -466,6 +551,7 @@ Object& BuildTown(Object& root)
     Dresser d(root);
     Surroundings(d);
     DrawStreets(d);
+    LivedIn(d);
     Object& areas = Object::Create("AreaRoot", &root);
     Object& byWork = Object::Create("ByWorkRoot", &areas);
     for (const AreaLayout& a : Layout().areas) {
@@ -476,7 +562,7 @@ Object& BuildTown(Object& root)
         // Side businesses and the check area are never shown locked; every other plot can be.
         if (!side && a.kind != PlotKind::Check) {
             Object& site = Object::Create(LockedRoot, &area);
-            DressSite(d.Under(site), a);
+            DressSite(d.Under(site), a, Accent(a.kind));
             site.SetActive(false);
         }
         Markers(area, a);

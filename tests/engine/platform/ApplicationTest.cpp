@@ -204,16 +204,25 @@ void RealClickArrives(const SharedFolder& data)
     AppOptions options = Headless(data);
     options.headless = false;
     Application::Open(options);
-    SpawnHelper({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1", "100", "200",
-                 "click", "1"});
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < giveUp) {
+    // A click sent while the window is still coming up can be lost, so it is sent again until one arrives.
+    const auto click = [] {
+        SpawnHelper({"xdotool", "search", "--sync", "--name", "Dunmere Motors", "mousemove", "--window", "%1", "100",
+                     "200", "click", "1"});
+    };
+    click();
+    const auto start = std::chrono::steady_clock::now();
+    auto nextClick = start + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < start + std::chrono::seconds(60)) {
         Application::RealTimeFrame();
         for (const Finger& f : Input::Fingers())
             if (f.id == 0 && f.began) {
                 const glm::vec2 expected = glm::vec2(100, 200) * Screen::PixelRatio();
                 report(glm::length(f.position - expected) < 1.5f ? "" : "finger in the wrong place");
             }
+        if (std::chrono::steady_clock::now() > nextClick) {
+            click();
+            nextClick += std::chrono::seconds(5);
+        }
     }
     report("no finger arrived");
 }
