@@ -36,10 +36,9 @@
 #include "framework/localization/GameLocalization.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdArea.h"
-#include "map/areas/GameBdAreaClean.h"
 #include "map/areas/GameBdAreaCollection.h"
-#include "map/areas/GameBdAreaRepair.h"
 #include "map/areas/GameBdAreaRole.h"
+#include "map/areas/RoomArea.h"
 #include "map/bubble/GameAreaBubbleUi.h"
 #include "map/slots/GameParkingSlot.h"
 
@@ -368,10 +367,8 @@ void GameRoleAcWorker::SetTargetCar(GameSideCarItem* car, bool changeState, bool
         if (auto* collider = car->CarHandler->TapCollider.Get()) {
             glm::vec3 centre = collider->transform().TransformPoint(collider->Center());
             glm::vec3 size = collider->Size() * collider->transform().LossyScale();
-            if (auto* repair = dynamic_cast<GameBdAreaRepair*>(TargetArea.Get()))
-                repair->UpdateServerSlotNav(centre, size);
-            else if (auto* clean = dynamic_cast<GameBdAreaClean*>(TargetArea.Get()))
-                clean->UpdateServerSlotNav(centre, size);
+            if (auto* room = dynamic_cast<RoomArea*>(TargetArea.Get()))
+                room->UpdateServerSlotNav(centre, size);
         }
     m_RolePoints.clear();
     engine::Object* points = car && car->CarHandler && car->CarHandler->CarModelRoot
@@ -466,14 +463,9 @@ void GameRoleAcWorker::StartWorkRepairOrClean(bool repair)
             HandleState = 0;
             list.erase(list.begin());
             float add = 0;
-            if (repair) {
-                if (auto* room = dynamic_cast<GameBdAreaRepair*>(TargetArea.Get()))
-                    if (auto it = room->SellAddPriceDic.find(HandleType); it != room->SellAddPriceDic.end())
-                        add = it->second;
-            } else if (auto* room = dynamic_cast<GameBdAreaClean*>(TargetArea.Get())) {
+            if (auto* room = dynamic_cast<RoomArea*>(TargetArea.Get()))
                 if (auto it = room->SellAddPriceDic.find(HandleType); it != room->SellAddPriceDic.end())
                     add = it->second;
-            }
             TargetCarData->AddProfit(repair ? 1 : 2, add * ProfitMultiplier(TargetArea.Get()));
         }
         GameData::Instance().SaveCarRecord(false);

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Piece.h"
 #include "content/map/MapLayout.h"
 #include "content/map/MapScene.h"
 #include "engine/core/Format.h"
@@ -35,14 +36,7 @@ constexpr float ViewPitch = 50;
 
 Object& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour)
 {
-    Object& o = Object::Create(name, &parent);
-    o.transform().SetLocalPosition(at);
-    MeshBuilder b;
-    b.Append(shape, glm::mat4(1), colour);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = b.Build(name);
-    r.SetMaterial(Material::Create(nullptr, "MapPiece"));
-    return o;
+    return kit::Piece(parent, name, shape, at, colour, Material::Create(nullptr, "MapPiece")).object();
 }
 
 // A canvas in the world, tilted to face the map camera.

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Piece.h"
 #include "content/scenes/StageLayer.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -141,30 +142,18 @@ void Wheel(GameLoadingPopup& popup, RectTransform& parent, glm::vec2 anchor, glm
     popup.WheelAnim = &wheel.object();
 }
 
-MeshRenderer& Shape(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 color)
-{
-    Object& o = Object::Create(name, &parent);
-    o.transform().SetLocalPosition(at);
-    MeshBuilder b;
-    b.Append(shape, glm::mat4(1), color);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = b.Build(name);
-    r.SetMaterial(Material::Create());
-    return r;
-}
-
 // A lawn with a row of trees far behind the stand, so that the car stands outdoors.
 void Scenery(Object& stage)
 {
-    Shape(stage, "Lawn", meshkit::RoundedCylinder(44, 0.2f, 0, 48), {0, -0.8f, 8}, ui::Hex("#8CCB5E")).castShadows =
-        false;
+    kit::Piece(stage, "Lawn", meshkit::RoundedCylinder(44, 0.2f, 0, 48), {0, -0.8f, 8}, ui::Hex("#8CCB5E"))
+        .castShadows = false;
     const glm::vec4 leaves[] = {ui::Hex("#4FA35A"), ui::Hex("#5DB562"), ui::Hex("#47954F")};
     for (int i = 0; i < 13; ++i) {
         const float x = -42 + float(i) * 7 + (i % 2 ? 1.5f : -1.0f);
         const float z = 40 + float(i % 3) * 2.5f;
         const float size = 2.4f + float((i * 5) % 3) * 0.6f;
-        Shape(stage, "Trunk", meshkit::RoundedCylinder(0.4f, 2.4f, 0.05f, 10), {x, 0.4f, z}, ui::Hex("#8A5A3C"));
-        Shape(stage, "Crown", meshkit::Sphere(size, 8, 14), {x, 1.8f + size, z}, leaves[i % 3]);
+        kit::Piece(stage, "Trunk", meshkit::RoundedCylinder(0.4f, 2.4f, 0.05f, 10), {x, 0.4f, z}, ui::Hex("#8A5A3C"));
+        kit::Piece(stage, "Crown", meshkit::Sphere(size, 8, 14), {x, 1.8f + size, z}, leaves[i % 3]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Piece.h"
 #include "content/scenes/StageLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -40,35 +41,23 @@ const glm::vec4 FloorRing = ui::Hex("#596273");
 const glm::vec4 Wall = ui::Hex("#F6EBD5");
 const glm::vec4 Trim = ui::Hex("#2F8FE8");
 
-MeshRenderer& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 color)
-{
-    Object& o = Object::Create(name, &parent);
-    o.transform().SetLocalPosition(at);
-    MeshBuilder b;
-    b.Append(shape, glm::mat4(1), color);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = b.Build(name);
-    r.SetMaterial(Material::Create());
-    return r;
-}
-
 // A round showroom: a paved floor, a curved back wall with a blue band, and the turning stand in the middle.
 Object& Showroom(Object& stage)
 {
-    Piece(stage, "Floor", meshkit::RoundedCylinder(WallRadius + 2, 0.2f, 0, 64), {0, -0.7f, 0}, Floor).castShadows =
-        false;
-    Piece(stage, "FloorRing", meshkit::RoundedCylinder(5.2f, 0.22f, 0, 64), {0, -0.69f, 0}, FloorRing).castShadows =
-        false;
+    kit::Piece(stage, "Floor", meshkit::RoundedCylinder(WallRadius + 2, 0.2f, 0, 64), {0, -0.7f, 0}, Floor)
+        .castShadows = false;
+    kit::Piece(stage, "FloorRing", meshkit::RoundedCylinder(5.2f, 0.22f, 0, 64), {0, -0.69f, 0}, FloorRing)
+        .castShadows = false;
     // All the way round, beyond the camera's circle, so that every view has a wall behind the car.
     const int panels = 28;
     const float width = 2 * glm::pi<float>() * WallRadius / float(panels) + 0.1f;
     for (int i = 0; i < panels; ++i) {
         const float a = glm::two_pi<float>() * float(i) / float(panels);
         const glm::vec3 at{std::sin(a) * WallRadius, 3.2f, std::cos(a) * WallRadius};
-        auto& wall = Piece(stage, "Wall", meshkit::BevelBox({width, 8, 0.6f}, 0.2f, 2), at, Wall);
+        auto& wall = kit::Piece(stage, "Wall", meshkit::BevelBox({width, 8, 0.6f}, 0.2f, 2), at, Wall);
         wall.transform().SetLocalEuler({0, glm::degrees(a), 0});
-        auto& band =
-            Piece(stage, "Band", meshkit::BevelBox({width, 0.8f, 0.7f}, 0.2f, 2), at + glm::vec3(0, 1.2f, 0), Trim);
+        auto& band = kit::Piece(stage, "Band", meshkit::BevelBox({width, 0.8f, 0.7f}, 0.2f, 2),
+                                at + glm::vec3(0, 1.2f, 0), Trim);
         band.transform().SetLocalEuler({0, glm::degrees(a), 0});
     }
     Object& stand = Object::Create("Stand", &stage);

@@ -4,7 +4,6 @@
 #include "actors/people/RoleEnums.h"
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
-#include "data/building/BdInfo.h"
 #include "data/car/CarData.h"
 #include "engine/core/Time.h"
 #include "map/GameMapSceneManager.h"
@@ -39,22 +38,6 @@ void GameBdAreaCollection::UpdateState()
     RefreshBubbleProgress();
 }
 
-void GameBdAreaCollection::OnAreaInfoUpgrade(std::string uniqueId)
-{
-    if (!OwnsInfo(uniqueId))
-        return;
-    UpdateState();
-    const auto& infos = GameData::Instance().AllBdInfoDic;
-    if (auto it = infos.find(uniqueId); it != infos.end() && it->second->AreaId == AreaId)
-        UpdateBayLockModels();
-}
-
-void GameBdAreaCollection::UpdateLockState(int effect)
-{
-    PipelineArea::UpdateLockState(effect);
-    UpdateBayLockModels();
-}
-
 void GameBdAreaCollection::CreateWorkers()
 {
     if (RoleWorkers.empty())
@@ -71,12 +54,6 @@ void GameBdAreaCollection::ParkingSlotRemove(int index)
 {
     PipelineArea::ParkingSlotRemove(index);
     MapHooks::RefreshBuyHint();
-}
-
-GameParkingSlot* GameBdAreaCollection::FirstFreeBay() const
-{
-    auto free = FreeBays();
-    return free.empty() ? nullptr : free.front();
 }
 
 bool GameBdAreaCollection::CanHandOver() const

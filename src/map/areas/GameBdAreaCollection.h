@@ -13,14 +13,13 @@ public:
     void ProcessUpdate() override;
     void OnSceneInitEvent(VukFramework::SceneId scene) override;
     void UpdateState() override;
-    void UpdateLockState(int effect) override;
     void ParkingSlotAdd(GameSideCarItem& car) override;
     void ParkingSlotRemove(int index) override;
-    void OnAreaInfoUpgrade(std::string uniqueId) override;
     void CreateWorkers() override;
 
-    // The first bay in bay order that is neither locked nor in use, or none.
-    GameParkingSlot* FirstFreeBay() const;
     // Whether the car that finished first can move on now.
     bool CanHandOver() const;
+
+protected:
+    bool ShowsBayLocks() const override { return true; }
 };

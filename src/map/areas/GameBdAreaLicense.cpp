@@ -11,38 +11,27 @@
 #include "data/car/CarData.h"
 #include "data/config/GameConfig.h"
 #include "data/records/CarSaveData.h"
-#include "engine/core/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/graphics/Text.h"
-#include "framework/VukEvents.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdAreaSell.h"
-#include "map/areas/WaitingLot.h"
 #include "map/slots/GameParkingSlot.h"
 #include "map/slots/GameQueControl.h"
 
 #include <algorithm>
-
-using VukFramework::VukEvents;
 
 namespace {
 constexpr const char* DeskTemplate = "_Role/LicenseRole";
 constexpr const char* CarSideTemplate = "_Role/LicenseRole2";
 } // namespace
 
-void GameBdAreaLicense::ProcessStart()
-{
-    PipelineArea::ProcessStart();
-    VukEvents::ChangeCarStateAc.Add(this, &GameBdAreaLicense::OnChangeCarState);
-}
+GameBdAreaLicense::GameBdAreaLicense() : WaitingLot(&CarData::LicenseIndex) {}
 
 void GameBdAreaLicense::ProcessDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
-    PipelineArea::ProcessDestroy();
-    VukEvents::ChangeCarStateAc.Remove(this, &GameBdAreaLicense::OnChangeCarState);
+    WaitingLot::ProcessDestroy();
 }
 
 void GameBdAreaLicense::OnSceneInitEvent(VukFramework::SceneId scene)
@@ -50,74 +39,22 @@ void GameBdAreaLicense::OnSceneInitEvent(VukFramework::SceneId scene)
     Instance = this;
     if (RoleQueCtrl)
         RoleQueCtrl->Init();
-    PipelineArea::OnSceneInitEvent(scene);
-}
-
-void GameBdAreaLicense::UpdateState()
-{
-    PipelineArea::UpdateState();
-    m_SlotCount = BdNum(InfoType::SlotNum);
-    UpdateCountText();
-    RefreshBubbleProgress();
-}
-
-void GameBdAreaLicense::OnAreaInfoUpgrade(std::string uniqueId)
-{
-    if (OwnsInfo(uniqueId))
-        UpdateState();
-}
-
-void GameBdAreaLicense::UpdateLockState(int effect)
-{
-    PipelineArea::UpdateLockState(effect);
-    if (BdModel) {
-        StorageCountText = BdModel->GetInChildren<engine::ui::Text>(true);
-        UpdateCountText();
-    }
+    WaitingLot::OnSceneInitEvent(scene);
 }
 
 int GameBdAreaLicense::SlotCount()
 {
-    return WaitingLot::Slots(Instance, m_SlotCount);
-}
-
-std::vector<std::shared_ptr<CarData>> GameBdAreaLicense::WaitingCars()
-{
-    return WaitingLot::Cars(Instance, &CarData::LicenseIndex);
+    return Instance ? Instance->Places() : 0;
 }
 
 int GameBdAreaLicense::CarCount()
 {
-    if (!GameData::Instance().CarSaveData)
-        return 0;
-    if (m_CarCount > 0)
-        return m_CarCount;
-    m_CarCount = int(WaitingCars().size());
-    return m_CarCount;
+    return Instance ? Instance->WaitingCount() : 0;
 }
 
 bool GameBdAreaLicense::CanEmptySlot()
 {
     return Instance && Instance->CanWork() && CarCount() < SlotCount();
-}
-
-void GameBdAreaLicense::UpdateCountText()
-{
-    if (StorageCountText)
-        StorageCountText->SetText(engine::Format("{0}/{1}", CarCount(), SlotCount()));
-}
-
-void GameBdAreaLicense::Recount()
-{
-    const int before = m_CarCount;
-    m_CarCount = int(WaitingCars().size());
-    if (m_CarCount != before)
-        UpdateCountText();
-}
-
-void GameBdAreaLicense::OnChangeCarState(CarStateType, std::string)
-{
-    Recount();
 }
 
 void GameBdAreaLicense::CreateWorkers()
@@ -150,26 +87,16 @@ void GameBdAreaLicense::UpdateSpecialWroker(std::string)
         SpecialWroker = desk;
 }
 
-void GameBdAreaLicense::InServerSlot(GameSideCarItem& car)
-{
-    PipelineArea::InServerSlot(car);
-}
-
-void GameBdAreaLicense::OutServerSlot()
-{
-    PipelineArea::OutServerSlot();
-}
-
 void GameBdAreaLicense::ProcessUpdate()
 {
     // The base step does not run the desk's special employee: here he is one of the workers.
-    PipelineArea::ProcessUpdate();
+    WaitingLot::ProcessUpdate();
     StepWorkers();
     if (CarCount() <= 0 || GameMapSceneManager::SceneLoading() || !ServerSlot || ServerSlot->SelfSlot.InUse)
         return;
     if (std::any_of(RoleWorkers.begin(), RoleWorkers.end(), [](const auto& w) { return w && w->CanRest(); }))
         return;
-    auto waiting = WaitingCars();
+    auto waiting = Waiting();
     auto* driver = GameMapSceneManager::Instance;
     if (waiting.empty() || !driver || !driver->AutoCarCreater)
         return;

@@ -7,8 +7,6 @@
 #include "data/car/CarData.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdAreaClean.h"
-#include "map/areas/RoomArea.h"
-#include "map/areas/RoomChoice.h"
 #include "map/slots/GameParkingSlot.h"
 
 namespace {
@@ -16,63 +14,15 @@ namespace {
 constexpr int CleanFromStep = 60010;
 } // namespace
 
-void GameBdAreaRepair::ProcessDestroy()
-{
-    // Destroying any room of a kind empties that kind's whole list: the map is going.
-    Instances = {};
-    room::RemoveServiceObstacle(navObstacle_);
-    PipelineArea::ProcessDestroy();
-}
-
-void GameBdAreaRepair::OnSceneInitEvent(VukFramework::SceneId scene)
-{
-    room::Register(Instances, this);
-    PipelineArea::OnSceneInitEvent(scene);
-}
-
-void GameBdAreaRepair::UpdateState()
-{
-    PipelineArea::UpdateState();
-    room::FillAdditions(*this, SellAddPriceDic,
-                        {InfoType::SheetMetal, InfoType::Paint, InfoType::Replace, InfoType::Glass, InfoType::Wheel});
-    RefreshBubbleProgress();
-}
-
-void GameBdAreaRepair::OnAreaInfoUpgrade(std::string uniqueId)
-{
-    if (OwnsInfo(uniqueId))
-        UpdateState();
-}
-
-std::string GameBdAreaRepair::UnlockedModelPath() const
-{
-    return room::ModelPath(BdPrefab, AreaIndex);
-}
-
-void GameBdAreaRepair::CreateWorkers()
-{
-    if (RoleWorkers.empty())
-        CreateWorker("_Role/CleanRole", "RepairWorker", int(RoleType::RepairWorker), 5, 1);
-}
-
-void GameBdAreaRepair::UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size)
-{
-    room::SetServiceObstacle(navObstacle_, centre, size);
-}
-
-std::pair<GameBdAreaRepair*, GameParkingSlot*> GameBdAreaRepair::GetEmptySlot()
-{
-    return ChooseRoom(Instances);
-}
-
-bool GameBdAreaRepair::AnyCanWork()
-{
-    return std::any_of(Instances.begin(), Instances.end(), [](GameBdAreaRepair* r) { return r && r->CanWork(); });
-}
+GameBdAreaRepair::GameBdAreaRepair()
+    : RoomOf({{InfoType::SheetMetal, InfoType::Paint, InfoType::Replace, InfoType::Glass, InfoType::Wheel},
+              "RepairWorker",
+              int(RoleType::RepairWorker)})
+{}
 
 void GameBdAreaRepair::ProcessUpdate()
 {
-    PipelineArea::ProcessUpdate();
+    RoomOf::ProcessUpdate();
     StepWorkers();
     if (!CanWork() || GameMapSceneManager::SceneLoading())
         return;

@@ -7,7 +7,6 @@
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
-#include "data/building/BdInfo.h"
 #include "data/car/CarData.h"
 #include "data/records/SlotSaveData.h"
 #include "engine/core/Format.h"
@@ -78,22 +77,6 @@ void GameBdAreaSell::UpdateState()
     RefreshBubbleProgress();
 }
 
-void GameBdAreaSell::OnAreaInfoUpgrade(std::string uniqueId)
-{
-    if (!OwnsInfo(uniqueId))
-        return;
-    UpdateState();
-    const auto& infos = GameData::Instance().AllBdInfoDic;
-    if (auto it = infos.find(uniqueId); it != infos.end() && it->second->AreaId == AreaId)
-        UpdateBayLockModels();
-}
-
-void GameBdAreaSell::UpdateLockState(int effect)
-{
-    PipelineArea::UpdateLockState(effect);
-    UpdateBayLockModels();
-}
-
 void GameBdAreaSell::PlayAreaEffectFinish()
 {
     PipelineArea::PlayAreaEffectFinish();
@@ -103,12 +86,6 @@ void GameBdAreaSell::PlayAreaEffectFinish()
     for (size_t i = 0; i < RoadUnlocks.size() && i < 3; ++i)
         if (RoadUnlocks[i])
             RoadUnlocks[i]->SetActive(shown[i]);
-}
-
-GameParkingSlot* GameBdAreaSell::FreeBay() const
-{
-    auto free = FreeBays();
-    return free.empty() ? nullptr : free.front();
 }
 
 bool GameBdAreaSell::CheckState(const GameParkingSlot& bay) const

@@ -15,17 +15,16 @@ public:
     void ProcessUpdate() override;
     void OnSceneInitEvent(VukFramework::SceneId scene) override;
     void UpdateState() override;
-    void UpdateLockState(int effect) override;
     void PlayAreaEffectFinish() override;
-    void OnAreaInfoUpgrade(std::string uniqueId) override;
 
     static int WorkerkCount();
     // A sold car without customer; a sold rewarded-sale car; a car that may join the rewarded sale.
     bool CheckState(const GameParkingSlot& bay) const;
     bool CheckState2(const GameParkingSlot& bay) const;
     bool CheckState3(const GameParkingSlot& bay) const;
-    // The first free, open bay, or none.
-    GameParkingSlot* FreeBay() const;
+
+protected:
+    bool ShowsBayLocks() const override { return true; }
 
 private:
     void AddSellWorker();

@@ -11,17 +11,14 @@
 #include "data/props/PropData.h"
 #include "data/props/PropSaveData.h"
 #include "data/records/CarSaveData.h"
-#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
 #include "map/GameMapSceneManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdAreaClean.h"
 #include "map/areas/GameBdAreaRepair.h"
-#include "map/areas/WaitingLot.h"
 #include "map/bubble/GameAreaBubbleUi.h"
 #include "map/slots/GameParkingLock.h"
 #include "map/slots/GameParkingSlot.h"
@@ -42,10 +39,11 @@ constexpr int FirstPartId = 20000, LastPartId = 29999;
 
 } // namespace
 
+GameBdAreaStorage::GameBdAreaStorage() : WaitingLot(&CarData::UniqueIndex) {}
+
 void GameBdAreaStorage::ProcessStart()
 {
-    PipelineArea::ProcessStart();
-    VukEvents::ChangeCarStateAc.Add(this, &GameBdAreaStorage::OnChangeCarState);
+    WaitingLot::ProcessStart();
     VukEvents::GetNewCarAc.Add(this, &GameBdAreaStorage::OnGetNewCar);
 }
 
@@ -53,44 +51,19 @@ void GameBdAreaStorage::ProcessDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
-    PipelineArea::ProcessDestroy();
-    VukEvents::ChangeCarStateAc.Remove(this, &GameBdAreaStorage::OnChangeCarState);
+    WaitingLot::ProcessDestroy();
     VukEvents::GetNewCarAc.Remove(this, &GameBdAreaStorage::OnGetNewCar);
 }
 
 void GameBdAreaStorage::OnSceneInitEvent(VukFramework::SceneId scene)
 {
     Instance = this;
-    PipelineArea::OnSceneInitEvent(scene);
-}
-
-void GameBdAreaStorage::UpdateState()
-{
-    PipelineArea::UpdateState();
-    m_SlotCount = BdNum(InfoType::SlotNum);
-    RefreshBubbleProgress();
-}
-
-void GameBdAreaStorage::OnAreaInfoUpgrade(std::string uniqueId)
-{
-    if (!OwnsInfo(uniqueId))
-        return;
-    UpdateState();
-    UpdateCountText();
-}
-
-void GameBdAreaStorage::UpdateLockState(int effect)
-{
-    PipelineArea::UpdateLockState(effect);
-    if (BdModel) {
-        StorageCountText = BdModel->GetInChildren<engine::ui::Text>(true);
-        UpdateCountText();
-    }
+    WaitingLot::OnSceneInitEvent(scene);
 }
 
 void GameBdAreaStorage::PlayAreaEffectFinish()
 {
-    PipelineArea::PlayAreaEffectFinish();
+    WaitingLot::PlayAreaEffectFinish();
     if (GameData::MapPropFtueStep.Get() <= ItemTutorialLastStep && CanWork())
         MapHooks::StartFunctionTutorial(ItemTutorial);
 }
@@ -102,51 +75,22 @@ void GameBdAreaStorage::UpdateParkingLock()
     const bool shown = GameData::CurFtueStep.Get() >= FirstFreeStep;
     SelfParkingLock->object().SetActive(shown);
     if (shown)
-        PipelineArea::UpdateParkingLock();
+        WaitingLot::UpdateParkingLock();
 }
 
 int GameBdAreaStorage::SlotCount()
 {
-    return WaitingLot::Slots(Instance, m_SlotCount);
-}
-
-std::vector<std::shared_ptr<CarData>> GameBdAreaStorage::WaitingCars()
-{
-    return WaitingLot::Cars(Instance, &CarData::UniqueIndex);
+    return Instance ? Instance->Places() : 0;
 }
 
 int GameBdAreaStorage::CarCount()
 {
-    if (!GameData::Instance().CarSaveData)
-        return 0;
-    if (m_CarCount > 0)
-        return m_CarCount;
-    m_CarCount = int(WaitingCars().size());
-    return m_CarCount;
+    return Instance ? Instance->WaitingCount() : 0;
 }
 
 bool GameBdAreaStorage::CanEmptySlot()
 {
     return Instance && CarCount() < SlotCount();
-}
-
-void GameBdAreaStorage::UpdateCountText()
-{
-    if (StorageCountText)
-        StorageCountText->SetText(engine::Format("{0}/{1}", CarCount(), SlotCount()));
-}
-
-void GameBdAreaStorage::Recount()
-{
-    const int before = m_CarCount;
-    m_CarCount = int(WaitingCars().size());
-    if (m_CarCount != before)
-        UpdateCountText();
-}
-
-void GameBdAreaStorage::OnChangeCarState(CarStateType, std::string)
-{
-    Recount();
 }
 
 void GameBdAreaStorage::OnGetNewCar(std::shared_ptr<CarData>)
@@ -158,12 +102,12 @@ void GameBdAreaStorage::OnGetNewCar(std::shared_ptr<CarData>)
 
 void GameBdAreaStorage::ProcessUpdate()
 {
-    PipelineArea::ProcessUpdate();
+    WaitingLot::ProcessUpdate();
     m_TimeCount -= engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
     if (CarCount() < 1 || m_TimeCount > 0 || GameMapSceneManager::SceneLoading() ||
         GameData::CurFtueStep.Get() < FirstFreeStep)
         return;
-    if (WaitingCars().empty())
+    if (Waiting().empty())
         return;
     ReleaseEarliest();
     m_TimeCount = CdTime;
@@ -180,7 +124,7 @@ void GameBdAreaStorage::ReleaseEarliest()
     auto* driver = GameMapSceneManager::Instance;
     if (!room || !bay || !driver || !driver->AutoCarCreater)
         return;
-    std::shared_ptr<CarData> record = WaitingCars().front();
+    std::shared_ptr<CarData> record = Waiting().front();
     const float profit = SelfArea ? SelfArea->GetPropertyValue("Bd_IncomeIncrease", InfoType::SellPrice, true) *
                                         SelfArea->GetProfitMultiplier()
                                   : 0;

@@ -64,8 +64,12 @@ bool PipelineArea::OwnsInfo(const std::string& uniqueId) const
 
 void PipelineArea::OnAreaInfoUpgrade(std::string uniqueId)
 {
-    if (OwnsInfo(uniqueId))
-        UpdateState();
+    if (!OwnsInfo(uniqueId))
+        return;
+    UpdateState();
+    const auto& infos = GameData::Instance().AllBdInfoDic;
+    if (auto it = infos.find(uniqueId); ShowsBayLocks() && it != infos.end() && it->second->AreaId == AreaId)
+        UpdateBayLockModels();
 }
 
 std::string PipelineArea::UnlockedModelPath() const
@@ -76,6 +80,13 @@ std::string PipelineArea::UnlockedModelPath() const
 void PipelineArea::UpdateLockState(int effect)
 {
     GameBdArea::UpdateLockState(effect);
+    ShowModels();
+    if (ShowsBayLocks())
+        UpdateBayLockModels();
+}
+
+void PipelineArea::ShowModels()
+{
     // While an effect runs the base shows the new look when it ends; the models follow the record now.
     if (!SelfArea)
         return;
@@ -163,6 +174,12 @@ std::vector<GameParkingSlot*> PipelineArea::FreeBays() const
     return out;
 }
 
+GameParkingSlot* PipelineArea::FirstFreeBay() const
+{
+    auto free = FreeBays();
+    return free.empty() ? nullptr : free.front();
+}
+
 bool PipelineArea::ServiceSlotFree() const
 {
     return ServerSlot && !ServerSlot->SelfSlot.InUse;
@@ -204,7 +221,7 @@ bool PipelineArea::HandToSell(GameSideCarItem& car)
     GameBdAreaSell* sell = GameBdAreaSell::Instance;
     if (!sell || !sell->CanWork() || !car.CarAction)
         return false;
-    GameParkingSlot* bay = sell->FreeBay();
+    GameParkingSlot* bay = sell->FirstFreeBay();
     auto data = car.CarAction->Data();
     if (!bay || !data)
         return false;

@@ -26,6 +26,8 @@ public:
 
     // A room's free bays (neither locked nor in use, in bay order) and whether its service slot is free.
     std::vector<GameParkingSlot*> FreeRoomBays() const { return FreeBays(); }
+    // The first bay in bay order that is neither locked nor in use, or none.
+    GameParkingSlot* FirstFreeBay() const;
     bool ServiceSlotIsFree() const { return ServiceSlotFree(); }
     // Sends a finished car from this room's service slot to the first free sell bay; false while it must wait.
     bool HandToSell(GameSideCarItem& car);
@@ -34,6 +36,11 @@ public:
     int BdNum(InfoType kind) const;
 
 protected:
+    // The yard and the sell area show a lock model on each closed bay: it follows the area's lock and every
+    // upgrade of one of its items.
+    virtual bool ShowsBayLocks() const { return false; }
+    // The locked model with its marker while locked, else the unlocked model with its points.
+    void ShowModels();
     // Takes the waiting car that came first from the bays into the service slot.
     void IntakeEarliest();
     // The car in the service slot, when it is in the car state asked for.

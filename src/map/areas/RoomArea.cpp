@@ -6,40 +6,44 @@
 #include "engine/core/Format.h"
 #include "engine/nav/NavMesh.h"
 
-namespace room {
-
-std::string ModelPath(const std::string& prefab, int areaIndex)
+void RoomArea::ProcessDestroy()
 {
-    return engine::Format("_Map/{0}_{1:D3}_{2:D2}", prefab, 1, areaIndex + 1);
+    if (engine::NavMesh* mesh = GameRoleAcBase::ActiveNavMesh; mesh && navObstacle_ >= 0)
+        mesh->RemoveObstacle(navObstacle_);
+    navObstacle_ = -1;
+    PipelineArea::ProcessDestroy();
 }
 
-void SetServiceObstacle(int& obstacle, glm::vec3 centre, glm::vec3 size)
+void RoomArea::UpdateState()
+{
+    PipelineArea::UpdateState();
+    SellAddPriceDic.clear();
+    if (SelfArea)
+        for (InfoType kind : work_.kinds)
+            SellAddPriceDic[kind] =
+                SelfArea->GetPropertyValue(GameData::GetPropertyType(kind, SelfArea->Star()), kind, true);
+    RefreshBubbleProgress();
+}
+
+void RoomArea::CreateWorkers()
+{
+    if (RoleWorkers.empty())
+        CreateWorker("_Role/CleanRole", work_.workerName, work_.workerType, 5, 1);
+}
+
+std::string RoomArea::UnlockedModelPath() const
+{
+    return engine::Format("_Map/{0}_{1:D3}_{2:D2}", BdPrefab, 1, AreaIndex + 1);
+}
+
+void RoomArea::UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size)
 {
     engine::NavMesh* mesh = GameRoleAcBase::ActiveNavMesh;
     if (!mesh)
         return;
     const engine::NavObstacle shape{.center = centre, .size = size};
-    if (obstacle < 0 || !mesh->Obstacle(obstacle))
-        obstacle = mesh->AddObstacle(shape);
+    if (navObstacle_ < 0 || !mesh->Obstacle(navObstacle_))
+        navObstacle_ = mesh->AddObstacle(shape);
     else
-        mesh->SetObstacle(obstacle, shape);
+        mesh->SetObstacle(navObstacle_, shape);
 }
-
-void RemoveServiceObstacle(int& obstacle)
-{
-    if (engine::NavMesh* mesh = GameRoleAcBase::ActiveNavMesh; mesh && obstacle >= 0)
-        mesh->RemoveObstacle(obstacle);
-    obstacle = -1;
-}
-
-void FillAdditions(const GameBdArea& room, std::map<InfoType, float>& additions, std::initializer_list<InfoType> kinds)
-{
-    additions.clear();
-    if (!room.SelfArea)
-        return;
-    for (InfoType kind : kinds)
-        additions[kind] =
-            room.SelfArea->GetPropertyValue(GameData::GetPropertyType(kind, room.SelfArea->Star()), kind, true);
-}
-
-} // namespace room

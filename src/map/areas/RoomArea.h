@@ -1,33 +1,95 @@
 #pragma once
-// What a repair room and a clean room share beyond the pipeline skeleton: registration in their kind's list by
-// AreaIndex, a model of their own per room, the obstacle round the car they work on, and the intake of the car
-// that came first.
+// What a repair room and a clean room share beyond the pipeline skeleton: a model of their own per room, the
+// profit addition of each of their work kinds, one worker, the obstacle round the car they work on, and (in
+// `RoomOf`) the list of the rooms of their kind, kept by AreaIndex, from which the next car's room is chosen.
 
 #include "map/areas/PipelineArea.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <map>
+#include <utility>
+#include <vector>
 
-namespace room {
+class RoomArea : public PipelineArea {
+public:
+    // The profit addition per work kind of the room.
+    std::map<InfoType, float> SellAddPriceDic;
 
-// Appends the room and keeps the list ascending by AreaIndex, equal indices in registration order.
+    void ProcessDestroy() override;
+    void UpdateState() override;
+    void CreateWorkers() override;
+    // "_Map/{BdPrefab}_001_{AreaIndex + 1:D2}".
+    std::string UnlockedModelPath() const override;
+
+    // People walking in the room go round the car in its service slot.
+    void UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size);
+
+protected:
+    // The room's work kinds and the one worker it makes.
+    struct Work {
+        std::vector<InfoType> kinds;
+        const char* workerName;
+        int workerType;
+    };
+    explicit RoomArea(Work work) : work_(std::move(work)) {}
+
+private:
+    Work work_;
+    int navObstacle_ = -1;
+};
+
 template <class Room>
-void Register(std::vector<Room*>& rooms, Room* room)
-{
-    if (std::find(rooms.begin(), rooms.end(), room) == rooms.end())
-        rooms.push_back(room);
-    std::stable_sort(rooms.begin(), rooms.end(), [](Room* a, Room* b) { return a->AreaIndex < b->AreaIndex; });
-}
+class RoomOf : public RoomArea {
+public:
+    // Every room of the kind on the map, ascending AreaIndex; rooms of equal index keep their registration order.
+    static inline std::vector<Room*> Instances;
 
-// "_Map/{prefab}_001_{index + 1:D2}".
-std::string ModelPath(const std::string& prefab, int areaIndex);
+    void ProcessDestroy() override
+    {
+        // Destroying any room of a kind empties that kind's whole list: the map is going.
+        Instances = {};
+        RoomArea::ProcessDestroy();
+    }
 
-// Sets the walking obstacle on the service slot; the first call adds it.
-void SetServiceObstacle(int& obstacle, glm::vec3 centre, glm::vec3 size);
-void RemoveServiceObstacle(int& obstacle);
+    void OnSceneInitEvent(VukFramework::SceneId scene) override
+    {
+        auto* self = static_cast<Room*>(this);
+        if (std::find(Instances.begin(), Instances.end(), self) == Instances.end())
+            Instances.push_back(self);
+        std::stable_sort(Instances.begin(), Instances.end(),
+                         [](Room* a, Room* b) { return a->AreaIndex < b->AreaIndex; });
+        RoomArea::OnSceneInitEvent(scene);
+    }
 
-// The profit addition of each work kind: "Bd_IncomeIncrease" over the items of that kind.
-void FillAdditions(const GameBdArea& room, std::map<InfoType, float>& additions, std::initializer_list<InfoType> kinds);
+    static bool AnyCanWork()
+    {
+        return std::any_of(Instances.begin(), Instances.end(), [](Room* r) { return r && r->CanWork(); });
+    }
 
-} // namespace room
+    // The room and bay the next car takes: the first workable room with a free service slot and a free bay;
+    // failing that, the workable room with the most free bays, the earlier room winning ties. A room without a
+    // free bay is never chosen; both none when there is none.
+    static std::pair<Room*, GameParkingSlot*> GetEmptySlot()
+    {
+        constexpr int NoChoice = 2;
+        std::pair<Room*, GameParkingSlot*> choice{nullptr, nullptr};
+        int best = NoChoice;
+        for (Room* room : Instances) {
+            if (!room || !room->CanWork())
+                continue;
+            const auto free = room->FreeRoomBays();
+            if (free.empty())
+                continue;
+            if (room->ServiceSlotIsFree())
+                return {room, free.front()};
+            if (NoChoice - int(free.size()) < best) {
+                choice = {room, free.front()};
+                best = NoChoice - int(free.size());
+            }
+        }
+        return choice;
+    }
+
+protected:
+    using RoomArea::RoomArea;
+};

@@ -1,18 +1,46 @@
 #pragma once
 // What the storage lot and the license office share: cars wait there as records, not in bays, so both count their
-// places and their waiting records the same way, each keeping the counts until its next change.
+// places and their waiting records the same way, keep the counts until the next change of a car's state, and show
+// them on the building as "cars/places".
+
+#include "map/areas/PipelineArea.h"
 
 #include <memory>
 #include <vector>
 
+namespace engine::ui {
+class Text;
+}
 class CarData;
-class PipelineArea;
+enum class CarStateType : int;
 
-namespace WaitingLot {
+class WaitingLot : public PipelineArea {
+public:
+    engine::Ref<engine::ui::Text> StorageCountText;
 
-// The records waiting for the area, in the order of `key`, ties in the car list's order; none without the area.
-std::vector<std::shared_ptr<CarData>> Cars(const PipelineArea* area, int CarData::*key);
-// The area's places, read from its level once and kept in `cache`.
-int Slots(const PipelineArea* area, int& cache);
+    void ProcessStart() override;
+    void ProcessDestroy() override;
+    void UpdateState() override;
+    void UpdateLockState(int effect) override;
 
-} // namespace WaitingLot
+    // The records waiting here, in the lot's own order, ties in the car list's order.
+    std::vector<std::shared_ptr<CarData>> Waiting() const;
+    // The waiting records, counted again when the kept count reads 0.
+    int WaitingCount();
+    // The places, read from the level when the kept number reads 0.
+    int Places();
+    void UpdateCountText();
+
+protected:
+    // `order` is the record's field that decides who leaves first.
+    explicit WaitingLot(int CarData::*order) : order_(order) {}
+    // Counts the waiting records again, and redraws the text when the count moved.
+    void Recount();
+
+private:
+    void OnChangeCarState(CarStateType state, std::string areaId);
+
+    int CarData::*order_;
+    int places_ = 0;
+    int cars_ = 0;
+};
