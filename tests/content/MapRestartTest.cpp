@@ -24,6 +24,7 @@
 #include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdArea.h"
+#include "map/slots/GameDoorControl.h"
 #include "map/slots/GameParkingSlot.h"
 
 #include <cmath>
@@ -92,6 +93,32 @@ protected:
             Run(Step);
         ASSERT_TRUE(GameMapSceneManager::Instance && GameMapSceneManager::Instance->Inited);
     }
+    // Loads the map with one rewarded road car coming, and runs until the check area has taken it in.
+    std::shared_ptr<CarData> TakeInOneCar()
+    {
+        GameData& game = GameData::Instance();
+        for (const auto& [id, model] : game.AllCarConfigDic)
+            if (model->CarStar == 1 && model->UnlockLv <= 1 && model->CanUse()) {
+                game.SetCarLock(id, 3);
+                if (auto book = game.AllCarIllustratedHandbookDic.find(id);
+                    book != game.AllCarIllustratedHandbookDic.end())
+                    book->second->SetLv(1);
+            }
+        GameData::RvCarNum.Set(1);
+        LoadMap();
+        if (!GameMapSceneManager::Instance)
+            return nullptr;
+        // Only the rewarded car comes: the automatic road waits a long while.
+        GameMapSceneManager::Instance->AutoCarCreater->IntervalTime = 1e9f;
+        GameMapSceneManager::Instance->AutoCarCreater->Time = 1e9f;
+        std::shared_ptr<CarData> car;
+        for (float t = 0; t < 120 && !car; t += 1) {
+            Run(1);
+            for (const auto& [key, record] : game.CarSaveData->AllCarDic)
+                car = record;
+        }
+        return car;
+    }
     std::map<std::string, int> booked;
 };
 
@@ -148,24 +175,7 @@ TEST_P(MapRestartTest, TheSavedCarComesBackAndPaysOnce)
 TEST_F(MapRun, OneCarThroughAllSevenAreasPaysEachAreaByItsFormula)
 {
     GameData& game = GameData::Instance();
-    for (const auto& [id, model] : game.AllCarConfigDic)
-        if (model->CarStar == 1 && model->UnlockLv <= 1 && model->CanUse()) {
-            game.SetCarLock(id, 3);
-            if (auto book = game.AllCarIllustratedHandbookDic.find(id); book != game.AllCarIllustratedHandbookDic.end())
-                book->second->SetLv(1);
-        }
-    GameData::RvCarNum.Set(1);
-    LoadMap();
-    // Only the rewarded car comes: the automatic road waits a long while.
-    GameMapSceneManager::Instance->AutoCarCreater->IntervalTime = 1e9f;
-    GameMapSceneManager::Instance->AutoCarCreater->Time = 1e9f;
-
-    std::shared_ptr<CarData> car;
-    for (float t = 0; t < 120 && !car; t += 1) {
-        Run(1);
-        for (const auto& [key, record] : game.CarSaveData->AllCarDic)
-            car = record;
-    }
+    std::shared_ptr<CarData> car = TakeInOneCar();
     ASSERT_TRUE(car) << "the check area took no car in";
     const float profit = car->GetInitProfit();
     Run(900);
@@ -192,6 +202,42 @@ TEST_F(MapRun, OneCarThroughAllSevenAreasPaysEachAreaByItsFormula)
                                             yard->GetProfitMultiplier()));
     EXPECT_TRUE(near(car->GetProfit(5), storage->GetPropertyValue("Bd_IncomeIncrease", InfoType::SellPrice, true) *
                                             storage->GetProfitMultiplier()));
+}
+
+// The same car passes the doors of the repair room, the clean room and the license office on its way in and out:
+// each door rolls up while the car is in its zone and is down again behind it, with no one left counted.
+TEST_F(MapRun, EachRoomDoorOpensForThePassingCarAndClosesBehindIt)
+{
+    std::shared_ptr<CarData> car = TakeInOneCar();
+    ASSERT_TRUE(car) << "the check area took no car in";
+    struct Door {
+        const char* area;
+        GameDoorControl* control = nullptr;
+        engine::Object* shutter = nullptr;
+        bool opened = false;
+    };
+    std::vector<Door> doors = {{"20000"}, {"30000"}, {"60000"}};
+    for (Door& d : doors) {
+        engine::Object* area = GameMapSceneManager::Instance->AreaRoot->FindDeep(std::string("Area_") + d.area);
+        engine::Object* door = area ? area->FindDeep("Door_0") : nullptr;
+        ASSERT_TRUE(door) << d.area;
+        d.control = door->Get<GameDoorControl>();
+        d.shutter = door->Find("Shutter");
+        ASSERT_TRUE(d.control && d.shutter) << d.area;
+        EXPECT_NEAR(d.shutter->transform().LocalScale().y, 1, 1e-3) << d.area << " starts closed";
+    }
+    for (float t = 0; t < 900 && car->State != CarStateType::End; t += Step) {
+        Run(Step);
+        for (Door& d : doors)
+            d.opened = d.opened || d.shutter->transform().LocalScale().y < 0.5f;
+    }
+    ASSERT_EQ(car->State, CarStateType::End);
+    Run(2);
+    for (const Door& d : doors) {
+        EXPECT_TRUE(d.opened) << d.area << " stayed shut before the car";
+        EXPECT_NEAR(d.shutter->transform().LocalScale().y, 1, 1e-3) << d.area << " stayed open behind the car";
+        EXPECT_EQ(d.control->CurTrigerCount, 0) << d.area;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySavedStage, MapRestartTest, ::testing::ValuesIn(Restarts),

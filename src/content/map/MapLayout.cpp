@@ -70,6 +70,20 @@ std::vector<Wall> ThreeWalls(glm::vec2 a, glm::vec2 b)
     return {{{a.x, b.y}, {b.x, b.y}}, {{a.x, a.y}, {a.x, b.y}}, {{b.x, a.y}, {b.x, b.y}}};
 }
 
+// The roller door across the open front between the side walls. Its zone reaches from the lane's kerb to just short
+// of the waiting bays, so that a car going in or out opens it, and a car waiting in a bay or passing along the lane
+// does not.
+DoorLayout FrontDoor(const AreaLayout& a)
+{
+    constexpr float ZoneOut = 1.4f, ZoneIn = 1.6f;
+    const float mid = (a.min.x + a.max.x) / 2;
+    const float width = a.max.x - a.min.x - WallThickness;
+    return {.at = P(mid, a.min.y),
+            .width = width,
+            .zoneCentre = {mid, WallHeight / 2, a.min.y + (ZoneIn - ZoneOut) / 2},
+            .zoneSize = {width, WallHeight, ZoneIn + ZoneOut}};
+}
+
 std::vector<Wall> FourWalls(glm::vec2 a, glm::vec2 b)
 {
     auto walls = ThreeWalls(a, b);
@@ -111,6 +125,7 @@ void LayRoom(AreaLayout& a)
     a.toolPoints.push_back({"ToolPoint_Glass_Work", P(mid - 1.6f, -2)});
     a.toolPoints.push_back({"ToolPoint_Wheel_Work", P(mid + 1.6f, -7.2f)});
     a.walls = ThreeWalls(a.min, a.max);
+    a.doors = {FrontDoor(a)};
 }
 
 void LaySell(AreaLayout& a)
@@ -138,6 +153,7 @@ void LayLicense(AreaLayout& a)
                   P(x + 8, -13.5f), P(x + 9.5f, -16.5f), P(x + 12, LaneZ)};
     a.rolePoints = {P(x + 6, -2.5f), P(x + 10.5f, -2.5f), P(x + 6, -9.5f)};
     a.walls = ThreeWalls(a.min, a.max);
+    a.doors = {FrontDoor(a)};
 }
 
 void LaySide(AreaLayout& a)

@@ -45,6 +45,13 @@ struct Wall {
     glm::vec2 from, to;
 };
 
+// A door across a room's open front, and the zone about it: whoever walks or drives through the zone opens it.
+struct DoorLayout {
+    glm::vec3 at{0}; // the foot of the opening, in its middle
+    float width = 0; // across the opening
+    glm::vec3 zoneCentre{0}, zoneSize{0};
+};
+
 struct AreaLayout {
     std::string id;
     PlotKind kind = PlotKind::Yard;
@@ -55,6 +62,7 @@ struct AreaLayout {
     std::vector<glm::vec3> rolePoints;
     std::vector<NamedPoint> toolPoints;
     std::vector<Wall> walls;
+    std::vector<DoorLayout> doors;
     Path customerNode; // sell: 0 entry, 1 appearance, 2-5 strolls
     Path customerExit;
 
@@ -80,6 +88,10 @@ inline constexpr float LaneZ = -18;
 inline constexpr float DriveX = 0;
 inline constexpr float BackLaneZ = 42;
 } // namespace Streets
+
+// Walls stand this high, and the doors in them fill the openings to this height.
+inline constexpr float WallHeight = 2.2f;
+inline constexpr float WallThickness = 0.5f;
 
 // Car footprint used for bays and for keeping routes clear of parked cars.
 inline constexpr float CarLength = 4.5f;

@@ -27,6 +27,7 @@
 #include "map/areas/GameBdAreaRole.h"
 #include "map/areas/GameBdAreaSell.h"
 #include "map/areas/GameBdAreaStorage.h"
+#include "map/slots/GameDoorControl.h"
 #include "map/slots/GameParkingSlot.h"
 #include "map/slots/GameQueControl.h"
 
@@ -138,6 +139,27 @@ void WireBays(GameBdArea& area, Object& o, const AreaLayout& a)
         }
 }
 
+// Each door's zone, and the shutter it rolls up and down: open, it is squashed into its housing.
+void WireDoors(Object& o, const AreaLayout& a)
+{
+    constexpr float RolledUp = 0.06f, RollSeconds = 0.3f;
+    Object* built = o.Find(UnlockedRoot);
+    for (size_t i = 0; built && i < a.doors.size(); ++i) {
+        Object* door = built->Find("Door_" + std::to_string(i));
+        Object* shutter = door ? door->Find("Shutter") : nullptr;
+        if (!shutter)
+            continue;
+        const DoorLayout& d = a.doors[i];
+        door->Add<BoxCollider>(d.zoneCentre - d.at, d.zoneSize).isTrigger = true;
+        auto& control = door->Add<GameDoorControl>();
+        control.DoorArray.push_back({.DoorModel = shutter,
+                                     .AnimTime = RollSeconds,
+                                     .EnableMove = false,
+                                     .OpenScale = {1, RolledUp, 1},
+                                     .EnableRotate = false});
+    }
+}
+
 void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
 {
     area.Type = TypeOf(a.kind);
@@ -190,6 +212,7 @@ void WireAreas(Object& areas)
         if (!o)
             continue;
         const int index = a.kind == PlotKind::Repair ? repairIndex++ : a.kind == PlotKind::Clean ? cleanIndex++ : 0;
+        WireDoors(*o, a);
         GameBdArea* area = AddArea(*o, a, index);
         if (!area) {
             ShowRecordFace(*o, a);

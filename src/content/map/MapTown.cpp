@@ -1,5 +1,6 @@
 #include "content/map/MapTown.h"
 
+#include "content/kit/Piece.h"
 #include "content/map/MapLayout.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
@@ -14,8 +15,6 @@ namespace {
 using namespace engine;
 using ui::Hex;
 
-constexpr float WallHeight = 2.2f;
-constexpr float WallThickness = 0.5f;
 constexpr float CapHeight = 0.3f;
 constexpr float GroundSize = 520;
 
@@ -62,6 +61,15 @@ public:
         Put("Post", meshkit::RoundedCylinder(r, h, r * 0.3f, 8, 1), at + glm::vec3(0, h / 2, 0), c);
     }
     void Ball(glm::vec3 at, float r, glm::vec4 c) const { Put("Ball", meshkit::Sphere(r, 6, 10), at, c); }
+    // An object that moves, and so is not merged: it gets a child of its own that carries the shape.
+    Object& Moving(const std::string& name, glm::vec3 at, const char* part, const MeshBuilder& shape,
+                   glm::vec3 local) const
+    {
+        Object& o = Object::Create(name, parent_);
+        o.transform().SetPosition(at);
+        kit::Piece(o, part, shape, local, std::nullopt, material_);
+        return o;
+    }
 
 private:
     Object* parent_;
@@ -127,6 +135,27 @@ void Walls(const Dresser& d, const AreaLayout& a, glm::vec4 accent, float height
         const glm::vec3 cap = glm::vec3(size.x, CapHeight, size.z) +
                               (size.x > size.z ? glm::vec3(0.1f, 0, 0.2f) : glm::vec3(0.2f, 0, 0.1f));
         d.Box({mid.x, height, mid.y}, cap, accent);
+    }
+}
+
+// A roller door: a housing over the opening, and the shutter that hangs from it, drawn down to the ground while
+// closed. The shutter's origin is at its top, so that opening it is a squash toward the housing.
+void Doors(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    constexpr float SlatHeight = 0.22f, Depth = 0.08f, Housing = 0.42f;
+    for (size_t i = 0; i < a.doors.size(); ++i) {
+        const DoorLayout& door = a.doors[i];
+        d.Box(door.at + glm::vec3(0, WallHeight - 0.05f, 0), {door.width + WallThickness, Housing, 0.6f}, accent);
+        MeshBuilder shutter;
+        const int slats = int(std::ceil(WallHeight / SlatHeight));
+        for (int k = 0; k < slats; ++k)
+            shutter.Append(meshkit::BevelBox({door.width - 0.06f, SlatHeight - 0.035f, Depth}, 0.03f, 1),
+                           glm::translate(glm::mat4(1), {0, -SlatHeight * (k + 0.5f), 0}),
+                           k % 2 ? glm::vec4(Hex("#E4E9EF")) : glm::vec4(Hex("#D3DAE3")));
+        // The bottom rail with its handle, in the plot's colour.
+        shutter.Append(meshkit::BevelBox({door.width - 0.06f, 0.14f, Depth + 0.06f}, 0.03f, 1),
+                       glm::translate(glm::mat4(1), {0, -WallHeight + 0.07f, 0}), accent);
+        d.Moving("Door_" + std::to_string(i), door.at, "Shutter", shutter, {0, WallHeight, 0});
     }
 }
 
@@ -305,6 +334,7 @@ void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         d.Flat(a.service[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1.6f, CarLength + 1},
                glm::mix(accent, Paint, 0.6f));
     Walls(d, a, accent, WallHeight);
+    Doors(d, a, accent);
     switch (a.kind) {
     case PlotKind::Repair: DressRepair(d, a, accent); break;
     case PlotKind::Clean: DressClean(d, a, accent); break;

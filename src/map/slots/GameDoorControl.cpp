@@ -1,6 +1,7 @@
 #include "map/slots/GameDoorControl.h"
 
 #include "actors/people/GameRoleAcBase.h"
+#include "car/GameSideCarItem.h"
 #include "engine/core/Ease.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
@@ -23,9 +24,13 @@ void Pose(const DoorData& door, glm::vec3 pos, glm::vec3 scale, glm::vec3 euler)
         engine::tween::LocalRotate(t, euler, door.AnimTime).SetEase(engine::Ease::InOutQuad);
 }
 
-bool IsPerson(const engine::Collider& c)
+// People count by their body box; a car by its solid body only, not by the small trigger spots on it, so that one
+// car is one passer.
+bool Passes(const engine::Collider& c)
 {
-    return c.object().GetInParent<GameRoleAcBase>() != nullptr;
+    if (c.object().GetInParent<GameRoleAcBase>())
+        return true;
+    return !c.isTrigger && c.object().GetInParent<GameSideCarItem>();
 }
 
 } // namespace
@@ -60,16 +65,21 @@ void GameDoorControl::OnStart()
 
 void GameDoorControl::OnTriggerEnter(engine::Collider& other)
 {
-    if (!IsPerson(other))
+    if (!Passes(other))
         return;
+    inside_.push_back(&other);
     CurTrigerCount = std::max(0, CurTrigerCount + 1);
     OpenAll();
 }
 
 void GameDoorControl::OnTriggerExit(engine::Collider& other)
 {
-    if (!IsPerson(other))
+    // Told by the contact, not by what the object is now: one that is being destroyed in the zone has lost its
+    // actor already, and must still be let out.
+    auto it = std::find(inside_.begin(), inside_.end(), &other);
+    if (it == inside_.end())
         return;
+    inside_.erase(it);
     if (CurTrigerCount <= 1) {
         CurTrigerCount = 0;
         CloseAll();

@@ -1,5 +1,6 @@
 #pragma once
-// Doors that open while people walk through a trigger zone; cars and other objects do not count.
+// Doors that open while people walk or cars drive through a trigger zone, and close behind the last of them; other
+// objects do not count.
 
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene/Component.h"
@@ -26,7 +27,7 @@ public:
     std::vector<DoorData> DoorArray;
     int CurTrigerCount = 0;
 
-    // The zone's trigger callbacks; only people actors count.
+    // The zone's trigger callbacks; only people actors and cars count.
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -36,4 +37,7 @@ protected:
 private:
     void OpenAll() const;
     void CloseAll() const;
+
+    // The colliders counted in, so that each is counted out once, whatever it has become by then.
+    std::vector<const engine::Collider*> inside_;
 };
