@@ -45,7 +45,6 @@ constexpr float TopRowY = -96;
 constexpr float SlideAway = 480;
 constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
 constexpr const char* SpecialButtonPath = "_Hud/SpecialBtn_{0}";
-constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
 
 RectTransform& Anchored(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
 {
@@ -87,7 +86,7 @@ RectTransform& Region(RectTransform& hud, const char* name, glm::vec2 anchor, gl
 }
 
 // The level: a rosette with the number, and the bar of the level's experience beside it. A tap opens the level
-// tips, when the game has them.
+// tips.
 void LevelWidget(RectTransform& hud)
 {
     auto& root = Region(hud, UiRegion::Exp, {0, 1}, {192, TopRowY}, {330, 132}, {0, SlideAway});
@@ -115,14 +114,9 @@ void LevelWidget(RectTransform& hud)
     widget.levelTxt = widget.RichLevelTxt = &number;
     widget.RootObj = &badge.object();
 
-    auto& button = root.object().Add<VukFramework::VukCommButtonView>();
-    button.buttonName = "LevelBtn";
+    // The map's driver hears the click by the button's name and opens the tips, once however often it is tapped.
+    root.object().Add<VukFramework::VukCommButtonView>().buttonName = "ExpBtn";
     root.object().Add<ui::Image>().SetColor(glm::vec4(0));
-    if (Resources::HasTemplate(LevelTipsPopup))
-        button.OnClickAc.Add(&widget, [] {
-            if (auto* dialogs = VukFramework::VukDialogManager::Instance)
-                dialogs->CreateNewDialog(LevelTipsPopup);
-        });
 }
 
 void CurrencyBars(RectTransform& hud)
