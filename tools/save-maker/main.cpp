@@ -1,10 +1,13 @@
 // Writes a sample save into a folder, ready for `dunmere-play --from`:
 //
 //     save-maker opening tests/saves/opening
+//     save-maker midgame tests/saves/midgame
 //     save-maker full tests/saves/full
 //
-// "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "full" is a level-14
-// dealership with every area built, every model known and a lot full of cars at every stage.
+// "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
+// dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
+// businesses opened and the plant still shut. "full" is a level-14 dealership with every area built, every model
+// known and a lot full of cars at every stage.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -17,6 +20,7 @@
 #include "data/car/CarData.h"
 #include "data/car/CarIllustratedHandbook.h"
 #include "data/records/SlotSaveData.h"
+#include "data/rental/ByworkData.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -63,6 +67,82 @@ void BuildEverything()
     VukFramework::VukKeys::SetCurrency("Cash", FullCash);
 }
 
+constexpr int MidLevel = 5;
+
+// Buys the area's next `steps` upgrade steps as the upgrade popup does: each step is the item row with the next
+// order; completing a level row raises the area level, and a row of a higher star raises the star. Stops at a step
+// the dealer level does not allow yet.
+void BuySteps(const BdArea& area, int steps)
+{
+    const auto config = area.Config();
+    if (!config)
+        return;
+    for (int s = 0; s < steps; ++s) {
+        const auto level = config->GetBdAreaLv(area.Lv());
+        if (!level || GameData::Level.Get() < level->LimitLv)
+            return;
+        std::shared_ptr<BdInfo> next;
+        int nextOrder = 0;
+        for (const auto& info : area.BdInfos)
+            if (auto items = info->Config())
+                if (auto row = items->GetBdLv(info->Lv()); row && items->GetBdLv(info->Lv() + 1) &&
+                                                           row->Order > area.CurOrder() &&
+                                                           (!next || row->Order < nextOrder)) {
+                    next = info;
+                    nextOrder = row->Order;
+                }
+        if (!next)
+            return;
+        area.SetCurOrder(nextOrder);
+        next->SetLv(next->Lv() + 1);
+        next->SetStarLv(next->StarLv() + 1);
+        if (area.CurOrder() < level->LevelNum)
+            continue;
+        if (area.Lv() < int(config->BdAreaLvDic.size()))
+            area.SetLv(level->Lv + 1);
+        if (area.Star() < int(level->SelfStar)) {
+            area.SetStar(area.Star() + 1);
+            for (const auto& info : area.BdInfos)
+                info->SetStarLv(0);
+        }
+    }
+    for (const auto& info : area.BdInfos)
+        info->RefreshSlotsState();
+}
+
+// Some hours on: the storage area, the second repair and clean rooms and the plates opened, the first areas upgraded
+// part way, the coffee bar and the snack stand open, the plant and the later rooms still shut; the models up to the
+// dealer level known.
+void BuildMidgame()
+{
+    GameData& game = GameData::Instance();
+    GameData::Level.Set(MidLevel);
+    VukFramework::VukKeys::SetCurrency("Level", MidLevel);
+    for (const char* id : {"50000", "21000", "60000", "31000"})
+        if (const auto& area = game.AllBdAreaDic.at(id); area->IsLock()) {
+            area->SetLv(1);
+            area->SetStar(1);
+        }
+    const std::pair<const char*, int> upgrades[] = {{"10000", 6}, {"20000", 5}, {"30000", 5}, {"40000", 6},
+                                                    {"50000", 2}, {"21000", 2}, {"60000", 2}, {"90000", 3}};
+    for (const auto& [id, steps] : upgrades)
+        BuySteps(*game.AllBdAreaDic.at(id), steps);
+    for (const char* id : {"104000", "100000"})
+        if (auto it = game.AllByworkDataDic.find(id); it != game.AllByworkDataDic.end() && it->second->IsLock())
+            it->second->SetLv(1);
+    for (const auto& [id, model] : game.AllCarConfigDic) {
+        if (model->UnlockLv > MidLevel || model->CarStar > 2 || !model->CanUse())
+            continue;
+        game.SetCarLock(id, 3);
+        if (auto book = game.AllCarIllustratedHandbookDic.find(id); book != game.AllCarIllustratedHandbookDic.end())
+            if (book->second->Lv() < 1)
+                book->second->SetLv(1);
+    }
+    VukFramework::VukKeys::SetCurrency("Cash", 48000);
+    VukFramework::VukKeys::SetCurrency("Gem", 120);
+    VukFramework::VukKeys::SetCurrency("Steel", 35);
+}
+
 // A car of a model of the given star, owned and standing at a stage.
 std::shared_ptr<CarData> Car(int star, CarStateType state, const std::string& areaId, int bay)
 {
@@ -80,6 +160,22 @@ std::shared_ptr<CarData> Car(int star, CarStateType state, const std::string& ar
 
 // A busy lot: cars waiting and finished in the yard, waiting at storage, in every room's bays and service slots,
 // on sale with their timers and waiting for their plates.
+// A lot at work: cars in the yard, waiting at storage, in the rooms and on sale.
+void FillTheMidgameLot()
+{
+    GameData& game = GameData::Instance();
+    for (int bay = 0; bay < 3; ++bay)
+        Car(1, bay == 0 ? CarStateType::EndToArea : CarStateType::WaitToArea, "10000", bay);
+    Car(2, CarStateType::WaitToArea, "50000", -1);
+    Car(1, CarStateType::OnArea, "20000", -1);
+    Car(2, CarStateType::WaitToArea, "21000", 0);
+    Car(1, CarStateType::OnArea, "30000", -1);
+    for (int bay = 0; bay < 2; ++bay) {
+        Car(1 + bay, bay == 0 ? CarStateType::OnArea : CarStateType::WaitToArea, "40000", bay);
+        game.SlotSaveData->SellTimeDic["40003_" + std::to_string(bay)] = bay == 0 ? 0 : 12;
+    }
+}
+
 void FillTheLot()
 {
     GameData& game = GameData::Instance();
@@ -112,7 +208,9 @@ int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening or full")->required()->check(CLI::IsMember({"opening", "full"}));
+    cli.add_option("kind", kind, "opening, midgame or full")
+        ->required()
+        ->check(CLI::IsMember({"opening", "midgame", "full"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -125,6 +223,10 @@ int main(int argc, char** argv)
     GameData& game = GameData::Instance();
     game.InitGameOrStop();
     app::ApplyOpeningState();
+    if (kind == "midgame") {
+        BuildMidgame();
+        FillTheMidgameLot();
+    }
     if (kind == "full") {
         BuildEverything();
         FillTheLot();
