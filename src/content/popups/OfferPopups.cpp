@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/HorizontalLayout.h"
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
@@ -46,12 +47,17 @@ Showcase OfferShowcase(RectTransform& body)
     auto& stage = kit::Box(body, "Showcase", {360, 300});
     PlacedPicture(stage, "Kit/Glow", {0, 0}, 440).raycastTarget = false;
     parts.picture = &PlacedPicture(stage, "Icons/Cash", {0, 0}, 220);
+    // The card lays out the award itself, so that an offer without an award hides the whole card with the amount's
+    // parent.
     auto& card = kit::Card(body, {520, 132});
     card.object().SetName("AwardCard");
-    auto& row = kit::Row(card, {480, 120}, 2 * kit::Step);
-    parts.award = &kit::Picture(row, "Icons/Cash", 96);
+    auto& row = card.object().Add<ui::HorizontalLayout>();
+    row.spacing = 2 * kit::Step;
+    row.controlWidth = row.controlHeight = false;
+    row.childAlignment = ui::Alignment::MiddleCenter;
+    parts.award = &kit::Picture(card, "Icons/Cash", 96);
     parts.amount = &kit::Literal(
-        row, "", {.size = 72, .color = palette::Confirm, .black = true, .box = {300, 100}, .outline = true});
+        card, "", {.size = 72, .color = palette::Confirm, .black = true, .box = {300, 100}, .outline = true});
     parts.amount->SetAlignment(engine::TextAlign::Left);
     parts.awardCard = &card;
     return parts;
