@@ -169,38 +169,47 @@ void BuildOfferColumn(engine::Object& root)
     }
 }
 
-// The dealer sale: a card over the bottom-left corner with the offer, its countdown and the video button, or,
-// while a sale runs, the cars sold over the cars covered.
+// The dealer sale over the bottom-left corner: a small card with the car and the sale's name, or while a sale runs
+// the cars sold over the cars covered; under it, while the offer stands, a second card with what it does, the video
+// button, its countdown and its close button.
 void BuildSaleWidget(engine::Object& root)
 {
+    // The manager places it by its bottom-left corner, so that the whole widget stands on the screen.
     auto& rect = root.Add<RectTransform>();
     rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetSize({300, 300});
+    rect.SetPivot({0, 0});
+    rect.SetSize({320, 400});
     auto& sale = root.Add<GameSellRvEvent>();
-    auto& card = kit::Card(rect, {280, 300});
-    PlacedPicture(card, "Kit/Glow", {0, 70}, 200).raycastTarget = false;
-    PlacedPicture(card, "Icons/BuyCarCard", {0, 70}, 110).raycastTarget = false;
-    sale.NameText = &PlacedLabel(card, "", {0, 136}, {260, 48}, {.size = 34, .black = true});
 
-    auto& panel = kit::Box(card, "UiRoot", {280, 180});
-    panel.SetAnchoredPosition({0, -60});
+    auto& head = kit::Card(rect, {300, 160});
+    head.SetAnchoredPosition({0, 115});
+    PlacedPicture(head, "Kit/Glow", {0, -18}, 170).raycastTarget = false;
+    PlacedPicture(head, "Icons/BuyCarCard", {0, -18}, 96).raycastTarget = false;
+    sale.NameText = &PlacedLabel(head, "", {0, 52}, {280, 44}, {.size = 34, .black = true});
+
+    auto& panel = kit::Card(rect, {300, 230});
+    panel.object().SetName("UiRoot");
+    panel.SetAnchoredPosition({0, -90});
     sale.UiRoot = &panel.object();
-    auto& content = PlacedLabel(panel, "", {0, 42}, {260, 72}, {.size = 26, .color = palette::SoftInk});
+    auto& content = PlacedLabel(panel, "", {-22, 62}, {230, 64}, {.size = 26, .color = palette::SoftInk});
     content.SetWrap(true);
     sale.ContentText = &content;
     auto video = kit::VideoButton(panel, "SaleRvBtn", "txt_popup_rv_sale_go",
-                                  {.size = {240, 96}, .make = kit::Make<VukAdsBtnRv>});
+                                  {.size = {240, 84}, .make = kit::Make<VukAdsBtnRv>});
     auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
     rv.RvTicketRoot = &video.badge->object();
     rv.RvTicketText = video.tickets;
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -38});
+    video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -14});
     sale.RvBtn = &rv;
     sale.NoBtnText = video.button->object().GetInChildren<ui::Text>();
     sale.SecondText =
-        &PlacedLabel(panel, "", {0, -104}, {260, 40}, {.size = 28, .color = palette::Shortage, .black = true});
-    auto& close = kit::CloseButton(card);
+        &PlacedLabel(panel, "", {0, -86}, {270, 36}, {.size = 28, .color = palette::Shortage, .black = true});
+    // A small close button on the card's corner, clear of the text.
+    auto& close = kit::CloseButton(panel);
+    auto& closeRect = *close.object().Get<RectTransform>();
+    closeRect.SetSize({64, 64});
+    closeRect.SetAnchoredPosition({-14, -14});
     close.OnClickAc.Add(&sale, [s = &sale] { s->OnCloseClick(); });
-    close.object().SetParent(&panel.object(), true);
 }
 
 } // namespace
