@@ -747,8 +747,7 @@ void FlyCashFrom(glm::vec3 world)
     auto* bar = VukFramework::VukCurrencyBarControl::GetCurrencyBar("Cash");
     if (driver && driver->CameraPinch && driver->CameraPinch->Camera() && bar && bar->IconTrans)
         VukFramework::ComFlyIconTool::FlyIcon(
-            VukFramework::FlyEffects::AssetIcon("Cash"),
-            VukFramework::FlyEffects::FromScene(*driver->CameraPinch->Camera(), world),
+            "Icons/Cash", VukFramework::FlyEffects::FromScene(*driver->CameraPinch->Camera(), world),
             bar->IconTrans->transform().Position(), false);
 }
 } // namespace
