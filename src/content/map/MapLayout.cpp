@@ -187,12 +187,12 @@ void LayShow(AreaLayout& a)
 {
     const float cx = (a.min.x + a.max.x) / 2;
     const auto bay = [&a](glm::vec3 at, float yaw) {
-        Path view = {at + glm::vec3(-1.6f, 0, -3.4f), at + glm::vec3(0, 0, -3.7f), at + glm::vec3(1.6f, 0, -3.4f)};
+        Path view = {at + glm::vec3(-1.8f, 0, -2.9f), at + glm::vec3(0, 0, -3.1f), at + glm::vec3(1.8f, 0, -2.9f)};
         a.bays.push_back({at, yaw, view});
     };
     for (int i = 0; i < 3; ++i)
-        bay(P(cx - 4.2f + 4.2f * i, a.min.y + 5.2f), 180);
-    bay(P(cx, a.max.y - 4.2f), 150);
+        bay(P(cx - 4.2f + 4.2f * i, a.min.y + 3.4f), 180);
+    bay(P(cx, a.max.y - 3.6f), 150);
     a.legendBays = 1;
     a.walls = ThreeWalls(a.min, a.max);
 }

@@ -418,9 +418,9 @@ void DressShow(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
             d.Box(bay.at + glm::vec3(1.7f, 0.75f, -CarLength / 2 - 0.2f), {0.7f, 0.45f, 0.06f}, accent);
             continue;
         }
-        d.Put("Turntable", meshkit::RoundedCylinder(3.3f, 0.3f, 0.08f, 28, 1), bay.at + glm::vec3(0, 0.15f, 0),
+        d.Put("Turntable", meshkit::RoundedCylinder(3.f, 0.3f, 0.08f, 28, 1), bay.at + glm::vec3(0, 0.15f, 0),
               Hex("#DCE3EC"));
-        d.Put("Ring", meshkit::RoundedCylinder(3.45f, 0.12f, 0.04f, 28, 1), bay.at + glm::vec3(0, 0.06f, 0),
+        d.Put("Ring", meshkit::RoundedCylinder(3.15f, 0.12f, 0.04f, 28, 1), bay.at + glm::vec3(0, 0.06f, 0),
               Hex("#FFB627"));
         // The covered car: a draped shape with a bow on top.
         const Turned t{d, bay.at + glm::vec3(0, 0.3f, 0), bay.yaw};
@@ -432,7 +432,7 @@ void DressShow(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         for (float side : {-1.f, 1.f})
             d.Ball(t({side * 0.35f, 1.68f, -0.2f}), 0.2f, Hex("#FFC83D"));
         for (int i = 0; i < 5; ++i) { // the velvet rope in front
-            const glm::vec3 post = bay.at + glm::vec3(-3.4f + 1.7f * i, 0, -3.4f);
+            const glm::vec3 post = bay.at + glm::vec3(-3.4f + 1.7f * i, 0, -3.3f);
             d.Post(post, 0.06f, 0.9f, Hex("#FFB627"));
             d.Ball(post + glm::vec3(0, 0.95f, 0), 0.09f, Hex("#FFB627"));
             if (i < 4)
@@ -511,10 +511,10 @@ void DressAuction(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     d.Put("Turntable", meshkit::RoundedCylinder(2.7f, 0.2f, 0.06f, 24, 1), block + glm::vec3(0, 0.1f, 0), Steel);
     ParkedCar(d, block + glm::vec3(0, 0.2f, 0), 120, Hex("#FFB627"));
     // Rows of chairs facing the stage, with paddles on some seats.
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 4; ++row)
         for (float side : {-1.f, 1.f})
-            for (int i = 0; i < 2; ++i) {
-                const glm::vec3 at{c.x + side * (1.6f + 1.1f * float(i)), 0, a.min.y + 2.2f + 2 * float(row)};
+            for (int i = 0; i < 3; ++i) {
+                const glm::vec3 at{c.x + side * (1.5f + 1.05f * float(i)), 0, a.min.y + 2 + 1.7f * float(row)};
                 Chair(d, at, 0, row % 2 ? Hex("#B23A48") : accent, false);
                 if ((row + i) % 2 == 0)
                     d.Box(at + glm::vec3(0, 0.5f, 0.05f), {0.3f, 0.02f, 0.3f}, Paint);
