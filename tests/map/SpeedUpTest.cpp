@@ -4,10 +4,13 @@
 
 #include "MapFixture.h"
 #include "actors/people/GameRoleAcWorker.h"
+#include "data/building/SpecialEmployee.h"
+#include "data/car/CarDealerLever.h"
 #include "data/config/GameConfig.h"
 #include "data/state/GameSavedState.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sequence.h"
+#include "flow/GameExpControl.h"
 #include "flow/SceneController.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
@@ -150,6 +153,100 @@ TEST_F(SpeedUpTest, TheRewardedSpeedUpRunsItsMinutesAcrossARestartAndEnds)
         Restart(0);
         EXPECT_FALSE(driver->RvRunning());
     }
+}
+
+class RestWorkerTest : public SpeedUpTest {
+protected:
+    void SetUp() override
+    {
+        SpeedUpTest::SetUp();
+        Record("10000")->SetLv(1);
+        auto& yard = MakeArea<GameBdArea>("10000", AreaType::CollectionArea);
+        yard.OnSceneInitEvent(VukFramework::SceneId::Map);
+        auto& o = engine::Object::Create("Worker", &yard.object());
+        worker = &o.Add<GameRoleAcWorker>();
+        worker->TargetArea = &yard;
+        worker->SelfType = RoleType::CollectionWorker;
+        worker->CreateIndex = 1;
+        worker->SetState(RoleState::FindPoint);
+        yard.RoleWorkers.emplace_back(worker);
+        driver->GameBdAreas = {&yard};
+        area = &yard;
+    }
+    // Long enough for the longest draw of the rest delay.
+    void WaitForRest() { Run(GameMapSceneManager::RestDelayMinutesMax * 60 + 2); }
+    static float Cash() { return VukKeys::GetCurrency("Cash"); }
+    GameRoleAcWorker* worker = nullptr;
+    GameBdArea* area = nullptr;
+};
+
+TEST_F(RestWorkerTest, AWorkerRestsOnlyFromTheEventsLevelAndWhileHisAreaHasNoEmployee)
+{
+    GameData::Level.Set(int(GameConfig::Instance()->RestEventUnlockLevel) - 1);
+    WaitForRest();
+    EXPECT_EQ(worker->CurState, RoleState::FindPoint);
+
+    // The yard's own employee hired: its worker never rests either.
+    GameData::Level.Set(int(GameConfig::Instance()->RestEventUnlockLevel));
+    const auto employee = GameData::Instance().AllSpecialEmployeeDic.at(area->SelfArea->LinkEmployeeId);
+    employee->SetLv(1);
+    WaitForRest();
+    EXPECT_EQ(worker->CurState, RoleState::FindPoint);
+
+    employee->SetLv(0);
+    WaitForRest();
+    EXPECT_EQ(worker->CurState, RoleState::Rest);
+    EXPECT_EQ(GameSavedState::RestWorkerArea.Get(), "10000");
+    EXPECT_EQ(GameSavedState::RestWorkerIndex.Get(), 1);
+}
+
+// The tap pays once, within the level's range, and the worker goes back to what he was doing; a second tap, or the
+// rewarded speed-up after it, pays nothing more.
+TEST_F(RestWorkerTest, TheRestingWorkersTapPaysOnceAndWakesHim)
+{
+    WaitForRest();
+    ASSERT_EQ(worker->CurState, RoleState::Rest);
+    const float before = Cash();
+    worker->RestClick();
+    const float paid = Cash() - before;
+    const CarDealerLever& row = GameExpControl::GetLevelGld(0);
+    const float base = GameConfig::Instance()->RestEventBaseReward;
+    EXPECT_GE(paid, row.EventMinFacter * base - 1);
+    EXPECT_LE(paid, row.EventMaxFacter * base + 1);
+    EXPECT_EQ(worker->CurState, RoleState::FindPoint);
+    EXPECT_FALSE(driver->RestWorker);
+    EXPECT_EQ(GameSavedState::RestWorkerIndex.Get(), 0);
+
+    worker->RestClick();
+    driver->GrantRvAccelerate(0);
+    EXPECT_EQ(Cash(), before + paid);
+}
+
+// A worker chosen while busy with a car is left to his job when the rewarded speed-up ends the event: he keeps his
+// state, nothing is paid, and the map forgets him.
+TEST_F(RestWorkerTest, ABusyChosenWorkerKeepsHisJobWhenTheEventEnds)
+{
+    worker->SetState(RoleState::Working);
+    driver->SetRestWorker(*worker);
+    Run(2);
+    EXPECT_EQ(worker->CurState, RoleState::Working);
+    const float before = Cash();
+    driver->GrantRvAccelerate(0);
+    EXPECT_EQ(worker->CurState, RoleState::Working);
+    EXPECT_EQ(Cash(), before);
+    EXPECT_FALSE(driver->RestWorker);
+    EXPECT_EQ(GameSavedState::RestWorkerArea.Get(), "");
+}
+
+// The chosen worker is saved; after a restart the map finds him again by his area and number, without drawing
+// another.
+TEST_F(RestWorkerTest, TheChosenWorkerIsFoundAgainAfterARestart)
+{
+    GameSavedState::RestWorkerArea.Set("10000");
+    GameSavedState::RestWorkerIndex.Set(1);
+    Run(2);
+    EXPECT_EQ(driver->RestWorker.Get(), worker);
+    EXPECT_EQ(worker->CurState, RoleState::Rest);
 }
 
 } // namespace
