@@ -373,10 +373,10 @@ void RegisterHandTip()
         tap.PointList = {glm::vec3(1), glm::vec3(0.86f), glm::vec3(1)};
         tap.AnimTimeRangeList = {{0.25f, 0.25f}, {0.25f, 0.25f}, {0.3f, 0.3f}};
         tap.StayTimeRangeList = {{0, 0}, {0, 0}, {0.2f, 0.2f}};
-        auto& note = Anchored(rect, "Text", {0.5f, 0.5f}, {60, -280}, {420, 84});
+        auto& note = Anchored(rect, "Text", {0.5f, 0.5f}, {60, -280}, {300, 108});
         Sprite(note, "Hud/TipBack", true).raycastTarget = false;
-        kit::Label(note, "txt_rest_worker_hint",
-                   {.size = 32, .color = palette::White, .black = true, .box = {400, 60}});
+        kit::Label(note, "txt_rest_worker_hint", {.size = 30, .color = palette::White, .black = true, .box = {276, 96}})
+            .SetWrap(true);
         note.object().SetActive(false);
     });
 }

@@ -9,6 +9,7 @@
 #include "flow/SceneController.h"
 #include "framework/SceneId.h"
 #include "framework/VukEvents.h"
+#include "framework/fly/FlyEffects.h"
 #include "framework/popup/VukDialogManager.h"
 
 using namespace engine;
@@ -91,7 +92,7 @@ void HandTipController::CheckHandTip()
     if (eventShown && ShowEventHand.Get() < EventHandTimes) {
         ShowUIHand(EventHand, HintSeconds);
         if (Object* note = HandText()) {
-            note->transform().SetLocalPosition(EventNote);
+            VukFramework::FlyEffects::PlaceLocal(*note, EventNote);
             note->SetActive(true);
         }
     } else if (RewardTaskFinish() && ShowTaskHand.Get() <= 0) {
@@ -108,12 +109,12 @@ void HandTipController::ShowUIHand(int state, float hideDelay)
     if (state == TaskHand) {
         TargetUi = TaskShake();
         if (finger)
-            finger->transform().SetLocalPosition(TaskFinger);
+            VukFramework::FlyEffects::PlaceLocal(*finger, TaskFinger);
     } else if (state == EventHand) {
         if (GameManager::Instance)
             TargetUi = GameManager::Instance->WorkerEventBtn;
         if (finger)
-            finger->transform().SetLocalPosition(EventFinger);
+            VukFramework::FlyEffects::PlaceLocal(*finger, EventFinger);
     } else {
         return;
     }
@@ -128,7 +129,9 @@ void HandTipController::ShowHandTips(float hideDelay)
     if (!HandTip)
         return;
     if (TargetUi)
-        HandTip->transform().SetPosition(TargetUi->transform().Position());
+        if (Object* parent = HandTip->Parent())
+            VukFramework::FlyEffects::PlaceLocal(
+                *HandTip, parent->transform().InverseTransformPoint(TargetUi->transform().Position()));
     CanShowHandTip = true;
     HandTip->SetActive(true);
     Ref<HandTipController> self = this;
