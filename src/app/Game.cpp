@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "actors/ActorHooks.h"
+#include "actors/people/GameRoleAcSpecialWroker.h"
 #include "actors/people/RoleEnums.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
@@ -26,6 +27,7 @@
 #include "framework/popup/VukPopupBase.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "map/GameMapSceneManager.h"
+#include "map/MapHooks.h"
 #include "services/ads/MediationAdControl.h"
 #include "services/analytics/AttributionAdapter.h"
 #include "services/analytics/LocalEventLog.h"
@@ -84,6 +86,8 @@ void Boot()
     CarHooks::MapCameraSees = [](glm::vec3 at) {
         return GameMapSceneManager::Instance && GameMapSceneManager::Instance->CanCameraView(at);
     };
+    // Owned special employees stroll in their areas.
+    MapHooks::AddSpecialWorker = [](engine::Object& o) -> GameRoleAcBase* { return &o.Add<GameRoleAcSpecialWroker>(); };
     // Until the tutorial exists, a new game starts where it would leave the player.
     GameManagerHooks::EnterFtueLevel = [] {
         ApplyOpeningState();

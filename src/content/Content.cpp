@@ -2,6 +2,7 @@
 
 #include "content/ads/AdvertTemplates.h"
 #include "content/cars/Cars.h"
+#include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapPreviewScene.h"
@@ -26,6 +27,7 @@ void RegisterAll()
     sounds::Register();
     kit::Register();
     hud::RegisterHud();
+    hud::RegisterHandTip();
     services::RegisterServices();
     ads::RegisterAdverts();
     popups::RegisterPopups();

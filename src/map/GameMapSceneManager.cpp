@@ -47,6 +47,7 @@
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
 #include "map/slots/GameParkingSlot.h"
+#include "map/speedup/GameAcceleratePopup.h"
 
 #include <algorithm>
 
@@ -148,6 +149,7 @@ void GameMapSceneManager::ProcessStart()
     VukEvents::AssetChangeAc.Add(this, &GameMapSceneManager::OnAssetChange);
     GameExpControl::LevelUpgradeAc.Add(this, &GameMapSceneManager::OnLevelUpgrade);
     VukEvents::SceneLoadAc.Add(this, &GameMapSceneManager::OnSceneLoad);
+    VukEvents::uiButtonPressEvent.Add(this, &GameMapSceneManager::OnButtonPress);
     subscribed_ = true;
 }
 
@@ -158,6 +160,7 @@ void GameMapSceneManager::ProcessDestroy()
         VukEvents::AssetChangeAc.Remove(this, &GameMapSceneManager::OnAssetChange);
         GameExpControl::LevelUpgradeAc.Remove(this, &GameMapSceneManager::OnLevelUpgrade);
         VukEvents::SceneLoadAc.Remove(this, &GameMapSceneManager::OnSceneLoad);
+        VukEvents::uiButtonPressEvent.Remove(this, &GameMapSceneManager::OnButtonPress);
         SetOfflineTime(MapDestroyed);
     }
     if (Instance == this) {
@@ -175,12 +178,6 @@ bool GameMapSceneManager::SceneLoading()
 void GameMapSceneManager::SetOfflineTime(int leaveType)
 {
     OfflineTime::Set(leaveType);
-}
-
-void GameMapSceneManager::ResetRestWorker()
-{
-    RestWorker.Reset();
-    RestTimeCount = 0;
 }
 
 Sequence GameMapSceneManager::FirstStartGame()
@@ -272,6 +269,9 @@ GameSideCarItem* GameMapSceneManager::CreatedPipelineCar(std::shared_ptr<CarData
 Sequence GameMapSceneManager::ProcessStartGame()
 {
     VukEvents::MoveCanvasAc.Raise("AllCanvas", false, 0);
+    ChangeAccelerateAnim(false);
+    if (GameData::GetAccelerateDateTime() > GameData::NowTime())
+        ChangeRvAccelerate(true);
     co_await EndOfFrame();
     if (auto* sound = VukFramework::VukSoundManager::Instance) {
         sound->StopSoundByLayer(VukFramework::SoundLayer::Music);
@@ -309,6 +309,8 @@ void GameMapSceneManager::StepMap()
 #endif
     if (!Inited)
         return;
+    StepAccelerate();
+    UpdateRestWorker();
     GameSpecialBtnView::UpdateAll();
     for (auto* creater : {BuyCarCreater.Get(), RvCarCreater.Get(), AutoCarCreater.Get()})
         if (creater)
@@ -356,6 +358,19 @@ void GameMapSceneManager::ClickBtn(std::string name)
         if (!m_LevelTipPop)
             if (auto* dialogs = VukFramework::VukDialogManager::Instance)
                 m_LevelTipPop = dialogs->CreatePopup<GameLevelUpgradeTipsPopup>(LevelTipsPopup);
+    } else if (name == "RvAccelerateBtn") {
+        if (m_EnableRvAccelerate)
+            return;
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+            if (auto* first = dialogs->CreatePopup<GameAcceleratePopup>(AcceleratePopupPath)) {
+                Ref<GameMapSceneManager> self = this;
+                first->CloseStateAc = [self](int state) {
+                    if (self && state == GameAcceleratePopup::Watched)
+                        self->OnRvAccelerate();
+                };
+            }
+    } else if (name == "WorkerEventBtn") {
+        MoveCameraToRestWorker();
     } else if (name == "ExitPerspectiveBtn") {
         tween::Delay(*this, 0.5f, [] {
             VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);

@@ -15,6 +15,10 @@
 namespace engine {
 class Camera;
 class Sequence;
+namespace ui {
+class Image;
+class Text;
+} // namespace ui
 } // namespace engine
 
 class CarData;
@@ -57,6 +61,8 @@ public:
     float RestTime = 0, RestTimeCount = 0;
     engine::Ref<GameRoleAcWorker> RestWorker;
     engine::Ref<engine::Object> FollowTarget;
+    // The world effect shown while a speed-up runs.
+    engine::Ref<engine::Object> AccelerateEffect;
     int RoadLevel = 1;
     engine::Ref<engine::Object> RoadModel;
     // The open level-tips popup, so that a second tap opens no second one.
@@ -112,6 +118,37 @@ public:
     // The road templates cycle 1..4.
     static constexpr int RoadLevels = 4;
 
+    // The speed-ups: holding the speed-up button runs the map faster while an energy bar drains; one or two
+    // rewarded videos run it faster still for five or ten minutes, also across restarts.
+    static constexpr const char* AcceleratePopupPath = "_Popup/GameAcceleratePopup";
+    static constexpr const char* AccelerateAddPopupPath = "_Popup/GameAccelerateAddPopup";
+    static constexpr float EnergyDrain = 0.05f, EnergyRefill = 0.04f;
+    // The hold stops when the displayed fill is this low, and the recharge note hides from this fill on.
+    static constexpr float EmptyFill = 0.01f, RechargedFill = 0.2f;
+    void OnButtonPress(std::string name, bool down);
+    void ChangeNormalAccelerate(bool on);
+    void ChangeRvAccelerate(bool on);
+    void ChangeAccelerateBar(bool refill);
+    void ChangeAccelerateAnim(bool start);
+    void SetGrayAccelerate(bool gray, bool alsoRewarded);
+    void UpdateRvAccelerateTime();
+    // The first video was watched: offer the second.
+    void OnRvAccelerate();
+    // The second popup closed; state 1 means its video was watched too.
+    void GrantRvAccelerate(int closeState);
+    bool HoldRunning() const { return m_EnableAccelerate; }
+    bool RvRunning() const { return m_EnableRvAccelerate; }
+    float Energy() const { return m_NormalAccelerateValue; }
+    float EnergyFill() const { return m_AccelerateFill; }
+    float RvFraction() const { return m_RvAccelerateValue; }
+
+    // The rest-worker event: now and then a worker sits down, and a tap on his bubble wakes him for cash.
+    static constexpr int RestDelayMinutesMin = 5, RestDelayMinutesMax = 8;
+    static constexpr float WorkerZoom = 18, DefaultZoom = 22.5f, CameraMoveTime = 0.3f;
+    void UpdateRestWorker();
+    void SetRestWorker(GameRoleAcWorker& worker);
+    void ChangeWorkerEventBtn(bool shown);
+
 protected:
     void ProcessAwake() override;
     void ProcessStart() override;
@@ -119,5 +156,16 @@ protected:
 
 private:
     void StepMap();
+    void StepAccelerate();
+    void MoveCameraToRestWorker();
     bool subscribed_ = false;
+
+    engine::Ref<engine::ui::Image> m_AccelerateImg;
+    engine::Ref<engine::ui::Text> m_TimeText;
+    bool m_EnableAccelerate = false, m_EnableRvAccelerate = false;
+    double m_StartAccelerateTime = 0;
+    float m_AccelerateTimeCount = 0;
+    float m_NormalAccelerateValue = 1, m_RvAccelerateValue = 1;
+    // What the energy bar shows; it eases toward the energy, and the hold's limits read it.
+    float m_AccelerateFill = 1;
 };

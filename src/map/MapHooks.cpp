@@ -7,5 +7,7 @@ void MapHooks::Reset()
     RefreshBuyHint = [] {};
     StartMapTutorial = [](int) {};
     StartFunctionTutorial = [](int) {};
+    ShowRentalBubble = [](GameBdArea&, bool) {};
+    EnterRentalScene = [] { return false; };
     AddSpecialWorker = [](engine::Object&) { return static_cast<GameRoleAcBase*>(nullptr); };
 }

@@ -23,10 +23,17 @@ struct MapHooks {
     // The map tutorial: resume at the saved step, and the item tutorial once the storage area shows.
     static inline std::function<void(int stage)> StartMapTutorial = [](int) {};
     static inline std::function<void(int type)> StartFunctionTutorial = [](int) {};
+    // The feature tutorial of the resting worker, and the saved step from which it has run.
+    static constexpr int WorkerEventTutorial = 3;
+    static constexpr int WorkerEventTutorialDone = 99999;
     // Adds the special-worker behaviour to a new special worker's object; none until that feature exists.
     static inline std::function<GameRoleAcBase*(engine::Object&)> AddSpecialWorker = [](engine::Object&) {
         return static_cast<GameRoleAcBase*>(nullptr);
     };
+
+    // The car-hire shop: its bubble on the map, and the way into the hire yard (false while there is none).
+    static inline std::function<void(GameBdArea&, bool shown)> ShowRentalBubble = [](GameBdArea&, bool) {};
+    static inline std::function<bool()> EnterRentalScene = [] { return false; };
 
     static void Reset();
 };

@@ -3,6 +3,7 @@
 //     save-maker opening tests/saves/opening
 //     save-maker midgame tests/saves/midgame
 //     save-maker full tests/saves/full
+//     save-maker staff tests/saves/staff
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
@@ -16,6 +17,7 @@
 #include "data/building/BdAreaConfig.h"
 #include "data/building/BdConfig.h"
 #include "data/building/BdInfo.h"
+#include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
 #include "data/car/CarIllustratedHandbook.h"
@@ -202,15 +204,25 @@ void FillTheLot()
     }
 }
 
+// The office's four staff and two counters' own employees hired, so that the office seats its staff and the wash
+// bay and the yard show theirs.
+void HireStaff()
+{
+    auto& employees = GameData::Instance().AllSpecialEmployeeDic;
+    for (const char* id : {"10010", "10018", "10019", "10021", "10000", "10003"})
+        if (auto it = employees.find(id); it != employees.end())
+            it->second->SetLv(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening, midgame or full")
+    cli.add_option("kind", kind, "opening, midgame, full or staff")
         ->required()
-        ->check(CLI::IsMember({"opening", "midgame", "full"}));
+        ->check(CLI::IsMember({"opening", "midgame", "full", "staff"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -227,10 +239,12 @@ int main(int argc, char** argv)
         BuildMidgame();
         FillTheMidgameLot();
     }
-    if (kind == "full") {
+    if (kind == "full" || kind == "staff") {
         BuildEverything();
         FillTheLot();
     }
+    if (kind == "staff")
+        HireStaff();
     game.SaveCarRecord(true);
     game.SaveSlotRecord();
     game.SavePropRecord();

@@ -31,6 +31,10 @@
 #include "flow/GameManagerHooks.h"
 #include "framework/VukEvents.h"
 #include "framework/anim/ComAnimState.h"
+#include "framework/bar/VukCurrencyBarControl.h"
+#include "framework/camera/GameCameraPinch.h"
+#include "framework/fly/ComFlyIconTool.h"
+#include "framework/fly/FlyEffects.h"
 #include "framework/input/GameTappedHandler.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
@@ -41,6 +45,7 @@
 #include "map/areas/RoomArea.h"
 #include "map/bubble/GameAreaBubbleUi.h"
 #include "map/slots/GameParkingSlot.h"
+#include "map/speedup/HandTipController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -726,6 +731,19 @@ glm::vec3 GameRoleAcWorker::RandomSellEmptySlot()
 
 // ---- The rest event ----
 
+namespace {
+// A burst of cash from a point of the map to the cash bar, when both are on screen.
+void FlyCashFrom(glm::vec3 world)
+{
+    auto* driver = GameMapSceneManager::Instance;
+    auto* bar = VukFramework::VukCurrencyBarControl::GetCurrencyBar("Cash");
+    if (driver && driver->CameraPinch && driver->CameraPinch->Camera() && bar && bar->IconTrans)
+        VukFramework::ComFlyIconTool::FlyIcon(
+            "Icons/Cash", VukFramework::FlyEffects::FromScene(*driver->CameraPinch->Camera(), world),
+            bar->IconTrans->transform().Position(), false);
+}
+} // namespace
+
 void GameRoleAcWorker::OnRest()
 {
     m_RestLastState = CurState;
@@ -737,10 +755,14 @@ void GameRoleAcWorker::OnRest()
 
 void GameRoleAcWorker::OnRestClick(bool withReward)
 {
+    if (HandTipController::Instance)
+        HandTipController::Instance->StopHandTip();
+    // The map forgets its chosen worker whatever his state: one still busy with a car was never sent to rest, and
+    // is left to finish his job.
+    if (auto* map = GameMapSceneManager::Instance; map && map->RestWorker.Get() == this)
+        map->ResetRestWorker();
     if (CurState != RoleState::Rest)
         return;
-    if (auto* map = GameMapSceneManager::Instance)
-        map->ResetRestWorker();
     if (BubbleUi)
         BubbleUi->ChangeRestBg(false);
     GameBdArea::ChangeCamera(true);
@@ -750,6 +772,7 @@ void GameRoleAcWorker::OnRestClick(bool withReward)
             engine::Random::Float(row.EventMinFacter, row.EventMaxFacter) * GameConfig::Instance()->RestEventBaseReward;
         VukFramework::VukKeys::AddAsset("Cash", amount, "员工事件奖励");
         VukFramework::VukKeys::UpdateAssetBar("Cash", amount, 1);
+        FlyCashFrom(transform().Position());
     }
     SetRestLastState();
 }

@@ -19,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/SceneController.h"
 #include "flow/special/GameSpecialBtnView.h"
+#include "framework/anim/TransformAnim.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/input/GameOperationControl.h"
 #include "framework/keys/VukKeys.h"
@@ -27,6 +28,7 @@
 #include "framework/popup/VukBackEventService.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
+#include "map/speedup/HandTipController.h"
 
 namespace content::hud {
 namespace {
@@ -208,31 +210,120 @@ Ref<Object> FeatureButton(RectTransform& parent, std::string name, std::string_v
     return &rect.object();
 }
 
+// The button that takes the camera to a resting worker: his sleepy face, bouncing while he waits.
+void WorkerEventButton(GameManager& manager, RectTransform& parent, glm::vec2 at)
+{
+    manager.WorkerEventBtn = FeatureButton(parent, "WorkerEventBtn", "Icons/RestWorker", at);
+    Object* picture = manager.WorkerEventBtn->Find("Picture");
+    auto& bounce = (picture ? *picture : *manager.WorkerEventBtn).Add<VukFramework::TransformAnim>();
+    bounce.AnimType = VukFramework::TransformAnimType::Scale;
+    bounce.PointList = {glm::vec3(1), glm::vec3(1.14f, 0.9f, 1), glm::vec3(0.94f, 1.1f, 1), glm::vec3(1)};
+    bounce.AnimTimeRangeList = {{0.18f, 0.18f}, {0.16f, 0.16f}, {0.2f, 0.2f}, {0.2f, 0.2f}};
+    bounce.StayTimeRangeList = {{0, 0}, {0, 0}, {0, 0}, {0.9f, 0.9f}};
+    bounce.SetEnabled(false);
+}
+
 void FeatureButtons(GameManager& manager, RectTransform& hud)
 {
     auto& bottomLeft = Region(hud, UiRegion::BottomLeft, {0, 0}, {300, 300}, {600, 600}, {-SlideAway, 0});
     manager.BottomLeft = &bottomLeft.object();
-    manager.AccelerateBtn = FeatureButton(bottomLeft, "AccelerateBtn", "Icons/Stamina", {96, 300});
-    manager.RvAccelerateBtn = FeatureButton(bottomLeft, "RvAccelerateBtn", "Ads/Video", {96, 300});
     manager.BuyCarBtn = FeatureButton(bottomLeft, "BuyCarBtn", "Icons/BuyCarCard", {96, 150});
     manager.NewPropBtn = FeatureButton(bottomLeft, "NewPropBtn", "Icons/BoxTool", {240, 150});
-    manager.WorkerEventBtn = FeatureButton(bottomLeft, "WorkerEventBtn", "Icons/StaffCard", {240, 300});
+    WorkerEventButton(manager, bottomLeft, {96, 300});
     manager.NewPropCountText =
         &kit::Literal(*manager.NewPropBtn->Get<RectTransform>(), "0",
                       {.size = 34, .color = palette::White, .black = true, .box = {80, 44}, .outline = true});
-    manager.ExpandRedPoint = &kit::RedDot(*manager.AccelerateBtn->Get<RectTransform>()).object();
+    // The building list's red point, on its button once the list is in the game.
+    auto& expand = Anchored(bottomLeft, "ExpandBtn", {0, 0}, {240, 300}, {132, 132});
+    expand.object().SetActive(false);
+    manager.ExpandRedPoint = &kit::RedDot(expand).object();
     manager.ExpandRedPoint->SetActive(false);
-    manager.AccelerateDlg = &Anchored(bottomLeft, "AccelerateDlg", {0, 0}, {300, 420}, {360, 96}).object();
-    manager.AccelerateDlg->SetActive(false);
-    auto& bar =
-        Anchored(*manager.AccelerateDlg->Get<RectTransform>(), "AccelerateBar", {0.5f, 0.5f}, {0, 0}, {340, 40});
-    auto& barImage = Sprite(bar, "Kit/BarFill", true);
-    barImage.SetType(ui::ImageType::Filled);
-    barImage.SetFillMethod(ui::FillMethod::Horizontal);
-    manager.AccelerateBar = &barImage;
     auto grey = Material::Create();
     grey->SetColor(palette::Disabled);
     manager.GrayMat = grey;
+}
+
+// The speed-up group, bottom centre: the hold button with its energy bar, the gauge whose needle swings up while a
+// speed-up runs, and the rewarded button that shows its time left. Shown from the speed-up's unlock level.
+void SpeedUpGroup(GameManager& manager, RectTransform& hud)
+{
+    auto& group = Region(hud, UiRegion::BottomCenterLevel2, {0.5f, 0}, {0, 132}, {600, 220}, {0, -SlideAway});
+
+    // The gauge.
+    auto& dial = Anchored(group, "SpeedDial", {0.5f, 0.5f}, {0, 10}, {200, 140});
+    Sprite(dial, "Hud/SpeedDial").raycastTarget = false;
+    auto& hub = Anchored(dial, "NeedleHub", {0.5f, 0}, {0, 22}, {0, 0});
+    auto& needle = Anchored(hub, "Needle", {0.5f, 0.5f}, {0, 0}, {26, 104});
+    needle.SetPivot({0.5f, 0.125f});
+    Sprite(needle, "Hud/SpeedNeedle").raycastTarget = false;
+    hub.transform().SetLocalEuler({0, 0, 60});
+    auto& wobble = hub.object().Add<VukFramework::TransformAnim>();
+    wobble.AnimType = VukFramework::TransformAnimType::Shake;
+    wobble.PointList = {glm::vec3(0, 0, -44), glm::vec3(0, 0, -56)};
+    wobble.AnimTimeRangeList = {{0.12f, 0.12f}, {0.12f, 0.12f}};
+    wobble.SetEnabled(false);
+    manager.PointerAnim = &wobble;
+
+    // The hold button: press and hold. Its picture is the press source; the grey mask covers it while it runs.
+    auto& hold = Anchored(group, "AccelerateBtn", {0.5f, 0.5f}, {-156, 14}, {144, 144});
+    manager.AccelerateBtn = &hold.object();
+    auto& face = Anchored(hold, "Image", {0.5f, 0.5f}, {0, 0}, {144, 144});
+    Sprite(face, "Hud/HudCard", true);
+    kit::Picture(face, "Icons/Stamina", 96).raycastTarget = false;
+    auto& view = face.object().Add<VukFramework::VukCommButtonView>();
+    view.buttonName = "AccelerateBtn";
+    auto& mask = Anchored(face, "Mask", {0.5f, 0.5f}, {0, 0}, {144, 144});
+    auto& maskImage = Sprite(mask, "Hud/HudCard", true);
+    maskImage.SetColor({0.6f, 0.66f, 0.73f, 0.7f});
+    maskImage.raycastTarget = false;
+    mask.object().SetActive(false);
+    kit::Label(hold, "txt_speedup_hold",
+               {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
+        .rect()
+        .SetAnchoredPosition({0, 66});
+    auto& barBack = Anchored(hold, "EnergyBar", {0.5f, 0}, {0, -18}, {140, 30});
+    Sprite(barBack, "Kit/BarBack", true).raycastTarget = false;
+    auto& fill = Anchored(barBack, "Fill", {0.5f, 0.5f}, {0, 0}, {126, 18});
+    auto& fillImage = Sprite(fill, "Kit/BarFill", true);
+    fillImage.SetType(ui::ImageType::Filled);
+    fillImage.SetFillMethod(ui::FillMethod::Horizontal);
+    fillImage.raycastTarget = false;
+    manager.AccelerateBar = &fillImage;
+
+    // The note that the energy is recharging, over the hold button.
+    auto& note = Anchored(group, "AccelerateDlg", {0.5f, 0.5f}, {-156, 148}, {300, 84});
+    Sprite(note, "Hud/TipBack", true).raycastTarget = false;
+    kit::Label(note, "txt_speedup_recharging", {.size = 30, .color = palette::White, .black = true, .box = {280, 60}});
+    note.object().SetActive(false);
+    manager.AccelerateDlg = &note.object();
+
+    // The rewarded button: x3 for a video; while it runs, the time left over a draining mask.
+    auto& rv = Anchored(group, "RvAccelerateBtn", {0.5f, 0.5f}, {156, 14}, {144, 144});
+    manager.RvAccelerateBtn = &rv.object();
+    Sprite(rv, "Hud/HudCard", true);
+    kit::Picture(rv, "Icons/FastForward", 96).rect().SetAnchoredPosition({0, 14});
+    Sprite(Anchored(rv, "Play", {0.5f, 0.5f}, {50, 50}, {52, 52}), "Kit/Play").raycastTarget = false;
+    rv.object().Add<VukFramework::VukCommButtonView>().buttonName = "RvAccelerateBtn";
+    auto& rvMask = Anchored(rv, "Mask", {0.5f, 0.5f}, {0, 0}, {144, 144});
+    auto& rvMaskImage = Sprite(rvMask, "Hud/HudCard", true);
+    rvMaskImage.SetColor({1, 0.71f, 0.15f, 0.55f});
+    rvMaskImage.SetType(ui::ImageType::Filled);
+    rvMaskImage.SetFillMethod(ui::FillMethod::Radial360);
+    rvMaskImage.raycastTarget = false;
+    rvMask.object().SetActive(false);
+    auto& times =
+        kit::Literal(rv, "x3", {.size = 40, .color = palette::White, .black = true, .box = {150, 50}, .outline = true});
+    times.object().SetName("Text");
+    times.rect().SetAnchoredPosition({0, -46});
+    auto& left = kit::Literal(rv, "00:00",
+                              {.size = 38, .color = palette::White, .black = true, .box = {150, 50}, .outline = true});
+    left.object().SetName("TimeText");
+    left.rect().SetAnchoredPosition({0, -46});
+    left.object().SetActive(false);
+    kit::Label(rv, "txt_speedup_super",
+               {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
+        .rect()
+        .SetAnchoredPosition({0, 66});
 }
 
 // The full-screen drag and press surface, under the display's regions; scenes that turn something with a finger
@@ -264,6 +355,26 @@ void RegisterSpecialButtons()
                                     [spec](Object& o) { BuildSpecialButton(o, spec); });
 }
 
+void RegisterHandTip()
+{
+    Resources::RegisterTemplate(HandTipController::HandTemplate, [](Object& root) {
+        auto& rect = root.Add<RectTransform>();
+        rect.SetSize({0, 0});
+        auto& hand = Anchored(rect, "Hand", {0.5f, 0.5f}, {60, -120}, {128, 160});
+        Sprite(hand, "Hud/HandTip").raycastTarget = false;
+        auto& tap = hand.object().Add<VukFramework::TransformAnim>();
+        tap.AnimType = VukFramework::TransformAnimType::Scale;
+        tap.PointList = {glm::vec3(1), glm::vec3(0.86f), glm::vec3(1)};
+        tap.AnimTimeRangeList = {{0.25f, 0.25f}, {0.25f, 0.25f}, {0.3f, 0.3f}};
+        tap.StayTimeRangeList = {{0, 0}, {0, 0}, {0.2f, 0.2f}};
+        auto& note = Anchored(rect, "Text", {0.5f, 0.5f}, {60, -280}, {300, 108});
+        Sprite(note, "Hud/TipBack", true).raycastTarget = false;
+        kit::Label(note, "txt_rest_worker_hint", {.size = 30, .color = palette::White, .black = true, .box = {276, 96}})
+            .SetWrap(true);
+        note.object().SetActive(false);
+    });
+}
+
 void BuildGameManagerRoot(Object& root)
 {
     auto& manager = root.Add<GameManager>();
@@ -278,6 +389,8 @@ void BuildGameManagerRoot(Object& root)
     CurrencyBars(hud);
     RightColumn(hud);
     FeatureButtons(manager, hud);
+    SpeedUpGroup(manager, hud);
+    root.Add<HandTipController>();
 
     auto& popups = Stretched(Canvas(root, "PopupCanvas", PopupRootSortOrder), "Popups");
     auto& dialogs = root.Add<VukFramework::VukDialogManager>();

@@ -11,5 +11,7 @@ namespace content::hud {
 void BuildGameManagerRoot(engine::Object& root);
 // "_Hud/SpecialBtn_{id}": the map's feature buttons, which the game-manager root lays out in its right column.
 void RegisterSpecialButtons();
+// "ComHandTip": the map hints' pointing hand, its picture first, with its note "Text".
+void RegisterHandTip();
 
 } // namespace content::hud

@@ -183,9 +183,39 @@ void LayPlant(AreaLayout& a)
     a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
 }
 
+// Two desks, each with a chair either side facing across it; the staff stand by the window, the water cooler and
+// the plants when they get up.
+void LayManager(AreaLayout& a)
+{
+    const float cx = (a.min.x + a.max.x) / 2, cz = (a.min.y + a.max.y) / 2 + 0.5f;
+    for (float desk : {cx - 4.f, cx + 4.f})
+        for (float side : {1.f, -1.f}) // even seats sit on the +x side facing -x, odd seats the other way
+            a.seats.push_back(P(desk + side * 1.15f, cz));
+    a.staffNode = {P(a.min.x + 2, a.max.y - 2),    P(cx, a.max.y - 1.8f),          P(a.max.x - 2, a.max.y - 2),
+                   P(a.min.x + 2, a.min.y + 2.5f), P(a.max.x - 2, a.min.y + 2.5f), P(cx, a.min.y + 2)};
+    a.rolePoints = a.seats;
+    a.walls = ThreeWalls(a.min, a.max);
+}
+
+// Three bays along the glass front and one turntable at the back for the rarest car, each with three places
+// where visitors stand to look.
+void LayShow(AreaLayout& a)
+{
+    const float cx = (a.min.x + a.max.x) / 2;
+    const auto bay = [&a](glm::vec3 at, float yaw) {
+        Path view = {at + glm::vec3(-1.8f, 0, -2.9f), at + glm::vec3(0, 0, -3.1f), at + glm::vec3(1.8f, 0, -2.9f)};
+        a.bays.push_back({at, yaw, view});
+    };
+    for (int i = 0; i < 3; ++i)
+        bay(P(cx - 4.2f + 4.2f * i, a.min.y + 3.4f), 180);
+    bay(P(cx, a.max.y - 3.6f), 150);
+    a.legendBays = 1;
+    a.walls = ThreeWalls(a.min, a.max);
+}
+
 void Lay(AreaLayout& a)
 {
-    const float cx = (a.min.x + a.max.x) / 2, cz = (a.min.y + a.max.y) / 2;
+    const float cx = (a.min.x + a.max.x) / 2;
     switch (a.kind) {
     case PlotKind::Yard: LayYard(a); break;
     case PlotKind::Repair:
@@ -204,12 +234,8 @@ void Lay(AreaLayout& a)
         a.service.push_back({P(TurnX, -20), 180, {P(TurnX, -23), P(TurnX, -20)}});
         a.rolePoints = {P(a.max.x - 0.5f, -22.5f)};
         break;
-    case PlotKind::Manager:
-        for (int i = 0; i < 6; ++i)
-            a.rolePoints.push_back(P(a.min.x + 3 + 2.6f * i, cz));
-        a.walls = ThreeWalls(a.min, a.max);
-        break;
-    case PlotKind::Show:
+    case PlotKind::Manager: LayManager(a); break;
+    case PlotKind::Show: LayShow(a); break;
     case PlotKind::CarStore:
     case PlotKind::Auction:
         for (int i = 0; i < 3; ++i)

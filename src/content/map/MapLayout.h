@@ -65,6 +65,9 @@ struct AreaLayout {
     std::vector<DoorLayout> doors;
     Path customerNode; // sell: 0 entry, 1 appearance, 2-5 strolls
     Path customerExit;
+    Path seats;         // manager: one desk chair per seated employee, in seat order
+    Path staffNode;     // manager: where the staff get up to stand; showroom and others: where visitors stand
+    int legendBays = 0; // showroom: the last bays stand on turntables
 
     glm::vec3 Centre() const { return {(min.x + max.x) / 2, 0, (min.y + max.y) / 2}; }
     std::string ObjectName() const { return "Area_" + id; }

@@ -20,16 +20,23 @@
 #include "framework/input/GameTapRaycaster.h"
 #include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
+#include "map/areas/GameBdAreaAuction.h"
+#include "map/areas/GameBdAreaCarStore.h"
 #include "map/areas/GameBdAreaClean.h"
 #include "map/areas/GameBdAreaCollection.h"
 #include "map/areas/GameBdAreaLicense.h"
+#include "map/areas/GameBdAreaManager.h"
 #include "map/areas/GameBdAreaRepair.h"
 #include "map/areas/GameBdAreaRole.h"
 #include "map/areas/GameBdAreaSell.h"
+#include "map/areas/GameBdAreaShow.h"
 #include "map/areas/GameBdAreaStorage.h"
 #include "map/slots/GameDoorControl.h"
 #include "map/slots/GameParkingSlot.h"
 #include "map/slots/GameQueControl.h"
+
+#include <algorithm>
+#include <array>
 
 namespace content::map {
 namespace {
@@ -44,6 +51,8 @@ constexpr int CheckQueueLength = 6;
 constexpr float PadHeight = 0.2f;
 constexpr const char* CheckArea = "90000";
 constexpr const char* SellArea = "40000";
+// The staff of the manager's office, in seat order.
+constexpr std::array<const char*, 4> ManagerStaff = {"10010", "10018", "10019", "10021"};
 // The sell area's bays, yard bays and the other plots' bays by the upgrade item that opens them.
 struct BayItem {
     const char* areaId;
@@ -68,6 +77,19 @@ GamePathNode& NodeObject(Object& parent, const std::string& name, const Path& wo
 {
     Object& o = Object::Create(name, &parent);
     return Node(o, world, world.empty() ? glm::vec3(0) : world.back(), 0);
+}
+
+// The rooms that carry no cars keep no takings, so they have no income bubble.
+bool EarnsIncome(PlotKind kind)
+{
+    switch (kind) {
+    case PlotKind::Check:
+    case PlotKind::Manager:
+    case PlotKind::Show:
+    case PlotKind::CarStore:
+    case PlotKind::Auction: return false;
+    default: return true;
+    }
 }
 
 const char* BayItemOf(const std::string& areaId)
@@ -96,6 +118,10 @@ GameBdArea* AddArea(Object& o, const AreaLayout& a, int roomIndex)
     }
     case PlotKind::Sell: return &o.Add<GameBdAreaSell>();
     case PlotKind::License: return &o.Add<GameBdAreaLicense>();
+    case PlotKind::Manager: return &o.Add<GameBdAreaManager>();
+    case PlotKind::Show: return &o.Add<GameBdAreaShow>();
+    case PlotKind::CarStore: return &o.Add<GameBdAreaCarStore>();
+    case PlotKind::Auction: return &o.Add<GameBdAreaAuction>();
     default: return nullptr;
     }
 }
@@ -110,6 +136,10 @@ AreaType TypeOf(PlotKind kind)
     case PlotKind::Clean: return AreaType::CleanRoom;
     case PlotKind::Sell: return AreaType::SellArea;
     case PlotKind::License: return AreaType::LicenseArea;
+    case PlotKind::Manager: return AreaType::ManagerRoom;
+    case PlotKind::Show: return AreaType::ShowArea;
+    case PlotKind::CarStore: return AreaType::CarStore;
+    case PlotKind::Auction: return AreaType::AuctionRoom;
     default: return AreaType::None;
     }
 }
@@ -165,7 +195,7 @@ void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
     area.Type = TypeOf(a.kind);
     area.AreaId = a.id;
     area.BdPrefab = PlotPrefab + a.id;
-    area.BdUiPrefab = a.kind == PlotKind::Check ? "" : BubbleTemplate;
+    area.BdUiPrefab = EarnsIncome(a.kind) ? BubbleTemplate : "";
     area.LockRoot = o.Find(LockedRoot);
     area.UnlockRoot = o.Find(UnlockedRoot);
     Object& anchor = Object::Create("WorldPoint", &o);
@@ -204,6 +234,26 @@ void ShowRecordFace(Object& o, const AreaLayout& a)
     }
 }
 
+// The office's desks are its own node's points, in seat order; where the staff stand is the special-worker node.
+void WireManager(GameBdAreaManager& room, Object& o, const AreaLayout& a)
+{
+    room.SelfNode = &NodeObject(o, "Seats", a.seats);
+    room.SpecialWrokerNode = &NodeObject(o, "StaffNode", a.staffNode);
+    room.SpecialWrokerIdList = {ManagerStaff.begin(), ManagerStaff.end()};
+}
+
+// The showroom's bays go to its own two lists: normal bays first, then those on turntables.
+void WireShow(GameBdAreaShow& show)
+{
+    const int legend = Layout().Find(show.AreaId) ? Layout().Find(show.AreaId)->legendBays : 0;
+    const size_t normal = show.ParkingSlots.size() - size_t(std::min<int>(legend, int(show.ParkingSlots.size())));
+    for (size_t i = 0; i < show.ParkingSlots.size(); ++i) {
+        show.ParkingSlots[i]->NoBdInfo = true;
+        (i < normal ? show.NormalSlots : show.LegendSlots).push_back(show.ParkingSlots[i]);
+    }
+    show.ParkingSlots.clear();
+}
+
 void WireAreas(Object& areas)
 {
     int repairIndex = 0, cleanIndex = 0;
@@ -219,6 +269,10 @@ void WireAreas(Object& areas)
             continue;
         }
         WireArea(*area, *o, a);
+        if (auto* room = dynamic_cast<GameBdAreaManager*>(area))
+            WireManager(*room, *o, a);
+        if (auto* show = dynamic_cast<GameBdAreaShow*>(area))
+            WireShow(*show);
         if (a.kind == PlotKind::Check) {
             Object& queue = Object::Create("CarQueue", o);
             Node(queue, Layout().checkQueue, Layout().checkQueue.front(), 180);

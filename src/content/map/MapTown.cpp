@@ -326,6 +326,233 @@ void DressSide(const Dresser& d, const AreaLayout& a)
     d.Flat(a.bays[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1, CarLength + 1}, Paving);
 }
 
+void ParkedCar(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 paint);
+
+// Places pieces given in a frame turned by `yaw` about `at`.
+struct Turned {
+    const Dresser& d;
+    glm::vec3 at;
+    float yaw;
+    glm::vec3 operator()(glm::vec3 local) const
+    {
+        return at + glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(local, 1));
+    }
+    void Box(glm::vec3 local, glm::vec3 size, glm::vec4 c) const { d.Box((*this)(local), size, c, yaw); }
+};
+
+// A chair whose sitter faces +z of its frame.
+void Chair(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 seat, bool office)
+{
+    const Turned t{d, at, yaw};
+    if (office) {
+        d.Post(at, 0.06f, 0.42f, Dark);
+        d.Put("ChairFoot", meshkit::RoundedCylinder(0.32f, 0.06f, 0.03f, 10, 1), at + glm::vec3(0, 0.03f, 0), Dark);
+    } else {
+        for (float x : {-0.22f, 0.22f})
+            for (float z : {-0.22f, 0.22f})
+                d.Box(t({x, 0, z}), {0.06f, 0.42f, 0.06f}, Dark, yaw);
+    }
+    t.Box({0, 0.42f, 0}, {0.62f, 0.12f, 0.6f}, seat);
+    t.Box({0, 0.5f, -0.28f}, {0.62f, office ? 0.75f : 0.55f, 0.1f}, seat);
+}
+
+void Plant(const Dresser& d, glm::vec3 at, float size)
+{
+    d.Put("Pot", meshkit::Lathe({{0, 0}, {0.32f * size, 0}, {0.4f * size, 0.6f * size}, {0, 0.6f * size}}, 10), at,
+          Hex("#D4674A"));
+    d.Ball(at + glm::vec3(0, 0.95f * size, 0), 0.5f * size, Leaf);
+    d.Ball(at + glm::vec3(0.2f, 1.35f, 0.1f) * size, 0.32f * size, LeafLight);
+}
+
+// A window in a back wall: frame, glass and a sill.
+void Window(const Dresser& d, glm::vec3 at, float width)
+{
+    d.Box(at, {width + 0.3f, 1.3f, 0.12f}, Paint);
+    d.Box(at + glm::vec3(0, 0.1f, -0.05f), {width, 1.1f, 0.1f}, Hex("#7FC4E0"));
+    d.Box(at + glm::vec3(0, 0.1f, -0.1f), {0.08f, 1.1f, 0.06f}, Paint);
+}
+
+// The manager's office: two desks with a chair either side, a monitor each, windows along the back, a bookshelf,
+// a water cooler and plants where the staff stand when they get up.
+void DressManager(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 c = a.Centre();
+    d.Flat(c + glm::vec3(0, 0.02f, 0.3f), (a.max - a.min) - glm::vec2(1.4f, 1.6f), Hex("#E6D3B3")); // parquet
+    d.Flat(c + glm::vec3(0, 0.025f, 0.5f), {13, 5.2f}, glm::mix(accent, Paint, 0.55f));             // the rug
+    for (size_t desk = 0; desk + 1 < a.seats.size(); desk += 2) {
+        const glm::vec3 mid = (a.seats[desk] + a.seats[desk + 1]) * 0.5f;
+        d.Box(mid, {1.05f, 0.78f, 2.3f}, Hex("#B98955"));
+        d.Box(mid + glm::vec3(0, 0.78f, 0), {1.2f, 0.08f, 2.5f}, Hex("#D9A86A"));
+        for (float side : {-1.f, 1.f}) {
+            const glm::vec3 screen = mid + glm::vec3(side * 0.12f, 0.86f, side * 0.55f);
+            d.Box(screen, {0.12f, 0.5f, 0.7f}, Dark);
+            d.Box(screen + glm::vec3(-side * 0.07f, 0.08f, 0), {0.02f, 0.36f, 0.6f}, Hex("#7FC4E0"));
+            d.Box(mid + glm::vec3(side * 0.3f, 0.86f, -side * 0.6f), {0.34f, 0.03f, 0.45f}, Paint); // papers
+        }
+        d.Put("Mug", meshkit::RoundedCylinder(0.08f, 0.16f, 0.02f, 8, 1), mid + glm::vec3(0, 0.94f, 0.9f), accent);
+    }
+    // Seat i faces across its desk: even seats sit on the +x side.
+    for (size_t i = 0; i < a.seats.size(); ++i)
+        Chair(d, a.seats[i], i % 2 ? 90.f : -90.f, accent, true);
+    for (float x : {a.min.x + 4.f, c.x, a.max.x - 4.f})
+        Window(d, {x, 1, a.max.y - 0.35f}, 2.6f);
+    // The bookshelf on the left wall, the cooler on the right, plants in the corners.
+    d.Box({a.min.x + 0.6f, 0, c.z - 1}, {0.5f, 2, 2.6f}, Hex("#8A5A3C"));
+    const char* spines[] = {"#F0524F", "#2F8FE8", "#FFB627", "#4CC24A", "#B569F0", "#F6EBD5"};
+    for (int shelf = 0; shelf < 3; ++shelf)
+        for (int i = 0; i < 6; ++i)
+            d.Box({a.min.x + 0.72f, 0.25f + 0.6f * shelf, c.z - 2.1f + 0.4f * i}, {0.3f, 0.42f, 0.26f},
+                  Hex(spines[(i + shelf * 2) % 6]));
+    const glm::vec3 cooler{a.max.x - 1, 0, a.max.y - 1.4f};
+    d.Box(cooler, {0.6f, 1, 0.6f}, Paint);
+    d.Put("Bottle", meshkit::RoundedCylinder(0.24f, 0.6f, 0.1f, 10, 1), cooler + glm::vec3(0, 1.3f, 0), Hex("#7FD3E8"));
+    // A sofa and a low table for visitors, and the filing cabinets.
+    const glm::vec3 sofa{c.x, 0, a.max.y - 1.5f};
+    d.Box(sofa, {3, 0.45f, 1}, Hex("#5E6E82"));
+    d.Box(sofa + glm::vec3(0, 0.45f, 0.35f), {3, 0.6f, 0.3f}, Hex("#5E6E82"));
+    for (float side : {-1.f, 1.f})
+        d.Box(sofa + glm::vec3(side * 1.4f, 0.45f, 0), {0.25f, 0.3f, 1}, Hex("#4E5C6E"));
+    d.Box(sofa + glm::vec3(0, 0, -1.3f), {1.6f, 0.35f, 0.8f}, Hex("#D9A86A"));
+    for (int i = 0; i < 2; ++i)
+        d.Box({a.max.x - 0.7f, 0, c.z - 1.6f + 1.1f * float(i)}, {0.7f, 1.3f, 1}, Steel);
+    Plant(d, {a.min.x + 1.1f, 0, a.max.y - 1.1f}, 1.2f);
+    Plant(d, {a.max.x - 1.1f, 0, a.min.y + 1.4f}, 1);
+    Plant(d, {a.min.x + 1.1f, 0, a.min.y + 1.4f}, 1);
+    Sign(d, {c.x, 0, a.min.y - 0.4f}, accent, 5);
+}
+
+// The showroom: polished tiles, three bays on low plinths along the front under spotlights, and at the back a
+// turntable behind velvet ropes where the rarest car waits under its cover.
+void DressShow(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 c = a.Centre();
+    d.Flat(c + glm::vec3(0, 0.02f, 0), (a.max - a.min) - glm::vec2(0.6f), Hex("#F7F4EE"));
+    for (float x = a.min.x + 1; x < a.max.x - 0.5f; x += 2) // the tiles' joints
+        d.Flat({x, 0.025f, c.z}, {0.05f, a.max.y - a.min.y - 0.8f}, Hex("#E4DED2"));
+    const size_t normal = a.bays.size() - size_t(a.legendBays);
+    for (size_t i = 0; i < a.bays.size(); ++i) {
+        const BayLayout& bay = a.bays[i];
+        if (i < normal) {
+            d.Box(bay.at, {CarWidth + 0.8f, 0.12f, CarLength + 0.6f}, Hex("#DCE3EC"));
+            d.Flat(bay.at + glm::vec3(0, 0.13f, 0), {CarWidth + 0.5f, CarLength + 0.3f}, Paint);
+            d.Flat(bay.at + glm::vec3(0, 0.135f, -CarLength / 2 - 0.05f), {CarWidth + 0.5f, 0.2f}, accent);
+            for (float side : {-1.f, 1.f}) { // spotlights either side
+                const glm::vec3 post = bay.at + glm::vec3(side * (CarWidth / 2 + 0.7f), 0, CarLength / 2 + 0.1f);
+                d.Post(post, 0.05f, 2.6f, Dark);
+                d.Put("Spot", meshkit::Lathe({{0, 0}, {0.22f, 0}, {0.14f, 0.34f}, {0, 0.34f}}, 10),
+                      post + glm::vec3(0, 2.5f, 0), Dark);
+            }
+            // The bay's number board.
+            d.Post(bay.at + glm::vec3(1.7f, 0, -CarLength / 2 - 0.2f), 0.04f, 0.8f, Dark);
+            d.Box(bay.at + glm::vec3(1.7f, 0.75f, -CarLength / 2 - 0.2f), {0.7f, 0.45f, 0.06f}, accent);
+            continue;
+        }
+        d.Put("Turntable", meshkit::RoundedCylinder(3.f, 0.3f, 0.08f, 28, 1), bay.at + glm::vec3(0, 0.15f, 0),
+              Hex("#DCE3EC"));
+        d.Put("Ring", meshkit::RoundedCylinder(3.15f, 0.12f, 0.04f, 28, 1), bay.at + glm::vec3(0, 0.06f, 0),
+              Hex("#FFB627"));
+        // The covered car: a draped shape with a bow on top.
+        const Turned t{d, bay.at + glm::vec3(0, 0.3f, 0), bay.yaw};
+        d.Put("Cover", meshkit::BevelBox({CarWidth + 0.1f, 1.1f, CarLength}, 0.45f, 3), t({0, 0.55f, 0}),
+              Hex("#C2453C"), bay.yaw);
+        d.Put("Cabin", meshkit::BevelBox({CarWidth - 0.4f, 0.6f, 2.2f}, 0.28f, 3), t({0, 1.3f, -0.2f}), Hex("#C2453C"),
+              bay.yaw);
+        d.Ball(t({0, 1.7f, -0.2f}), 0.28f, Hex("#FFB627"));
+        for (float side : {-1.f, 1.f})
+            d.Ball(t({side * 0.35f, 1.68f, -0.2f}), 0.2f, Hex("#FFC83D"));
+        for (int i = 0; i < 5; ++i) { // the velvet rope in front
+            const glm::vec3 post = bay.at + glm::vec3(-3.4f + 1.7f * i, 0, -3.3f);
+            d.Post(post, 0.06f, 0.9f, Hex("#FFB627"));
+            d.Ball(post + glm::vec3(0, 0.95f, 0), 0.09f, Hex("#FFB627"));
+            if (i < 4)
+                d.Box(post + glm::vec3(0.85f, 0.62f, 0), {1.6f, 0.07f, 0.07f}, Hex("#B23A48"));
+        }
+    }
+    // Glass along the open front, parted in the middle for visitors.
+    for (float side : {-1.f, 1.f})
+        d.Box({c.x + side * 4.2f, 0, a.min.y + 0.15f}, {4.6f, 0.9f, 0.08f}, Hex("#A9D8EC"));
+    Plant(d, {a.min.x + 0.9f, 0, a.max.y - 0.9f}, 1.1f);
+    Plant(d, {a.max.x - 0.9f, 0, a.max.y - 0.9f}, 1.1f);
+    Sign(d, {c.x, 0, a.max.y - 0.5f}, accent, 6);
+}
+
+// The car-hire shop: a kiosk with a striped awning and a board of keys at the back, and its hire cars lined up in
+// front under feather flags.
+void DressCarStore(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 c = a.Centre();
+    d.Flat(c + glm::vec3(0, 0.02f, -1.5f), {a.max.x - a.min.x - 0.8f, 9}, Hex("#B9BFCA")); // the car lot
+    const glm::vec4 paints[] = {accent, Paint, Hex("#2F8FE8")};
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 bay{a.min.x + 4 + 5 * float(i), 0, a.min.y + 4};
+        for (float side : {-1.f, 1.f})
+            d.Flat(bay + glm::vec3(side * 1.6f, 0.03f, 0), {0.12f, 4.6f}, Paint);
+        ParkedCar(d, bay, 180, paints[i]);
+        d.Box(bay + glm::vec3(0.6f, 1.62f, -0.4f), {0.5f, 0.05f, 0.3f}, Hex("#FFC83D")); // the key tag on the roof
+    }
+    // The kiosk at the back.
+    const glm::vec3 kiosk{c.x, 0, a.max.y - 3};
+    d.Box(kiosk, {9, 3, 3.4f}, WallCream);
+    d.Box(kiosk + glm::vec3(0, 3, 0), {9.4f, 0.3f, 3.8f}, accent);
+    for (int i = 0; i < 7; ++i) // the striped awning
+        d.Box({kiosk.x - 3.9f + 1.3f * i, 2.4f, kiosk.z - 2.1f}, {1.3f, 0.18f, 1}, i % 2 ? Paint : accent);
+    d.Box(kiosk + glm::vec3(-1.2f, 0, -1.75f), {4.5f, 1.1f, 0.3f}, accent); // the counter
+    d.Box(kiosk + glm::vec3(-1.2f, 1.1f, -1.8f), {4.7f, 0.1f, 0.5f}, Hex("#D9A86A"));
+    d.Box(kiosk + glm::vec3(-1.2f, 1.3f, -1.72f), {4.2f, 1, 0.06f}, Hex("#7FC4E0"));
+    d.Box(kiosk + glm::vec3(2.8f, 0, -1.72f), {1.2f, 2.1f, 0.08f}, Wood);    // the door
+    d.Box(kiosk + glm::vec3(2.8f, 2.3f, -1.74f), {1.6f, 0.5f, 0.06f}, Dark); // the key board over it
+    for (int i = 0; i < 5; ++i)
+        d.Box(kiosk + glm::vec3(2.25f + 0.28f * i, 2.2f, -1.8f), {0.1f, 0.2f, 0.03f}, Hex("#FFC83D"));
+    // Banners on poles at the corners of the lot.
+    for (float x : {a.min.x + 1.2f, a.max.x - 1.2f})
+        for (float z : {a.min.y + 1.2f, a.min.y + 7.f}) {
+            d.Post({x, 0, z}, 0.06f, 3.4f, Dark);
+            d.Box({x, 3.3f, z}, {0.9f, 0.08f, 0.08f}, Dark);
+            d.Box({x + 0.45f, 1.7f, z}, {0.8f, 1.6f, 0.05f}, z < a.min.y + 4 ? accent : Hex("#FFC83D"));
+        }
+    Sign(d, {kiosk.x + 3.2f, 0, a.min.y - 0.4f}, accent, 4);
+}
+
+// The auction hall: a stage across the back with the auctioneer's rostrum and the lot board, the car on the block
+// on its turntable, and rows of bidders' chairs either side of a red carpet.
+void DressAuction(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 c = a.Centre();
+    d.Flat(c + glm::vec3(0, 0.02f, 0), (a.max - a.min) - glm::vec2(0.6f), Hex("#EADFCB"));
+    d.Flat({c.x, 0.03f, c.z - 2}, {1.6f, a.max.y - a.min.y - 5}, Hex("#B23A48")); // the aisle
+    const float stageZ = a.max.y - 2.6f;
+    d.Box({c.x, 0, stageZ}, {a.max.x - a.min.x - 1, 0.6f, 4}, Hex("#8A5A3C"));
+    d.Box({c.x, 0.6f, stageZ - 1.95f}, {a.max.x - a.min.x - 1, 0.08f, 0.1f}, accent);
+    // The lot board on the back wall, framed in gold.
+    d.Box({c.x, 2.2f, a.max.y - 0.4f}, {6.4f, 2.4f, 0.15f}, accent);
+    d.Box({c.x, 2.35f, a.max.y - 0.5f}, {5.8f, 1.9f, 0.1f}, Dark);
+    for (int i = 0; i < 3; ++i)
+        d.Box({c.x - 1.6f + 1.6f * i, 3.1f - 0.55f * i, a.max.y - 0.56f}, {1.2f + 0.8f * (i == 1), 0.3f, 0.04f},
+              i == 1 ? Hex("#FFC83D") : Paint);
+    // The rostrum with its gavel.
+    const glm::vec3 rostrum{a.max.x - 2.6f, 0.6f, stageZ - 0.6f};
+    d.Box(rostrum, {1.4f, 1.3f, 0.9f}, accent);
+    d.Box(rostrum + glm::vec3(0, 1.3f, 0), {1.6f, 0.1f, 1.1f}, Hex("#D9A86A"));
+    d.Box(rostrum + glm::vec3(0.1f, 1.45f, 0), {0.5f, 0.14f, 0.14f}, Wood, 20);
+    d.Post(rostrum + glm::vec3(-0.2f, 1.4f, 0.1f), 0.03f, 0.35f, Dark);
+    // The car on the block.
+    const glm::vec3 block{c.x - 1.5f, 0.6f, stageZ};
+    d.Put("Turntable", meshkit::RoundedCylinder(2.7f, 0.2f, 0.06f, 24, 1), block + glm::vec3(0, 0.1f, 0), Steel);
+    ParkedCar(d, block + glm::vec3(0, 0.2f, 0), 120, Hex("#FFB627"));
+    // Rows of chairs facing the stage, with paddles on some seats.
+    for (int row = 0; row < 4; ++row)
+        for (float side : {-1.f, 1.f})
+            for (int i = 0; i < 3; ++i) {
+                const glm::vec3 at{c.x + side * (1.5f + 1.05f * float(i)), 0, a.min.y + 2 + 1.7f * float(row)};
+                Chair(d, at, 0, row % 2 ? Hex("#B23A48") : accent, false);
+                if ((row + i) % 2 == 0)
+                    d.Box(at + glm::vec3(0, 0.5f, 0.05f), {0.3f, 0.02f, 0.3f}, Paint);
+            }
+    Plant(d, {a.min.x + 0.9f, 0, a.min.y + 1}, 1);
+    Plant(d, {a.max.x - 0.9f, 0, a.min.y + 1}, 1);
+    Sign(d, {c.x, 0, a.min.y - 0.4f}, accent, 5);
+}
+
 void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 {
     d.Flat(a.Centre() + glm::vec3(0, 0.015f, 0), a.max - a.min, Paving);
@@ -339,21 +566,13 @@ void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     case PlotKind::Repair: DressRepair(d, a, accent); break;
     case PlotKind::Clean: DressClean(d, a, accent); break;
     case PlotKind::License: DressLicense(d, a, accent); break;
-    case PlotKind::Manager:
-        for (const glm::vec3& seat : a.rolePoints) {
-            d.Box(seat + glm::vec3(0, 0, 1.2f), {1.8f, 0.9f, 1}, Wood);
-            d.Box(seat, {0.7f, 0.5f, 0.7f}, accent);
-        }
-        d.Put("Plant", meshkit::Sphere(0.7f, 6, 10), {a.max.x - 1, 0.8f, a.max.y - 1}, Leaf);
-        break;
-    default: // show, car store, auction: a stage with a turntable and rows of chairs
-        d.Put("Stage", meshkit::RoundedCylinder(3.2f, 0.35f, 0.1f, 24, 1), a.Centre() + glm::vec3(0, 0.18f, 1), accent);
-        for (int i = 0; i < 6; ++i)
-            d.Box(a.Centre() + glm::vec3(-5 + 2 * i, 0, -4.5f), {0.8f, 0.8f, 0.8f}, i % 2 ? accent : WallCream);
-        Sign(d, {a.Centre().x, 0, a.max.y - 0.6f}, accent, 6);
-        break;
+    case PlotKind::Manager: DressManager(d, a, accent); break;
+    case PlotKind::Show: DressShow(d, a, accent); break;
+    case PlotKind::CarStore: DressCarStore(d, a, accent); break;
+    case PlotKind::Auction: DressAuction(d, a, accent); break;
+    default: break;
     }
-    if (!a.bays.empty() && a.kind != PlotKind::License)
+    if (!a.bays.empty() && a.kind != PlotKind::License && a.kind != PlotKind::Show)
         BayLines(d, a);
 }
 

@@ -278,8 +278,21 @@ Built Build(Motions kind)
         add(MakeClip("Seat_Out", 0.5f, false, [](float ph) { return Mix(Rest(), Work("Seat", 0), ph); }));
         add(MakeClip("Seat_In", 0.5f, false, [](float ph) { return Mix(Work("Seat", 0), Rest(), ph); }));
     }
-    if (kind == Motions::License)
+    if (kind == Motions::License) {
         AddJob(c, b.clips, "WorkTime");
+        // At a desk: hips down on the chair, thighs level, hands on the desktop, now and then a glance down.
+        add(MakeClip("Sit", 3.2f, true, [](float ph) {
+            return Pose{.drop = HipHeight * 0.42f,
+                        .lean = -4,
+                        .nod = 6 + 6 * std::max(0.f, Wave(ph)),
+                        .armL = 45,
+                        .armR = 45 + 6 * Wave(ph, 2),
+                        .elbowL = 45,
+                        .elbowR = 45,
+                        .legL = 88,
+                        .legR = 84};
+        }));
+    }
     return b;
 }
 

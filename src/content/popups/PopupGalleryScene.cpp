@@ -135,12 +135,14 @@ void Build(engine::Scene&)
 void RegisterRewardPopups();
 void RegisterSettingPopups();
 void RegisterOfferPopups();
+void RegisterAcceleratePopups();
 
 void RegisterPopups()
 {
     RegisterRewardPopups();
     RegisterSettingPopups();
     RegisterOfferPopups();
+    RegisterAcceleratePopups();
     engine::Scenes::Register("PopupGallery", Build);
 }
 
