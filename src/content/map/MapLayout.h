@@ -81,6 +81,9 @@ inline constexpr float DriveX = 0;
 inline constexpr float BackLaneZ = 42;
 } // namespace Streets
 
+// The driveways between the road and the lane sit this far either side of a roadside shop's middle.
+inline constexpr float ShopDriveway = 6;
+
 // Car footprint used for bays and for keeping routes clear of parked cars.
 inline constexpr float CarLength = 4.5f;
 inline constexpr float CarWidth = 2.0f;

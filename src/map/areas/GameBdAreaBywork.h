@@ -88,6 +88,8 @@ public:
     void ProcessStart() override;
     void ProcessDestroy() override;
     void ProcessUpdate() override;
+    // The tap: the camera glides to the shop when its level allows, then its popup opens.
+    void ProcessSelect() override;
     void ProcessFocused() override;
     void ProcessUnfocus() override;
 
