@@ -78,9 +78,11 @@ void BuildAwardBubble(Object& root)
     canvas.mode = ui::CanvasMode::World;
     face.transform().SetLocalScale(CanvasScale);
     face.transform().SetLocalEuler({ViewPitch, 0, 0});
-    auto& rect = canvas.rect();
+    canvas.rect().SetSize({380, 230});
+    // What shows and pops, at the canvas's own scale.
+    auto& rect = RectTransform::Create("AwardRoot", canvas.rect());
     rect.SetSize({380, 230});
-    bubble.rootObj = &face;
+    bubble.rootObj = &rect.object();
 
     auto& pill = RectTransform::Create("AwardPanel", rect);
     pill.SetSize({340, 116});
@@ -101,7 +103,7 @@ void BuildAwardBubble(Object& root)
     auto& fill = FilledBar(rect, {280, 40});
     fill.object().Parent()->Get<RectTransform>()->SetAnchoredPosition({0, -54});
     bubble.awardProgressDar = &fill;
-    face.SetActive(false);
+    rect.object().SetActive(false);
 }
 
 // ---- Shared pieces ----
