@@ -183,7 +183,7 @@ std::pair<ui::Text*, ui::Text*> Step(RectTransform& parent, float y)
 
 void BuildLevelUpPopup(Object& root)
 {
-    auto [popup, body] = kit::Sheet<GameByworkLevelUpPopup>(root, {.title = "txt_bywork_level_title", .height = 1360});
+    auto [popup, body] = kit::Sheet<GameByworkLevelUpPopup>(root, {.title = "txt_bywork_level_title", .height = 1250});
     popup.uiMaterial = Renderer::GreyUiMaterial();
 
     // The shop: icon, name and what it does.
@@ -193,9 +193,9 @@ void BuildLevelUpPopup(Object& root)
     plate.SetAnchoredPosition({124, 0});
     popup.ByworkImage = &PlacedPicture(plate, "_AreaIcons/icon_area_100000", {0, 0}, 180);
     popup.ByworkImage->SetPreserveAspect(true);
-    auto& title = PlacedLabel(head, "", {120, 52}, {480, 70}, {.size = 50, .color = palette::Ink, .black = true}, true);
+    auto& title = PlacedLabel(head, "", {250, 52}, {500, 70}, {.size = 50, .color = palette::Ink, .black = true}, true);
     popup.TitleText = &title;
-    auto& des = PlacedLabel(head, "", {120, -34}, {480, 110}, {.size = 34, .color = palette::SoftInk}, true);
+    auto& des = PlacedLabel(head, "", {250, -34}, {500, 110}, {.size = 34, .color = palette::SoftInk}, true);
     des.SetWrap(true);
     popup.DescribeText = &des;
 
@@ -206,14 +206,14 @@ void BuildLevelUpPopup(Object& root)
     roleBox.SetAnchoredPosition({84, 0});
     popup.RoleImage = &PlacedPicture(roleBox, "_RoleIcons/icon_role_10011", {0, 0}, 116);
     popup.RoleImage->SetPreserveAspect(true);
-    auto& roleBtn =
-        kit::Button(roleBox, "RoleIconBtn", "", {.tone = kit::Tone::Blue, .size = {120, 120}, .popup = &popup});
+    auto& roleBtn = kit::Button(roleBox, "RoleIconBtn", "txt_bywork_go",
+                                {.tone = kit::Tone::Blue, .size = {120, 120}, .popup = &popup});
     roleBtn.object().SetActive(false);
     popup.RoleIconBtn = &roleBtn.object();
-    PlacedLabel(role, VukFramework::GameLocalization::Get("txt_bywork_manager"), {40, 34}, {420, 48},
+    PlacedLabel(role, VukFramework::GameLocalization::Get("txt_bywork_manager"), {170, 34}, {380, 48},
                 {.size = 32, .color = palette::SoftInk, .black = true}, true);
     popup.RoleName =
-        &PlacedLabel(role, "", {40, -20}, {420, 60}, {.size = 42, .color = palette::Ink, .black = true}, true);
+        &PlacedLabel(role, "", {170, -20}, {380, 60}, {.size = 42, .color = palette::Ink, .black = true}, true);
     auto& levelPill = kit::Box(role, "RoleLevel", {150, 64});
     levelPill.SetAnchors({1, 0.5f}, {1, 0.5f});
     levelPill.SetAnchoredPosition({-100, 0});
