@@ -18,10 +18,12 @@
 #include "framework/fly/GameAssetExpendTip.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/areas/ByworkHooks.h"
 #include "map/areas/GameBdAreaBywork.h"
 #include "map/bywork/ByworkUi.h"
+#include "map/bywork/GameByworkPopup.h"
 
 using namespace engine;
 using VukFramework::GameLocalization;
@@ -162,6 +164,13 @@ void GameByworkLevelUpPopup::ClickChildBtn(const std::string& name)
                     self->UpdateRoleShow(id);
             });
         }
+        return;
+    }
+    if (name == "ListBtn") {
+        // The list of every shop opens in this page's place.
+        ClosePopup();
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+            dialogs->CreateNewDialog(GameByworkPopup::TemplatePath, false, true);
         return;
     }
     VukPopupBase::ClickChildBtn(name);
