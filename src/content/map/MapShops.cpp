@@ -30,7 +30,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* ShopPrefab = "_Map/Bywork_";
-constexpr float BubbleHeight = 6.5f;
+constexpr float BubbleHeight = 8.5f; // clear of the tallest roof piece
 constexpr float PadHeight = 0.2f;
 constexpr const char* LevelUpFx = "_Prefab/FireWorks_02";
 // World canvases are laid out in canvas units and shrunk to the world by this, tilted to face the map camera.
