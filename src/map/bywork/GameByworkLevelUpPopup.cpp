@@ -64,7 +64,7 @@ void GameByworkLevelUpPopup::UpdateUi()
         Format(GameLocalization::Get("txt_bywork_level_up_tip5"), VukKeys::GetStringStr(perMinute, 0));
     bywork::SetText(ProfitText, income);
     bywork::SetText(ProfitBText, income);
-    bywork::SetIcon(ByworkImage, GameData::GetAreaIcon(GameArea->AreaId));
+    bywork::SetSprite(ByworkImage, GameData::GetAreaIcon(GameArea->AreaId));
     const int level = data->Lv();
     const bool top = config->IsMaxLv(level);
     auto setActive = [](const Ref<Object>& o, bool on) {
@@ -110,7 +110,7 @@ void GameByworkLevelUpPopup::UpdateRoleShow(std::string id)
     auto employee = GameArea->RoleData();
     if (!employee)
         return;
-    bywork::SetIcon(RoleImage, employee->GetIcon());
+    bywork::SetSprite(RoleImage, employee->GetIcon());
     bywork::SetText(RoleName, employee->GetTitle());
     const bool hired = employee->Lv() > 0;
     bywork::SetParentActive(RoleLevelText, hired);
