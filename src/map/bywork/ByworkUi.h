@@ -39,17 +39,6 @@ inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string
         text->SetText(value);
 }
 
-// The sprite at its native size; a missing sprite leaves the image as it was.
-inline void SetIcon(const engine::Ref<engine::ui::Image>& image, const std::string& path)
-{
-    if (!image)
-        return;
-    if (auto sprite = engine::Library<engine::ui::Sprite>::Get(path)) {
-        image->SetSprite(sprite);
-        image->SetNativeSize();
-    }
-}
-
 // The sprite at the image's own size, for pictures in a fixed slot.
 inline void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::string& path)
 {
