@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "flow/GameManager.h"
 #include "flow/GameManagerHooks.h"
+#include "map/areas/ByworkHooks.h"
 #include "progression/GameOfflinePopup.h"
 #include "progression/offers/GameRvEvent.h"
 
@@ -32,6 +33,9 @@ void ConnectOffers()
     };
     GameRvEvent::TutorialRunning = [] { return GameManagerHooks::TutorialRunning(); };
     GameOfflinePopup::GemShortage = [] { GameRvEvent::AssetRVTip(GameRvEvent::GemOffer, "txt_not_gem_tips"); };
+    ByworkHooks::ShortageOffer = [](const std::string& rvId, const std::string& tipKey) {
+        GameRvEvent::AssetRVTip(rvId, tipKey);
+    };
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "content/map/MapPreviewScene.h"
 #include "content/map/MapScene.h"
 #include "content/people/People.h"
+#include "content/popups/ByworkPopups.h"
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
@@ -40,6 +41,7 @@ void RegisterAll()
     map::RegisterMapScene();
     popups::RegisterLoadingScreens();
     popups::RegisterLevelTipsPopup();
+    popups::RegisterByworkPopups();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     people::Register();

@@ -46,6 +46,7 @@
 #include "framework/sound/VukSoundManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
+#include "map/areas/GameBdAreaBywork.h"
 #include "map/slots/GameParkingSlot.h"
 #include "map/speedup/GameAcceleratePopup.h"
 
@@ -192,9 +193,16 @@ Sequence GameMapSceneManager::FirstStartGame()
     co_await EndOfFrame();
     GameByworks.clear();
     GameBdAreas.clear();
+    if (ByWorkRoot)
+        for (GameBdAreaBywork* bywork : ByWorkRoot->GetAllInChildren<GameBdAreaBywork>(true))
+            GameByworks.emplace_back(bywork);
+    // ByWorkRoot lies under AreaRoot: its areas are stepped from GameByworks alone.
+    const auto isBywork = [this](GameBdArea* area) {
+        return std::any_of(GameByworks.begin(), GameByworks.end(), [area](const auto& b) { return b.Get() == area; });
+    };
     if (AreaRoot)
         for (GameBdArea* area : AreaRoot->GetAllInChildren<GameBdArea>(true))
-            if (area->Type != AreaType::None)
+            if (area->Type != AreaType::None && !isBywork(area))
                 GameBdAreas.emplace_back(area);
     co_await InitAreaCarByAsync();
     co_await EndOfFrame();
@@ -212,6 +220,9 @@ GameBdArea* GameMapSceneManager::FindArea(const std::string& areaId) const
     for (const auto& area : GameBdAreas)
         if (area && area->AreaId == areaId)
             return area.Get();
+    for (const auto& bywork : GameByworks)
+        if (bywork && bywork->AreaId == areaId)
+            return bywork.Get();
     return nullptr;
 }
 
@@ -324,6 +335,9 @@ void GameMapSceneManager::StepMap()
     for (size_t i = 0; i < GameBdAreas.size(); ++i)
         if (GameBdArea* area = GameBdAreas[i].Get())
             area->ProcessUpdate();
+    for (size_t i = 0; i < GameByworks.size(); ++i)
+        if (GameBdAreaBywork* bywork = GameByworks[i].Get())
+            bywork->ProcessUpdate();
 }
 
 void GameMapSceneManager::LateUpdate()

@@ -94,7 +94,7 @@ public:
 
     // The bubble parent of a kind, or the driver's own object when the scene has none.
     engine::Object& BubbleParent(BubbleKind kind) const;
-    // The first area of that id among GameBdAreas, or none.
+    // The first area of that id among GameBdAreas, then among GameByworks; or none.
     GameBdArea* FindArea(const std::string& areaId) const;
 
     // Indicator refreshes; the storage area calls CheckNewProp when it drops an item.

@@ -4,11 +4,14 @@
 //     save-maker midgame tests/saves/midgame
 //     save-maker full tests/saves/full
 //     save-maker staff tests/saves/staff
+//     save-maker shops tests/saves/shops
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
 // businesses opened and the plant still shut. "full" is a level-14 dealership with every area built, every model
-// known and a lot full of cars at every stage.
+// known and a lot full of cars at every stage. "staff" is "full" with the office's staff and two counters' own
+// employees hired. "shops" is "full" with two side businesses open: the snack stand, and the tyre stall with its
+// manager hired and its till one cycle short of full.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -214,15 +217,27 @@ void HireStaff()
             it->second->SetLv(1);
 }
 
+// Two side businesses open, one of them run by its manager, and gems for more.
+void OpenShops()
+{
+    GameData& game = GameData::Instance();
+    game.AllByworkDataDic.at("100000")->SetLv(1);
+    const auto& tyres = game.AllByworkDataDic.at("101000");
+    tyres->SetLv(2);
+    tyres->SetNowEarningsTime(1740);
+    game.AllSpecialEmployeeDic.at(tyres->RoleId)->SetLv(1);
+    VukFramework::VukKeys::SetCurrency("Gem", 500);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening, midgame, full or staff")
+    cli.add_option("kind", kind, "opening, midgame, full, staff or shops")
         ->required()
-        ->check(CLI::IsMember({"opening", "midgame", "full", "staff"}));
+        ->check(CLI::IsMember({"opening", "midgame", "full", "staff", "shops"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -239,12 +254,14 @@ int main(int argc, char** argv)
         BuildMidgame();
         FillTheMidgameLot();
     }
-    if (kind == "full" || kind == "staff") {
+    if (kind == "full" || kind == "staff" || kind == "shops") {
         BuildEverything();
         FillTheLot();
     }
     if (kind == "staff")
         HireStaff();
+    if (kind == "shops")
+        OpenShops();
     game.SaveCarRecord(true);
     game.SaveSlotRecord();
     game.SavePropRecord();

@@ -23,6 +23,7 @@
 #include "framework/localization/GameLocalization.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
+#include "map/areas/GameBdAreaBywork.h"
 #include "map/areas/GameBdAreaRole.h"
 #include "map/slots/GameParkingSlot.h"
 #include "map/slots/GameQueControl.h"
@@ -107,6 +108,10 @@ void GameCarAction::OnDestroy()
     }
     if (m_CarBubbleUi)
         m_CarBubbleUi->object().Destroy();
+    // A car taken off the map at a shop's door gives its place back.
+    if (TargetBywork)
+        TargetBywork->OnExitBywork();
+    TargetBywork.Reset();
 }
 
 void GameCarAction::ProcessUpdate()
@@ -321,6 +326,7 @@ void GameCarAction::StepRoad()
     switch (CurState) {
     case CarAcState::PipelineStart: StepPipelineStart(); break;
     case CarAcState::PipelineMove: StepPipelineMove(); break;
+    case CarAcState::PipelineBywork: StepPipelineBywork(); break;
     case CarAcState::PipelineRvStart: StepPipelineRvStart(); break;
     case CarAcState::PipelineRvMove: StepPipelineRvMove(); break;
     case CarAcState::CheckInQue: StepCheckInQue(); break;
@@ -334,15 +340,57 @@ void GameCarAction::StepRoad()
 
 void GameCarAction::StepPipelineStart()
 {
-    // The side businesses that let passing cars in open with the next part of the town; until then every road car
-    // heads for the check area's turn-off.
-    GoToNextState({PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)}, true);
+    std::vector<GameBdAreaBywork*> open;
+    if (auto* driver = GameMapSceneManager::Instance)
+        for (const auto& bywork : driver->GameByworks)
+            if (bywork && bywork->EnterPathNode && bywork->CanEnter(AreaEnterType::Car))
+                open.push_back(bywork.Get());
+    std::vector<glm::vec3> leg = {PointOf(PathNode.Get(), 0)};
+    // Half the passing cars stop at one of the shops that have room; the draw is made only when one has.
+    if (!open.empty() && engine::Random::Value() > 0.5f) {
+        GameBdAreaBywork* shop = open[size_t(engine::Random::Index(int(open.size())))];
+        TargetBywork = shop;
+        shop->OnEnterBywork();
+        const auto& way = shop->EnterPathNode->QueWorldPos;
+        for (size_t i = 0; i + 2 < way.size(); ++i)
+            leg.push_back(way[i]);
+    } else {
+        leg.push_back(PointOf(PathNode.Get(), 1));
+    }
+    GoToNextState(std::move(leg), true);
+}
+
+void GameCarAction::StepPipelineBywork()
+{
+    WorkTime -= engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
+    if (WorkTime > 0)
+        return;
+    std::vector<glm::vec3> leg;
+    if (TargetBywork) {
+        if (TargetBywork->EnterPathNode) {
+            const auto& way = TargetBywork->EnterPathNode->QueWorldPos;
+            for (size_t i = 2; i < way.size(); ++i)
+                leg.push_back(way[i]);
+        }
+        TargetBywork->OnExitBywork();
+    }
+    if (leg.empty())
+        leg.push_back(transform().Position());
+    leg.push_back(PointOf(PathNode.Get(), 1));
+    TargetBywork.Reset();
+    PathData.emplace(std::move(leg));
+    SetState(CarAcState::PipelineMove);
 }
 
 void GameCarAction::StepPipelineMove()
 {
     if (!LegDone()) {
         Drive(true);
+        return;
+    }
+    if (TargetBywork) {
+        WorkTime = float(engine::Random::Int(5, 9));
+        SetState(CarAcState::PipelineBywork);
         return;
     }
     auto* check = GameBdAreaRole::Instance;

@@ -167,10 +167,11 @@ void LaySide(AreaLayout& a)
             {P(cx, stop),
              0,
              {P(cx - 4, lane), P(cx - 2, lane + 1.2f), P(cx, stop), P(cx + 2, lane + 1.2f), P(cx + 4, lane)}});
-    else
+    else // a passing car leaves the road up one driveway, pulls in at the shop and goes back down the next
         a.bays.push_back({P(cx, stop),
                           0,
-                          {P(cx - 4, lane), P(cx - 2, lane + 2), P(cx, stop), P(cx + 2, lane + 2), P(cx + 4, lane)}});
+                          {P(cx + ShopDriveway, RoadZ), P(cx + ShopDriveway, LaneZ), P(cx, stop),
+                           P(cx - ShopDriveway, LaneZ), P(cx - ShopDriveway, RoadZ)}});
     a.rolePoints = {P(cx + 2.5f, a.min.y + 2)};
     a.walls = FourWalls(a.min, a.max);
 }

@@ -95,6 +95,8 @@ inline constexpr float BackLaneZ = 42;
 // Walls stand this high, and the doors in them fill the openings to this height.
 inline constexpr float WallHeight = 2.2f;
 inline constexpr float WallThickness = 0.5f;
+// The driveways between the road and the lane sit this far either side of a roadside shop's middle.
+inline constexpr float ShopDriveway = 6;
 
 // Car footprint used for bays and for keeping routes clear of parked cars.
 inline constexpr float CarLength = 4.5f;

@@ -7,6 +7,7 @@
 #include "content/map/MapLayout.h"
 #include "content/map/MapModels.h"
 #include "content/map/MapRig.h"
+#include "content/map/MapShops.h"
 #include "content/map/MapTown.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
@@ -261,6 +262,10 @@ void WireAreas(Object& areas)
         Object* o = areas.FindDeep(a.ObjectName());
         if (!o)
             continue;
+        if (a.kind == PlotKind::Side) {
+            WireShop(*o, a);
+            continue;
+        }
         const int index = a.kind == PlotKind::Repair ? repairIndex++ : a.kind == PlotKind::Clean ? cleanIndex++ : 0;
         WireDoors(*o, a);
         GameBdArea* area = AddArea(*o, a, index);
@@ -382,6 +387,7 @@ void RegisterMapScene()
 {
     Scenes::Register(std::string(SceneName(SceneId::Map)), Build);
     RegisterMapModels();
+    RegisterShopModels();
 }
 
 } // namespace content::map

@@ -7,7 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Color.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 namespace content::map {
 namespace {
@@ -266,7 +268,8 @@ void DressLicense(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     Sign(d, {a.max.x - 2.5f, 0, FrontZFor(a)}, accent);
 }
 
-// Each side business has its own silhouette: a roof shape and a sign piece that tell them apart.
+// Each side business is its own little shop: walls and a striped awning in its colours, a shop window, a roof piece
+// that says what it sells from the widest zoom, and what it sells set out in front.
 struct SideLook {
     const char* id;
     const char* walls;
@@ -274,56 +277,143 @@ struct SideLook {
     float height;
 };
 constexpr SideLook SideLooks[] = {
-    {"100000", "#F3D9B1", "#E86A5C", 3.2f}, // bakery
-    {"101000", "#CFE3F2", "#2F8FE8", 4.6f}, // tyre shop
-    {"102000", "#E9D3F0", "#B569F0", 3.6f}, // florist
-    {"103000", "#F7E7B4", "#4CB94A", 3.4f}, // diner
-    {"104000", "#EBD2B8", "#8A5A3C", 3.8f}, // coffee shop
-    {"105000", "#D8EFE0", "#F28C28", 4.2f}, // ice-cream parlour
-    {"106000", "#F4CFCF", "#F0524F", 5.0f}, // parts store
+    {"100000", "#F3D9B1", "#E86A5C", 3.2f}, // snack stand
+    {"101000", "#CFE3F2", "#2F8FE8", 4.2f}, // tyre stall
+    {"102000", "#E9D3F0", "#B569F0", 3.6f}, // flower kiosk
+    {"103000", "#DDE8D2", "#4CB94A", 4.0f}, // parts shop
+    {"104000", "#EBD2B8", "#8A5A3C", 3.8f}, // coffee bar
+    {"105000", "#D8F1F2", "#3FC1C9", 3.4f}, // wash kiosk
+    {"106000", "#F4CFCF", "#F0524F", 4.4f}, // diner
 };
+
+const SideLook& LookOf(const std::string& id)
+{
+    for (const SideLook& l : SideLooks)
+        if (id == l.id)
+            return l;
+    return SideLooks[0];
+}
+
+// A round table with two stools, for the shops where people sit outside.
+void CafeTable(const Dresser& d, glm::vec3 at, glm::vec4 top)
+{
+    d.Post(at, 0.08f, 0.9f, Dark);
+    d.Put("Table", meshkit::RoundedCylinder(0.6f, 0.08f, 0.03f, 14, 1), at + glm::vec3(0, 0.95f, 0), top);
+    for (float side : {-1.f, 1.f}) {
+        d.Post(at + glm::vec3(side * 0.95f, 0, 0), 0.06f, 0.5f, Dark);
+        d.Put("Stool", meshkit::RoundedCylinder(0.3f, 0.1f, 0.04f, 12, 1), at + glm::vec3(side * 0.95f, 0.55f, 0), top);
+    }
+}
+
+void ShopRoofPiece(const Dresser& d, const AreaLayout& a, glm::vec3 top, const SideLook& look)
+{
+    if (a.id == "104000") { // a giant cup with its saucer
+        d.Put("Saucer", meshkit::RoundedCylinder(1.7f, 0.18f, 0.06f, 16, 1), top + glm::vec3(0, 0.1f, 0), Paint);
+        d.Put("Cup", meshkit::Lathe({{0, 0}, {1, 0}, {1.3f, 1.8f}, {1.15f, 1.9f}, {0, 1.7f}}, 14),
+              top + glm::vec3(0, 0.2f, 0), Paint);
+        d.Put("Coffee", meshkit::RoundedCylinder(1.15f, 0.1f, 0.03f, 14, 1), top + glm::vec3(0, 1.95f, 0),
+              Hex("#8A5A3C"));
+        d.Box(top + glm::vec3(1.35f, 0.8f, 0), {0.35f, 0.7f, 0.25f}, Paint); // the handle
+    } else if (a.id == "101000") {                                           // a tyre standing on the roof, rim and all
+        d.Put("Tyre", meshkit::RoundedCylinder(1.4f, 0.8f, 0.3f, 18, 2), top + glm::vec3(0, 0.4f, 0), Tyre);
+        d.Put("Rim", meshkit::RoundedCylinder(0.75f, 0.86f, 0.1f, 14, 1), top + glm::vec3(0, 0.4f, 0), Steel);
+    } else if (a.id == "100000") { // a hot dog in its bun
+        d.Put("Bun", meshkit::RoundedCylinder(0.7f, 0.5f, 0.25f, 12, 2), top + glm::vec3(-0.9f, 0.3f, 0),
+              Hex("#E2AE66"));
+        d.Put("Bun", meshkit::RoundedCylinder(0.7f, 0.5f, 0.25f, 12, 2), top + glm::vec3(0.9f, 0.3f, 0),
+              Hex("#E2AE66"));
+        for (int i = -3; i <= 3; ++i)
+            d.Ball(top + glm::vec3(0.55f * i, 0.75f, 0), 0.42f, Hex("#C8553D"));
+        for (int i = -2; i <= 2; ++i)
+            d.Box(top + glm::vec3(0.55f * i, 1.15f, 0), {0.35f, 0.08f, 0.18f}, Hex("#FFC83D"));
+    } else if (a.id == "102000") { // a flower with its leaves
+        d.Post(top, 0.12f, 1.1f, Leaf);
+        for (float side : {-1.f, 1.f})
+            d.Ball(top + glm::vec3(side * 0.5f, 0.6f, 0), 0.35f, LeafLight);
+        for (int i = 0; i < 6; ++i)
+            d.Ball(top + glm::vec3(std::cos(i * 1.047f) * 0.95f, 1.6f, std::sin(i * 1.047f) * 0.95f), 0.6f,
+                   Hex("#F06BA8"));
+        d.Ball(top + glm::vec3(0, 1.65f, 0), 0.6f, Hex("#FFC83D"));
+    } else if (a.id == "106000") { // a burger sign
+        d.Put("Bun", meshkit::RoundedCylinder(1.3f, 0.45f, 0.2f, 16, 2), top + glm::vec3(0, 0.25f, 0), Hex("#D9A05B"));
+        d.Put("Patty", meshkit::RoundedCylinder(1.4f, 0.35f, 0.12f, 16, 1), top + glm::vec3(0, 0.65f, 0), Trunk);
+        d.Put("Lettuce", meshkit::RoundedCylinder(1.5f, 0.12f, 0.05f, 16, 1), top + glm::vec3(0, 0.88f, 0), Leaf);
+        d.Put("Top", meshkit::Sphere(1.3f, 6, 14), top + glm::vec3(0, 1.0f, 0), Hex("#E2AE66"));
+    } else if (a.id == "105000") { // a foam cloud with drops of water
+        for (int i = 0; i < 5; ++i)
+            d.Ball(top + glm::vec3(-1.6f + 0.8f * i, 0.7f + 0.25f * (i % 2), 0), 0.7f, Paint);
+        d.Ball(top + glm::vec3(0, 1.4f, 0), 0.8f, Paint);
+        for (float x : {-1.2f, 0.f, 1.2f})
+            d.Ball(top + glm::vec3(x, 2.4f, 0.2f), 0.3f, Water);
+    } else { // a spanner crossed over a bolt on a board
+        d.Box(top, {5, 1.6f, 0.3f}, Hex(look.awning));
+        d.Box(top + glm::vec3(0, 0.5f, -0.2f), {3.8f, 0.45f, 0.1f}, Paint);
+        d.Put("Bolt", meshkit::RoundedCylinder(0.45f, 0.2f, 0.05f, 6, 1), top + glm::vec3(1.6f, 0.4f, -0.3f), Steel);
+    }
+}
+
+// What the shop sells, set out by its door.
+void ShopFrontProps(const Dresser& d, const AreaLayout& a, const SideLook& look)
+{
+    const glm::vec3 c = a.Centre();
+    const float front = a.min.y + 1.2f;
+    const float right = a.max.x - 1.5f, left = a.min.x + 1.5f;
+    if (a.id == "100000" || a.id == "104000" || a.id == "106000") {
+        CafeTable(d, {left + 0.3f, 0, front}, Hex(look.awning));
+        CafeTable(d, {right - 0.3f, 0, front}, Hex(look.awning));
+    } else if (a.id == "101000") {
+        for (float x : {left, left + 1.5f, right})
+            for (int i = 0; i < (x == right ? 4 : 3); ++i)
+                d.Put("Tyre", meshkit::RoundedCylinder(0.55f, 0.3f, 0.1f, 16, 1), {x, 0.16f + 0.32f * i, front}, Tyre);
+    } else if (a.id == "102000") {
+        const char* blooms[] = {"#F06BA8", "#FFC83D", "#F0524F", "#FFFFFF"};
+        for (int i = 0; i < 4; ++i) {
+            const float x = i < 2 ? left + i * 1.1f : right - (i - 2) * 1.1f;
+            d.Put("Bucket", meshkit::RoundedCylinder(0.4f, 0.6f, 0.06f, 12, 1), {x, 0.3f, front}, Steel);
+            d.Ball({x, 0.95f, front}, 0.42f, Hex(blooms[i]));
+        }
+    } else if (a.id == "103000") {
+        d.Box({left + 0.4f, 0, front}, {1.3f, 0.9f, 1}, Wood);
+        d.Box({left + 0.4f, 0.9f, front}, {1, 0.7f, 0.8f}, Wood);
+        d.Put("Exhaust", meshkit::RoundedCylinder(0.18f, 1.8f, 0.05f, 10, 1), {right, 0.9f, front}, Steel);
+        d.Put("Wheel", meshkit::RoundedCylinder(0.5f, 0.25f, 0.08f, 14, 1), {right - 1.2f, 0.13f, front}, Tyre);
+    } else if (a.id == "105000") { // the wash arch over a pad, with its hose post
+        const float x = c.x + 3;
+        for (float side : {-1.f, 1.f})
+            d.Box({x + side * 1.3f, 0, front + 0.2f}, {0.3f, 2.4f, 0.3f}, Hex(look.awning));
+        d.Box({x, 2.4f, front + 0.2f}, {2.9f, 0.3f, 0.4f}, Hex(look.awning));
+        d.Flat({x, 0.03f, front + 0.2f}, {2.4f, 1.8f}, Water);
+        d.Post({left + 0.2f, 0, front}, 0.2f, 1.4f, Steel);
+        d.Ball({left + 0.2f, 1.5f, front}, 0.25f, Hex(look.awning));
+    }
+}
 
 void DressSide(const Dresser& d, const AreaLayout& a)
 {
-    const SideLook* look = &SideLooks[0];
-    for (const SideLook& l : SideLooks)
-        if (a.id == l.id)
-            look = &l;
+    const SideLook& look = LookOf(a.id);
     const glm::vec2 size = a.max - a.min;
     const glm::vec3 c = a.Centre();
     const float front = a.min.y;
-    d.Box(c, {size.x - 0.4f, look->height, size.y - 0.4f}, Hex(look->walls));
-    d.Box(c + glm::vec3(0, look->height, 0), {size.x, 0.35f, size.y}, Hex(look->awning));
-    for (int i = 0; i < 5; ++i) // striped awning over the shop front
-        d.Box({a.min.x + 1 + i * (size.x - 2) / 4, look->height * 0.55f, front - 0.6f}, {1.1f, 0.2f, 1.2f},
-              i % 2 ? Paint : Hex(look->awning));
-    d.Box({c.x, 0, front - 0.05f}, {1.3f, 2.1f, 0.1f}, Wood);
-    for (float side : {-1.f, 1.f})
-        d.Box({c.x + side * 3, 0.9f, front - 0.05f}, {2, 1.3f, 0.1f}, Water);
-    const glm::vec3 top = c + glm::vec3(0, look->height + 0.35f, 0);
-    if (a.id == "104000") { // a giant cup on the roof
-        d.Put("Cup", meshkit::Lathe({{0, 0}, {1, 0}, {1.3f, 1.8f}, {1.15f, 1.9f}, {0, 1.7f}}, 14), top, Paint);
-        d.Put("Lid", meshkit::RoundedCylinder(1.35f, 0.25f, 0.08f, 14, 1), top + glm::vec3(0, 1.9f, 0), Hex("#8A5A3C"));
-    } else if (a.id == "101000") { // a tyre standing on the roof
-        d.Put("Tyre", meshkit::RoundedCylinder(1.3f, 0.7f, 0.25f, 16, 2), top + glm::vec3(0, 0.35f, 0), Tyre);
-    } else if (a.id == "100000") { // a loaf
-        d.Put("Loaf", meshkit::Sphere(1.3f, 6, 12), top + glm::vec3(0, 0.6f, 0), Hex("#D9A05B"));
-    } else if (a.id == "102000") { // a flower
-        for (int i = 0; i < 5; ++i)
-            d.Ball(top + glm::vec3(std::cos(i * 1.256f), 1.2f, std::sin(i * 1.256f)), 0.6f, Hex("#F06BA8"));
-        d.Ball(top + glm::vec3(0, 1.2f, 0), 0.55f, Hex("#FFC83D"));
-    } else if (a.id == "103000") { // a burger sign
-        d.Put("Bun", meshkit::RoundedCylinder(1.2f, 0.5f, 0.25f, 14, 2), top + glm::vec3(0, 0.3f, 0), Hex("#D9A05B"));
-        d.Put("Patty", meshkit::RoundedCylinder(1.3f, 0.3f, 0.1f, 14, 1), top + glm::vec3(0, 0.7f, 0), Trunk);
-        d.Put("Top", meshkit::Sphere(1.2f, 6, 12), top + glm::vec3(0, 0.9f, 0), Hex("#E2AE66"));
-    } else if (a.id == "105000") { // a cone
-        d.Put("Cone", meshkit::Lathe({{0, 0}, {0.8f, 1.8f}, {0, 1.8f}}, 12), top, Wood);
-        d.Ball(top + glm::vec3(0, 2.1f, 0), 0.9f, Hex("#F7B6C8"));
-    } else { // a spanner board
-        d.Box(top, {5, 1.4f, 0.3f}, Hex(look->awning));
-        d.Box(top + glm::vec3(0, 0.4f, -0.2f), {3.6f, 0.5f, 0.1f}, Paint);
+    const float depth = size.y - 3.4f; // the shop stands at the back, leaving a forecourt
+    const glm::vec3 body = {c.x, 0, a.max.y - 0.2f - depth / 2};
+    const float face = body.z - depth / 2;
+    d.Flat(c + glm::vec3(0, 0.015f, 0), size, Paving);
+    d.Box(body, {size.x - 1.2f, look.height, depth}, Hex(look.walls));
+    d.Box(body + glm::vec3(0, look.height, 0), {size.x - 0.6f, 0.35f, depth + 0.6f}, Hex(look.awning));
+    for (int i = 0; i < 6; ++i) // striped awning over the shop front
+        d.Box({a.min.x + 1.1f + i * (size.x - 2.2f) / 5, look.height * 0.62f, face - 0.55f}, {1.3f, 0.22f, 1.1f},
+              i % 2 ? Paint : Hex(look.awning));
+    d.Box({c.x, 0, face - 0.05f}, {1.4f, 2.2f, 0.12f}, Wood);
+    d.Box({c.x, 2.2f, face - 0.08f}, {1.7f, 0.14f, 0.14f}, Hex(look.awning));
+    for (float side : {-1.f, 1.f}) {
+        d.Box({c.x + side * 2.9f, 0.8f, face - 0.05f}, {2.2f, 1.3f, 0.1f}, Water);
+        d.Box({c.x + side * 2.9f, 0.7f, face - 0.12f}, {2.4f, 0.12f, 0.14f}, Paint);
     }
-    d.Flat(a.bays[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1, CarLength + 1}, Paving);
+    ShopRoofPiece(d, a, body + glm::vec3(0, look.height + 0.35f, 0), look);
+    ShopFrontProps(d, a, look);
+    (void)front;
+    if (!a.bays.empty())
+        d.Flat(a.bays[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1, CarLength + 1}, Paving);
 }
 
 void ParkedCar(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 paint);
@@ -603,6 +693,48 @@ void DressArea(const Dresser& d, const AreaLayout& a)
     }
 }
 
+// The driveways the roadside shops' visitors take between the road and the lane, by their x.
+std::vector<float> ShopDriveways()
+{
+    std::vector<float> xs;
+    for (const AreaLayout& a : Layout().areas)
+        if (a.kind == PlotKind::Side && a.min.y < 0)
+            for (float side : {-1.f, 1.f}) {
+                const float x = a.Centre().x + side * ShopDriveway;
+                if (std::find(xs.begin(), xs.end(), x) == xs.end())
+                    xs.push_back(x);
+            }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+constexpr float DrivewayWidth = 3.6f;
+
+bool OnDriveway(float x, float margin)
+{
+    for (float d : ShopDriveways())
+        if (std::abs(x - d) < DrivewayWidth / 2 + margin)
+            return true;
+    return false;
+}
+
+// A kerb along z from x0 to x1, broken where a driveway crosses it.
+void KerbRun(const Dresser& d, float x0, float x1, float z, glm::vec3 size, glm::vec4 colour)
+{
+    float from = x0;
+    auto piece = [&](float to) {
+        if (to - from > 0.2f)
+            d.Box({(from + to) / 2, 0, z}, {to - from, size.y, size.z}, colour);
+    };
+    for (float x : ShopDriveways()) {
+        if (x - DrivewayWidth / 2 <= from || x + DrivewayWidth / 2 >= x1)
+            continue;
+        piece(x - DrivewayWidth / 2);
+        from = x + DrivewayWidth / 2;
+    }
+    piece(x1);
+}
+
 // The streets the layout drives on, drawn from its own routes' lines.
 void DrawStreets(const Dresser& d)
 {
@@ -611,8 +743,10 @@ void DrawStreets(const Dresser& d)
     d.Flat({0, 0.01f, roadZ}, {GroundSize, 8}, Asphalt);
     for (float x = -GroundSize / 2; x < GroundSize / 2; x += 5)
         d.Flat({x, 0.02f, roadZ}, {2.2f, 0.25f}, Paint);
-    for (float side : {-1.f, 1.f})
-        d.Box({0, 0, roadZ + side * 4.2f}, {GroundSize, 0.18f, 0.4f}, Kerb);
+    d.Box({0, 0, roadZ - 4.2f}, {GroundSize, 0.18f, 0.4f}, Kerb);
+    KerbRun(d, -GroundSize / 2, GroundSize / 2, roadZ + 4.2f, {0, 0.18f, 0.4f}, Kerb);
+    for (float x : ShopDriveways()) // dropped kerbs and a strip of asphalt up to the lane
+        d.Flat({x, 0.013f, (roadZ + laneZ) / 2}, {DrivewayWidth, laneZ - roadZ}, Asphalt);
     d.Flat({-2, 0.012f, laneZ}, {200, 5}, Asphalt);
     d.Flat({m.road[1].x, 0.012f, -23}, {5, 10}, Asphalt);
     d.Flat({0, 0.012f, 12}, {4.5f, 60}, Asphalt);
@@ -623,7 +757,8 @@ void DrawStreets(const Dresser& d)
     for (int i = 0; i < 7; ++i)
         d.Flat({-10, 0.025f, roadZ - 3 + i}, {3, 0.55f}, Paint);
     for (float x = -100; x <= 104; x += 12)
-        Lamp(d, {x, 0, roadZ + 4.8f});
+        if (!OnDriveway(x, 1.2f))
+            Lamp(d, {x, 0, roadZ + 4.8f});
     // Pavement and the neighbourhood across the road, so no view ends in an empty plain.
     d.Flat({0, 0.008f, roadZ - 6}, {GroundSize, 4}, Paving);
     const char* walls[] = {"#F6EBD5", "#CFE3F2", "#F4CFCF", "#E9D3F0", "#D8EFE0"};
@@ -772,11 +907,11 @@ void LivedIn(const Dresser& d)
     const auto clearOfRoutes = [&](float x) { return std::abs(x - m.road[1].x) > 6; }; // the check area's mouth
     // The lane's kerb on the road side, broken where cars cross it: the check area and the way out at the far end.
     for (glm::vec2 run : {glm::vec2(-92, -31), glm::vec2(-25, 98)})
-        d.Box({(run.x + run.y) / 2, 0, Streets::LaneZ - 2.7f}, {run.y - run.x, 0.16f, 0.3f}, Kerb);
+        KerbRun(d, run.x, run.y, Streets::LaneZ - 2.7f, {0, 0.16f, 0.3f}, Kerb);
     const char* blooms[] = {"#F06BA8", "#FFC83D", "#F0524F", "#B569F0"};
     int n = 0;
     for (float x = -86; x <= 96; x += 9, ++n) {
-        if (!clearOfRoutes(x))
+        if (!clearOfRoutes(x) || OnDriveway(x, 1.2f))
             continue;
         if (n % 3 == 0)
             Lamp(d, {x, 0, verge});
@@ -806,6 +941,10 @@ Object& BuildTown(Object& root)
     for (const AreaLayout& a : Layout().areas) {
         const bool side = a.kind == PlotKind::Side || a.kind == PlotKind::Plant;
         Object& area = Object::Create(a.ObjectName(), side ? &byWork : &areas);
+        Markers(area, a);
+        // A side business builds its shop or its site from its own template, as its level says.
+        if (a.kind == PlotKind::Side)
+            continue;
         Object& model = Object::Create(UnlockedRoot, &area);
         DressArea(d.Under(model), a);
         // Side businesses and the check area are never shown locked; every other plot can be.
@@ -814,9 +953,18 @@ Object& BuildTown(Object& root)
             DressSite(d.Under(site), a, Accent(a.kind));
             site.SetActive(false);
         }
-        Markers(area, a);
     }
     return areas;
+}
+
+void DressShop(Object& root, const AreaLayout& a)
+{
+    DressSide(Dresser(root), a);
+}
+
+void DressShopSite(Object& root, const AreaLayout& a)
+{
+    DressSite(Dresser(root), a, Hex(LookOf(a.id).awning));
 }
 
 } // namespace content::map

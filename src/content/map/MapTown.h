@@ -14,4 +14,9 @@ engine::Object& BuildTown(engine::Object& root);
 inline constexpr const char* UnlockedRoot = "UnlockRoot";
 inline constexpr const char* LockedRoot = "LockRoot";
 
+struct AreaLayout;
+// A side business's shop, and the site it stands on while locked, built under `root` in world coordinates.
+void DressShop(engine::Object& root, const AreaLayout& a);
+void DressShopSite(engine::Object& root, const AreaLayout& a);
+
 } // namespace content::map
