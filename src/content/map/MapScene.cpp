@@ -9,6 +9,7 @@
 #include "content/map/MapRig.h"
 #include "content/map/MapShops.h"
 #include "content/map/MapTown.h"
+#include "content/map/PlantLooks.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
 #include "engine/nav/NavMesh.h"
@@ -24,6 +25,7 @@
 #include "map/areas/GameBdAreaClean.h"
 #include "map/areas/GameBdAreaCollection.h"
 #include "map/areas/GameBdAreaLicense.h"
+#include "map/areas/GameBdAreaOther.h"
 #include "map/areas/GameBdAreaRepair.h"
 #include "map/areas/GameBdAreaRole.h"
 #include "map/areas/GameBdAreaSell.h"
@@ -96,6 +98,7 @@ GameBdArea* AddArea(Object& o, const AreaLayout& a, int roomIndex)
     }
     case PlotKind::Sell: return &o.Add<GameBdAreaSell>();
     case PlotKind::License: return &o.Add<GameBdAreaLicense>();
+    case PlotKind::Plant: return &o.Add<GameBdAreaOther>();
     default: return nullptr;
     }
 }
@@ -110,6 +113,7 @@ AreaType TypeOf(PlotKind kind)
     case PlotKind::Clean: return AreaType::CleanRoom;
     case PlotKind::Sell: return AreaType::SellArea;
     case PlotKind::License: return AreaType::LicenseArea;
+    case PlotKind::Plant: return AreaType::RecyclingPlant;
     default: return AreaType::None;
     }
 }
@@ -144,7 +148,8 @@ void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
     area.Type = TypeOf(a.kind);
     area.AreaId = a.id;
     area.BdPrefab = PlotPrefab + a.id;
-    area.BdUiPrefab = a.kind == PlotKind::Check ? "" : BubbleTemplate;
+    // The check area earns nothing of its own; the plant's takings are steel and gems, with bubbles of their own.
+    area.BdUiPrefab = a.kind == PlotKind::Check || a.kind == PlotKind::Plant ? "" : BubbleTemplate;
     area.LockRoot = o.Find(LockedRoot);
     area.UnlockRoot = o.Find(UnlockedRoot);
     Object& anchor = Object::Create("WorldPoint", &o);
@@ -155,7 +160,10 @@ void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
     area.CamFocusSize = 12;
     if (!a.selfNode.empty())
         area.SelfNode = &NodeObject(o, "SelfNode", a.selfNode);
-    WireBays(area, o, a);
+    if (a.kind == PlotKind::Plant)
+        WirePlant(static_cast<GameBdAreaOther&>(area), o, a);
+    else
+        WireBays(area, o, a);
     // A tap anywhere on the plot selects the area; the pad is flat, so that cars and people standing on it take
     // their own taps first.
     const glm::vec2 size = a.max - a.min;
@@ -311,6 +319,7 @@ void RegisterMapScene()
     Scenes::Register(std::string(SceneName(SceneId::Map)), Build);
     RegisterMapModels();
     RegisterShopModels();
+    RegisterPlantLooks();
 }
 
 } // namespace content::map
