@@ -36,7 +36,7 @@ const glm::vec4 Faded[] = {Hex("#8FA7C4"), Hex("#C98B7A"), Hex("#B6B08A"), Hex("
 constexpr float BeltHeight = 1.05f;
 constexpr float BeltZ = -4;
 // The plant panel and the gem bubble float over the shredder hall.
-constexpr glm::vec3 PanelAt{-88.5f, 7.2f, -7.5f};
+constexpr glm::vec3 PanelAt{-88.2f, 3.4f, -9.2f};
 constexpr glm::vec3 GemAt{-80, 5.5f, -3};
 
 Object& Box(Object& parent, const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 c)
@@ -211,21 +211,23 @@ void BuildPanel(GameBdAreaOther& plant, Object& area)
 {
     Object& panel = Object::Create("PlantPanel", &area);
     panel.transform().SetPosition(PanelAt);
-    auto& rect = WorldCanvas(panel, {300, 330});
+    auto& rect = WorldCanvas(panel, {400, 380});
+    // Read from the widest view: half again the size of the map's other boards.
+    panel.transform().SetLocalScale(0.015f);
     auto& card = rect.object().Add<ui::Image>();
     card.SetSprite(Library<ui::Sprite>::Get("Kit/Toast"));
     card.SetType(ui::ImageType::Sliced);
     rect.object().Add<PlantPanelTap>().plant = &plant;
-    auto& icon = kit::CurrencyIcon(rect, "Steel", 96);
-    icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({0, 100});
+    auto& icon = kit::CurrencyIcon(rect, "Steel", 120);
+    icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({0, 110});
     icon.raycastTarget = false;
     auto& count =
         kit::Literal(rect, "0\n—\n0", {.size = 40, .color = kit::palette::White, .black = true, .box = {260, 150}});
     count.object().Get<ui::RectTransform>()->SetAnchoredPosition({0, -14});
     plant.CarSize = &count;
     auto& barRect = ui::RectTransform::Create("Minute", rect);
-    barRect.SetSize({240, 36});
-    barRect.SetAnchoredPosition({0, -124});
+    barRect.SetSize({320, 40});
+    barRect.SetAnchoredPosition({0, -150});
     auto& back = barRect.object().Add<ui::Image>();
     back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
     back.SetType(ui::ImageType::Sliced);

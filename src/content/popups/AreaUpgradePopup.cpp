@@ -61,9 +61,9 @@ ui::Text& PriceChip(RectTransform& parent, const char* currency)
 void BuildRewardMarker(Object& root)
 {
     auto& rect = root.Add<RectTransform>();
-    rect.SetSize({96, 200});
+    rect.SetSize({48, 200});
     auto& marker = root.Add<AreaUpgradeRewardItem>();
-    marker.Star = &PlacedPicture(rect, "Kit/StarEmpty", {0, 0}, 64);
+    marker.Star = &PlacedPicture(rect, "Kit/StarEmpty", {0, 0}, 46);
     marker.StarSprites = {"Kit/StarEmpty", "Kit/Star"};
     auto gift = [&rect](const char* currency, float y) {
         auto& group = kit::Box(rect, std::string(currency) + "Gift", {120, 48});
@@ -97,7 +97,7 @@ void BuildItemRow(Object& root)
     row.LvText = &PlacedLabel(iconBack, "0", {48, -56}, {64, 48},
                               {.size = 34, .color = palette::White, .black = true, .outline = true});
 
-    const float left = 24 + 150 + 24, textWidth = 356;
+    const float left = 24 + 150 + 24, textWidth = 326;
     auto place = [&](const char* name, float y, float height) -> RectTransform& {
         auto& r = kit::Box(rect, name, {textWidth, height});
         r.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -122,10 +122,10 @@ void BuildItemRow(Object& root)
     row.WorkTimeText->object().SetActive(false);
 
     // The price button at the right, or the finished mark in its place.
-    auto& right = kit::Box(rect, "Buy", {210, 180});
+    auto& right = kit::Box(rect, "Buy", {256, 180});
     right.SetAnchors({1, 0.5f}, {1, 0.5f});
-    right.SetAnchoredPosition({-20 - 105, 0});
-    auto price = kit::PriceButton(right, GameAreaUpgradeItem::BuyButton, "Cash", "0", {.size = {210, 112}});
+    right.SetAnchoredPosition({-12 - 128, 0});
+    auto price = kit::PriceButton(right, GameAreaUpgradeItem::BuyButton, "Cash", "0", {.size = {256, 104}});
     Ref<GameAreaUpgradeItem> self = &row;
     price.button->handleEvent = true;
     price.button->targetEvent.Add(price.button, [self] {
@@ -134,7 +134,9 @@ void BuildItemRow(Object& root)
     });
     row.UpgradeBtn = &price.button->object();
     row.CashText = price.price;
-    auto& done = kit::Box(right, "MaxTip", {210, 112});
+    // An amount reads on one line, shrinking to fit ("1700.0万").
+    price.price->SetWrap(false);
+    auto& done = kit::Box(right, "MaxTip", {256, 104});
     auto& doneCard = done.object().Add<ui::Image>();
     doneCard.SetSprite(Library<ui::Sprite>::Get("Kit/Card"));
     doneCard.SetType(ui::ImageType::Sliced);
