@@ -78,11 +78,11 @@ struct AssetNames {
 const std::vector<AssetNames>& AssetSynonyms()
 {
     static const std::vector<AssetNames> table = {
-        {{"Cash", "现金"}, "Cash", "Icons/Cash", false},
-        {{"Gem", "钻石"}, "Gem", "Icons/Gem", false},
-        {{"Steel", "钢铁", "钢材"}, "Steel", "Icons/Steel", false},
-        {{"RvTicket", "广告券", "免广告券"}, "RvTicket", "Icons/RvTicket", false},
-        {{"RecruitCard", "招募卡", "抽奖券"}, "RecruitCard", "Icons/RecruitCard", false},
+        {{"Cash", "现金"}, "Cash", "Icons/resources_money", false},
+        {{"Gem", "钻石"}, "Gem", "Icons/resources_diamond", false},
+        {{"Steel", "钢铁", "钢材"}, "Steel", "Icons/resources_Steel", false},
+        {{"RvTicket", "广告券", "免广告券"}, "RvTicket", "Icons/store_ic_ad_001", false},
+        {{"RecruitCard", "招募卡", "抽奖券"}, "RecruitCard", "Icons/resources_RecruitCard", false},
         {{"IdentifyCard", "鉴定卡"}, "IdentifyCard", "image_resources_IdentifyCard", true},
         {{"BuyCarCard", "拦截卡"}, "BuyCarCard", "image_resources_BuyCarCard", true},
     };
