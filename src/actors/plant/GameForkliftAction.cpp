@@ -3,6 +3,7 @@
 #include "actors/MapClock.h"
 #include "actors/path/GamePathNode.h"
 #include "actors/plant/ScrapMover.h"
+#include "engine/core/Ease.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Tween.h"
 #include "map/GameMapSceneManager.h"
@@ -76,7 +77,9 @@ void GameForkliftAction::Unload()
     if (CarPositionObj) {
         // The factor is read once: a speed-up that starts meanwhile does not hurry a belt already running.
         const float factor = std::max(GameMapSceneManager::AccelerateFactor, 0.01f);
+        // A belt runs at one speed.
         engine::tween::LocalMoveX(CarPositionObj->transform(), BeltEndX, BeltSeconds / factor)
+            .SetEase(engine::Ease::Linear)
             .OnComplete([self = Ref<GameForkliftAction>(this)] {
                 if (self)
                     self->BeltDone();
