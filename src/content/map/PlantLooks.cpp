@@ -170,29 +170,40 @@ public:
 void BuildGemBubble(Object& root)
 {
     auto& bubble = root.Add<GameOtherAwardPopup>();
-    Object& face = Object::Create("Face", &root);
-    auto& rect = WorldCanvas(face, {260, 260});
-    bubble.rootObj = &face;
-    auto& pill = rect.object().Add<ui::Image>();
-    pill.SetSprite(Library<ui::Sprite>::Get("Kit/Round"));
-    pill.SetColor(Hex("#FFF8EA"));
+    // The part that pops in and out; the canvas under it keeps its own world scale.
+    Object& shown = Object::Create("Root", &root);
+    bubble.rootObj = &shown;
+    Object& face = Object::Create("Face", &shown);
+    auto& rect = WorldCanvas(face, {300, 250});
+    face.transform().SetLocalScale(0.016f);
+    auto& card = rect.object().Add<ui::Image>();
+    card.SetSprite(Library<ui::Sprite>::Get("Kit/Card"));
+    card.SetType(ui::ImageType::Sliced);
     rect.object().Add<GemBubbleTap>().bubble = &bubble;
-    auto& ring = ui::RectTransform::Create("Fill", rect);
-    ring.SetAnchors({0, 0}, {1, 1});
-    ring.Stretch(10);
-    auto& fill = ring.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/Round"));
-    fill.SetColor(Hex("#E6D1FA"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Vertical);
-    fill.raycastTarget = false;
-    bubble.GemFillImage = &fill;
-    auto& icon = kit::CurrencyIcon(rect, "Gem", 132);
-    icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({0, 24});
+    auto& icon = kit::CurrencyIcon(rect, "Gem", 120);
+    icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({-60, 30});
     icon.raycastTarget = false;
     bubble.GemSize = &kit::Literal(
-        rect, "0", {.size = 60, .color = kit::palette::White, .black = true, .box = {220, 76}, .outline = true});
-    bubble.GemSize->object().Get<ui::RectTransform>()->SetAnchoredPosition({0, -70});
+        rect, "0", {.size = 64, .color = kit::palette::Gem, .black = true, .box = {130, 90}, .outline = false});
+    bubble.GemSize->object().Get<ui::RectTransform>()->SetAnchoredPosition({70, 30});
+    // How full the counter is, toward its twenty.
+    auto& barRect = ui::RectTransform::Create("Counter", rect);
+    barRect.SetSize({250, 44});
+    barRect.SetAnchoredPosition({0, -74});
+    auto& back = barRect.object().Add<ui::Image>();
+    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
+    back.SetType(ui::ImageType::Sliced);
+    back.raycastTarget = false;
+    auto& fillRect = ui::RectTransform::Create("Fill", barRect);
+    fillRect.SetAnchors({0, 0}, {1, 1});
+    fillRect.Stretch(6);
+    auto& fill = fillRect.object().Add<ui::Image>();
+    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    fill.SetColor(kit::palette::Gem);
+    fill.raycastTarget = false;
+    bubble.GemFillImage = &fill;
 }
 
 // A tap on the plant's panel selects the plant, as a tap on its plot does.
