@@ -155,6 +155,27 @@ void Dust(ParticleSystem& ps)
     ps.radius = 1.2f;
 }
 
+// A bar on its dark back, `size` canvas units at `at`; returns its fill.
+ui::Image& Bar(ui::RectTransform& parent, const char* name, glm::vec2 size, glm::vec2 at)
+{
+    auto& barRect = ui::RectTransform::Create(name, parent);
+    barRect.SetSize(size);
+    barRect.SetAnchoredPosition(at);
+    auto& back = barRect.object().Add<ui::Image>();
+    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
+    back.SetType(ui::ImageType::Sliced);
+    back.raycastTarget = false;
+    auto& fillRect = ui::RectTransform::Create("Fill", barRect);
+    fillRect.SetAnchors({0, 0}, {1, 1});
+    fillRect.Stretch(6);
+    auto& fill = fillRect.object().Add<ui::Image>();
+    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    fill.raycastTarget = false;
+    return fill;
+}
+
 // The gem bubble's tap; scripts know it by the bubble's name.
 class GemBubbleTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
 public:
@@ -187,23 +208,7 @@ void BuildGemBubble(Object& root)
         rect, "0", {.size = 64, .color = kit::palette::Gem, .black = true, .box = {130, 90}, .outline = false});
     bubble.GemSize->object().Get<ui::RectTransform>()->SetAnchoredPosition({70, 30});
     // How full the counter is, toward its twenty.
-    auto& barRect = ui::RectTransform::Create("Counter", rect);
-    barRect.SetSize({250, 44});
-    barRect.SetAnchoredPosition({0, -74});
-    auto& back = barRect.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    auto& fillRect = ui::RectTransform::Create("Fill", barRect);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(6);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.SetColor(kit::palette::Gem);
-    fill.raycastTarget = false;
-    bubble.GemFillImage = &fill;
+    bubble.GemFillImage = &Bar(rect, "Counter", {250, 44}, {0, -74});
 }
 
 // A tap on the plant's panel selects the plant, as a tap on its plot does.
@@ -236,22 +241,7 @@ void BuildPanel(GameBdAreaOther& plant, Object& area)
         kit::Literal(rect, "0\n—\n0", {.size = 40, .color = kit::palette::White, .black = true, .box = {260, 150}});
     count.object().Get<ui::RectTransform>()->SetAnchoredPosition({0, -14});
     plant.CarSize = &count;
-    auto& barRect = ui::RectTransform::Create("Minute", rect);
-    barRect.SetSize({320, 40});
-    barRect.SetAnchoredPosition({0, -150});
-    auto& back = barRect.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    auto& fillRect = ui::RectTransform::Create("Bar", barRect);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(5);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.raycastTarget = false;
-    plant.fillImage = &fill;
+    plant.fillImage = &Bar(rect, "Minute", {320, 40}, {0, -150});
     plant.UI = &panel;
     panel.SetActive(false);
 }
