@@ -19,6 +19,7 @@
 #include "map/areas/GameBdAreaBywork.h"
 #include "map/bywork/GameByworkAwardPopup.h"
 #include "map/bywork/GameByworkLevelUpPopup.h"
+#include "map/bywork/GameByworkPopup.h"
 #include "map/bywork/GameByworkUnlockPopup.h"
 
 using VukFramework::VukEvents;
@@ -314,6 +315,24 @@ TEST_F(ByworkTest, WhoMayStop)
     shop.EnterCurNum = 0;
     shop.OnExitBywork();
     EXPECT_EQ(shop.EnterCurNum, 0) << "never below nobody";
+}
+
+// The list shows the shops only, and an open shop's row stops levelling at the top.
+TEST_F(ByworkTest, TheListShowsShopsAndStopsAtTheTopLevel)
+{
+    EXPECT_TRUE(GameByworkPopup::Listed(MakeShop(Snacks)));
+    EXPECT_FALSE(GameByworkPopup::Listed(MakeShop(GameBdAreaBywork::PlantId)));
+    EXPECT_FALSE(GameByworkPopup::Listed(MakeShop(GameBdAreaBywork::ReservedId)));
+
+    auto& shop = MakeShop(Coffee);
+    auto& row = engine::Object::Create("Row").Add<GameByworkItem>();
+    row.bywork = &shop;
+    Data(Coffee).SetLv(Data(Coffee).MaxLv() - 1);
+    VukKeys::SetCurrency("Gem", 1000);
+    row.OnUpgrade();
+    row.OnUpgrade();
+    EXPECT_EQ(shop.Level(), Data(Coffee).MaxLv());
+    EXPECT_FLOAT_EQ(VukKeys::GetCurrency("Gem"), 1000 - Row(Coffee, Data(Coffee).MaxLv() - 1).expend);
 }
 
 // A tap opens the popup its state asks for, and a second tap while one is open opens nothing.

@@ -2,9 +2,12 @@
 //
 //     save-maker opening tests/saves/opening
 //     save-maker full tests/saves/full
+//     save-maker shops tests/saves/shops
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "full" is a level-14
-// dealership with every area built, every model known and a lot full of cars at every stage.
+// dealership with every area built, every model known and a lot full of cars at every stage. "shops" is "full" with
+// two side businesses open: the snack stand, and the tyre stall with its manager hired and its till one cycle short of
+// full.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -13,10 +16,12 @@
 #include "data/building/BdAreaConfig.h"
 #include "data/building/BdConfig.h"
 #include "data/building/BdInfo.h"
+#include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
 #include "data/car/CarIllustratedHandbook.h"
 #include "data/records/SlotSaveData.h"
+#include "data/rental/ByworkData.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -106,13 +111,27 @@ void FillTheLot()
     }
 }
 
+// Two side businesses open, one of them run by its manager, and gems for more.
+void OpenShops()
+{
+    GameData& game = GameData::Instance();
+    game.AllByworkDataDic.at("100000")->SetLv(1);
+    const auto& tyres = game.AllByworkDataDic.at("101000");
+    tyres->SetLv(2);
+    tyres->SetNowEarningsTime(1740);
+    game.AllSpecialEmployeeDic.at(tyres->RoleId)->SetLv(1);
+    VukFramework::VukKeys::SetCurrency("Gem", 500);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening or full")->required()->check(CLI::IsMember({"opening", "full"}));
+    cli.add_option("kind", kind, "opening, full or shops")
+        ->required()
+        ->check(CLI::IsMember({"opening", "full", "shops"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -125,10 +144,12 @@ int main(int argc, char** argv)
     GameData& game = GameData::Instance();
     game.InitGameOrStop();
     app::ApplyOpeningState();
-    if (kind == "full") {
+    if (kind == "full" || kind == "shops") {
         BuildEverything();
         FillTheLot();
     }
+    if (kind == "shops")
+        OpenShops();
     game.SaveCarRecord(true);
     game.SaveSlotRecord();
     game.SavePropRecord();

@@ -1,14 +1,24 @@
 #include "content/map/MapShops.h"
 
 #include "actors/path/GamePathNode.h"
+#include "content/kit/Kit.h"
+#include "content/kit/Palette.h"
 #include "content/map/MapLayout.h"
 #include "content/map/MapScene.h"
 #include "content/map/MapTown.h"
 #include "data/building/BdArea.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/IProbeName.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/PointerHandlers.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/input/GameTappedHandler.h"
 #include "map/areas/GameBdAreaBywork.h"
 
@@ -20,14 +30,20 @@ namespace {
 using namespace engine;
 
 constexpr const char* ShopPrefab = "_Map/Bywork_";
-constexpr float BubbleHeight = 6.5f;
+constexpr float BubbleHeight = 8.5f; // clear of the tallest roof piece
 constexpr float PadHeight = 0.2f;
 constexpr const char* LevelUpFx = "_Prefab/FireWorks_02";
+// World canvases are laid out in canvas units and shrunk to the world by this, tilted to face the map camera.
+constexpr float CanvasScale = 0.01f;
+constexpr float ViewPitch = 50;
+constexpr float PlateHeight = 2.6f;
 
 // The open shop.
 void BuildShop(Object& root, const AreaLayout& a)
 {
     DressShop(root, a);
+    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true))
+        r->isStatic = false;
 }
 
 // The site: pegged out and fenced, with the plot's lock marker that says what opening it costs.
@@ -35,6 +51,37 @@ void BuildShopSite(Object& root, const AreaLayout& a)
 {
     DressShopSite(root, a);
     Resources::Instantiate(std::string("_Map/") + PlotPrefab + a.id + "_Lock", &root);
+}
+
+// The shop's name plate over its forecourt. A tap on it is a tap on the shop; scripts know it as the area.
+class ShopPlate : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
+public:
+    Ref<GameBdAreaBywork> shop;
+    void OnPointerClick(const ui::PointerEvent&) override
+    {
+        if (shop)
+            shop->OnLockClick();
+    }
+    std::string ProbeName() const override { return shop ? shop->object().Name() : object().Name(); }
+};
+
+void NamePlate(Object& o, const AreaLayout& a, GameBdAreaBywork& shop)
+{
+    Object& plate = Object::Create("NamePlate", &o);
+    plate.transform().SetPosition({a.Centre().x, PlateHeight, a.min.y + 0.6f});
+    auto& canvas = plate.Add<ui::Canvas>();
+    canvas.mode = ui::CanvasMode::World;
+    plate.transform().SetLocalScale(CanvasScale);
+    plate.transform().SetLocalEuler({ViewPitch, 0, 0});
+    auto& rect = canvas.rect();
+    rect.SetSize({460, 110});
+    auto& back = rect.object().Add<ui::Image>();
+    back.SetSprite(Library<ui::Sprite>::Get("Kit/Toast"));
+    back.SetType(ui::ImageType::Sliced);
+    rect.object().Add<ShopPlate>().shop = &shop;
+    auto& name = kit::Label(rect, "txt_Bywork_name_" + a.id,
+                            {.size = 50, .color = kit::palette::White, .black = true, .box = {430, 90}});
+    name.raycastTarget = false;
 }
 
 GamePathNode& EnterNode(Object& parent, const AreaLayout& a)
@@ -83,6 +130,7 @@ void WireShop(Object& o, const AreaLayout& a)
             ps->playOnStart = false;
         shop.LevelUpEffect = fx;
     }
+    NamePlate(o, a, shop);
     const glm::vec2 size = a.max - a.min;
     o.Add<BoxCollider>(a.Centre() + glm::vec3(0, PadHeight / 2, 0), glm::vec3(size.x, PadHeight, size.y));
     Ref<GameBdAreaBywork> ref = &shop;

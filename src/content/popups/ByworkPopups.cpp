@@ -21,6 +21,7 @@
 #include "framework/localization/GameLocalization.h"
 #include "map/bywork/GameByworkAwardPopup.h"
 #include "map/bywork/GameByworkLevelUpPopup.h"
+#include "map/bywork/GameByworkPopup.h"
 #include "map/bywork/GameByworkUnlockPopup.h"
 
 namespace content::popups {
@@ -78,9 +79,11 @@ void BuildAwardBubble(Object& root)
     canvas.mode = ui::CanvasMode::World;
     face.transform().SetLocalScale(CanvasScale);
     face.transform().SetLocalEuler({ViewPitch, 0, 0});
-    auto& rect = canvas.rect();
+    canvas.rect().SetSize({380, 230});
+    // What shows and pops, at the canvas's own scale.
+    auto& rect = RectTransform::Create("AwardRoot", canvas.rect());
     rect.SetSize({380, 230});
-    bubble.rootObj = &face;
+    bubble.rootObj = &rect.object();
 
     auto& pill = RectTransform::Create("AwardPanel", rect);
     pill.SetSize({340, 116});
@@ -101,7 +104,7 @@ void BuildAwardBubble(Object& root)
     auto& fill = FilledBar(rect, {280, 40});
     fill.object().Parent()->Get<RectTransform>()->SetAnchoredPosition({0, -54});
     bubble.awardProgressDar = &fill;
-    face.SetActive(false);
+    rect.object().SetActive(false);
 }
 
 // ---- Shared pieces ----
@@ -181,7 +184,7 @@ std::pair<ui::Text*, ui::Text*> Step(RectTransform& parent, float y)
 
 void BuildLevelUpPopup(Object& root)
 {
-    auto [popup, body] = kit::Sheet<GameByworkLevelUpPopup>(root, {.title = "txt_bywork_level_title", .height = 1360});
+    auto [popup, body] = kit::Sheet<GameByworkLevelUpPopup>(root, {.title = "txt_bywork_level_title", .height = 1250});
     popup.uiMaterial = Renderer::GreyUiMaterial();
 
     // The shop: icon, name and what it does.
@@ -191,9 +194,9 @@ void BuildLevelUpPopup(Object& root)
     plate.SetAnchoredPosition({124, 0});
     popup.ByworkImage = &PlacedPicture(plate, "_AreaIcons/icon_area_100000", {0, 0}, 180);
     popup.ByworkImage->SetPreserveAspect(true);
-    auto& title = PlacedLabel(head, "", {120, 52}, {480, 70}, {.size = 50, .color = palette::Ink, .black = true}, true);
+    auto& title = PlacedLabel(head, "", {250, 52}, {500, 70}, {.size = 50, .color = palette::Ink, .black = true}, true);
     popup.TitleText = &title;
-    auto& des = PlacedLabel(head, "", {120, -34}, {480, 110}, {.size = 34, .color = palette::SoftInk}, true);
+    auto& des = PlacedLabel(head, "", {250, -34}, {500, 110}, {.size = 34, .color = palette::SoftInk}, true);
     des.SetWrap(true);
     popup.DescribeText = &des;
 
@@ -204,14 +207,14 @@ void BuildLevelUpPopup(Object& root)
     roleBox.SetAnchoredPosition({84, 0});
     popup.RoleImage = &PlacedPicture(roleBox, "_RoleIcons/icon_role_10011", {0, 0}, 116);
     popup.RoleImage->SetPreserveAspect(true);
-    auto& roleBtn =
-        kit::Button(roleBox, "RoleIconBtn", "", {.tone = kit::Tone::Blue, .size = {120, 120}, .popup = &popup});
+    auto& roleBtn = kit::Button(roleBox, "RoleIconBtn", "txt_bywork_go",
+                                {.tone = kit::Tone::Blue, .size = {120, 120}, .popup = &popup});
     roleBtn.object().SetActive(false);
     popup.RoleIconBtn = &roleBtn.object();
-    PlacedLabel(role, VukFramework::GameLocalization::Get("txt_bywork_manager"), {40, 34}, {420, 48},
+    PlacedLabel(role, VukFramework::GameLocalization::Get("txt_bywork_manager"), {170, 34}, {380, 48},
                 {.size = 32, .color = palette::SoftInk, .black = true}, true);
     popup.RoleName =
-        &PlacedLabel(role, "", {40, -20}, {420, 60}, {.size = 42, .color = palette::Ink, .black = true}, true);
+        &PlacedLabel(role, "", {170, -20}, {380, 60}, {.size = 42, .color = palette::Ink, .black = true}, true);
     auto& levelPill = kit::Box(role, "RoleLevel", {150, 64});
     levelPill.SetAnchors({1, 0.5f}, {1, 0.5f});
     levelPill.SetAnchoredPosition({-100, 0});
@@ -268,9 +271,73 @@ void BuildLevelUpPopup(Object& root)
         popup.StarObjs.emplace_back(&PlacedPicture(stars, "Icons/LevelStar", {80 + 76.f * i, 0}, 64).object());
     popup.StarContent = &stars.object();
 
-    auto& buttonRoot = kit::Box(body, "LevelUpRoot", {Inner, 136});
+    auto& buttons = kit::Row(body, {Inner, 136}, 2 * kit::Step);
+    kit::Button(buttons, "ListBtn", "txt_bywork_all", {.tone = kit::Tone::Blue, .size = {300, 128}, .popup = &popup});
+    auto& buttonRoot = kit::Box(buttons, "LevelUpRoot", {440, 136});
     auto price = kit::PriceButton(buttonRoot, "LevelUp", "Gem", "0", {.size = {440, 128}, .popup = &popup});
     popup.ButtonText = price.price;
+}
+
+// ---- The list of side businesses ----
+
+void BuildListPopup(Object& root)
+{
+    auto [popup, body] = kit::Sheet<GameByworkPopup>(root, {.title = "txt_bywork_list_title", .height = 1500});
+    auto& rows = kit::Box(body, "Rows", {Inner, 1260});
+    auto& layout = rows.object().Add<ui::VerticalLayout>();
+    layout.spacing = kit::Step;
+    layout.controlWidth = layout.controlHeight = false;
+    layout.childAlignment = ui::Alignment::UpperCenter;
+    popup.byworkItemContent = &rows.object();
+}
+
+RectTransform& RowButton(RectTransform& row, const char* name, const char* key, kit::Tone tone)
+{
+    auto& button = kit::Button(row, name, key, {.tone = tone, .size = {220, 100}});
+    auto& rect = *button.object().Get<RectTransform>();
+    rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect.SetAnchoredPosition({-130, 0});
+    return rect;
+}
+
+void BuildListRow(Object& root)
+{
+    auto& rootRect = root.Add<RectTransform>();
+    rootRect.SetSize({Inner, 156});
+    auto& item = root.Add<GameByworkItem>();
+    auto parts = kit::ListRow(rootRect, "_AreaIcons/icon_area_100000", "txt_bywork_level_title", "", Inner);
+    item.byworkName = parts.title;
+    item.byworkIntroduce = parts.detail;
+    if (auto* icon = parts.row->object().Find("Icon"))
+        item.TitleImage = icon->Get<ui::Image>();
+    // Open: its level and the upgrade button. Locked: the way to its plot.
+    auto& open = kit::Box(*parts.row, "UnlockObj", {Inner, 144});
+    item.UnlockObj = &open.object();
+    // A badge over the icon's foot.
+    auto& pill = kit::Box(open, "Level", {120, 52});
+    pill.SetAnchors({0, 0.5f}, {0, 0.5f});
+    pill.SetAnchoredPosition({76, -50});
+    auto& pillBack = pill.object().Add<ui::Image>();
+    pillBack.SetSprite(Library<ui::Sprite>::Get("Kit/ButtonBlue"));
+    pillBack.SetType(ui::ImageType::Sliced);
+    pillBack.raycastTarget = false;
+    item.byworkLevel =
+        &PlacedLabel(pill, "Lv.1", {0, 2}, {110, 46}, {.size = 32, .color = palette::White, .black = true});
+    auto& upgrade = RowButton(open, "UpgradeBtn", "txt_bywork_upgrade", kit::Tone::Green);
+    item.unlockButton = &upgrade.object();
+    auto& locked = kit::Box(*parts.row, "lockObj", {Inner, 144});
+    item.lockObj = &locked.object();
+    auto& go = RowButton(locked, "GoBtn", "txt_bywork_go", kit::Tone::Blue);
+    item.lockButton = &go.object();
+    Ref<GameByworkItem> ref = &item;
+    upgrade.object().Get<kit::VukCommButtonView>()->OnClickAc.Add(&item, [ref] {
+        if (ref)
+            ref->OnUpgrade();
+    });
+    go.object().Get<kit::VukCommButtonView>()->OnClickAc.Add(&item, [ref] {
+        if (ref)
+            ref->OnGoTo();
+    });
 }
 
 } // namespace
@@ -280,6 +347,8 @@ void RegisterByworkPopups()
     Resources::RegisterTemplate(GameByworkAwardPopup::TemplatePath, BuildAwardBubble);
     Resources::RegisterTemplate(GameByworkUnlockPopup::TemplatePath, BuildUnlockPopup);
     Resources::RegisterTemplate(GameByworkLevelUpPopup::TemplatePath, BuildLevelUpPopup);
+    Resources::RegisterTemplate(GameByworkPopup::TemplatePath, BuildListPopup);
+    Resources::RegisterTemplate(GameByworkItem::TemplatePath, BuildListRow);
 }
 
 } // namespace content::popups

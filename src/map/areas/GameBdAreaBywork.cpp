@@ -217,9 +217,9 @@ void GameBdAreaBywork::GetByworkPerfab(int, int)
         root->Child(i).DestroyNow();
     SelfParkingLock.Reset();
     Object* model = Resources::Instantiate("_Map/" + GetPerfabName(), root);
+    // Not the area's BdModel: the base would take that down with its own looks.
     if (!model)
         return;
-    BdModel = model;
     // Shop models are built around their plot, which is the root's place.
     model->transform().SetPosition(root->transform().Position());
     if (!IsLocked())
@@ -362,7 +362,13 @@ void GameBdAreaBywork::ProcessSelect()
     }
     ChangeCamera(false);
     if (pinch && LevelNeeded() <= GameData::Level.Get()) {
+        // The camera closes in on the shop as on any building, so that the popup opens over it.
         tween::Move(pinch->transform(), GetPos() + FocusOffset, FocusSeconds);
+        Ref<VukFramework::GameCameraPinch> zoom = pinch;
+        tween::Value(*pinch, pinch->Zoom(), CamFocusSize, FocusSeconds, [zoom](float z) {
+            if (zoom)
+                zoom->ForceSetZoom(z);
+        });
         Ref<GameBdAreaBywork> self = this;
         tween::Delay(*this, FocusSeconds, [self] {
             if (self)

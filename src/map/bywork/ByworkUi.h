@@ -50,4 +50,13 @@ inline void SetIcon(const engine::Ref<engine::ui::Image>& image, const std::stri
     }
 }
 
+// The sprite at the image's own size, for pictures in a fixed slot.
+inline void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::string& path)
+{
+    if (!image)
+        return;
+    if (auto sprite = engine::Library<engine::ui::Sprite>::Get(path))
+        image->SetSprite(sprite);
+}
+
 } // namespace bywork

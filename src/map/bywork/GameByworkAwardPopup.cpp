@@ -82,6 +82,9 @@ void GameByworkAwardPopup::SetRootActive(std::string areaId, bool active)
 {
     if (!bywork || areaId != bywork->AreaId || !rootObj)
         return;
+    // An empty till shows no bubble: a shop opened a moment ago waits for its first cycle like any other.
+    if (active && bywork->nowEarning <= 0)
+        return;
     tween::Kill(*rootObj);
     rootObj->transform().SetLocalScale(1);
     rootObj->SetActive(active);

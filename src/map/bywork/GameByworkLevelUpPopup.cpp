@@ -18,10 +18,12 @@
 #include "framework/fly/GameAssetExpendTip.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/areas/ByworkHooks.h"
 #include "map/areas/GameBdAreaBywork.h"
 #include "map/bywork/ByworkUi.h"
+#include "map/bywork/GameByworkPopup.h"
 
 using namespace engine;
 using VukFramework::GameLocalization;
@@ -62,7 +64,7 @@ void GameByworkLevelUpPopup::UpdateUi()
         Format(GameLocalization::Get("txt_bywork_level_up_tip5"), VukKeys::GetStringStr(perMinute, 0));
     bywork::SetText(ProfitText, income);
     bywork::SetText(ProfitBText, income);
-    bywork::SetIcon(ByworkImage, GameData::GetAreaIcon(GameArea->AreaId));
+    bywork::SetSprite(ByworkImage, GameData::GetAreaIcon(GameArea->AreaId));
     const int level = data->Lv();
     const bool top = config->IsMaxLv(level);
     auto setActive = [](const Ref<Object>& o, bool on) {
@@ -108,7 +110,7 @@ void GameByworkLevelUpPopup::UpdateRoleShow(std::string id)
     auto employee = GameArea->RoleData();
     if (!employee)
         return;
-    bywork::SetIcon(RoleImage, employee->GetIcon());
+    bywork::SetSprite(RoleImage, employee->GetIcon());
     bywork::SetText(RoleName, employee->GetTitle());
     const bool hired = employee->Lv() > 0;
     bywork::SetParentActive(RoleLevelText, hired);
@@ -162,6 +164,13 @@ void GameByworkLevelUpPopup::ClickChildBtn(const std::string& name)
                     self->UpdateRoleShow(id);
             });
         }
+        return;
+    }
+    if (name == "ListBtn") {
+        // The list of every shop opens in this page's place.
+        ClosePopup();
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+            dialogs->CreateNewDialog(GameByworkPopup::TemplatePath, false, true);
         return;
     }
     VukPopupBase::ClickChildBtn(name);

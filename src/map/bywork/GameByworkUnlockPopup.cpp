@@ -77,7 +77,8 @@ void GameByworkUnlockPopup::UpdateUi()
         if (parent)
             parent->SetActive(shown);
     }
-    bywork::SetIcon(Icon, GameData::GetAreaIcon(bywork->AreaId));
+    // The icon fills its plate whatever size it was drawn at.
+    bywork::SetSprite(Icon, GameData::GetAreaIcon(bywork->AreaId));
 }
 
 void GameByworkUnlockPopup::OnAssetChange(std::string currency, float delta)
