@@ -5,6 +5,7 @@
 #include "actors/people/RoleEnums.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
+#include "app/Plant.h"
 #include "app/Popups.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -74,6 +75,7 @@ void Boot()
     content::RegisterAll();
     ConnectPopups();
     ConnectOffers();
+    ConnectPlant();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

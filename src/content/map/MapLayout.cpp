@@ -178,8 +178,14 @@ void LaySide(AreaLayout& a)
 
 void LayPlant(AreaLayout& a)
 {
-    // The scrap truck comes along the lane and backs up to the crane; its last three legs are short.
-    a.bays.push_back({P(-84, -4), 0, {P(-74, LaneZ), P(-76.5f, -15.5f), P(-79, -11), P(-81, -7.5f), P(-84, -4)}});
+    // The scrap truck turns off the road onto the lane's west end and pulls up to the scrap pile; its last three
+    // legs are the short approach inside the plant.
+    a.bays.push_back({P(-76.5f, -6), 0, {P(-118, -27.5f), P(-96, -18), P(-80, -17.2f), P(-77, -12), P(-76.5f, -6)}});
+    // Its way out swings round past the shredder and back onto the road heading west.
+    a.selfNode = {P(-76.5f, -6), P(-80.5f, -11), P(-86, -17.5f), P(-98, -19.5f), P(-125, -31.5f)};
+    // The forklift's two runs from its stand: to the pile, and to the conveyor's loading end.
+    a.service.push_back({P(-73.5f, -1.5f), 0, {P(-72, -11), P(-72.5f, -5), P(-73.5f, -1.5f)}});
+    a.service.push_back({P(-78.5f, -4), 270, {P(-72, -11), P(-74.5f, -7), P(-76, -4.2f), P(-78.5f, -4)}});
     a.rolePoints = {P(-75, -2), P(-88, 1)};
     a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
 }

@@ -25,22 +25,21 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace content::map {
-namespace {
 
 using namespace engine;
-using ui::Hex;
 
+namespace {
 // World canvases are laid out in canvas units and shrunk to the world by this.
 constexpr float CanvasScale = 0.01f;
 constexpr float ViewPitch = 50;
+} // namespace
 
 Object& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour)
 {
     return kit::Piece(parent, name, shape, at, colour, Material::Create(nullptr, "MapPiece")).object();
 }
 
-// A canvas in the world, tilted to face the map camera.
-ui::RectTransform& WorldCanvas(Object& root, glm::vec2 size)
+engine::ui::RectTransform& WorldCanvas(Object& root, glm::vec2 size)
 {
     auto& canvas = root.Add<ui::Canvas>();
     canvas.mode = ui::CanvasMode::World;
@@ -50,6 +49,10 @@ ui::RectTransform& WorldCanvas(Object& root, glm::vec2 size)
     rect.SetSize(size);
     return rect;
 }
+
+namespace {
+
+using ui::Hex;
 
 // The bubble's tap, on its income panel; scripts know it by the bubble's name.
 class BubbleTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {

@@ -9,6 +9,7 @@
 #include "content/map/MapRig.h"
 #include "content/map/MapShops.h"
 #include "content/map/MapTown.h"
+#include "content/map/PlantLooks.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
 #include "engine/nav/NavMesh.h"
@@ -27,6 +28,7 @@
 #include "map/areas/GameBdAreaCollection.h"
 #include "map/areas/GameBdAreaLicense.h"
 #include "map/areas/GameBdAreaManager.h"
+#include "map/areas/GameBdAreaOther.h"
 #include "map/areas/GameBdAreaRepair.h"
 #include "map/areas/GameBdAreaRole.h"
 #include "map/areas/GameBdAreaSell.h"
@@ -85,6 +87,7 @@ bool EarnsIncome(PlotKind kind)
 {
     switch (kind) {
     case PlotKind::Check:
+    case PlotKind::Plant: // steel and gems, with bubbles of their own
     case PlotKind::Manager:
     case PlotKind::Show:
     case PlotKind::CarStore:
@@ -123,6 +126,7 @@ GameBdArea* AddArea(Object& o, const AreaLayout& a, int roomIndex)
     case PlotKind::Show: return &o.Add<GameBdAreaShow>();
     case PlotKind::CarStore: return &o.Add<GameBdAreaCarStore>();
     case PlotKind::Auction: return &o.Add<GameBdAreaAuction>();
+    case PlotKind::Plant: return &o.Add<GameBdAreaOther>();
     default: return nullptr;
     }
 }
@@ -141,6 +145,7 @@ AreaType TypeOf(PlotKind kind)
     case PlotKind::Show: return AreaType::ShowArea;
     case PlotKind::CarStore: return AreaType::CarStore;
     case PlotKind::Auction: return AreaType::AuctionRoom;
+    case PlotKind::Plant: return AreaType::RecyclingPlant;
     default: return AreaType::None;
     }
 }
@@ -207,7 +212,10 @@ void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
     area.CamFocusSize = 12;
     if (!a.selfNode.empty())
         area.SelfNode = &NodeObject(o, "SelfNode", a.selfNode);
-    WireBays(area, o, a);
+    if (a.kind == PlotKind::Plant)
+        WirePlant(static_cast<GameBdAreaOther&>(area), o, a);
+    else
+        WireBays(area, o, a);
     // A tap anywhere on the plot selects the area; the pad is flat, so that cars and people standing on it take
     // their own taps first.
     const glm::vec2 size = a.max - a.min;
@@ -388,6 +396,7 @@ void RegisterMapScene()
     Scenes::Register(std::string(SceneName(SceneId::Map)), Build);
     RegisterMapModels();
     RegisterShopModels();
+    RegisterPlantLooks();
 }
 
 } // namespace content::map

@@ -238,25 +238,133 @@ void DressSell(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     Sign(d, {a.max.x - 3, 0, a.min.y - 0.5f}, accent, 5);
 }
 
+// The recycling plant: a shredder hall fed by a conveyor, a crane over the scrap yard, bales of pressed steel ready
+// to go, all behind a green mesh fence. The pile, the forklift and the trucks come and go on their own.
 void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 {
-    d.Flat(a.Centre() + glm::vec3(0, 0.01f, 0), a.max - a.min, Hex("#B8B09A"));
-    const glm::vec3 heap{a.min.x + 5, 0, 0};
-    for (int i = 0; i < 7; ++i) // the scrap heap
-        d.Box(heap + glm::vec3(std::sin(i * 2.1f) * 2, 0.3f * i, std::cos(i * 1.7f) * 1.6f), {1.6f, 0.8f, 1.1f},
-              i % 2 ? Hex("#8B7A66") : Hex("#A5584A"), i * 37.f);
-    d.Box(heap + glm::vec3(6, 0, 2), {1.2f, 9, 1.2f}, accent); // crane mast and jib
-    d.Box(heap + glm::vec3(3, 9, 2), {10, 0.7f, 0.8f}, accent);
-    d.Box(heap + glm::vec3(0.5f, 6.5f, 2), {0.1f, 2.5f, 0.1f}, Dark);
-    d.Box(heap + glm::vec3(7.5f, 7, 2), {2, 1.6f, 1.6f}, Hex("#FFC83D"));
-    d.Box({a.max.x - 7, 0, 1}, {8, 0.9f, 1.4f}, Steel); // conveyor
-    for (int i = 0; i < 8; ++i)
-        d.Box({a.max.x - 10.5f + i, 0.9f, 1}, {0.5f, 0.1f, 1.5f}, Dark);
-    d.Box({a.max.x - 3, 0, -7}, {2, 1.2f, 1.2f}, Hex("#FFC83D"), 90); // forklift
-    d.Box({a.max.x - 3, 1.2f, -6.6f}, {1.4f, 1, 0.8f}, Dark, 90);
-    d.Box({a.max.x - 8, 0, -10}, {2.6f, 2.4f, 2.4f}, accent, 0); // truck cab and bed
-    d.Box({a.max.x - 8, 0, -6.8f}, {2.6f, 1.2f, 4}, Steel, 0);
-    Sign(d, {a.max.x - 3, 0, a.min.y - 0.4f}, accent);
+    const glm::vec4 concrete = Hex("#C9C2B0"), hall = Hex("#E4EEE2"), dark = Hex("#2F8A3A"), bale = Hex("#B7C1CF");
+    d.Flat(a.Centre() + glm::vec3(0, 0.01f, 0), a.max - a.min, concrete);
+    d.Flat({-76, 0.02f, -6}, {5, 12}, Hex("#B3AB97"));        // the truck's standing
+    d.Flat({-75, 0.02f, 1.8f}, {6.5f, 5.5f}, Hex("#A89C86")); // where the pile is tipped
+    for (float z = -13; z <= -1; z += 3)                      // yellow chevrons on the truck's approach
+        d.Flat({-73.2f, 0.03f, z}, {0.25f, 1.4f}, Hex("#FFC83D"));
+
+    // The shredder hall: cream walls with a corrugated green roof band, the dark mouth where the belt goes in.
+    const glm::vec3 h{-88.2f, 0, -3};
+    d.Box(h, {7.6f, 5, 11}, hall);
+    d.Box(h + glm::vec3(0, 5, 0), {8.2f, 0.45f, 11.6f}, accent);
+    for (int i = 0; i < 7; ++i)
+        d.Box(h + glm::vec3(-3.9f, 1 + 0.55f * i, 0), {0.06f, 0.2f, 11.02f}, dark);
+    d.Box({-84.35f, 0.4f, -4}, {0.1f, 2.1f, 2.6f}, Dark); // the mouth
+    d.Box({-84.3f, 2.6f, -4}, {0.3f, 0.3f, 3}, Hex("#FFC83D"));
+    d.Box({-84.3f, 0, -9.2f}, {0.1f, 2.4f, 1.3f}, Wood); // the staff door
+    d.Post({-90.5f, 5.4f, 0.5f}, 0.55f, 3.6f, Steel);    // chimney with a green ring
+    d.Box({-90.5f, 8.3f, 0.5f}, {1.3f, 0.4f, 1.3f}, accent);
+    // The recycling mark on the hall's roof, for the camera above: a green disc with three white arrows round it.
+    const glm::vec3 mark = h + glm::vec3(0, 5.45f, 1.5f);
+    d.Put("Mark", meshkit::RoundedCylinder(1.9f, 0.12f, 0.04f, 24, 1), mark, Paint);
+    d.Put("Mark", meshkit::RoundedCylinder(1.6f, 0.16f, 0.04f, 24, 1), mark, accent);
+    for (int i = 0; i < 3; ++i) {
+        const float t = glm::radians(90.f + 120.f * i);
+        d.Box(mark + glm::vec3(0.95f * std::cos(t), 0.05f, 0.95f * std::sin(t)), {1.1f, 0.12f, 0.4f}, Paint,
+              -120.f * i);
+    }
+
+    // The conveyor from its loading end into the mouth: legs, a steel frame, a dark belt with rollers.
+    for (float x : {-84.8f, -82.5f, -80.6f})
+        d.Box({x, 0, -4}, {0.2f, 1, 1.4f}, Dark);
+    d.Box({-82.5f, 0.8f, -4}, {4.6f, 0.2f, 1.8f}, Steel);
+    d.Box({-82.5f, 0.98f, -4}, {4.6f, 0.08f, 1.5f}, Dark);
+    for (int i = 0; i < 5; ++i)
+        d.Box({-84.5f + i, 1.05f, -4}, {0.12f, 0.05f, 1.5f}, Hex("#5A6272"));
+    d.Box({-80.2f, 0, -4}, {0.5f, 1.25f, 2}, Hex("#FFC83D")); // the loading stop
+
+    // The crane over the pile: a lattice mast, the jib and its hook.
+    const glm::vec3 c{-71.5f, 0, 3.5f};
+    d.Box(c, {1.2f, 0.5f, 1.2f}, Dark);
+    d.Box(c, {0.8f, 9, 0.8f}, accent);
+    for (int i = 0; i < 6; ++i)
+        d.Box(c + glm::vec3(0, 0.8f + 1.4f * i, -0.42f), {0.8f, 0.12f, 0.06f}, Paint);
+    d.Box(c + glm::vec3(-3.2f, 9, -0.3f), {8.4f, 0.6f, 0.7f}, accent);
+    d.Box(c + glm::vec3(1.6f, 8.6f, -0.3f), {1.6f, 1.4f, 1.4f}, Hex("#FFC83D")); // counterweight cab
+    d.Box(c + glm::vec3(-3.5f, 6.4f, -1.7f), {0.06f, 2.6f, 0.06f}, Dark);
+    d.Put("Magnet", meshkit::RoundedCylinder(0.7f, 0.3f, 0.08f, 16, 1), c + glm::vec3(-3.5f, 6.3f, -1.7f), Dark);
+
+    // Bales of pressed steel by the front, the plant's output.
+    for (int i = 0; i < 6; ++i)
+        d.Box({-91 + 1.25f * (i % 3), 0.9f * float(i / 3), -12.8f}, {1.15f, 0.85f, 1.15f},
+              i % 2 ? bale : glm::mix(bale, Dark, 0.15f));
+    // Oil drums and a skip.
+    for (int i = 0; i < 3; ++i)
+        d.Put("Drum", meshkit::RoundedCylinder(0.4f, 1, 0.08f, 12, 1), {-79 + 0.9f * i, 0.5f, 3.6f},
+              i == 1 ? Hex("#2F8FE8") : Hex("#F0524F"));
+    d.Box({-82.8f, 0, 3.2f}, {2.6f, 1.2f, 1.5f}, Hex("#F28C28"));
+
+    // A low green mesh fence round the sides, the front left open for the trucks.
+    for (float z = a.min.y + 1; z <= a.max.y; z += 2) {
+        d.Post({a.max.x - 0.2f, 0, z}, 0.06f, 1.3f, dark);
+        d.Post({a.min.x + 0.2f, 0, z}, 0.06f, 1.3f, dark);
+    }
+    for (float x : {a.min.x + 0.2f, a.max.x - 0.2f})
+        d.Box({x, 0.35f, (a.min.y + 1 + a.max.y) / 2}, {0.05f, 0.85f, a.max.y - a.min.y - 1}, Hex("#7BC47A"));
+    Sign(d, {-86, 0, a.min.y - 0.4f}, accent, 5);
+}
+
+// What the plant gains with its stars, each group shown by the plant from its star on.
+void DressPlantGrowth(const Dresser& d, Object& model)
+{
+    auto group = [&](int star) {
+        Object& o = Object::Create(std::string("Grow_") + std::to_string(star), &model);
+        return d.Under(o);
+    };
+    const glm::vec4 accent = Accent(PlotKind::Plant), bale = Hex("#B7C1CF");
+    { // second star: more bales and a stack of coils
+        const Dresser g = group(2);
+        for (int i = 0; i < 3; ++i)
+            g.Box({-91 + 1.25f * i, 1.8f, -12.8f}, {1.15f, 0.85f, 1.15f}, bale);
+        for (int i = 0; i < 3; ++i)
+            g.Put("Coil", meshkit::RoundedCylinder(0.6f, 0.7f, 0.15f, 14, 1), {-86.5f + 1.3f * i, 0.35f, -12.6f},
+                  Hex("#8E9AAB"));
+    }
+    { // third star: solar panels on the hall's roof
+        const Dresser g = group(3);
+        for (int i = 0; i < 2; ++i) {
+            g.Box({-88.2f, 5.45f, -7 + 2.5f * i}, {6.6f, 0.1f, 2.3f}, Paint);
+            g.Box({-88.2f, 5.55f, -7 + 2.5f * i}, {6.3f, 0.1f, 2.1f}, Hex("#2D4E7A"));
+        }
+    }
+    { // fourth star: a cyclone tower beside the hall
+        const Dresser g = group(4);
+        g.Post({-91, 0, 4}, 0.9f, 7, Hex("#DDE7EE"));
+        g.Put("Cone", meshkit::Lathe({{0, 0}, {0.9f, 0}, {0.2f, -1.6f}, {0, -1.6f}}, 16), {-91, 7.6f, 4}, accent);
+        g.Box({-91, 7, 4}, {2, 0.3f, 2}, accent);
+    }
+    { // fifth star: bunting over the yard
+        const Dresser g = group(5);
+        const float top = 4.6f;
+        g.Post({-83.5f, 0, -14.5f}, 0.08f, top, Paint);
+        g.Post({-70.8f, 0, -14.5f}, 0.08f, top, Paint);
+        for (float x = -83; x < -71; x += 1.1f)
+            g.Put("Pennant", meshkit::Extrude({{-0.3f, 0}, {0.3f, 0}, {0, -0.05f}}, 0.5f),
+                  {x, top - 0.35f - 0.3f * std::sin((x + 83) / 12 * 3.14f), -14.5f},
+                  int(x) % 2 ? accent : Hex("#FFC83D"));
+    }
+    { // sixth star: a golden star on the chimney
+        const Dresser g = group(6);
+        g.Put("Star",
+              meshkit::Extrude({{0, 0.9f},
+                                {0.25f, 0.3f},
+                                {0.9f, 0.3f},
+                                {0.4f, -0.1f},
+                                {0.6f, -0.8f},
+                                {0, -0.35f},
+                                {-0.6f, -0.8f},
+                                {-0.4f, -0.1f},
+                                {-0.9f, 0.3f},
+                                {-0.25f, 0.3f}},
+                               0.2f),
+              {-90.5f, 9.6f, 0.5f}, Hex("#FFB627"));
+    }
 }
 
 void DressLicense(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
@@ -947,8 +1055,10 @@ Object& BuildTown(Object& root)
             continue;
         Object& model = Object::Create(UnlockedRoot, &area);
         DressArea(d.Under(model), a);
-        // Side businesses and the check area are never shown locked; every other plot can be.
-        if (!side && a.kind != PlotKind::Check) {
+        if (a.kind == PlotKind::Plant)
+            DressPlantGrowth(d, model);
+        // Side businesses and the check area are never shown locked; every other plot, the plant too, can be.
+        if ((!side || a.kind == PlotKind::Plant) && a.kind != PlotKind::Check) {
             Object& site = Object::Create(LockedRoot, &area);
             DressSite(d.Under(site), a, Accent(a.kind));
             site.SetActive(false);

@@ -2,6 +2,7 @@
 // button sets up what its popup reads (a level rise, a time away) and opens it as the game does.
 
 #include "content/kit/Kit.h"
+#include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
 #include "content/scenes/KitScenes.h"
 #include "content/services/ServiceTemplates.h"
@@ -143,6 +144,7 @@ void RegisterPopups()
     RegisterSettingPopups();
     RegisterOfferPopups();
     RegisterAcceleratePopups();
+    RegisterAreaUpgradePopup();
     engine::Scenes::Register("PopupGallery", Build);
 }
 
