@@ -8,4 +8,7 @@ void MapHooks::Reset()
     StartMapTutorial = [](int) {};
     StartFunctionTutorial = [](int) {};
     AddSpecialWorker = [](engine::Object&) { return static_cast<GameRoleAcBase*>(nullptr); };
+    AssetShortage = [](const std::string&, const std::string&) {};
+    OpenEmployeeLevel = [](const std::string&) {};
+    JumpToBywork = [](const std::string&) { return false; };
 }

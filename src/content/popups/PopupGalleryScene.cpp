@@ -135,9 +135,13 @@ void Build(engine::Scene&)
 void RegisterRewardPopups();
 void RegisterSettingPopups();
 void RegisterOfferPopups();
+void RegisterAreaPopups();
+void RegisterBuildingPopups();
 
 void RegisterPopups()
 {
+    RegisterAreaPopups();
+    RegisterBuildingPopups();
     RegisterRewardPopups();
     RegisterSettingPopups();
     RegisterOfferPopups();
