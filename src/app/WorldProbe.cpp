@@ -56,7 +56,9 @@ void ConnectWorldProbe()
             const glm::vec3 c = pad->Center(), h = pad->Size() * 0.35f;
             const std::array<glm::vec3, 5> spots = {c, c + glm::vec3(-h.x, 0, -h.z), c + glm::vec3(h.x, 0, -h.z),
                                                     c + glm::vec3(-h.x, 0, h.z), c + glm::vec3(h.x, 0, h.z)};
-            engine::ProbeTarget target{area->object().Name(), PathOf(area->object()), {}, false};
+            // Off screen, the target still says where it lies, so that a script can drag the map towards it.
+            const glm::vec3 middle = camera->WorldToScreenPoint(area->object().transform().TransformPoint(c));
+            engine::ProbeTarget target{area->object().Name(), PathOf(area->object()), {middle.x, middle.y}, false};
             for (const glm::vec3& spot : spots) {
                 const glm::vec3 s = camera->WorldToScreenPoint(area->object().transform().TransformPoint(spot));
                 const glm::vec2 p{s.x, s.y};

@@ -155,7 +155,8 @@ void BuildStep(GameAreaUpgradePopup2& popup, RectTransform& body)
     SlicedBack(iconRect, "Kit/Row");
     popup.InfoIcon = &PlacedPicture(iconRect, "Icons/Cash", {0, 0}, 132);
     // The item's kind, as a small mark on its corner.
-    const char* kinds[] = {"Icons/Cash", "Icons/Stamina", "Icons/BuyCarCard", "Icons/StaffCard"};
+    const char* kinds[] = {"_AreaIcons/value_price", "_AreaIcons/value_time", "_AreaIcons/value_slot",
+                           "_AreaIcons/value_staff"};
     for (const char* kind : kinds) {
         auto& mark = PlacedPicture(iconRect, kind, {64, -64}, 64);
         popup.InfoIcons.emplace_back(&mark.object());
@@ -199,10 +200,10 @@ void BuildAreaUpgradePopup2(engine::Object& root)
     BuildEmployee(popup, body);
     auto& values = kit::Card(body, {860, 176});
     auto& row = kit::Row(values, {840, 150}, kit::Step);
-    popup.AreaPriceText = &ValueTile(row, "PriceValue", "Icons/Cash");
-    popup.AreaTimeText = &ValueTile(row, "TimeValue", "Icons/Stamina");
-    popup.AreaSlotText = &ValueTile(row, "SlotValue", "Icons/BuyCarCard");
-    popup.AreaEmployeeText = &ValueTile(row, "StaffValue", "Icons/StaffCard");
+    popup.AreaPriceText = &ValueTile(row, "PriceValue", "_AreaIcons/value_price");
+    popup.AreaTimeText = &ValueTile(row, "TimeValue", "_AreaIcons/value_time");
+    popup.AreaSlotText = &ValueTile(row, "SlotValue", "_AreaIcons/value_slot");
+    popup.AreaEmployeeText = &ValueTile(row, "StaffValue", "_AreaIcons/value_staff");
     BuildStep(popup, body);
 
     auto& buttons = kit::Box(body, "Buttons", {860, 180});

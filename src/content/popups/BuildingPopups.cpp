@@ -11,7 +11,6 @@
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayout.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
@@ -92,7 +91,7 @@ void BuildBuildingItem(engine::Object& root)
     item.Star = &PlacedPicture(bar, "Icons/LevelStar", {-(textWidth - 40) / 2, 2}, 68);
 
     const glm::vec2 buttonAt{RowSize.x / 2 - 2 * kit::Step - RowButtonSize.x / 2, 0};
-    item.BtnPosList = {buttonAt, buttonAt + glm::vec2(0, 36)};
+    item.BtnPosList = {buttonAt, buttonAt + glm::vec2(0, 50)};
     auto& right = Placed(rect, "Buttons", {0, 0}, RowSize);
     item.UpgradeBtn = &RowButton(right, item, "UpgradeBtn", "txt_bd_list_upgrade", kit::Tone::Blue);
     item.UnlockBtn = &RowButton(right, item, "UnlockBtn", "txt_bd_list_unlock", kit::Tone::Green);
@@ -108,8 +107,8 @@ void BuildBuildingItem(engine::Object& root)
 
     item.UnlockTipText =
         &PlacedLabel(right, "", {buttonAt.x, -44}, {260, 44}, {.size = 30, .color = palette::Shortage, .black = true});
-    item.UnlockCashText = &CostLine(right, "Cash", {buttonAt.x - 8, -88});
-    item.UnlockGemText = &CostLine(right, "Gem", {buttonAt.x - 8, -88});
+    item.UnlockCashText = &CostLine(right, "Cash", {buttonAt.x - 8, -78});
+    item.UnlockGemText = &CostLine(right, "Gem", {buttonAt.x - 8, -78});
     item.RedPoint = &kit::RedDot(rect).object();
     item.UpgradeRedPoint = &kit::RedDot(*item.UpgradeBtn->Get<RectTransform>()).object();
 }
@@ -159,7 +158,6 @@ void BuildAllBuildingPopup(engine::Object& root)
     layout.padding = {0, 0, 2 * kit::Step, 2 * kit::Step};
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = ui::Alignment::UpperCenter;
-    content.object().Add<ui::ContentSizeFitter>().verticalFit = ui::FitMode::PreferredSize;
     scroll.content = &content;
     scroll.horizontal = false;
     popup.ScrollView = &scroll;

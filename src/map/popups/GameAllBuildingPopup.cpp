@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/LayoutUtility.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
@@ -355,6 +356,9 @@ void GameAllBuildingPopup::UpdateData()
         else
             item->InitBywork(ByworkDataList[i]);
     }
+    // The list is as tall as its rows, so that the scroll view knows how far it goes.
+    if (auto* rect = ItemParent ? ItemParent->Get<engine::ui::RectTransform>() : nullptr)
+        rect->SetSize({rect->Size().x, engine::ui::LayoutUtility::Sizes(*rect, 1).preferred});
 }
 
 void GameAllBuildingPopup::ClickChildBtn(const std::string& name)
