@@ -74,15 +74,16 @@ void BuildBuildingItem(engine::Object& root)
 
     const float left = -RowSize.x / 2 + 4 * kit::Step + 168;
     const float textWidth = 380;
-    auto& name = PlacedLabel(rect, "", {left, 70}, {textWidth, 56}, {.size = 42, .black = true}, true);
+    auto& name = PlacedLabel(rect, "", {left, 78}, {textWidth, 56}, {.size = 42, .black = true}, true);
     name.object().Get<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     item.NameText = &name;
-    auto& des = PlacedLabel(rect, "", {left, 14}, {textWidth, 52}, {.size = 30, .color = palette::SoftInk}, true);
+    auto& des = PlacedLabel(rect, "", {left, 12}, {textWidth, 76}, {.size = 30, .color = palette::SoftInk}, true);
+    des.SetWrap(true);
     des.object().Get<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     item.DesText = &des;
 
     // The row's stars: earned of all, on a bar with the star at its start.
-    auto& fill = FilledBar(rect, {left + textWidth / 2 + 20, -56}, {textWidth - 40, 48});
+    auto& fill = FilledBar(rect, {left + textWidth / 2 + 20, -64}, {textWidth - 40, 48});
     item.Progress = &fill;
     auto& bar = *fill.object().Parent()->Get<RectTransform>();
     auto& progress =
