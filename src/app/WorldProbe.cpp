@@ -8,7 +8,6 @@
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
-#include "map/areas/GameBdArea.h"
 
 #include <array>
 
@@ -48,26 +47,28 @@ void ConnectWorldProbe()
         if (!camera)
             return targets;
         const glm::ivec4 rect = camera->PixelRect();
-        for (const auto& area : GameMapSceneManager::Instance->GameBdAreas) {
-            auto* pad = area ? area->object().Get<engine::BoxCollider>() : nullptr;
+        for (auto* handler :
+             GameMapSceneManager::Instance->MapRoot->GetAllInChildren<VukFramework::GameTappedHandler>()) {
+            engine::Object& o = handler->object();
+            auto* pad = o.Get<engine::BoxCollider>();
             if (!pad)
                 continue;
-            // The middle of the pad, or else a point nearer its corners that no car or person stands on.
+            // The middle of the box, or else a point nearer its corners that nothing else stands on.
             const glm::vec3 c = pad->Center(), h = pad->Size() * 0.35f;
             const std::array<glm::vec3, 5> spots = {c, c + glm::vec3(-h.x, 0, -h.z), c + glm::vec3(h.x, 0, -h.z),
                                                     c + glm::vec3(-h.x, 0, h.z), c + glm::vec3(h.x, 0, h.z)};
             // Off screen, the target still says where it lies, so that a script can drag the map towards it.
-            const glm::vec3 middle = camera->WorldToScreenPoint(area->object().transform().TransformPoint(c));
-            engine::ProbeTarget target{area->object().Name(), PathOf(area->object()), {middle.x, middle.y}, false};
+            const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(c));
+            engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false};
             for (const glm::vec3& spot : spots) {
-                const glm::vec3 s = camera->WorldToScreenPoint(area->object().transform().TransformPoint(spot));
+                const glm::vec3 s = camera->WorldToScreenPoint(o.transform().TransformPoint(spot));
                 const glm::vec2 p{s.x, s.y};
                 const bool inside = s.z > 0 && p.x >= rect.x && p.y >= 0 && p.x <= rect.x + rect.z && p.y <= rect.w;
                 if (!inside)
                     continue;
                 target.center = p;
                 target.onScreen = true;
-                if (WorldTaker(*camera, p) == &area->object())
+                if (WorldTaker(*camera, p) == &o)
                     break;
             }
             targets.push_back(target);

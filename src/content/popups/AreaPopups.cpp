@@ -107,10 +107,11 @@ void BuildAreaUnlockPopup(engine::Object& root)
 }
 
 // A value of the area: its icon over its number, which pulse together when the number changes.
-ui::Text& ValueTile(RectTransform& row, const char* name, std::string_view icon)
+// The icon rests at its pulse's scale, which the popup's pulse returns it to.
+ui::Text& ValueTile(RectTransform& row, const char* name, std::string_view icon, float pulse)
 {
     auto& tile = kit::Box(row, name, {180, 150});
-    PlacedPicture(tile, icon, {0, 28}, 84);
+    PlacedPicture(tile, icon, {0, 28}, 84 / pulse).object().transform().SetLocalScale(pulse);
     return PlacedLabel(tile, "", {0, -46}, {176, 52}, {.size = 36, .color = palette::Ink, .black = true});
 }
 
@@ -200,10 +201,10 @@ void BuildAreaUpgradePopup2(engine::Object& root)
     BuildEmployee(popup, body);
     auto& values = kit::Card(body, {860, 176});
     auto& row = kit::Row(values, {840, 150}, kit::Step);
-    popup.AreaPriceText = &ValueTile(row, "PriceValue", "_AreaIcons/value_price");
-    popup.AreaTimeText = &ValueTile(row, "TimeValue", "_AreaIcons/value_time");
-    popup.AreaSlotText = &ValueTile(row, "SlotValue", "_AreaIcons/value_slot");
-    popup.AreaEmployeeText = &ValueTile(row, "StaffValue", "_AreaIcons/value_staff");
+    popup.AreaPriceText = &ValueTile(row, "PriceValue", "_AreaIcons/value_price", 0.6f);
+    popup.AreaTimeText = &ValueTile(row, "TimeValue", "_AreaIcons/value_time", 0.5f);
+    popup.AreaSlotText = &ValueTile(row, "SlotValue", "_AreaIcons/value_slot", 1);
+    popup.AreaEmployeeText = &ValueTile(row, "StaffValue", "_AreaIcons/value_staff", 1);
     BuildStep(popup, body);
 
     auto& buttons = kit::Box(body, "Buttons", {860, 180});

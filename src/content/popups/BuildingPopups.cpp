@@ -29,6 +29,8 @@ namespace palette = kit::palette;
 constexpr glm::vec2 RowSize{860, 236};
 constexpr glm::vec2 RowButtonSize{230, 112};
 constexpr int CarStars = 7;
+// The car's amounts are bright green and red; an ink edge keeps them readable on the cream cards.
+const kit::LabelStyle ValueStyle{.size = 40, .black = true, .outline = true};
 
 RectTransform& Placed(RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size)
 {
@@ -176,7 +178,7 @@ ui::Text& ValueLine(RectTransform& body, const char* name, const char* icon, con
         .object()
         .Get<RectTransform>()
         ->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    auto& value = PlacedLabel(card, "", {90, 0}, {340, 56}, {.size = 38, .black = true}, true);
+    auto& value = PlacedLabel(card, "", {90, 0}, {340, 56}, ValueStyle, true);
     value.object().Get<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     value.object().Get<RectTransform>()->SetPivot({0, 0.5f});
     return value;
@@ -188,13 +190,15 @@ void RangeLine(RectTransform& body, const char* name, const char* icon, const ch
 {
     ui::Text& max = ValueLine(body, name, icon, key);
     auto& card = *max.object().Parent()->Get<RectTransform>();
-    auto& range = Placed(card, "Range", {200, 0}, {400, 56});
+    auto& range = Placed(card, "Range", {290, 0}, {400, 56});
     auto& layout = range.object().Add<ui::HorizontalLayout>();
     layout.spacing = kit::Step;
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = ui::Alignment::MiddleLeft;
     max.object().SetParent(&range.object(), false);
-    auto& min = kit::Literal(range, "", {.size = 38, .black = true, .box = {190, 56}});
+    kit::LabelStyle style = ValueStyle;
+    style.box = {190, 56};
+    auto& min = kit::Literal(range, "", style);
     min.object().SetSiblingIndex(0);
     max.object().Get<RectTransform>()->SetSize({200, 56});
     low = &min;

@@ -19,7 +19,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "flow/GameExpControl.h"
 #include "flow/GameExpWidget.h"
-#include "flow/GameManager.h"
 #include "framework/VukEvents.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/fly/ComFlyIconTool.h"
@@ -46,6 +45,7 @@ constexpr const char* StaffPriceEmployee = "10010";
 constexpr const char* ItemPriceEmployee = "10019";
 constexpr int PipelineLevelEvent = 4;
 constexpr float TipHeight = 550;
+constexpr glm::vec4 NotHiredTint{0.55f, 0.58f, 0.63f, 1};
 constexpr float PulseSeconds = 0.4f;
 constexpr float ProgressSecondsPerBar = 5;
 constexpr float PulseScale[GameAreaUpgradePopup2::ValueCount] = {0.6f, 0.5f, 1, 1};
@@ -329,7 +329,8 @@ void GameAreaUpgradePopup2::ShowEmployee()
         EmployeeTitleText->SetText(SelfEmployee ? SelfEmployee->GetName() : "");
     if (EmployeeIcon && SelfEmployee) {
         EmployeeIcon->SetSprite(engine::Library<engine::ui::Sprite>::Get(SelfEmployee->GetIcon()));
-        EmployeeIcon->SetMaterial(!owned && GameManager::Instance ? GameManager::Instance->GrayMat : nullptr);
+        // Greyed while the employee is not hired yet.
+        EmployeeIcon->SetColor(owned ? glm::vec4(1) : NotHiredTint);
     }
     ShowParent(EmployeeInfoText, owned);
     ShowParent(EmployeeLvText, owned);
