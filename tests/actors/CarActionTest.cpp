@@ -1,5 +1,5 @@
-// The car actor's own movement: steering that cannot overshoot at low frame rates and high speed-ups, and the
-// leg that starts each state.
+// The car actor's own movement: steering that cannot overshoot at low frame rates and high speed-ups, the leg that
+// starts each state, and the distance kept behind the car ahead on the street.
 
 #include "actors/cars/GameCarAction.h"
 #include "engine/core/Time.h"
@@ -72,6 +72,64 @@ TEST_F(CarAction, ALeavingCarDrivesItsLegAndIsGoneAtTheEnd)
     car->ProcessUpdate();
     car->ProcessUpdate();
     EXPECT_TRUE(car->object().Destroying());
+}
+
+// A fast car behind a slow one on the street closes up and then follows; a car in the next lane, or one that is not
+// driving, holds nobody up.
+TEST_F(CarAction, OnTheStreetACarFollowsTheCarAheadAndPassesNothingElse)
+{
+    auto streetCar = [](const char* name, float x, float z, float speed) {
+        auto& c = engine::Object::Create(name).Add<GameCarAction>();
+        c.Init(CarAcState::Leave, speed);
+        c.transform().SetPosition({x, 0, z});
+        c.PathData.emplace(std::vector<glm::vec3>{{x, 0, z}, {x - 400, 0, z}});
+        c.transform().SetForward({-1, 0, 0});
+        return &c;
+    };
+    GameCarAction* slow = streetCar("Slow", -12, 0, 4);
+    GameCarAction* fast = streetCar("Fast", 0, 0, 12);
+    GameCarAction* nextLane = streetCar("NextLane", 0, 4, 12);
+    auto* parked = &engine::Object::Create("Parked").Add<GameCarAction>();
+    parked->SetState(CarAcState::CheckInQue);
+    parked->transform().SetPosition({-8, 0, 4});
+    parked->transform().SetForward({-1, 0, 0});
+
+    float closest = 100;
+    for (int frame = 0; frame < 200; ++frame) {
+        engine::World::Step(0.05f);
+        for (GameCarAction* c : {slow, fast, nextLane})
+            c->ProcessUpdate();
+        closest = std::min(closest, fast->transform().Position().x - slow->transform().Position().x);
+    }
+    // Ten seconds: the slow car has gone 40 units, the one behind it kept its distance, and the one beside it ran
+    // at full speed past the queued car in its lane.
+    EXPECT_NEAR(slow->transform().Position().x, -52, 0.1f);
+    EXPECT_GT(closest, 5.0f);
+    EXPECT_LT(fast->transform().Position().x - slow->transform().Position().x, 7.0f);
+    EXPECT_NEAR(nextLane->transform().Position().x, -120, 0.1f);
+}
+
+TEST_F(CarAction, ACarHeldBehindAnotherForTooLongDrivesOn)
+{
+    auto& ahead = engine::Object::Create("Ahead").Add<GameCarAction>();
+    // Stalled on its leg: driving, at no speed.
+    ahead.Init(CarAcState::Leave, 0);
+    ahead.PathData.emplace(std::vector<glm::vec3>{{-6, 0, 0}, {-100, 0, 0}});
+    ahead.transform().SetPosition({-6, 0, 0});
+    ahead.transform().SetForward({-1, 0, 0});
+    car->Init(CarAcState::Leave, 10);
+    car->PathData.emplace(std::vector<glm::vec3>{{0, 0, 0}, {-100, 0, 0}});
+    car->transform().SetForward({-1, 0, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::World::Step(0.05f);
+        car->ProcessUpdate();
+    }
+    EXPECT_GT(car->transform().Position().x, -1.0f) << "held while the car ahead stands";
+    for (int frame = 0; frame < 40; ++frame) {
+        engine::World::Step(0.05f);
+        car->ProcessUpdate();
+    }
+    EXPECT_LT(car->transform().Position().x, -6.0f) << "still held after five seconds";
 }
 
 } // namespace

@@ -33,6 +33,15 @@ using VukFramework::GameLocalization;
 using VukFramework::VukEvents;
 
 namespace {
+// Street traffic, in map units between car centres: a car slows from the following gap and stands at the standing
+// gap behind the car ahead in its lane; headings within about 35 degrees count as one lane's.
+constexpr float FollowingGap = 8.5f;
+constexpr float StandingGap = 5.5f;
+constexpr float LaneHalfWidth = 1.6f;
+constexpr float SameWayCosine = 0.82f;
+constexpr float LongestHold = 4.0f;
+constexpr float CreepFactor = 0.05f;
+
 float AutoCarSpeed()
 {
     return GameConfig::Instance()->AutoCarSpeed;
@@ -67,6 +76,7 @@ void GameCarAction::Init(CarAcState state, float speed)
         VukEvents::CarStepProcessAc.Add(this, &GameCarAction::OnCarStepProcess);
         VukEvents::CarStepFinishAc.Add(this, &GameCarAction::OnCarStepFinish);
         subscribed_ = true;
+        Traffic().push_back(this);
     }
     if (auto* map = GameMapSceneManager::Instance)
         if (auto* bubble = GameCarBubbleUi::Created(map->BubbleParent(GameMapSceneManager::CarBubbles))) {
@@ -93,6 +103,7 @@ void GameCarAction::OnDestroy()
         VukEvents::CarStepProcessAc.Remove(this, &GameCarAction::OnCarStepProcess);
         VukEvents::CarStepFinishAc.Remove(this, &GameCarAction::OnCarStepFinish);
         subscribed_ = false;
+        std::erase(Traffic(), this);
     }
     if (m_CarBubbleUi)
         m_CarBubbleUi->object().Destroy();
@@ -126,8 +137,65 @@ void GameCarAction::Drive(bool rotate, bool withSpeedUp)
 {
     if (!PathData)
         return;
-    float factor = withSpeedUp ? GameMapSceneManager::AccelerateFactor : 1;
+    float factor = (withSpeedUp ? GameMapSceneManager::AccelerateFactor : 1) * TrafficFactor();
     MoveToPos(PathData->MoveBySpeed(engine::Time::Delta() * MoveSpeed * factor), rotate);
+}
+
+std::vector<GameCarAction*>& GameCarAction::Traffic()
+{
+    static std::vector<GameCarAction*> cars;
+    return cars;
+}
+
+bool GameCarAction::Driving() const
+{
+    switch (CurState) {
+    case CarAcState::PipelineMove:
+    case CarAcState::PipelineRvMove:
+    case CarAcState::MoveToParking:
+    case CarAcState::EnterToArea:
+    case CarAcState::LeaveToArea:
+    case CarAcState::LeaveToMove:
+    case CarAcState::Leave: return !LegDone();
+    default: return false;
+    }
+}
+
+glm::vec3 GameCarAction::Heading() const
+{
+    return m_Heading != glm::vec3(0) ? m_Heading : transform().Forward();
+}
+
+float GameCarAction::TrafficFactor()
+{
+    if (!Driving())
+        return 1;
+    const glm::vec3 at = transform().Position();
+    const glm::vec3 heading = Heading();
+    float nearest = FollowingGap;
+    for (const GameCarAction* other : Traffic()) {
+        if (other == this || !other->Driving() || !other->object().ActiveInHierarchy())
+            continue;
+        const glm::vec3 otherHeading = other->Heading();
+        if (glm::dot(heading, otherHeading) < SameWayCosine)
+            continue;
+        const glm::vec3 d = other->transform().Position() - at;
+        // Ahead of this car in both cars' directions, so that of two cars side by side only one waits.
+        const float along = glm::dot(d, heading);
+        if (along <= 0 || glm::dot(d, otherHeading) <= 0)
+            continue;
+        if (glm::length(d - heading * along) < LaneHalfWidth)
+            nearest = std::min(nearest, along);
+    }
+    // Creeping up to the standing gap would take for ever: the last few centimetres count as standing.
+    const float factor = std::clamp((nearest - StandingGap) / (FollowingGap - StandingGap), 0.0f, 1.0f);
+    if (factor > CreepFactor) {
+        m_HeldTime = 0;
+        return factor;
+    }
+    // A car that has stood too long behind another (two streams merging) drives on rather than wait for ever.
+    m_HeldTime += engine::Time::Delta();
+    return m_HeldTime > LongestHold ? 1 : 0;
 }
 
 void GameCarAction::GoToNextState(std::vector<glm::vec3> points, bool faceDirection)
@@ -150,6 +218,9 @@ void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
 {
     glm::vec3 old = transform().Position();
     transform().SetPosition(p);
+    const glm::vec3 moved(p.x - old.x, 0, p.z - old.z);
+    if (glm::length(moved) > 0.00001f)
+        m_Heading = glm::normalize(moved);
     float step = engine::Time::Delta() * MoveSpeed * GameMapSceneManager::AccelerateFactor;
     if (rotate) {
         glm::vec3 dir = glm::length(p - old) > 0.00001f ? (p - old) / glm::length(p - old) : glm::vec3(0);

@@ -90,7 +90,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Every car actor that has been started, for the street's following distance.
+    static std::vector<GameCarAction*>& Traffic();
+    // How long this car has waited behind another one; past a few seconds it drives on regardless.
+    float m_HeldTime = 0;
+    glm::vec3 m_Heading{0};
+
+private:
     void Drive(bool rotate, bool withSpeedUp = true);
+    // Driving a leg, a car keeps its distance behind the car ahead in its lane: 1 drives on, 0 waits.
+    float TrafficFactor();
+    bool Driving() const;
+    // The way the car last moved (a car backing out faces the other way), or its facing before it has moved.
+    glm::vec3 Heading() const;
     bool LegDone() const;
     void PlaceOnStopPoint();
     // Seats a car that has no bay in its area's first free one; false while there is none.

@@ -155,5 +155,8 @@ ui::RectTransform& OverlayRoot(engine::Object& root, int order);
 
 // Registers the kit's own templates: the confirm popup, the toast and the age notice.
 void Register();
+// Pictures under the names the sheets give them, where one of ours serves: the currencies, and the upgrade items
+// that several areas share.
+void RegisterSheetPictures();
 
 } // namespace content::kit

@@ -121,6 +121,7 @@ void Register()
     engine::Resources::RegisterTemplate(VukFramework::VukConfirmPopup::TemplatePath, BuildConfirmPopup);
     engine::Resources::RegisterTemplate(VukFramework::VukTipMessage::TemplatePath, BuildToast);
     engine::Resources::RegisterTemplate(VukFramework::GameCADPAPopup::TemplatePath, BuildAgeNotice);
+    RegisterSheetPictures();
 }
 
 } // namespace content::kit

@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -190,6 +192,16 @@ std::vector<std::string> Resources::List(std::string_view folder)
         if (key.starts_with(prefix))
             out.push_back(key.substr(prefix.size()));
     return out;
+}
+
+std::string Resources::KindName(const std::type_info& type)
+{
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 void Resources::NoteMissing(std::string_view kind, std::string_view path)

@@ -41,6 +41,8 @@ public:
     static std::vector<std::string> List(std::string_view folder);
 
     static void NoteMissing(std::string_view kind, std::string_view path);
+    // A library's kind as a reader would name it: "Sprite" for engine::ui::Sprite.
+    static std::string KindName(const std::type_info& type);
     static const std::vector<std::string>& Missing();
     static void ClearMissing();
 
@@ -66,7 +68,7 @@ public:
             return it->second;
         auto b = Builders().find(key);
         if (b == Builders().end()) {
-            Resources::NoteMissing(typeid(T).name(), path);
+            Resources::NoteMissing(Resources::KindName(typeid(T)), path);
             return nullptr;
         }
         auto made = b->second();

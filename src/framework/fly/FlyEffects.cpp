@@ -2,10 +2,8 @@
 
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/graphics/Sprite.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
 
@@ -43,11 +41,9 @@ glm::vec3 FlyEffects::FromScene(const engine::Camera& sceneCamera, glm::vec3 wor
 
 std::string FlyEffects::AssetIcon(const std::string& asset)
 {
-    // The sheet names icons of its own; the game draws each currency's icon under its key.
     const auto it = GameData::AssetDic.find(asset);
     if (it != GameData::AssetDic.end() && it->second)
-        if (std::string sheet = it->second->GetAssetIcon(); engine::Library<engine::ui::Sprite>::Has(sheet))
-            return sheet;
+        return it->second->GetAssetIcon();
     return "Icons/" + asset;
 }
 
