@@ -3,10 +3,12 @@
 #include "actors/ActorHooks.h"
 #include "actors/people/GameRoleAcSpecialWroker.h"
 #include "actors/people/RoleEnums.h"
+#include "app/AreaPopups.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
 #include "app/Popups.h"
+#include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
 #include "content/people/Figures.h"
@@ -76,6 +78,8 @@ void Boot()
     ConnectPopups();
     ConnectOffers();
     ConnectPlant();
+    ConnectAreaPopups();
+    ConnectWorldProbe();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -78,20 +78,6 @@ GameSpecialBtnView* SpecialButton(VukFramework::SpecialBtnId id)
     return it == VukKeys::SpBtnDic.end() ? nullptr : it->second;
 }
 
-// Area kinds that are not expanded from the build list.
-bool ExpandsFromList(AreaType type)
-{
-    switch (type) {
-    case AreaType::CarStore:
-    case AreaType::Role:
-    case AreaType::ShowArea:
-    case AreaType::RefitArea:
-    case AreaType::ManagerRoom:
-    case AreaType::AuctionRoom: return false;
-    default: return true;
-    }
-}
-
 // How a saved record comes back: its car state, and whether it takes a bay or the service slot.
 struct Respawn {
     bool shown = false;
@@ -488,7 +474,7 @@ bool GameMapSceneManager::ExpandAvailable()
     GameData& game = GameData::Instance();
     const int level = GameData::Level.Get();
     for (const auto& [id, area] : game.AllBdAreaDic) {
-        if (!ExpandsFromList(area->Type) || area->IsMaxLv())
+        if (!IsListedBuilding(area->Type) || area->IsMaxLv())
             continue;
         if (area->IsLock() ? area->CanUnlock() && area->UnlockLv <= level : area->CanUpgrade())
             return true;

@@ -10,4 +10,7 @@ void MapHooks::Reset()
     ShowRentalBubble = [](GameBdArea&, bool) {};
     EnterRentalScene = [] { return false; };
     AddSpecialWorker = [](engine::Object&) { return static_cast<GameRoleAcBase*>(nullptr); };
+    AssetShortage = [](const std::string&, const std::string&) {};
+    OpenEmployeeLevel = [](const std::string&) {};
+    JumpToBywork = [](const std::string&) { return false; };
 }

@@ -35,5 +35,14 @@ struct MapHooks {
     static inline std::function<void(GameBdArea&, bool shown)> ShowRentalBubble = [](GameBdArea&, bool) {};
     static inline std::function<bool()> EnterRentalScene = [] { return false; };
 
+    // Area unlock and upgrade: the rewarded offer and tip of a currency the player lacks; the level popup of a
+    // special employee; the jump to a side business from the building list (false when the map has none of that id).
+    static inline std::function<void(const std::string& rvId, const std::string& tipKey)> AssetShortage =
+        [](const std::string&, const std::string&) {};
+    static inline std::function<void(const std::string& employeeId)> OpenEmployeeLevel = [](const std::string&) {};
+    static inline std::function<bool(const std::string& byworkId)> JumpToBywork = [](const std::string&) {
+        return false;
+    };
+
     static void Reset();
 };

@@ -29,6 +29,7 @@
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/speedup/HandTipController.h"
+#include "map/popups/GameAllBuildingPopup.h"
 
 namespace content::hud {
 namespace {
@@ -47,6 +48,7 @@ constexpr float TopRowY = -96;
 constexpr float SlideAway = 480;
 constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
 constexpr const char* SpecialButtonPath = "_Hud/SpecialBtn_{0}";
+constexpr const char* BuildingsButtonName = "AllBuildingBtn";
 
 RectTransform& Anchored(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
 {
@@ -223,6 +225,23 @@ void WorkerEventButton(GameManager& manager, RectTransform& parent, glm::vec2 at
     bounce.SetEnabled(false);
 }
 
+// The building list, beside the map's bottom right corner: everything that can be built or upgraded.
+void BuildingsButton(RectTransform& hud)
+{
+    auto& corner = Region(hud, UiRegion::BottomRight, {1, 0}, {-96, 300}, {144, 170}, {SlideAway, 0});
+    auto& rect = Anchored(corner, BuildingsButtonName, {0.5f, 1}, {0, -72}, {132, 132});
+    Sprite(rect, "Hud/BuildingsBtn");
+    auto& button = rect.object().Add<VukFramework::VukCommButtonView>();
+    button.buttonName = BuildingsButtonName;
+    button.OnClickAc.Add(&button, [] {
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+            dialogs->CreateNewDialog(GameAllBuildingPopup::TemplatePath);
+    });
+    auto& label = kit::Label(rect, "txt_bd_list_button",
+                             {.size = 30, .color = palette::White, .black = true, .box = {150, 40}, .outline = true});
+    label.rect().SetAnchoredPosition({0, -78});
+}
+
 void FeatureButtons(GameManager& manager, RectTransform& hud)
 {
     auto& bottomLeft = Region(hud, UiRegion::BottomLeft, {0, 0}, {300, 300}, {600, 600}, {-SlideAway, 0});
@@ -391,6 +410,7 @@ void BuildGameManagerRoot(Object& root)
     FeatureButtons(manager, hud);
     SpeedUpGroup(manager, hud);
     root.Add<HandTipController>();
+    BuildingsButton(hud);
 
     auto& popups = Stretched(Canvas(root, "PopupCanvas", PopupRootSortOrder), "Popups");
     auto& dialogs = root.Add<VukFramework::VukDialogManager>();

@@ -137,9 +137,13 @@ void RegisterRewardPopups();
 void RegisterSettingPopups();
 void RegisterOfferPopups();
 void RegisterAcceleratePopups();
+void RegisterAreaPopups();
+void RegisterBuildingPopups();
 
 void RegisterPopups()
 {
+    RegisterAreaPopups();
+    RegisterBuildingPopups();
     RegisterRewardPopups();
     RegisterSettingPopups();
     RegisterOfferPopups();

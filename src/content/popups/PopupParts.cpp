@@ -42,6 +42,30 @@ ui::Text& PlacedLabel(RectTransform& parent, std::string text, glm::vec2 at, glm
     return label;
 }
 
+ui::Image& SlicedBack(RectTransform& rect, std::string_view picture)
+{
+    auto& image = rect.object().Add<ui::Image>();
+    image.SetSprite(Library<ui::Sprite>::Get(picture));
+    image.SetType(ui::ImageType::Sliced);
+    image.raycastTarget = false;
+    return image;
+}
+
+ui::Image& FilledBar(RectTransform& parent, glm::vec2 at, glm::vec2 size)
+{
+    auto& bar = kit::Box(parent, "Bar", size);
+    bar.SetAnchoredPosition(at);
+    SlicedBack(bar, "Kit/BarBack");
+    auto& fillRect = RectTransform::Create("Fill", bar);
+    fillRect.SetAnchors({0, 0}, {1, 1});
+    fillRect.Stretch(5);
+    auto& fill = SlicedBack(fillRect, "Kit/BarFill");
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    fill.SetFillOrigin(ui::FillOrigin::Left);
+    return fill;
+}
+
 ui::Image& PlacedPicture(RectTransform& parent, std::string_view path, glm::vec2 at, float size)
 {
     auto& image = kit::Picture(parent, path, size);

@@ -22,6 +22,12 @@ SwitchParts SwitchRow(ui::RectTransform& parent, std::string_view icon, std::str
 ui::Text& PlacedLabel(ui::RectTransform& parent, std::string text, glm::vec2 at, glm::vec2 size, kit::LabelStyle style,
                       bool left = false);
 
+// A 9-sliced picture over the whole of `rect`, which takes no taps.
+ui::Image& SlicedBack(ui::RectTransform& rect, std::string_view picture);
+
+// A bar of `size` at `at` whose fill the caller drives: the back, and the filled image returned.
+ui::Image& FilledBar(ui::RectTransform& parent, glm::vec2 at, glm::vec2 size);
+
 // A small picture placed by hand.
 ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);
 

@@ -6,3 +6,16 @@ std::string StarTypeLowerName(StarType star)
     const int i = int(star) - 1;
     return i >= 0 && i < 6 ? Names[i] : "";
 }
+
+bool IsListedBuilding(AreaType type)
+{
+    switch (type) {
+    case AreaType::CarStore:
+    case AreaType::Role:
+    case AreaType::ShowArea:
+    case AreaType::RefitArea:
+    case AreaType::ManagerRoom:
+    case AreaType::AuctionRoom: return false;
+    default: return true;
+    }
+}

@@ -61,3 +61,7 @@ enum class RarityType : int { Rare = 1, Epic = 2, Legend = 3 };
 
 // The member name in lower case ("threestar"), part of a localization key; empty for a number that is no star.
 std::string StarTypeLowerName(StarType star);
+
+// The kinds of area that the building list shows and expands: not the check area, the rooms of later features,
+// nor the car store and the auction room.
+bool IsListedBuilding(AreaType type);

@@ -9,6 +9,9 @@
 #include "data/building/BdArea.h"
 #include "data/building/SpecialEmployee.h"
 #include "data/car/CarData.h"
+#include "data/rental/ByworkConfig.h"
+#include "data/rental/ByworkData.h"
+#include "data/rental/ByworkLv.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,6 +24,7 @@
 #include "framework/VukEvents.h"
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
+#include "framework/keys/VukKeys.h"
 #include "framework/layer/VukTipMessage.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/popup/VukDialogManager.h"
@@ -445,6 +449,7 @@ bool GameBdArea::SelectForPopup()
                     dialogs->CreateNewDialog(ManagerPopup, false, true);
             });
         return false;
+    case AreaType::Bywork: return SelectBywork();
     default: break;
     }
     if (Type != AreaType::None && SelfArea && SelfArea->IsLock() && GameData::Level.Get() < SelfArea->UnlockLv) {
@@ -467,6 +472,35 @@ bool GameBdArea::SelectForPopup()
     }
     ChangeCamera(false);
     StartSequence(*this, FocusSequence());
+    return true;
+}
+
+bool GameBdArea::SelectBywork()
+{
+    auto* driver = GameMapSceneManager::Instance;
+    auto* pinch = driver ? driver->CameraPinch.Get() : nullptr;
+    if (pinch) {
+        m_LastSize = pinch->Zoom();
+        m_LastPos = pinch->transform().LocalPosition();
+    }
+    ChangeCamera(false);
+    // Only a dealer-level rule holds a level; the other rules name an area, which is no level to wait for.
+    const auto& configs = GameData::Instance().AllByworkConfigDic;
+    const auto config = configs.contains(AreaId) ? configs.at(AreaId) : nullptr;
+    const auto& records = GameData::Instance().AllByworkDataDic;
+    const auto record = records.contains(AreaId) ? records.at(AreaId) : nullptr;
+    const auto row = config && record ? config->GetByworkLv(record->Lv()) : nullptr;
+    const bool waitsForLevel = row && row->unlockType == VukFramework::VukKeys::ByworkUnlockType5 &&
+                               row->unlockValue1 > float(GameData::Level.Get());
+    if (!pinch || waitsForLevel) {
+        ProcessFocused();
+        return true;
+    }
+    Ref<GameBdArea> self = this;
+    tween::Move(pinch->transform(), GetPos() + FocusOffset, FocusSeconds).OnComplete([self] {
+        if (self)
+            self->ProcessFocused();
+    });
     return true;
 }
 

@@ -135,6 +135,8 @@ protected:
 private:
     // The selection's steps; false when it ends without a popup on the way.
     bool SelectForPopup();
+    // A side business focuses by its own rule: at once while its next level waits for the dealer level.
+    bool SelectBywork();
     engine::Sequence EffectSequence(int effect);
     engine::Sequence FocusSequence();
     engine::Sequence ExitSequence(int animationKind);

@@ -108,6 +108,12 @@ void ScrollRect::SetContentPosition(glm::vec2 position)
         position.x = c->AnchoredPosition().x;
     if (!vertical)
         position.y = c->AnchoredPosition().y;
+    // A view scaled to nothing (a popup as its show begins) has no inverse; its bounds read as NaN, which must
+    // not reach the content.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+        velocity_ = glm::vec2(0);
+        return;
+    }
     if (position == c->AnchoredPosition())
         return;
     c->SetAnchoredPosition(position);
