@@ -16,6 +16,8 @@
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
 
+#include <algorithm>
+
 namespace content::popups {
 namespace {
 
@@ -30,6 +32,14 @@ struct Shortcut {
     const char* icon;
     const char* title;
 };
+
+// The sheet's height with no shortcuts, what its header and padding take, the level with the next level's card,
+// and a shortcut row with the space above it.
+constexpr float SheetHeight = 760;
+constexpr float SheetFrame = 132 + 2 * 36;
+constexpr float ProgressAndNextLevel = 504;
+constexpr float ShortcutPitch = 144 + 2 * kit::Step;
+constexpr float TitleWidth = 400, TitleHeight = 104;
 
 const Shortcut Shortcuts[] = {
     {"GoToBtn", "Icons/LevelStar", "txt_level_tips_go_build"},
@@ -89,22 +99,32 @@ void NextLevel(GameLevelUpgradeTipsPopup& popup, RectTransform& ui)
     popup.MaxTipText = &kit::Label(ui, "txt_level_tips_max", {.size = 40, .color = palette::Confirm, .black = true});
 }
 
-void ShortcutRows(GameLevelUpgradeTipsPopup& popup, RectTransform& ui)
+// The rows of the shortcuts that lead somewhere now; returns how many there are.
+int ShortcutRows(GameLevelUpgradeTipsPopup& popup, RectTransform& ui)
 {
+    int shown = 0;
     for (const Shortcut& s : Shortcuts) {
         auto parts = kit::ListRow(ui, s.icon, s.title, "", 780);
+        // No detail line: the title may take two lines, up to the button.
+        auto& title = *parts.title->object().Get<RectTransform>();
+        title.SetSizeDelta({TitleWidth, TitleHeight});
+        title.SetAnchoredPosition({title.AnchoredPosition().x, 0});
         auto& go = kit::Button(*parts.row, s.button, "txt_level_tips_go",
                                {.tone = kit::Tone::Blue, .size = {200, 96}, .popup = &popup});
         auto& rect = *go.object().Get<RectTransform>();
         rect.SetAnchors({1, 0.5f}, {1, 0.5f});
         rect.SetAnchoredPosition({-124, 0});
-        parts.row->object().SetActive(GameLevelUpgradeTipsPopup::ShortcutAvailable(s.button));
+        const bool available = GameLevelUpgradeTipsPopup::ShortcutAvailable(s.button);
+        parts.row->object().SetActive(available);
+        shown += available ? 1 : 0;
     }
+    return shown;
 }
 
 void BuildLevelTipsPopup(engine::Object& root)
 {
-    auto [popup, body] = kit::Sheet<GameLevelUpgradeTipsPopup>(root, {.title = "txt_level_tips_title", .height = 760});
+    auto [popup, body] =
+        kit::Sheet<GameLevelUpgradeTipsPopup>(root, {.title = "txt_level_tips_title", .height = SheetHeight});
     // Two layouts share the content: the first is the compact one, the second the one in use.
     auto& compact = kit::Box(body, "Layout1", {0, 0});
     popup.Root1 = &kit::Box(compact, "Root1", {0, 0}).object();
@@ -119,7 +139,12 @@ void BuildLevelTipsPopup(engine::Object& root)
     popup.UiRoot = &content.object();
     Progress(popup, content);
     NextLevel(popup, content);
-    ShortcutRows(popup, content);
+    // The sheet grows by a row for each shortcut shown under the level and its next reward.
+    const float height = ProgressAndNextLevel + float(ShortcutRows(popup, content)) * ShortcutPitch;
+    for (RectTransform* box : {&full, &root2, &content})
+        box->SetSizeDelta({box->SizeDelta().x, height});
+    auto* panel = root.Find("Panel")->Get<RectTransform>();
+    panel->SetSizeDelta({panel->SizeDelta().x, std::max(SheetHeight, height + SheetFrame)});
 }
 
 } // namespace
