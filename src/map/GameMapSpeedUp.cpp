@@ -284,7 +284,8 @@ void GameMapSceneManager::GrantRvAccelerate(int closeState)
     GameSavedState::AccelerateSecond.Set(seconds);
     GameData::SetAccelerateDateTime(GameData::NowTime().AddSeconds(int64_t(seconds)));
     // A hold still running hands over to the rewarded speed-up, reporting its seconds.
-    ChangeNormalAccelerate(false);
+    if (m_EnableAccelerate)
+        ChangeNormalAccelerate(false);
     VukEvents::AccelerateAc.Raise(true, seconds);
     ChangeRvAccelerate(true);
     if (RestWorker)
