@@ -21,6 +21,7 @@
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/popup/VukDialogManager.h"
+#include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
@@ -58,6 +59,13 @@ VukCommButtonView* HoldView()
 {
     GameManager* hud = GameManager::Instance;
     return hud && hud->AccelerateBtn ? hud->AccelerateBtn->GetInChildren<VukCommButtonView>(true) : nullptr;
+}
+
+void PlaySpeedSound(bool start)
+{
+    if (auto* sound = VukFramework::VukSoundManager::Instance)
+        sound->PlaySound(start ? "_Sounds/SpeedUp" : "_Sounds/SpeedDown", VukFramework::SoundLayer::Main, false,
+                         nullptr, 1);
 }
 
 bool RestCandidateArea(const GameBdArea& area)
@@ -153,12 +161,16 @@ void GameMapSceneManager::ChangeNormalAccelerate(bool on)
     AccelerateFactor = m_EnableAccelerate ? GameConfig::Instance()->NormalAccelerateFactor : 1;
     // The gauge follows the hold as it stands now: a press that ended at once shows nothing, and a release after
     // the bar ran dry plays no second stop.
-    if (wasHolding != on && m_EnableAccelerate == on)
+    if (wasHolding != on && m_EnableAccelerate == on) {
         ChangeAccelerateAnim(on);
+        PlaySpeedSound(on);
+    }
 }
 
 void GameMapSceneManager::ChangeRvAccelerate(bool on)
 {
+    if (m_EnableRvAccelerate != on)
+        PlaySpeedSound(on);
     m_EnableRvAccelerate = on;
     SetGrayAccelerate(on, true);
     AccelerateFactor = on ? GameConfig::Instance()->RvAccelerateFactor : 1;
@@ -272,7 +284,8 @@ void GameMapSceneManager::GrantRvAccelerate(int closeState)
     GameSavedState::AccelerateSecond.Set(seconds);
     GameData::SetAccelerateDateTime(GameData::NowTime().AddSeconds(int64_t(seconds)));
     // A hold still running hands over to the rewarded speed-up, reporting its seconds.
-    ChangeNormalAccelerate(false);
+    if (m_EnableAccelerate)
+        ChangeNormalAccelerate(false);
     VukEvents::AccelerateAc.Raise(true, seconds);
     ChangeRvAccelerate(true);
     if (RestWorker)

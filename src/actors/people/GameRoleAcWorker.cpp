@@ -38,6 +38,7 @@
 #include "framework/input/GameTappedHandler.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdArea.h"
 #include "map/areas/GameBdAreaCollection.h"
@@ -732,6 +733,8 @@ glm::vec3 GameRoleAcWorker::RandomSellEmptySlot()
 // ---- The rest event ----
 
 namespace {
+constexpr const char* WakeSound = "_Sounds/WorkerWake";
+
 // A burst of cash from a point of the map to the cash bar, when both are on screen.
 void FlyCashFrom(glm::vec3 world)
 {
@@ -773,6 +776,8 @@ void GameRoleAcWorker::OnRestClick(bool withReward)
         VukFramework::VukKeys::AddAsset("Cash", amount, "员工事件奖励");
         VukFramework::VukKeys::UpdateAssetBar("Cash", amount, 1);
         FlyCashFrom(transform().Position());
+        if (auto* sound = VukFramework::VukSoundManager::Instance)
+            sound->PlaySound(WakeSound, VukFramework::SoundLayer::Main, false, nullptr, 1);
     }
     SetRestLastState();
 }

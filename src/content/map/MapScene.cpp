@@ -15,6 +15,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "framework/SceneId.h"
 #include "framework/camera/GameCameraDrag.h"
@@ -337,6 +338,31 @@ protected:
     }
 };
 
+// Shown while a speed-up runs: streaks of air blowing along the road through the view, on the camera rig so that
+// they stay in sight wherever the player looks.
+Object& SpeedUpWind(Object& rig)
+{
+    Object& effect = Object::Create("AccelerateEffect", &rig);
+    Object& streaks = Object::Create("Streaks", &effect);
+    // The cone's axis (+y) turned to blow toward -x, the way the traffic runs.
+    streaks.transform().SetLocalPosition({26, 1.5f, 4});
+    streaks.transform().SetLocalEuler({0, 0, 90});
+    auto& p = streaks.Add<ParticleSystem>();
+    p.playOnStart = false;
+    p.rate = 60;
+    p.lifetime = {0.7f, 1.1f};
+    p.startSpeed = {40, 55};
+    p.startSize = {0.4f, 0.8f};
+    p.startColor = {glm::vec4(1, 1, 1, 0.55f), glm::vec4(0.75f, 0.9f, 1, 0.35f)};
+    p.gravity = glm::vec3(0);
+    p.shape = EmitShape::Box;
+    p.boxSize = {2, 1, 30};
+    p.worldSpace = false;
+    p.additive = true;
+    effect.SetActive(false);
+    return effect;
+}
+
 void Build(Scene&)
 {
     Object& sun = BuildSun();
@@ -387,6 +413,7 @@ void Build(Scene&)
     driver.BuyCarCreater = &bought;
     driver.NpcCarCreaters = {&traffic};
     driver.CustomerCreaters = {&customers};
+    driver.AccelerateEffect = &SpeedUpWind(rig);
 }
 
 } // namespace

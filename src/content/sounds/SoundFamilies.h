@@ -13,5 +13,6 @@ std::span<const Sound> DealSounds();
 std::span<const Sound> WorkshopSounds();
 std::span<const Sound> VehicleSounds();
 std::span<const Sound> MusicLoops();
+std::span<const Sound> SpeedUpSounds();
 
 } // namespace content::sounds

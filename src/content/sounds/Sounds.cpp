@@ -51,8 +51,8 @@ float LoudnessOf(SoundKind kind)
 std::vector<Sound> All()
 {
     std::vector<Sound> all;
-    for (auto family :
-         {InterfaceSounds(), RewardSounds(), DealSounds(), WorkshopSounds(), VehicleSounds(), MusicLoops()})
+    for (auto family : {InterfaceSounds(), RewardSounds(), DealSounds(), WorkshopSounds(), VehicleSounds(),
+                        MusicLoops(), SpeedUpSounds()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }
