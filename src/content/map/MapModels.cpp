@@ -235,6 +235,9 @@ void RegisterMapModels()
                                 [](Object& o) { Effect(o, Hex("#FFB627"), Hex("#FFF8EA"), 60, 9); });
     Resources::RegisterTemplate("_Prefab/FireWorks_02",
                                 [](Object& o) { Effect(o, Hex("#F0524F"), Hex("#2F8FE8"), 50, 14); });
+    // A small burst over a plot for each upgrade step bought.
+    Resources::RegisterTemplate("_Prefab/AreaLevelUp",
+                                [](Object& o) { Effect(o, Hex("#4CC24A"), Hex("#FFB627"), 24, 7); });
     int repair = 0, clean = 0;
     for (const AreaLayout& a : Layout().areas) {
         const std::string prefab = std::string("_Map/") + PlotPrefab + a.id;

@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "framework/SceneId.h"
 #include "framework/camera/GameCameraDrag.h"
@@ -217,6 +218,12 @@ void WireArea(GameBdArea& area, Object& o, const AreaLayout& a)
         WirePlant(static_cast<GameBdAreaOther&>(area), o, a);
     else
         WireBays(area, o, a);
+    // Each bought upgrade step sparkles over the plot; it waits hidden until then.
+    if (Object* sparkle = engine::Resources::Instantiate("_Prefab/AreaLevelUp", &o)) {
+        sparkle->transform().SetPosition(a.Centre() + glm::vec3(0, 1, 0));
+        sparkle->SetActive(false);
+        area.LevelUpEffect = sparkle;
+    }
     // A tap anywhere on the plot selects the area; the pad is flat, so that cars and people standing on it take
     // their own taps first.
     const glm::vec2 size = a.max - a.min;

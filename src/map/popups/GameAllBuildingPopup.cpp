@@ -387,3 +387,9 @@ void GameAllBuildingPopup::DestroyPopup()
     VukEvents::AllBuildingClickAc.Remove(this, &GameAllBuildingPopup::OnAllBuildingClick);
     VukPopupBase::DestroyPopup();
 }
+
+void GameAllBuildingPopup::OnDestroy()
+{
+    VukEvents::AllBuildingClickAc.Remove(this, &GameAllBuildingPopup::OnAllBuildingClick);
+    VukPopupBase::OnDestroy();
+}

@@ -152,3 +152,9 @@ void GameAreaUnlockPopup::Unlock()
     GameData::SendLevelEvent(PipelineLevelEvent, id, area->GetAreaName(), 0, 1, 0);
     ClosePopup();
 }
+
+void GameAreaUnlockPopup::OnDestroy()
+{
+    VukEvents::AssetChangeAc.Remove(this, &GameAreaUnlockPopup::OnAssetChange);
+    VukPopupBase::OnDestroy();
+}

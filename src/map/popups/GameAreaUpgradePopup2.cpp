@@ -521,3 +521,10 @@ void GameAreaUpgradePopup2::CompleteLevel(const BdArea& area)
         VukEvents::AreaUpgradeAc.Raise(id, false);
     }
 }
+
+void GameAreaUpgradePopup2::OnDestroy()
+{
+    VukEvents::AreaInfoUpgradeAc.Remove(this, &GameAreaUpgradePopup2::OnAreaInfoUpgrade);
+    VukEvents::AssetChangeAc.Remove(this, &GameAreaUpgradePopup2::OnAssetChange);
+    VukPopupBase::OnDestroy();
+}

@@ -80,6 +80,8 @@ public:
     void ClickChildBtn(const std::string& name) override;
 
 protected:
+    // Also unsubscribes: a popup can go with its scene without ever closing.
+    void OnDestroy() override;
     void ProcessStart() override;
     void ProcessClose() override;
 

@@ -110,5 +110,20 @@ TEST_F(ScrollRectTest, NormalizedPositionCanBeSet)
     EXPECT_FLOAT_EQ(reported.y, 0.25f);
 }
 
+// A popup's panel grows from nothing as it shows; while the view has no size on screen its bounds cannot be read,
+// and the content must stay where it is rather than take a NaN that it keeps for good.
+TEST_F(ScrollRectTest, AViewScaledToNothingLeavesTheContentWhereItIs)
+{
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    content->object().Parent()->transform().SetLocalScale(0);
+    scroll->SetVerticalNormalizedPosition(1);
+    Frames(3);
+    EXPECT_FLOAT_EQ(Y(), 300);
+    content->object().Parent()->transform().SetLocalScale(1);
+    Frames(3);
+    scroll->SetVerticalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(Y(), 0);
+}
+
 } // namespace
 } // namespace engine::testing
