@@ -8,7 +8,6 @@
 #include "content/map/MapTown.h"
 #include "data/building/BdArea.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -42,8 +41,6 @@ constexpr float PlateHeight = 2.6f;
 void BuildShop(Object& root, const AreaLayout& a)
 {
     DressShop(root, a);
-    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true))
-        r->isStatic = false;
 }
 
 // The site: pegged out and fenced, with the plot's lock marker that says what opening it costs.

@@ -262,9 +262,9 @@ float GameBdAreaBywork::CollectEarnings(bool automatic)
 {
     auto data = byworkData();
     const float amount = nowEarning;
+    // The banked time starts again; the running cycle goes on.
     if (data)
         data->SetNowEarningsTime(0);
-    earningTime = 0;
     nowEarning = 0;
     if (amount <= 0)
         return 0;
