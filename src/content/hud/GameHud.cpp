@@ -28,8 +28,8 @@
 #include "framework/popup/VukBackEventService.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
-#include "map/speedup/HandTipController.h"
 #include "map/popups/GameAllBuildingPopup.h"
+#include "map/speedup/HandTipController.h"
 
 namespace content::hud {
 namespace {
