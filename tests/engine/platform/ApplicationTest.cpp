@@ -193,6 +193,8 @@ void RealClickArrives(const SharedFolder& data)
         ++number;
     const std::string display = ":" + std::to_string(number);
     StartDisplay(display);
+    // A write to the display's connection after the display has gone must not end the process without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     // The window goes before the display does, or the display's going is an error of its own.
     const auto report = [](const std::string& failure) {
         Application::Close();
