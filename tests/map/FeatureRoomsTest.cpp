@@ -142,6 +142,27 @@ TEST_F(FeatureRoomsTest, TwoQuickTapsOnTheCarHireShopEnterOnce)
     EXPECT_EQ(entered, 3);
 }
 
+// Until the staff draw and the auction have popups, a tap on the open office or auction hall says so in a toast
+// instead of asking for a popup that is not there.
+TEST_F(FeatureRoomsTest, TheOfficeAndTheAuctionHallSaySoWhileTheirPopupsDoNotExist)
+{
+    Record("120000")->SetLv(1);
+    Record("140000")->SetLv(1);
+    auto& office = MakeArea<GameBdAreaManager>("120000", AreaType::ManagerRoom);
+    auto& auction = MakeArea<GameBdAreaAuction>("140000", AreaType::AuctionRoom);
+    Frames(1);
+    for (GameBdArea* room : {static_cast<GameBdArea*>(&office), static_cast<GameBdArea*>(&auction)}) {
+        room->NeedFocus = false;
+        room->OnSceneInitEvent(SceneId::Map);
+        engine::Resources::ClearMissing();
+        GameBdArea::isClick = true;
+        room->OnLockClick();
+        Frames(60);
+        // The fixture registers no templates, so the toast it asked for is the one name it missed.
+        EXPECT_EQ(engine::Resources::Missing(), std::vector<std::string>{"template VukTipMessage"}) << room->AreaId;
+    }
+}
+
 class SpecialWorkerTest : public FeatureRoomsTest {
 protected:
     GameRoleAcSpecialWroker& Employee(RoleType kind, GamePathNode& node)

@@ -114,8 +114,8 @@ ui::Image& FeatureChip(RectTransform& row, const char* key)
 {
     auto& chip = kit::Card(row, {240, 190});
     chip.object().SetName("Feature");
-    auto& icon = PlacedPicture(chip, GameByworkUnlockPopup::FeatureIcon, {0, 30}, 96);
-    auto& label = PlacedLabel(chip, VukFramework::GameLocalization::Get(key), {0, -58}, {220, 64},
+    auto& icon = PlacedPicture(chip, GameByworkUnlockPopup::FeatureIcon, {0, 36}, 96);
+    auto& label = PlacedLabel(chip, VukFramework::GameLocalization::Get(key), {0, -50}, {220, 84},
                               {.size = 30, .color = palette::Ink, .black = true});
     label.SetWrap(true);
     return icon;

@@ -443,6 +443,11 @@ bool GameBdArea::SelectForPopup()
     case AreaType::RefitArea: VukFramework::VukTipMessage::Show(ComingSoon, {}, TipHeight); return false;
     case AreaType::Role: return false;
     case AreaType::ManagerRoom:
+        // The staff draw comes with a later part of the game; until its popup exists the office says so.
+        if (!engine::Resources::HasTemplate(ManagerPopup)) {
+            VukFramework::VukTipMessage::Show(ComingSoon, {}, TipHeight);
+            return false;
+        }
         if (pinch)
             tween::Move(pinch->transform(), GetPos(), FocusSeconds).OnComplete([] {
                 if (auto* dialogs = VukFramework::VukDialogManager::Instance)
@@ -458,6 +463,10 @@ bool GameBdArea::SelectForPopup()
         return false;
     }
     if (kind == AreaType::AuctionRoom) {
+        if (!engine::Resources::HasTemplate(AuctionPopup)) {
+            VukFramework::VukTipMessage::Show(ComingSoon, {}, TipHeight);
+            return false;
+        }
         if (auto* dialogs = VukFramework::VukDialogManager::Instance)
             dialogs->CreateNewDialog(AuctionPopup, false, true);
         return false;
