@@ -126,6 +126,22 @@ RectTransform& Box(RectTransform& parent, std::string name, glm::vec2 size)
     return rect;
 }
 
+Image& FillBar(RectTransform& parent, std::string name, glm::vec2 size, float inset, std::string fillName)
+{
+    auto& bar = Box(parent, std::move(name), size);
+    Sliced(bar, "Kit/BarBack").raycastTarget = false;
+    auto& fillRect = RectTransform::Create(std::move(fillName), bar);
+    fillRect.SetAnchors({0, 0}, {1, 1});
+    fillRect.Stretch(inset);
+    auto& fill = fillRect.object().Add<Image>();
+    fill.SetSprite(Library<Sprite>::Get("Kit/BarFill"));
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    fill.SetFillOrigin(ui::FillOrigin::Left);
+    fill.raycastTarget = false;
+    return fill;
+}
+
 RectTransform& Row(RectTransform& parent, glm::vec2 size, float spacing)
 {
     auto& row = Box(parent, "Row", size);

@@ -120,6 +120,11 @@ VukCommButtonView& CloseButton(ui::RectTransform& panel);
 // A bar with its percentage.
 VukFramework::GameProgressBar& Bar(ui::RectTransform& parent, float width, float value);
 
+// A bar whose fill the caller drives: a rectangle `name` of `size` with the bar's back, and the filled picture,
+// named `fillName` and `inset` inside it, returned. It takes no taps.
+ui::Image& FillBar(ui::RectTransform& parent, std::string name, glm::vec2 size, float inset = 6,
+                   std::string fillName = "Fill");
+
 // A tab bar over its pages; the first tab is selected.
 struct TabParts {
     VukFramework::ComUiTabControl* control = nullptr;

@@ -91,21 +91,9 @@ void BuildAreaBubble(Object& root)
     bubble.PriceText = &amount;
 
     // Progress: a bar with the rewards taken so far, and a line under it.
-    auto& exp = ui::RectTransform::Create("ExpRoot", rect);
-    exp.SetSize({300, 60});
+    auto& fill = kit::FillBar(rect, "ExpRoot", {300, 60}, 6, "Bar");
+    auto& exp = *fill.rect().Parent();
     exp.SetAnchoredPosition({0, -48});
-    auto& back = exp.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    auto& fillRect = ui::RectTransform::Create("Bar", exp);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(6);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.raycastTarget = false;
     bubble.ExpBar = &fill;
     bubble.ExpText =
         &kit::Literal(exp, "0/0", {.size = 36, .color = kit::palette::White, .black = true, .outline = true});

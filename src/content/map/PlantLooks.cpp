@@ -158,21 +158,8 @@ void Dust(ParticleSystem& ps)
 // A bar on its dark back, `size` canvas units at `at`; returns its fill.
 ui::Image& Bar(ui::RectTransform& parent, const char* name, glm::vec2 size, glm::vec2 at)
 {
-    auto& barRect = ui::RectTransform::Create(name, parent);
-    barRect.SetSize(size);
-    barRect.SetAnchoredPosition(at);
-    auto& back = barRect.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    auto& fillRect = ui::RectTransform::Create("Fill", barRect);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(6);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.raycastTarget = false;
+    auto& fill = kit::FillBar(parent, name, size);
+    fill.rect().Parent()->SetAnchoredPosition(at);
     return fill;
 }
 

@@ -32,25 +32,6 @@ namespace palette = kit::palette;
 constexpr float BarWidth = 720;
 constexpr float RowWidth = 800;
 
-// A filled bar on its back, `width` wide; returns the fill.
-ui::Image& FilledBar(RectTransform& parent, const char* name, glm::vec2 size)
-{
-    auto& bar = kit::Box(parent, name, size);
-    auto& back = bar.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    auto& fillRect = RectTransform::Create("Fill", bar);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(6);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.raycastTarget = false;
-    return fill;
-}
-
 // An amount with its icon in a group of its own, so the popup can hide the group when nothing is due.
 ui::Text& PriceChip(RectTransform& parent, const char* currency)
 {
@@ -114,7 +95,7 @@ void BuildItemRow(Object& root)
     row.DesText->SetAlignment(engine::TextAlign::Left);
     row.DesText->SetWrap(true);
     auto& barHost = place("Progress", -76, 36);
-    row.LvProgress = &FilledBar(barHost, "Bar", {textWidth - 100, 36});
+    row.LvProgress = &kit::FillBar(barHost, "Bar", {textWidth - 100, 36});
     barHost.object().Find("Bar")->Get<RectTransform>()->SetAnchoredPosition({-50, 0});
     row.ProgressText =
         &PlacedLabel(barHost, "0/0", {textWidth / 2 - 40, 0}, {96, 40}, {.size = 30, .black = true}, false);
@@ -176,7 +157,7 @@ void BuildAreaUpgradePopup(Object& root)
     popup.StarInfoStarText = &PlacedLabel(bar, "", {0, 130}, {760, 56}, {.size = 40, .black = true});
     auto& markers = kit::Box(bar, "Markers", {BarWidth, 200});
     markers.SetAnchoredPosition({0, -20});
-    popup.StarInfoLvProgress = &FilledBar(markers, "Bar", {BarWidth, 44});
+    popup.StarInfoLvProgress = &kit::FillBar(markers, "Bar", {BarWidth, 44});
     auto& rewardParent = kit::Box(markers, "RewardItemParent", {BarWidth, 200});
     popup.RewardItemParent = &rewardParent.object();
     popup.ProgressText = &PlacedLabel(bar, "0/0", {0, -140}, {300, 44}, {.size = 34, .color = palette::SoftInk});

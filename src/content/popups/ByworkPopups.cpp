@@ -51,25 +51,6 @@ public:
     std::string ProbeName() const override { return bubble ? bubble->object().Name() : object().Name(); }
 };
 
-ui::Image& FilledBar(RectTransform& parent, glm::vec2 size)
-{
-    auto& bar = RectTransform::Create("Progress", parent);
-    bar.SetSize(size);
-    auto& back = bar.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    back.raycastTarget = false;
-    auto& fillRect = RectTransform::Create("Fill", bar);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(5);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.raycastTarget = false;
-    return fill;
-}
-
 // A cash pill that floats over the shop: the note, the amount and under it how full the till is.
 void BuildAwardBubble(Object& root)
 {
@@ -101,7 +82,7 @@ void BuildAwardBubble(Object& root)
     amount.raycastTarget = false;
     amount.object().Get<RectTransform>()->SetAnchoredPosition({48, 4});
     bubble.awardText = &amount;
-    auto& fill = FilledBar(rect, {280, 40});
+    auto& fill = kit::FillBar(rect, "Progress", {280, 40}, 5);
     fill.object().Parent()->Get<RectTransform>()->SetAnchoredPosition({0, -54});
     bubble.awardProgressDar = &fill;
     rect.object().SetActive(false);

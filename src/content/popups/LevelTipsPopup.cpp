@@ -68,17 +68,8 @@ engine::Object& RewardChip(RectTransform& row, const char* name)
 void Progress(GameLevelUpgradeTipsPopup& popup, RectTransform& ui)
 {
     popup.LevelText = &kit::Literal(ui, "lv.1", {.size = 64, .color = palette::Header, .black = true, .box = {0, 84}});
-    auto& bar = kit::Box(ui, "ExpBar", {700, 64});
-    auto& back = bar.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    auto& fillRect = RectTransform::Create("Fill", bar);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(6);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    auto& fill = kit::FillBar(ui, "ExpBar", {700, 64});
+    auto& bar = *fill.rect().Parent();
     popup.ExpProgress = &fill;
     popup.ExpText = &PlacedLabel(bar, "0/0", {0, 2}, {600, 56},
                                  {.size = 38, .color = palette::White, .black = true, .outline = true});

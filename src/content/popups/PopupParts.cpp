@@ -53,16 +53,8 @@ ui::Image& SlicedBack(RectTransform& rect, std::string_view picture)
 
 ui::Image& FilledBar(RectTransform& parent, glm::vec2 at, glm::vec2 size)
 {
-    auto& bar = kit::Box(parent, "Bar", size);
-    bar.SetAnchoredPosition(at);
-    SlicedBack(bar, "Kit/BarBack");
-    auto& fillRect = RectTransform::Create("Fill", bar);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(5);
-    auto& fill = SlicedBack(fillRect, "Kit/BarFill");
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.SetFillOrigin(ui::FillOrigin::Left);
+    auto& fill = kit::FillBar(parent, "Bar", size, 5);
+    fill.rect().Parent()->SetAnchoredPosition(at);
     return fill;
 }
 

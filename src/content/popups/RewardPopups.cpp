@@ -84,19 +84,9 @@ void BuildCapBar(GameOfflinePopup& popup, RectTransform& body)
     PlacedLabel(area, VukFramework::GameLocalization::Get("txt_offline_pop_cap"), {0, 70}, {760, 48},
                 {.size = 34, .color = palette::SoftInk, .black = true});
 
-    auto& bar = kit::Box(area, "Bar", {CapBarWidth, 64});
+    auto& fill = kit::FillBar(area, "Bar", {CapBarWidth, 64}, 5);
+    auto& bar = *fill.rect().Parent();
     bar.SetAnchoredPosition({0, 8});
-    auto& back = bar.object().Add<ui::Image>();
-    back.SetSprite(Library<ui::Sprite>::Get("Kit/BarBack"));
-    back.SetType(ui::ImageType::Sliced);
-    auto& fillRect = RectTransform::Create("Fill", bar);
-    fillRect.SetAnchors({0, 0}, {1, 1});
-    fillRect.Stretch(5);
-    auto& fill = fillRect.object().Add<ui::Image>();
-    fill.SetSprite(Library<ui::Sprite>::Get("Kit/BarFill"));
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.SetFillOrigin(ui::FillOrigin::Left);
     popup.FillAmount = &fill;
 
     const kit::LabelStyle onBar{.size = 32, .color = palette::White, .black = true, .outline = true};
