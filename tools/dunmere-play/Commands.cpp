@@ -560,11 +560,13 @@ Answer Commands::Bench(const Args& a)
     for (int i = 0; i < frames; ++i)
         drawn.push_back(timed([&] { engine::Application::Frame(1.0f / float(player_.Rate()), true); }));
     // Without a renderer's counters the numbers are unknown, and said to be.
-    nlohmann::ordered_json drawCalls, triangles;
+    nlohmann::ordered_json drawCalls, triangles, shadowDrawCalls, uiDrawCalls;
     if (engine::Probe::frameCost) {
         const engine::ProbeFrameCost cost = engine::Probe::frameCost();
         drawCalls = cost.drawCalls;
         triangles = cost.triangles;
+        shadowDrawCalls = cost.shadowDrawCalls;
+        uiDrawCalls = cost.uiDrawCalls;
     }
     for (int i = 0; i < frames; ++i)
         empty.push_back(timed([] {
@@ -576,6 +578,8 @@ Answer Commands::Bench(const Args& a)
     j["empty_frame_ms"] = Rounded(Percentile(empty, 0.5));
     j["draw_calls"] = drawCalls;
     j["triangles"] = triangles;
+    j["shadow_draw_calls"] = shadowDrawCalls;
+    j["ui_draw_calls"] = uiDrawCalls;
     return {{j.dump()}, ""};
 }
 

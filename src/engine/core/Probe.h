@@ -28,6 +28,8 @@ struct ProbeTarget {
 struct ProbeFrameCost {
     uint64_t drawCalls = 0;
     uint64_t triangles = 0;
+    uint64_t shadowDrawCalls = 0; // of drawCalls, those into the shadow map
+    uint64_t uiDrawCalls = 0;     // of drawCalls, those of the interface
 };
 
 class Probe {

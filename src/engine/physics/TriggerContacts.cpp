@@ -4,8 +4,8 @@
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
 
 namespace engine {
 namespace {
@@ -102,6 +102,41 @@ std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders)
     return out;
 }
 
+// The pairs (trigger, other) whose swept boxes meet, as indices into `live`, in the order of a loop over the
+// triggers and then over the others, both in registration order. A pair of triggers is taken once, from the one
+// registered first. Sorting the boxes by their low edge along the ground's longer side, and comparing each only
+// with those that start before it ends, keeps this near linear where a loop over all pairs is not.
+std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& live)
+{
+    Aabb spread;
+    for (const Snapshot& s : live)
+        if (!s.swept.Empty())
+            spread.Grow(s.swept.Center());
+    const int axis = spread.Empty() || spread.max.x - spread.min.x >= spread.max.z - spread.min.z ? 0 : 2;
+    std::vector<size_t> byLow(live.size());
+    for (size_t i = 0; i < live.size(); ++i)
+        byLow[i] = i;
+    std::sort(byLow.begin(), byLow.end(),
+              [&](size_t a, size_t b) { return live[a].swept.min[axis] < live[b].swept.min[axis]; });
+    std::vector<std::pair<size_t, size_t>> out;
+    for (size_t k = 0; k < byLow.size(); ++k) {
+        const size_t i = byLow[k];
+        const float end = live[i].swept.max[axis];
+        for (size_t m = k + 1; m < byLow.size() && live[byLow[m]].swept.min[axis] <= end; ++m) {
+            const size_t j = byLow[m];
+            const bool ti = live[i].collider->isTrigger, tj = live[j].collider->isTrigger;
+            if ((!ti && !tj) || !live[i].swept.Overlaps(live[j].swept))
+                continue;
+            if (ti && tj)
+                out.push_back(std::minmax(i, j)); // registration order is serial order
+            else
+                out.emplace_back(ti ? i : j, ti ? j : i);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 } // namespace
 
 void TriggerContacts::Step(const std::vector<Collider*>& colliders)
@@ -119,32 +154,28 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
     // again) during this one. The map holds the contacts that are owed an exit: a contact joins it when its enter
     // is told and leaves it when its exit is, here or in Forget, so neither can be told twice.
     auto& contacts = Contacts();
-    std::set<Key> still;
+    std::vector<Key> still;
     std::vector<Notice> ended, began;
-    for (const Snapshot& t : live) {
-        if (!t.collider->isTrigger)
+    for (const auto& [t, o] : Candidates(live)) {
+        const Snapshot& ts = live[t];
+        const Snapshot& os = live[o];
+        if (SameBody(ts.collider->object(), os.collider->object()))
             continue;
-        for (const Snapshot& o : live) {
-            // A pair of triggers is taken once, from the one registered first.
-            if (o.collider == t.collider || (o.collider->isTrigger && o.collider->serial_ < t.collider->serial_))
-                continue;
-            if (!t.swept.Overlaps(o.swept) || SameBody(t.collider->object(), o.collider->object()))
-                continue;
-            const Key key = std::minmax(t.collider->serial_, o.collider->serial_);
-            const bool was = contacts.count(key) != 0;
-            const Contact pair{Ref<Collider>(t.collider), Ref<Collider>(o.collider)};
-            if (Overlap(t.shape, o.shape)) {
-                still.insert(key);
-                if (!was)
-                    began.push_back({key, pair, true});
-            } else if (!was && SweptOverlap(t.shape, t.delta - o.delta, o.shape)) {
+        const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
+        const bool was = contacts.count(key) != 0;
+        const Contact pair{Ref<Collider>(ts.collider), Ref<Collider>(os.collider)};
+        if (Overlap(ts.shape, os.shape)) {
+            still.push_back(key);
+            if (!was)
                 began.push_back({key, pair, true});
-                began.push_back({key, pair, false});
-            }
+        } else if (!was && SweptOverlap(ts.shape, ts.delta - os.delta, os.shape)) {
+            began.push_back({key, pair, true});
+            began.push_back({key, pair, false});
         }
     }
+    std::sort(still.begin(), still.end());
     for (const auto& [key, contact] : contacts)
-        if (!still.count(key))
+        if (!std::binary_search(still.begin(), still.end(), key))
             ended.push_back({key, contact, false});
 
     for (Snapshot& s : live) {

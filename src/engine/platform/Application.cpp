@@ -156,7 +156,7 @@ void StartSystems()
     Window::resized.Set(&Window::resized, place);
     Probe::frameCost = [] {
         const RenderStats& stats = Renderer::Stats();
-        return ProbeFrameCost{stats.drawCalls, stats.triangles};
+        return ProbeFrameCost{stats.drawCalls, stats.triangles, stats.shadowDrawCalls, stats.uiDrawCalls};
     };
 }
 

@@ -7,6 +7,8 @@ namespace engine {
 
 struct RenderStats {
     uint32_t drawCalls = 0;       // every draw of the frame, shadow map and interface included
+    uint32_t shadowDrawCalls = 0; // of drawCalls, those into the shadow map
+    uint32_t uiDrawCalls = 0;     // of drawCalls, those of the interface
     uint32_t triangles = 0;       // triangles drawn by cameras and the interface: what is in view
     uint32_t shadowTriangles = 0; // triangles drawn into the shadow map (0 when it was cached)
     uint32_t culled = 0;          // renderers skipped by the frustum test

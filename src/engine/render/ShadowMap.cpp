@@ -127,6 +127,7 @@ void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, con
         DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, pass);
     }
     stats.drawCalls += pass.drawCalls;
+    stats.shadowDrawCalls += pass.drawCalls;
     stats.shadowTriangles += pass.triangles;
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

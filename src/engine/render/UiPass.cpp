@@ -92,6 +92,7 @@ void UiPass::Draw(const UiDrawList& list, RenderStats& stats)
         glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));
         ++stats.drawCalls;
+        ++stats.uiDrawCalls;
         stats.triangles += c.indexCount / 3;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -183,5 +183,27 @@ TEST_F(Triggers, OneBodyNeverTriggersItselfNorMeshesAndTriggerPairsCountOnce)
     EXPECT_EQ(heard, (Log{"Person+Zone", "Zone+Person", "Zone+Feet"}));
 }
 
+TEST_F(Triggers, ContactsBeginAndEndInRegistrationOrderWhateverTheirPlaces)
+{
+    // Registered in an order unlike their order along the ground, so that a search by place cannot set the order.
+    for (auto [name, x] : {std::pair{"A", 20.0f}, {"B", 0.0f}, {"C", 10.0f}}) {
+        Object& zone = Object::Create(name);
+        zone.Add<SphereCollider>(1.0f).isTrigger = true;
+        zone.Add<Listener>();
+        zone.transform().SetPosition({x, 0, 0});
+    }
+    Object& bus = Object::Create("Bus");
+    bus.Add<BoxCollider>(glm::vec3(0), glm::vec3(24, 2, 2));
+    bus.Add<Listener>();
+    bus.transform().SetPosition({10, 0, 0});
+    Frame();
+    EXPECT_EQ(heard, (Log{"A+Bus", "Bus+A", "B+Bus", "Bus+B", "C+Bus", "Bus+C"}));
+    heard.clear();
+    bus.Get<BoxCollider>()->Teleported();
+    bus.transform().SetPosition({10, 0, 50});
+    Frame();
+    EXPECT_EQ(heard, (Log{"A-Bus", "Bus-A", "B-Bus", "Bus-B", "C-Bus", "Bus-C"}));
+}
+
 } // namespace
 } // namespace engine::testing

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Measures the game on the busiest sample save at the phone's size, through dunmere-play, and prints a table of
+# what it costs. A benchmark, not a test: it asserts no time.
+#
+#   tools/benchmark.sh            the figures (about a minute)
+#   tools/benchmark.sh --long     also objects and memory after 8 game hours against after 1 (several minutes)
+#   tools/benchmark.sh --short    a quick pass over every measurement, for CI: checks that each one answers
+#
+# BUILD (default build/release) names the build folder, SAVE (default tests/saves/full) the save.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=normal
+case "${1:-}" in
+"") ;;
+--long) mode=long ;;
+--short) mode=short ;;
+*) echo "usage: tools/benchmark.sh [--short | --long]" >&2 && exit 2 ;;
+esac
+
+build=${BUILD:-build/release}
+save=${SAVE:-tests/saves/full}
+play=$build/dunmere-play
+size=720x1280
+[[ -x $play ]] || { echo "no $play: build the release first" >&2 && exit 1; }
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+if [[ $mode == short ]]; then
+    steps_seconds=20 bench_frames=3 early_seconds=5 late_seconds=10
+else
+    steps_seconds=600 bench_frames=30 early_seconds=3600 late_seconds=28800
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs a play script given on standard input and keeps the JSON lines it answers with.
+run() {
+    local name=$1
+    cat >"$work/$name.play"
+    if ! "$play" --from "$save" --size "$size" "$work/$name.play" >"$work/$name.out" 2>"$work/$name.err"; then
+        echo "benchmark: the $name run failed:" >&2
+        tail -n 20 "$work/$name.out" "$work/$name.err" >&2
+        exit 1
+    fi
+    grep '^{' "$work/$name.out" >"$work/$name.json" || true
+}
+
+# The value of KEY in line N (1-based) of a run's JSON lines.
+field() {
+    sed -n "${2}p" "$work/$1.json" | grep -o "\"$3\":[^,}]*" | cut -d: -f2
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "?" }'; }
+percent() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%+.1f %%", 100 * (a - b) / b; else print "?" }'; }
+
+# From launch to the start button: the start-up's fixed waits pass in game time, which runs unthrottled here, so the
+# wall time of a run that only waits for the button is what lies beyond them (closing the game included).
+launch_start=$(date +%s.%N)
+run launch <<'EOF'
+until StartBtn
+EOF
+launch_end=$(date +%s.%N)
+launch_s=$(awk -v a="$launch_start" -v b="$launch_end" 'BEGIN { printf "%.2f", b - a }')
+
+# Steps, undrawn, at 60 a second, with the game's own saves.
+run steps <<EOF
+start
+stats
+wait $steps_seconds
+stats
+EOF
+game_s=$(field steps 2 game_seconds)
+wall_s=$(field steps 2 wall_seconds)
+p99=$(field steps 2 step_ms_p99)
+p50=$(field steps 2 step_ms_p50)
+writes=$(field steps 2 file_writes)
+
+# The drawn frame at the default zoom, after the lot has settled.
+run frame <<EOF
+start
+wait 5
+bench $bench_frames
+stats
+EOF
+frame_ms=$(field frame 1 frame_ms)
+empty_ms=$(field frame 1 empty_frame_ms)
+calls=$(field frame 1 draw_calls)
+tris=$(field frame 1 triangles)
+shadow_calls=$(field frame 1 shadow_draw_calls)
+ui_calls=$(field frame 1 ui_draw_calls)
+rss=$(field frame 2 rss_mb)
+
+printf '%-58s %s\n' "figure" "measured"
+printf '%-58s %s\n' "game time per wall time, undrawn, 60 steps/s, saves on" \
+    "$(ratio "$game_s" "$wall_s") x ($game_s s in $wall_s s, $writes file writes)"
+printf '%-58s %s\n' "slowest 1 % of steps over $steps_seconds game seconds" "$p99 ms (median $p50 ms)"
+printf '%-58s %s\n' "drawn frame against empty frame, default zoom" \
+    "$(ratio "$frame_ms" "$empty_ms") x ($frame_ms ms against $empty_ms ms)"
+printf '%-58s %s\n' "in view at the default zoom" \
+    "$calls draw calls ($shadow_calls into the shadow map, $ui_calls of the interface), $tris triangles"
+printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch_s s"
+printf '%-58s %s\n' "memory with the map drawn" "$rss MB resident"
+
+if [[ $mode != normal ]]; then
+    run hours <<EOF
+start
+wait $early_seconds
+stats
+wait $((late_seconds - early_seconds))
+stats
+EOF
+    objects1=$(field hours 1 objects) rss1=$(field hours 1 rss_mb)
+    objects8=$(field hours 2 objects) rss8=$(field hours 2 rss_mb)
+    printf '%-58s %s\n' "objects after $late_seconds against $early_seconds game seconds" \
+        "$objects8 against $objects1 ($(percent "$objects8" "$objects1"))"
+    printf '%-58s %s\n' "memory after $late_seconds against $early_seconds game seconds" \
+        "$rss8 MB against $rss1 MB ($(percent "$rss8" "$rss1"))"
+fi
+
+# Every figure must have been read; a missing one means a command's answer changed.
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$empty_ms" "$calls" "$tris" "$rss"; do
+    [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
+done
