@@ -54,18 +54,6 @@ namespace {
 
 using ui::Hex;
 
-// The bubble's tap, on its income panel; scripts know it by the bubble's name.
-class BubbleTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
-public:
-    Ref<GameAreaBubbleUi> bubble;
-    void OnPointerClick(const ui::PointerEvent&) override
-    {
-        if (bubble)
-            bubble->OnClick();
-    }
-    std::string ProbeName() const override { return bubble ? bubble->object().Name() : object().Name(); }
-};
-
 void BuildAreaBubble(Object& root)
 {
     auto& bubble = root.Add<GameAreaBubbleUi>();
@@ -80,7 +68,9 @@ void BuildAreaBubble(Object& root)
     auto& pill = panel.object().Add<ui::Image>();
     pill.SetSprite(Library<ui::Sprite>::Get("Kit/ButtonGreen"));
     pill.SetType(ui::ImageType::Sliced);
-    panel.object().Add<BubbleTap>().bubble = &bubble;
+    auto& tap = panel.object().Add<BubbleTap>();
+    tap.onTap = [b = &bubble] { b->OnClick(); };
+    tap.named = &root;
     auto& icon = kit::CurrencyIcon(panel, "Cash", 72);
     icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({-112, 4});
     icon.raycastTarget = false;

@@ -163,18 +163,6 @@ ui::Image& Bar(ui::RectTransform& parent, const char* name, glm::vec2 size, glm:
     return fill;
 }
 
-// The gem bubble's tap; scripts know it by the bubble's name.
-class GemBubbleTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
-public:
-    Ref<GameOtherAwardPopup> bubble;
-    void OnPointerClick(const ui::PointerEvent&) override
-    {
-        if (bubble)
-            bubble->GetAward();
-    }
-    std::string ProbeName() const override { return bubble ? bubble->object().Name() : object().Name(); }
-};
-
 void BuildGemBubble(Object& root)
 {
     auto& bubble = root.Add<GameOtherAwardPopup>();
@@ -187,7 +175,9 @@ void BuildGemBubble(Object& root)
     auto& card = rect.object().Add<ui::Image>();
     card.SetSprite(Library<ui::Sprite>::Get("Kit/Card"));
     card.SetType(ui::ImageType::Sliced);
-    rect.object().Add<GemBubbleTap>().bubble = &bubble;
+    auto& tap = rect.object().Add<BubbleTap>();
+    tap.onTap = [b = &bubble] { b->GetAward(); };
+    tap.named = &root;
     auto& icon = kit::CurrencyIcon(rect, "Gem", 120);
     icon.object().Get<ui::RectTransform>()->SetAnchoredPosition({-60, 30});
     icon.raycastTarget = false;

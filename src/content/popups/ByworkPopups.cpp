@@ -5,6 +5,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/map/MapModels.h"
 #include "content/popups/PopupParts.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -39,18 +40,6 @@ constexpr float Inner = 780;
 
 // ---- The award bubble ----
 
-// The bubble's tap; scripts know it by the bubble's name.
-class AwardTap : public Component, public ui::IPointerClickHandler, public ui::IProbeName {
-public:
-    Ref<GameByworkAwardPopup> bubble;
-    void OnPointerClick(const ui::PointerEvent&) override
-    {
-        if (bubble)
-            bubble->GetAward(false);
-    }
-    std::string ProbeName() const override { return bubble ? bubble->object().Name() : object().Name(); }
-};
-
 // A cash pill that floats over the shop: the note, the amount and under it how full the till is.
 void BuildAwardBubble(Object& root)
 {
@@ -72,7 +61,9 @@ void BuildAwardBubble(Object& root)
     auto& back = pill.object().Add<ui::Image>();
     back.SetSprite(Library<ui::Sprite>::Get("Kit/ButtonGreen"));
     back.SetType(ui::ImageType::Sliced);
-    pill.object().Add<AwardTap>().bubble = &bubble;
+    auto& tap = pill.object().Add<map::BubbleTap>();
+    tap.onTap = [b = &bubble] { b->GetAward(false); };
+    tap.named = &root;
     auto& icon = kit::CurrencyIcon(pill, "Cash", 80);
     icon.object().Get<RectTransform>()->SetAnchoredPosition({-114, 4});
     icon.raycastTarget = false;
