@@ -1,7 +1,8 @@
-// The recycling plant: steel a minute and for an absence under the daily cap, the gem counter, and a locked plant
-// that leaves the save alone.
+// The recycling plant: steel a minute and for an absence under the daily cap, the gem counter, a locked plant that
+// leaves the save alone, and a scrapped car's walk into the shredder.
 
 #include "MapFixture.h"
+#include "actors/path/GamePathNode.h"
 #include "data/building/SpecialEmployee.h"
 #include "data/state/GameSavedState.h"
 #include "engine/core/Clock.h"
@@ -165,6 +166,49 @@ TEST_F(PlantAreaTest, ThePlantUnsubscribesWhenDestroyed)
     EXPECT_EQ(GameBdAreaOther::Instance, nullptr);
     // An upgrade announced after the plant is gone reaches no one.
     VukFramework::VukEvents::AreaUpgradeAc.Raise("80000", false);
+}
+
+TEST_F(PlantAreaTest, AScrappedCarStopsAtEachPointAndIsDestroyedAtTheEnd)
+{
+    auto& plant = MakePlant();
+    engine::Object& way = engine::Object::Create("RecyclingWay");
+    auto& node = way.Add<GamePathNode>();
+    node.QuePoints = {{10, 0, 0}, {20, 0, 0}, {30, 0, 5}};
+    node.Refresh();
+    plant.recyclingPath = &node;
+
+    engine::Object& car = engine::Object::Create("ScrapCar");
+    engine::Ref<engine::Object> carRef = &car;
+    const auto run = plant.CarRecycling(&car);
+    ASSERT_TRUE(run.Running());
+    constexpr float Leg = GameBdAreaOther::RecyclingStepTime;
+    // Each leg ends on its point and the car waits there through the pause.
+    for (int stop = 0; stop < 3; ++stop) {
+        Run(plant, Leg + 0.5f);
+        EXPECT_NEAR(glm::distance(carRef->transform().Position(), node.SnapshotPoint(stop)), 0, 1e-3f) << stop;
+        Run(plant, Leg - 1);
+        EXPECT_NEAR(glm::distance(carRef->transform().Position(), node.SnapshotPoint(stop)), 0, 1e-3f) << stop;
+        Run(plant, 0.5f);
+    }
+    Run(plant, Leg - 1);
+    EXPECT_TRUE(carRef) << "the last pause before the car goes";
+    Run(plant, 2);
+    EXPECT_FALSE(carRef);
+    EXPECT_TRUE(run.Running()) << "one pause more after the car has gone";
+    Run(plant, Leg);
+    EXPECT_FALSE(run.Running());
+
+    // A car taken away on the way ends its walk; without a car or a path nothing starts.
+    engine::Object& other = engine::Object::Create("ScrapCar2");
+    const auto cut = plant.CarRecycling(&other);
+    Run(plant, 3);
+    other.DestroyNow();
+    Run(plant, Leg * 2);
+    EXPECT_FALSE(cut.Running());
+    EXPECT_FALSE(plant.CarRecycling(nullptr).Running());
+    plant.recyclingPath = nullptr;
+    engine::Object& third = engine::Object::Create("ScrapCar3");
+    EXPECT_FALSE(plant.CarRecycling(&third).Running());
 }
 
 } // namespace

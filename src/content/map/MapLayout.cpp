@@ -187,6 +187,7 @@ void LayPlant(AreaLayout& a)
     a.service.push_back({P(-73.5f, -1.5f), 0, {P(-72, -11), P(-72.5f, -5), P(-73.5f, -1.5f)}});
     a.service.push_back({P(-78.5f, -4), 270, {P(-72, -11), P(-74.5f, -7), P(-76, -4.2f), P(-78.5f, -4)}});
     a.rolePoints = {P(-75, -2), P(-88, 1)};
+    a.recycling = {P(-76.5f, -4), P(-80.5f, -4), P(-86, -4)};
     a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
 }
 

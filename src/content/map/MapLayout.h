@@ -68,6 +68,7 @@ struct AreaLayout {
     Path seats;         // manager: one desk chair per seated employee, in seat order
     Path staffNode;     // manager: where the staff get up to stand; showroom and others: where visitors stand
     int legendBays = 0; // showroom: the last bays stand on turntables
+    Path recycling;     // plant: a scrapped car's three stops, beside the pile, on the belt, in the shredder's mouth
 
     glm::vec3 Centre() const { return {(min.x + max.x) / 2, 0, (min.y + max.y) / 2}; }
     std::string ObjectName() const { return "Area_" + id; }

@@ -246,6 +246,8 @@ void WirePlant(GameBdAreaOther& plant, Object& area, const AreaLayout& a)
     if (!a.bays.empty())
         plant.givePath = &RouteNode(area, "TruckWayIn", a.bays[0].node);
     plant.LeavePath = &RouteNode(area, "TruckWayOut", a.selfNode);
+    if (!plant.recyclingPath)
+        plant.recyclingPath = &RouteNode(area, "RecyclingWay", a.recycling);
 
     Object& pile = Object::Create("ScrapPile", &area);
     pile.transform().SetPosition({-75, 0, 1.8f});

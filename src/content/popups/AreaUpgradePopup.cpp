@@ -143,7 +143,7 @@ void BuildAreaUpgradePopup(Object& root)
     auto& chief = kit::Box(head, "Employee", {760, 64});
     chief.SetAnchoredPosition({0, -44});
     auto& chiefRow = kit::Row(chief, {760, 64}, kit::Step);
-    kit::CurrencyIcon(chiefRow, "Gem", 56);
+    popup.EmployeeIcon = &kit::Picture(chiefRow, "_RoleIcons/icon_role_10000", 60);
     popup.EmployeeTitleText = &kit::Literal(chiefRow, "", {.size = 34, .color = palette::SoftInk, .box = {300, 56}});
     auto& lvBox = kit::Box(chiefRow, "EmployeeLv", {120, 56});
     popup.EmployeeLvText =

@@ -96,6 +96,29 @@ void GameBdAreaOther::ProcessStart()
     ShowWorkingPartsSoon();
 }
 
+SequenceHandle GameBdAreaOther::CarRecycling(Object* car)
+{
+    if (!car || !recyclingPath)
+        return {};
+    return StartSequence(*this, RunCarRecycling(car));
+}
+
+Sequence GameBdAreaOther::RunCarRecycling(Ref<Object> car)
+{
+    constexpr int Stops = 3;
+    for (int i = 0; i < Stops; ++i) {
+        if (!car || !recyclingPath)
+            co_return;
+        tween::Move(car->transform(), recyclingPath->SnapshotPoint(i), RecyclingStepTime);
+        co_await Seconds(RecyclingStepTime);
+        co_await Seconds(RecyclingStepTime);
+    }
+    co_await Seconds(RecyclingStepTime);
+    if (car)
+        car->Destroy();
+    co_await Seconds(RecyclingStepTime);
+}
+
 void GameBdAreaOther::ProcessDestroy()
 {
     VukEvents::AreaUpgradeAc.Remove(this, &GameBdAreaOther::LevelUpAc);

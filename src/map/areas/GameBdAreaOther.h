@@ -8,6 +8,7 @@
 // It is a side-business kind whose shop behaviour is switched off for its id: no award bubble, no shop model and
 // no earnings of that kind; focus is the base's.
 
+#include "engine/scene/Sequence.h"
 #include "map/areas/GameBdAreaBywork.h"
 
 #include <string>
@@ -38,6 +39,8 @@ public:
     // Scene values.
     engine::Ref<GameForkliftAction> ForkliftAction;
     engine::Ref<GamePathNode> givePath, LeavePath;
+    // The scrap car's three stops on its way into the shredder.
+    engine::Ref<GamePathNode> recyclingPath;
     // "{today}\n—\n{cap}" on the plant's panel, and the fill of the running steel minute.
     engine::Ref<engine::ui::Text> CarSize;
     engine::Ref<engine::ui::Image> fillImage;
@@ -61,6 +64,8 @@ public:
     bool IsLock = true;
 
     static constexpr float getCarTime = 180;
+    // Each leg of a scrapped car, and each pause after one.
+    static constexpr float RecyclingStepTime = 12;
     static constexpr float workTime = 60;
     // Steel a minute, and the daily cap.
     float workValue() const;
@@ -74,6 +79,9 @@ public:
     void OnForkliftMoveEnd();
     void LevelUpAc(std::string areaId, bool unlocked);
     void UpdateParkingLock();
+    // Takes the car object along the three stops of recyclingPath, a leg and a pause each, then pauses, destroys it
+    // and pauses once more. The sequence belongs to the plant and ends with it; a car destroyed on the way ends it.
+    engine::SequenceHandle CarRecycling(engine::Object* car);
     // Empties the gem counter; returns what it held.
     int TakeGems();
 
@@ -93,4 +101,5 @@ private:
     void ShowWorkingPartsSoon();
     void PlayDust(glm::vec3 at, float scale);
     void ShowGrowth();
+    engine::Sequence RunCarRecycling(engine::Ref<engine::Object> car);
 };

@@ -330,7 +330,8 @@ void GameAreaUpgradePopup::ShowEmployee()
     const bool owned = SelfEmployee->Unlock();
     if (EmployeeIcon) {
         EmployeeIcon->SetSprite(Library<ui::Sprite>::Get(SelfEmployee->GetIcon()));
-        EmployeeIcon->SetMaterial(!owned && GameManager::Instance ? GameManager::Instance->GrayMat : nullptr);
+        // The interface's own grey: the map's grey material draws no picture on a canvas.
+        EmployeeIcon->SetGrey(!owned);
     }
     if (EmployeeLvRoot)
         EmployeeLvRoot->SetActive(owned);

@@ -8,7 +8,11 @@
 #include "data/building/BdAreaConfig.h"
 #include "data/building/BdConfig.h"
 #include "data/building/BdInfo.h"
+#include "data/building/SpecialEmployee.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Sprite.h"
 #include "framework/keys/VukKeys.h"
 #include "map/areas/ByworkHooks.h"
 #include "map/areas/GameBdArea.h"
@@ -77,6 +81,20 @@ protected:
     GameBdArea* area = nullptr;
     std::vector<std::string> offers;
 };
+
+TEST_F(PlantPopupTest, TheHeaderShowsTheSpecialistsPortraitGreyUntilOwned)
+{
+    auto employee = plant->LinkEmployee();
+    ASSERT_TRUE(employee);
+    for (const bool owned : {false, true}) {
+        employee->SetLv(owned ? 1 : 0);
+        auto& popup = OpenPopup();
+        ASSERT_TRUE(popup.EmployeeIcon);
+        EXPECT_EQ(popup.EmployeeIcon->GetSprite(), engine::Library<engine::ui::Sprite>::Get(employee->GetIcon()));
+        EXPECT_EQ(popup.EmployeeIcon->Grey(), !owned);
+        popup.object().DestroyNow();
+    }
+}
 
 TEST_F(PlantPopupTest, EachLevelOnTheBarPaysOnceAlsoWhenAPaymentRefreshesThePopup)
 {
