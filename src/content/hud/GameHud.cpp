@@ -338,6 +338,9 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     manager.AccelerateParticle = &RunSparks(dial);
     manager.AccelerateEndParticle = &EndBurst(dial);
 
+    // The buttons' names stand just clear of their cards' top edges.
+    constexpr float LabelAboveCard = 94;
+
     // The hold button: press and hold. Its picture is the press source; the grey mask covers it while it runs.
     auto& hold = Anchored(group, "AccelerateBtn", {0.5f, 0.5f}, {-156, 14}, {144, 144});
     manager.AccelerateBtn = &hold.object();
@@ -354,7 +357,7 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     kit::Label(hold, "txt_speedup_hold",
                {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
         .rect()
-        .SetAnchoredPosition({0, 66});
+        .SetAnchoredPosition({0, LabelAboveCard});
     auto& barBack = Anchored(hold, "EnergyBar", {0.5f, 0}, {0, -18}, {140, 30});
     Sprite(barBack, "Kit/BarBack", true).raycastTarget = false;
     auto& fill = Anchored(barBack, "Fill", {0.5f, 0.5f}, {0, 0}, {126, 18});
@@ -397,7 +400,7 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     kit::Label(rv, "txt_speedup_super",
                {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
         .rect()
-        .SetAnchoredPosition({0, 66});
+        .SetAnchoredPosition({0, LabelAboveCard});
 }
 
 // The full-screen drag and press surface, under the display's regions; scenes that turn something with a finger
