@@ -295,7 +295,7 @@ void GameData::LoadHandbooks()
     for (int row = 1; row < sheet.RowCount(); ++row) {
         if (sheet.Empty(row, car))
             continue;
-        const std::string carId = sheet.Text(row, car);
+        const std::string& carId = sheet.Text(row, car);
         auto model = AllCarConfigDic.find(carId);
         if (model == AllCarConfigDic.end())
             sheet.Fault(row, car, "\"" + carId + "\" is no car of the car sheet");

@@ -148,7 +148,7 @@ void GameData::LoadAreas()
     for (int row = 1; row < sheet.RowCount(); ++row) {
         if (sheet.Empty(row, area) || sheet.Empty(row, item))
             continue;
-        const std::string areaId = sheet.Text(row, area);
+        const std::string& areaId = sheet.Text(row, area);
         const AreaType rootType = sheet.Choice(row, areaType, AreaTypes);
         auto& record = AllBdAreaDic[areaId];
         if (!record) {

@@ -15,7 +15,6 @@
 namespace content::popups {
 namespace {
 
-using engine::Library;
 using ui::RectTransform;
 using VukFramework::VukAdsBtnRv;
 namespace palette = kit::palette;

@@ -21,7 +21,6 @@
 namespace content::popups {
 namespace {
 
-using engine::Library;
 using ui::RectTransform;
 namespace palette = kit::palette;
 

@@ -29,7 +29,6 @@ namespace {
 
 using engine::Library;
 using ui::RectTransform;
-using VukFramework::GameLocalization;
 using VukFramework::SoundLayer;
 using VukFramework::VukAudioToggleBtn;
 using VukFramework::VukCommButtonView;

@@ -83,7 +83,7 @@ struct Comb {
 // Passes every frequency at full strength but smears it in time, thickening reverb.
 struct AllPass {
     DelayLine delay;
-    float gain;
+    float gain = 0;
     float Process(float x)
     {
         const float y = delay.line[delay.at] - gain * x;

@@ -165,7 +165,7 @@ std::string FormatArg::Render(std::string_view spec) const
 
 std::string FormatArg::RenderWhole(std::string_view spec) const
 {
-    const std::string plain = kind_ == Kind::Int ? std::to_string(int_) : std::to_string(uint_);
+    std::string plain = kind_ == Kind::Int ? std::to_string(int_) : std::to_string(uint_);
     if (spec.empty())
         return plain;
     const char letter = char(std::toupper(spec[0]));

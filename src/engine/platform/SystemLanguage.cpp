@@ -29,7 +29,7 @@ std::string SystemLanguage::Tag(std::string_view language, std::string_view coun
         rest = Lower(language.substr(cut + 1));
         language = language.substr(0, cut);
     }
-    const std::string lang = Lower(language);
+    std::string lang = Lower(language);
     if (lang.empty() || lang == "c" || lang == "posix")
         return Fallback;
     if (lang != "zh")

@@ -191,7 +191,7 @@ std::string Object::Path() const
 {
     std::string path = name_;
     for (const Object* o = parent_; o; o = o->parent_)
-        path = o->name_ + "/" + path;
+        path.insert(0, o->name_ + '/');
     return path;
 }
 

@@ -14,7 +14,6 @@
 
 #include <cmath>
 
-using VukFramework::VukAdsBtnRv;
 using VukFramework::VukKeys;
 
 namespace {

@@ -15,7 +15,6 @@
 #include "progression/offers/GameRvEvent.h"
 
 using VukFramework::GameLocalization;
-using VukFramework::VukAdsBtnRv;
 using VukFramework::VukKeys;
 
 namespace RvOfferTexts {

@@ -43,7 +43,8 @@ void RvOffers::Load(const GameGldBase& sheet)
         row->Count = Whole(sheet.Cell(r, count));
         row->Preposition = sheet.Cell(r, building);
         row->PrepositionLv = Whole(sheet.Cell(r, buildingLv));
-        AllRvEventData[row->Id].push_back(std::move(row));
+        auto& rows = AllRvEventData[row->Id];
+        rows.push_back(std::move(row));
     }
 }
 
