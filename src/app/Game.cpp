@@ -12,6 +12,7 @@
 #include "car/CarHooks.h"
 #include "content/Content.h"
 #include "content/people/Figures.h"
+#include "content/sounds/Sounds.h"
 #include "data/DataHooks.h"
 #include "debug/VukOnGUIDebug.h"
 #include "engine/core/Probe.h"
@@ -75,6 +76,8 @@ void Boot()
     ConnectFlow();
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
+    // The map's music plays behind the start screen; it is rendered while the rest starts up.
+    content::sounds::RenderAhead("_Sounds/Map_Bg_Music");
     ConnectPopups();
     ConnectOffers();
     ConnectPlant();

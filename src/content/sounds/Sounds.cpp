@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 
 namespace content::sounds {
 namespace synth = engine::synth;
@@ -34,6 +36,24 @@ void StartQuietly(synth::Samples& loop)
         }
     }
     std::rotate(loop.begin(), loop.begin() + std::ptrdiff_t(best), loop.end());
+}
+
+// Sounds being rendered on threads of their own, by path, until their first play takes them.
+std::map<std::string_view, std::future<synth::Samples>>& Ahead()
+{
+    static std::map<std::string_view, std::future<synth::Samples>> ahead;
+    return ahead;
+}
+
+std::shared_ptr<engine::AudioClip> Build(const Sound& sound)
+{
+    auto& ahead = Ahead();
+    if (auto it = ahead.find(sound.path); it != ahead.end()) {
+        synth::Samples samples = it->second.get();
+        ahead.erase(it);
+        return synth::ToClip(std::move(samples));
+    }
+    return synth::ToClip(Render(sound));
 }
 
 } // namespace
@@ -71,7 +91,15 @@ synth::Samples Render(const Sound& sound)
 void Register()
 {
     for (const Sound& sound : All())
-        engine::Library<engine::AudioClip>::Register(sound.path, [sound] { return synth::ToClip(Render(sound)); });
+        engine::Library<engine::AudioClip>::Register(sound.path, [sound] { return Build(sound); });
+}
+
+void RenderAhead(std::string_view path)
+{
+    // Rendering is pure (each sound has its own random source), so it may run beside the game.
+    for (const Sound& sound : All())
+        if (sound.path == path && !Ahead().contains(sound.path))
+            Ahead().emplace(sound.path, std::async(std::launch::async, [sound] { return Render(sound); }));
 }
 
 } // namespace content::sounds

@@ -31,6 +31,9 @@ constexpr float MinMusicSeconds = 45;
 
 // Registers every sound with Library<AudioClip>; nothing is rendered until a sound is first played.
 void Register();
+// Starts rendering a sound on a thread of its own, after Register: for the music that plays while the game starts,
+// which takes longest of all to render. Its first play takes what is ready, or waits for what is left.
+void RenderAhead(std::string_view path);
 // Every sound, family by family, for the tools and tests that walk them.
 std::vector<Sound> All();
 // The finished samples of one sound, as they are registered.

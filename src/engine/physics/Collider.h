@@ -76,10 +76,16 @@ private:
     Aabb worldBounds_;
     bool teleported_ = false;
     // Where the trigger step last saw the collider, to sweep the way from there; `stepped_` is false when it was
-    // not live then.
+    // not live then. What it saw is kept with the transform and shape it came from, so that a collider standing
+    // still costs the step no tests: `unmoved_` says it stands where the last step saw it.
     glm::vec3 lastCenter_{0};
     Aabb lastBounds_;
+    std::optional<Shape> lastShape_;
+    unsigned lastTransform_ = 0;
+    unsigned lastShapeVersion_ = 0;
+    bool lastTrigger_ = false;
     bool stepped_ = false;
+    bool unmoved_ = false;
 };
 
 } // namespace engine

@@ -158,7 +158,7 @@ std::optional<RaycastHit> Physics::RaycastWithin(const Object& root, glm::vec3 o
 
 void Physics::Step()
 {
-    SyncTree();
+    // The trigger step sweeps and prunes on its own; the ray tree is brought up to date by the next ray.
     TriggerContacts::Step(R().colliders);
 }
 

@@ -57,7 +57,8 @@ private:
     friend class Collider;
     static void Register(Collider& c);
     static void Unregister(Collider& c);
-    // Brings every collider's world box up to date and rebuilds the broad phase if any of them changed.
+    // Brings every collider's world box up to date and rebuilds the broad phase if any of them changed. Rays call
+    // it, so that a step in which nothing asks for a ray builds no tree.
     static void SyncTree();
 };
 

@@ -80,20 +80,46 @@ void Deliver(const Notice& n)
     }
 }
 
-struct Snapshot {
+} // namespace
+
+struct TriggerContacts::Snapshot {
     Collider* collider;
     Shape shape;
     Aabb bounds;
     Aabb swept; // the box around where it was and where it is
     glm::vec3 delta{0};
+    bool unmoved = false;
 };
 
-std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders)
+// A collider whose transform, shape and trigger flag are those of the last step, and which has not jumped, stands
+// where that step saw it; its shape is taken from then.
+bool TriggerContacts::Unmoved(const Collider& c, unsigned transformVersion)
+{
+    return c.stepped_ && !c.teleported_ && c.lastShape_ && transformVersion == c.lastTransform_ &&
+           c.shapeVersion_ == c.lastShapeVersion_ && c.isTrigger == c.lastTrigger_;
+}
+
+// Both sides of a contact stand where the last step saw them touching, so they touch still.
+bool TriggerContacts::BothUnmoved(const Collider* a, const Collider* b)
+{
+    return a && b && a->unmoved_ && b->unmoved_;
+}
+
+std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std::vector<Collider*>& colliders)
 {
     std::vector<Snapshot> out;
     out.reserve(colliders.size());
     for (Collider* c : colliders) {
-        const std::optional<Shape> shape = c->Live() ? c->TriggerShape() : std::nullopt;
+        c->unmoved_ = false;
+        if (!c->Live())
+            continue;
+        const unsigned transformVersion = c->transform().Version();
+        if (Unmoved(*c, transformVersion)) {
+            c->unmoved_ = true;
+            out.push_back({c, *c->lastShape_, c->lastBounds_, c->lastBounds_, glm::vec3(0), true});
+            continue;
+        }
+        const std::optional<Shape> shape = c->TriggerShape();
         if (!shape)
             continue;
         const Aabb bounds = c->WorldBounds();
@@ -104,9 +130,10 @@ std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders)
 
 // The pairs (trigger, other) whose swept boxes meet, as indices into `live`, in the order of a loop over the
 // triggers and then over the others, both in registration order. A pair of triggers is taken once, from the one
-// registered first. Sorting the boxes by their low edge along the ground's longer side, and comparing each only
-// with those that start before it ends, keeps this near linear where a loop over all pairs is not.
-std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& live)
+// registered first; pairs of two that stand still are left out. Sorting the boxes by their low edge along the ground's
+// longer side, and comparing each only with those that start before it ends, keeps this near linear where a loop over
+// all pairs is not.
+std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::vector<Snapshot>& live)
 {
     Aabb spread;
     for (const Snapshot& s : live)
@@ -125,7 +152,8 @@ std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& l
         for (size_t m = k + 1; m < byLow.size() && live[byLow[m]].swept.min[axis] <= end; ++m) {
             const size_t j = byLow[m];
             const bool ti = live[i].collider->isTrigger, tj = live[j].collider->isTrigger;
-            if ((!ti && !tj) || !live[i].swept.Overlaps(live[j].swept))
+            // Two that stand still meet or miss as they did in the last step: the step keeps their contact.
+            if ((!ti && !tj) || (live[i].unmoved && live[j].unmoved) || !live[i].swept.Overlaps(live[j].swept))
                 continue;
             if (ti && tj)
                 out.push_back(std::minmax(i, j)); // registration order is serial order
@@ -137,14 +165,12 @@ std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& l
     return out;
 }
 
-} // namespace
-
 void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 {
     std::vector<Snapshot> live = TakeSnapshots(colliders);
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
-        if (c.stepped_ && !c.teleported_) {
+        if (!s.unmoved && c.stepped_ && !c.teleported_) {
             s.delta = s.shape.center - c.lastCenter_;
             s.swept.Grow(c.lastBounds_);
         }
@@ -175,13 +201,20 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
     }
     std::sort(still.begin(), still.end());
     for (const auto& [key, contact] : contacts)
-        if (!std::binary_search(still.begin(), still.end(), key))
+        if (!BothUnmoved(contact.a.Get(), contact.b.Get()) && !std::binary_search(still.begin(), still.end(), key))
             ended.push_back({key, contact, false});
 
     for (Snapshot& s : live) {
-        s.collider->lastCenter_ = s.shape.center;
-        s.collider->lastBounds_ = s.bounds;
-        s.collider->teleported_ = false;
+        Collider& c = *s.collider;
+        if (!s.unmoved) {
+            c.lastCenter_ = s.shape.center;
+            c.lastBounds_ = s.bounds;
+            c.lastShape_ = s.shape;
+            c.lastTransform_ = c.transform().Version();
+            c.lastShapeVersion_ = c.shapeVersion_;
+            c.lastTrigger_ = c.isTrigger;
+        }
+        c.teleported_ = false;
     }
     for (Collider* c : colliders)
         c->stepped_ = c->Live();

@@ -4,6 +4,7 @@
 // so that a fast car at a low frame rate cannot jump over a thin trigger unnoticed.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,13 @@ public:
     // Ends the collider's contacts now, telling the other sides: it is being destroyed.
     static void Forget(Collider& c);
     static size_t Count();
+
+private:
+    struct Snapshot;
+    static std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders);
+    static std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& live);
+    static bool Unmoved(const Collider& c, unsigned transformVersion);
+    static bool BothUnmoved(const Collider* a, const Collider* b);
 };
 
 } // namespace engine

@@ -20,6 +20,18 @@ namespace engine::ui {
 namespace {
 // Overlay children may stand a little in front of or behind the canvas; none this far.
 constexpr float OverlayDepth = 10000;
+
+// The canvases are walked into their items for drawing only in a frame that is drawn; hit tests and the probe walk
+// them afresh when they ask.
+bool gathered = false;
+
+void GatherForDrawing()
+{
+    if (gathered)
+        return;
+    Raycaster::GatherAll();
+    gathered = true;
+}
 } // namespace
 
 void Interface::Install()
@@ -43,7 +55,7 @@ void Interface::Install()
 void Interface::PrepareFrame()
 {
     LayoutPass::Run();
-    Raycaster::GatherAll();
+    gathered = false;
 }
 
 glm::mat4 Interface::OverlayProjection()
@@ -54,6 +66,7 @@ glm::mat4 Interface::OverlayProjection()
 
 void Interface::DrawOverlay()
 {
+    GatherForDrawing();
     const glm::mat4 projection = OverlayProjection();
     for (Canvas* c : Raycaster::DrawingCanvases())
         if (c->Mode() == CanvasMode::Overlay || (c->Mode() == CanvasMode::Camera && !c->RootCanvas().camera))
@@ -62,6 +75,7 @@ void Interface::DrawOverlay()
 
 void Interface::DrawWorld(const Camera& camera, const glm::mat4& viewProjection)
 {
+    GatherForDrawing();
     for (Canvas* c : Raycaster::DrawingCanvases()) {
         const Canvas& root = c->RootCanvas();
         const bool mine = root.mode == CanvasMode::Camera

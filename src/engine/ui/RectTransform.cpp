@@ -131,7 +131,12 @@ Rect RectTransform::ParentRect() const
 
 Rect RectTransform::GetRect() const
 {
-    const glm::vec2 size = (anchorMax_ - anchorMin_) * ParentRect().size + sizeDelta_;
+    return GetRect(ParentRect());
+}
+
+Rect RectTransform::GetRect(const Rect& parentRect) const
+{
+    const glm::vec2 size = (anchorMax_ - anchorMin_) * parentRect.size + sizeDelta_;
     return {-pivot_ * size, size};
 }
 
@@ -188,11 +193,13 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const
 
 void RectTransform::Apply()
 {
-    RectTransform* parent = Parent();
-    if (!parent)
-        return;
-    const Rect pr = parent->GetRect();
-    const glm::vec2 anchor = pr.At(glm::mix(anchorMin_, anchorMax_, pivot_));
+    if (RectTransform* parent = Parent())
+        Refresh(parent->GetRect());
+}
+
+void RectTransform::Refresh(const Rect& parentRect)
+{
+    const glm::vec2 anchor = parentRect.At(glm::mix(anchorMin_, anchorMax_, pivot_));
     Transform& t = object().transform();
     const glm::vec3 current = t.LocalPosition();
     const glm::vec3 wanted{anchor + anchoredPosition_, current.z};

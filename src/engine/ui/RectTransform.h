@@ -86,6 +86,10 @@ public:
 
     // Writes the local position again from the parent's rectangle (after a change of parent).
     void Refresh() { Apply(); }
+    // The same two, given the parent's rectangle: the layout pass knows it already, and asking the parent would
+    // climb to the canvas for every object.
+    Rect GetRect(const Rect& parentRect) const;
+    void Refresh(const Rect& parentRect);
 
     // Bumped whenever the rectangle changes, for the redraw check.
     unsigned Version() const { return version_; }

@@ -6,25 +6,38 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <optional>
+
 namespace engine::ui {
 
 namespace {
-void Walk(Object& o, int axis)
+// Calls `f` with every live component of `o` that is a T and enabled, in order, without gathering them first.
+template <class T, class F>
+void ForEachEnabled(const Object& o, F&& f)
+{
+    const auto& components = o.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components[i].get()); t && !t->Destroying() && t->Enabled())
+            f(*t);
+}
+
+// `parentRect` is the rectangle of the parent's rect transform, or null when the parent has none. Fitters and
+// groups change this object's size and its children's rectangles, never the parent's, so the rectangle handed
+// down is the one left after them.
+void Walk(Object& o, int axis, const Rect* parentRect)
 {
     if (!o.ActiveInHierarchy() || o.Destroying())
         return;
+    std::optional<Rect> mine;
     if (RectTransform* rt = o.Get<RectTransform>()) {
-        if (axis == 0)
-            rt->Refresh();
-        for (ContentSizeFitter* f : o.GetAll<ContentSizeFitter>())
-            if (f->Enabled())
-                f->Fit(axis);
-        for (LayoutGroup* g : o.GetAll<LayoutGroup>())
-            if (g->Enabled())
-                g->Arrange(axis);
+        if (axis == 0 && parentRect)
+            rt->Refresh(*parentRect);
+        ForEachEnabled<ContentSizeFitter>(o, [&](ContentSizeFitter& f) { f.Fit(axis); });
+        ForEachEnabled<LayoutGroup>(o, [&](LayoutGroup& g) { g.Arrange(axis); });
+        mine = parentRect ? rt->GetRect(*parentRect) : rt->GetRect();
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
-        Walk(o.Child(i), axis);
+        Walk(o.Child(i), axis, mine ? &*mine : nullptr);
 }
 } // namespace
 
@@ -38,8 +51,12 @@ void LayoutPass::Run()
 
 void LayoutPass::Run(Object& root)
 {
-    Walk(root, 0);
-    Walk(root, 1);
+    // The root's own parent, if it has a rectangle, is not laid out here; its rectangle is read once.
+    for (int axis = 0; axis < 2; ++axis) {
+        const RectTransform* above = root.Parent() ? root.Parent()->Get<RectTransform>() : nullptr;
+        const std::optional<Rect> parentRect = above ? std::optional<Rect>(above->GetRect()) : std::nullopt;
+        Walk(root, axis, parentRect ? &*parentRect : nullptr);
+    }
 }
 
 } // namespace engine::ui
