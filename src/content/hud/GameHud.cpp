@@ -3,8 +3,10 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "engine/core/Curve.h"
 #include "engine/core/Format.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameExpWidget.h"
 #include "flow/GameHudCover.h"
@@ -262,6 +265,56 @@ void FeatureButtons(GameManager& manager, RectTransform& hud)
     manager.GrayMat = grey;
 }
 
+// Sparks of the gauge, drawn over it: `name` at the needle's hub, in interface units.
+ParticleSystem& GaugeSparks(RectTransform& dial, const char* name)
+{
+    auto& rect = Anchored(dial, name, {0.5f, 0}, {0, 22}, {200, 140});
+    auto& sparks = rect.object().Add<ui::UiParticles>();
+    sparks.SetSprite(Library<ui::Sprite>::Get("Hud/Spark"));
+    ParticleSystem& p = sparks.System();
+    p.sizeOverLife = Curve::Linear(1, 0.2f);
+    p.colorOverLife = Gradient({{0, glm::vec4(1)}, {0.6f, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}});
+    p.Seed(0x5EED5A4Bull);
+    return p;
+}
+
+// While a speed-up runs: warm sparks stream up off the dial's arc and fall away.
+ParticleSystem& RunSparks(RectTransform& dial)
+{
+    ParticleSystem& p = GaugeSparks(dial, "AccelerateParticle");
+    p.rate = 55;
+    p.maxParticles = 120;
+    p.lifetime = {0.5f, 0.9f};
+    p.startSpeed = {420, 640};
+    p.startSize = {9, 17};
+    p.startColor = {ui::Hex("#FFE27A"), ui::Hex("#FF9A2E")};
+    p.gravity = {0, -1300, 0};
+    p.drag = 0.6f;
+    p.shape = EmitShape::Cone;
+    p.coneAngle = 40;
+    p.radius = 50;
+    return p;
+}
+
+// When it stops: one round puff of sparks from the hub.
+ParticleSystem& EndBurst(RectTransform& dial)
+{
+    ParticleSystem& p = GaugeSparks(dial, "AccelerateEndParticle");
+    p.rate = 0;
+    p.looping = false;
+    p.duration = 0.1f;
+    p.bursts = {{0, 34, 40}};
+    p.lifetime = {0.4f, 0.7f};
+    p.startSpeed = {300, 560};
+    p.startSize = {10, 20};
+    p.startColor = {palette::White, palette::Video};
+    p.gravity = {0, -200, 0};
+    p.drag = 3;
+    p.shape = EmitShape::Sphere;
+    p.radius = 16;
+    return p;
+}
+
 // The speed-up group, bottom centre: the hold button with its energy bar, the gauge whose needle swings up while a
 // speed-up runs, and the rewarded button that shows its time left. Shown from the speed-up's unlock level.
 void SpeedUpGroup(GameManager& manager, RectTransform& hud)
@@ -282,6 +335,11 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     wobble.AnimTimeRangeList = {{0.12f, 0.12f}, {0.12f, 0.12f}};
     wobble.SetEnabled(false);
     manager.PointerAnim = &wobble;
+    manager.AccelerateParticle = &RunSparks(dial);
+    manager.AccelerateEndParticle = &EndBurst(dial);
+
+    // The buttons' names stand just clear of their cards' top edges.
+    constexpr float LabelAboveCard = 94;
 
     // The hold button: press and hold. Its picture is the press source; the grey mask covers it while it runs.
     auto& hold = Anchored(group, "AccelerateBtn", {0.5f, 0.5f}, {-156, 14}, {144, 144});
@@ -299,7 +357,7 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     kit::Label(hold, "txt_speedup_hold",
                {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
         .rect()
-        .SetAnchoredPosition({0, 66});
+        .SetAnchoredPosition({0, LabelAboveCard});
     auto& barBack = Anchored(hold, "EnergyBar", {0.5f, 0}, {0, -18}, {140, 30});
     Sprite(barBack, "Kit/BarBack", true).raycastTarget = false;
     auto& fill = Anchored(barBack, "Fill", {0.5f, 0.5f}, {0, 0}, {126, 18});
@@ -342,7 +400,7 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     kit::Label(rv, "txt_speedup_super",
                {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
         .rect()
-        .SetAnchoredPosition({0, 66});
+        .SetAnchoredPosition({0, LabelAboveCard});
 }
 
 // The full-screen drag and press surface, under the display's regions; scenes that turn something with a finger

@@ -259,13 +259,16 @@ void WireManager(GameBdAreaManager& room, Object& o, const AreaLayout& a)
     room.SpecialWrokerIdList = {ManagerStaff.begin(), ManagerStaff.end()};
 }
 
-// The showroom's bays go to its own two lists: normal bays first, then those on turntables.
+// The showroom's bays go to its own two lists: normal bays first, then those on turntables. Each list counts its
+// bays from 0, so that the first turntable is named the first legend bay.
 void WireShow(GameBdAreaShow& show)
 {
     const int legend = Layout().Find(show.AreaId) ? Layout().Find(show.AreaId)->legendBays : 0;
     const size_t normal = show.ParkingSlots.size() - size_t(std::min<int>(legend, int(show.ParkingSlots.size())));
     for (size_t i = 0; i < show.ParkingSlots.size(); ++i) {
         show.ParkingSlots[i]->NoBdInfo = true;
+        if (i >= normal)
+            show.ParkingSlots[i]->SelfSlot.Order = int(i - normal);
         (i < normal ? show.NormalSlots : show.LegendSlots).push_back(show.ParkingSlots[i]);
     }
     show.ParkingSlots.clear();

@@ -8,11 +8,9 @@
 #include "engine/ui/events/ScrollRect.h"
 #include "engine/ui/graphics/EmptyGraphic.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/HorizontalLayout.h"
-#include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
 #include "map/popups/GameAllBuildingPopup.h"
@@ -148,23 +146,9 @@ void BuildAllBuildingPopup(engine::Object& root)
     TabButton(strip, popup, "AreaBtn", "txt_bd_list_tab_areas", popup.AreaRedTip);
     TabButton(strip, popup, "ByworkBtn", "txt_bd_list_tab_byworks", popup.ByworkRedTip);
 
-    auto& view = kit::Box(body, "ScrollView", {900, 1300});
-    SlicedBack(view, "Kit/Card");
-    view.object().Add<ui::RectMask>();
-    auto& scroll = view.object().Add<ui::ScrollRect>();
-    auto& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0.5f, 1}, {0.5f, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({RowSize.x, 0});
-    auto& layout = content.object().Add<ui::VerticalLayout>();
-    layout.spacing = kit::Step;
-    layout.padding = {0, 0, 2 * kit::Step, 2 * kit::Step};
-    layout.controlWidth = layout.controlHeight = false;
-    layout.childAlignment = ui::Alignment::UpperCenter;
-    scroll.content = &content;
-    scroll.horizontal = false;
+    auto& scroll = ScrollList(body, {900, 1300}, RowSize.x);
     popup.ScrollView = &scroll;
-    popup.ItemParent = &content.object();
+    popup.ItemParent = &scroll.content->object();
 }
 
 // A value line of the car popup: the building's icon and name, and what it adds.

@@ -1,6 +1,10 @@
-// "PopupGallery": a scene for trying the reward, settings, rating and consent popups by hand and from scripts. Each
-// button sets up what its popup reads (a level rise, a time away) and opens it as the game does.
+// "PopupGallery": a scene for trying the reward, settings, rating, consent and showroom popups by hand and from
+// scripts. Each button sets up what its popup reads (a level rise, a time away, a showroom) and opens it as the game
+// does.
 
+#include "car/CarBuildKind.h"
+#include "car/GameCarHandler.h"
+#include "car/GameSideCarItem.h"
 #include "content/kit/Kit.h"
 #include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
@@ -9,6 +13,8 @@
 #include "data/DataHooks.h"
 #include "data/GameData.h"
 #include "data/building/SpecialEmployee.h"
+#include "data/car/CarConfig.h"
+#include "data/car/CarData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -20,6 +26,9 @@
 #include "framework/popup/VukDialogManager.h"
 #include "framework/popup/VukPopQue.h"
 #include "framework/service/VukMainController.h"
+#include "map/areas/GameBdAreaShow.h"
+#include "map/popups/GameReplaceShowCarPopup.h"
+#include "map/slots/GameParkingSlot.h"
 #include "progression/GameLevelRewardPopup.h"
 #include "progression/GameOfflinePopup.h"
 #include "progression/offers/GameRvEvent.h"
@@ -43,6 +52,10 @@ constexpr const char* LevelSpan = "3|5";
 constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
 constexpr const char* OfficeManager = "10021";
 constexpr int OfficeManagerLevel = 4;
+// The car the showroom popup offers a bay to, and the cars already on show.
+constexpr const char* KeptCar = "10401";
+constexpr const char* ShownCar = "10202";
+constexpr const char* LegendCar = "10701";
 
 void Open(const char* path, std::string info = {})
 {
@@ -92,6 +105,48 @@ void OpenSupply(const std::string& id)
     GameRvEvent::Instance->ButtonClick(id);
 }
 
+// A showroom of three bays and a turntable: the second bay and the turntable hold cars. It stays out of sight.
+GameBdAreaShow& Showroom()
+{
+    if (GameBdAreaShow::Instance)
+        return *GameBdAreaShow::Instance;
+    Object& room = Object::Create("Showroom");
+    room.SetActive(false);
+    auto& show = room.Add<GameBdAreaShow>();
+    const auto bay = [&](int order, std::vector<engine::Ref<GameParkingSlot>>& list, const char* car) {
+        auto& slot = Object::Create("Bay", &room).Add<GameParkingSlot>();
+        slot.NoBdInfo = true;
+        slot.SelfSlot.Order = order;
+        list.emplace_back(&slot);
+        if (!car)
+            return;
+        // The list reads the car's record alone, so the car object is left unbuilt.
+        auto record = CarData::CreateCarData(car);
+        slot.SelfSlot.InUse = true;
+        slot.SelfCarItem = GameSideCarItem::Create(&room, record, true, 64, CarBuildKind::None);
+        if (slot.SelfCarItem && slot.SelfCarItem->CarHandler)
+            slot.SelfCarItem->CarHandler->SelfData = std::move(record);
+    };
+    bay(0, show.NormalSlots, nullptr);
+    bay(1, show.NormalSlots, ShownCar);
+    bay(2, show.NormalSlots, nullptr);
+    bay(0, show.LegendSlots, LegendCar);
+    show.OnSceneInitEvent(VukFramework::SceneId::Map);
+    return show;
+}
+
+void OpenReplaceShowCar()
+{
+    Showroom();
+    auto* popup =
+        VukDialogManager::Instance->CreatePopup<GameReplaceShowCarPopup>(GameReplaceShowCarPopup::TemplatePath);
+    if (!popup)
+        return;
+    popup->SelfCar = CarData::CreateCarData(KeptCar);
+    if (const auto model = popup->SelfCar ? popup->SelfCar->Config() : nullptr)
+        popup->RewardPrice = model->CarEarnings();
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -123,6 +178,7 @@ void Build(engine::Scene&)
         {"OpenRateBtn", "txt_gallery_rate", [] { Open(GameRateUsPopup::TemplatePath); }},
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
+        {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
     };
     Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
     for (const auto& [name, key, open] : openers) {
@@ -139,11 +195,13 @@ void RegisterOfferPopups();
 void RegisterAcceleratePopups();
 void RegisterAreaPopups();
 void RegisterBuildingPopups();
+void RegisterShowPopups();
 
 void RegisterPopups()
 {
     RegisterAreaPopups();
     RegisterBuildingPopups();
+    RegisterShowPopups();
     RegisterRewardPopups();
     RegisterSettingPopups();
     RegisterOfferPopups();

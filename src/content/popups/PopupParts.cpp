@@ -2,9 +2,12 @@
 
 #include "content/kit/Palette.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/events/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
 
 namespace content::popups {
@@ -56,6 +59,26 @@ ui::Image& FilledBar(RectTransform& parent, glm::vec2 at, glm::vec2 size)
     auto& fill = kit::FillBar(parent, "Bar", size, 5);
     fill.rect().Parent()->SetAnchoredPosition(at);
     return fill;
+}
+
+ui::ScrollRect& ScrollList(RectTransform& parent, glm::vec2 viewSize, float rowWidth)
+{
+    auto& view = kit::Box(parent, "ScrollView", viewSize);
+    SlicedBack(view, "Kit/Card");
+    view.object().Add<ui::RectMask>();
+    auto& scroll = view.object().Add<ui::ScrollRect>();
+    auto& content = RectTransform::Create("Content", view);
+    content.SetAnchors({0.5f, 1}, {0.5f, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({rowWidth, 0});
+    auto& layout = content.object().Add<ui::VerticalLayout>();
+    layout.spacing = kit::Step;
+    layout.padding = {0, 0, 2 * kit::Step, 2 * kit::Step};
+    layout.controlWidth = layout.controlHeight = false;
+    layout.childAlignment = ui::Alignment::UpperCenter;
+    scroll.content = &content;
+    scroll.horizontal = false;
+    return scroll;
 }
 
 ui::Image& PlacedPicture(RectTransform& parent, std::string_view path, glm::vec2 at, float size)

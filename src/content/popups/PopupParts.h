@@ -4,6 +4,10 @@
 
 #include "content/kit/Kit.h"
 
+namespace engine::ui {
+class ScrollRect;
+}
+
 namespace content::popups {
 
 namespace ui = engine::ui;
@@ -27,6 +31,10 @@ ui::Image& SlicedBack(ui::RectTransform& rect, std::string_view picture);
 
 // A bar of `size` at `at` whose fill the caller drives: the back, and the filled image returned.
 ui::Image& FilledBar(ui::RectTransform& parent, glm::vec2 at, glm::vec2 size);
+
+// A list that scrolls up and down: a card of `viewSize` that clips, over a column of rows `rowWidth` wide, a step
+// apart, that the caller fills and sizes. Returns the scroll view; the column is its content.
+ui::ScrollRect& ScrollList(ui::RectTransform& parent, glm::vec2 viewSize, float rowWidth);
 
 // A small picture placed by hand.
 ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);

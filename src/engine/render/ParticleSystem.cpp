@@ -171,19 +171,16 @@ const Mesh* ParticleSystem::DrawMesh()
     m.indices.clear();
     const glm::mat4 toWorld = worldSpace ? glm::mat4(1) : transform().LocalToWorld();
     static constexpr glm::vec2 Corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const auto& p : particles_) {
-        const float t = p.age / p.life;
-        const float size = p.size * (sizeOverLife.Empty() ? 1.0f : sizeOverLife.Evaluate(t));
-        const glm::vec4 color = p.color * (colorOverLife.Keys().empty() ? glm::vec4(1) : colorOverLife.Evaluate(t));
-        const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1));
+    ForEachSprite([&](const SpriteState& p) {
+        const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.centre, 1));
         const uint32_t base = uint32_t(m.positions.size());
         for (glm::vec2 c : Corners) {
             m.positions.push_back(centre);
-            m.normals.push_back({c, size});
-            m.colors.push_back(glm::u8vec4(glm::round(glm::clamp(color, 0.0f, 1.0f) * 255.0f)));
+            m.normals.push_back({c, p.size});
+            m.colors.push_back(glm::u8vec4(glm::round(glm::clamp(p.color, 0.0f, 1.0f) * 255.0f)));
         }
         m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-    }
+    });
     m.Changed();
     // The box of centres, grown by the largest sprite.
     bounds_ = m.GetBounds();

@@ -77,6 +77,8 @@ public:
     bool additive = false;     // glowing sparks and fireworks add light; smoke and foam blend over
     float softness = 0.6f;     // share of the sprite's radius that fades out
     float simulationSpeed = 1; // a tool's effect runs at the worker's pace
+    // False when something else draws the particles (an interface graphic): the scene leaves them out.
+    bool drawnInScene = true;
 
     void Play();
     void Stop();  // no new particles; those alive finish
@@ -92,6 +94,17 @@ public:
     // Advances by dt seconds (Update calls it with the frame time).
     void Simulate(float dt);
     void Update() override;
+
+    // One particle as it looks now: its centre in world space (in the object's own space when not worldSpace),
+    // its radius and its colour, with the curves over its life applied.
+    struct SpriteState {
+        glm::vec3 centre;
+        float size;
+        glm::vec4 color;
+    };
+    // Calls `draw` with each particle alive, oldest first.
+    template <class F>
+    void ForEachSprite(F&& draw) const;
 
     // For the renderer: this frame's sprites as one mesh, their material and bounds in world space.
     const Mesh* DrawMesh();
@@ -128,5 +141,16 @@ private:
     std::shared_ptr<Material> material_;
     bool materialAdditive_ = false;
 };
+
+template <class F>
+void ParticleSystem::ForEachSprite(F&& draw) const
+{
+    const bool sized = !sizeOverLife.Empty(), coloured = !colorOverLife.Keys().empty();
+    for (const auto& p : particles_) {
+        const float t = p.age / p.life;
+        draw(SpriteState{p.position, p.size * (sized ? sizeOverLife.Evaluate(t) : 1.0f),
+                         p.color * (coloured ? colorOverLife.Evaluate(t) : glm::vec4(1))});
+    }
+}
 
 } // namespace engine

@@ -72,7 +72,7 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
             b->receiveShadows);
     }
     for (ParticleSystem* p : Registry<ParticleSystem>::All()) {
-        if (!camera.Sees(p->object().Layer()) || p->ParticleCount() == 0)
+        if (!p->drawnInScene || !camera.Sees(p->object().Layer()) || p->ParticleCount() == 0)
             continue;
         const Mesh* mesh = p->DrawMesh();
         if (!frustum.Intersects(p->WorldBounds())) {
