@@ -64,7 +64,7 @@ void DrawState::Shutdown()
 void DrawState::Invalidate()
 {
     shader_ = nullptr;
-    blend_ = cull_ = depthTest_ = depthWrite_ = -1;
+    blend_ = cull_ = depthTest_ = depthWrite_ = mirrored_ = -1;
 }
 
 void DrawState::Begin(const FrameUniforms& frame)
@@ -196,6 +196,14 @@ void DrawState::SetCull(bool cullBack)
         return;
     cull_ = int(cullBack);
     cullBack ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+}
+
+void DrawState::SetMirrored(bool mirrored)
+{
+    if (mirrored_ == int(mirrored))
+        return;
+    mirrored_ = int(mirrored);
+    glFrontFace(mirrored ? GL_CCW : GL_CW); // left-handed: outward faces wind clockwise unless mirrored
 }
 
 void DrawState::SetDepth(bool test, bool write)

@@ -46,6 +46,8 @@ public:
     static void SetModel(const glm::mat4& model);
     static void SetBlend(BlendMode mode);
     static void SetCull(bool cullBack);
+    // For a model matrix that mirrors: its outward faces wind the other way on screen.
+    static void SetMirrored(bool mirrored);
     static void SetDepth(bool test, bool write);
     // Issues one indexed draw of a submesh and counts it.
     static void Draw(const Mesh& mesh, SubMesh part, RenderStats& stats);
@@ -62,7 +64,7 @@ private:
     static inline FrameUniforms frame_;
     static inline unsigned frameStamp_ = 0;
     static inline const Shader* shader_ = nullptr;
-    static inline int blend_ = -1, cull_ = -1, depthTest_ = -1, depthWrite_ = -1;
+    static inline int blend_ = -1, cull_ = -1, depthTest_ = -1, depthWrite_ = -1, mirrored_ = -1;
     static inline std::shared_ptr<Texture> white_, clear_;
     static inline MaterialProperties defaults_;
 };

@@ -143,4 +143,39 @@ void Mesh::ReleaseGpu()
     gpu_.reset();
 }
 
+void AppendTransformed(Mesh& dst, const Mesh& src, SubMesh part, const glm::mat4& model, bool positionsOnly)
+{
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const auto copy = [&](uint32_t v) {
+        dst.positions.push_back(glm::vec3(model * glm::vec4(src.positions[v], 1)));
+        if (positionsOnly)
+            return;
+        dst.normals.push_back(
+            glm::normalize(normalMatrix * (v < src.normals.size() ? src.normals[v] : glm::vec3(0, 1, 0))));
+        dst.colors.push_back(v < src.colors.size() ? src.colors[v] : glm::u8vec4(255));
+        dst.uv0.push_back(v < src.uv0.size() ? src.uv0[v] : glm::vec2(0));
+    };
+    const auto corner = [&](uint32_t i) { return part.firstIndex + (mirrored ? (i / 3) * 3 + (2 - i % 3) : i); };
+    if (part.firstIndex == 0 && part.indexCount == src.indices.size()) {
+        // The whole mesh: every vertex in order, the indices moved along.
+        const auto base = uint32_t(dst.positions.size());
+        for (uint32_t v = 0; v < src.positions.size(); ++v)
+            copy(v);
+        for (uint32_t i = 0; i < part.indexCount; ++i)
+            dst.indices.push_back(base + src.indices[corner(i)]);
+        return;
+    }
+    // Only the vertices this part uses are copied, renumbered in order of first use.
+    std::vector<int> remap(src.positions.size(), -1);
+    for (uint32_t i = 0; i < part.indexCount; ++i) {
+        const uint32_t v = src.indices[corner(i)];
+        if (remap[v] < 0) {
+            remap[v] = int(dst.positions.size());
+            copy(v);
+        }
+        dst.indices.push_back(uint32_t(remap[v]));
+    }
+}
+
 } // namespace engine

@@ -80,4 +80,9 @@ private:
     mutable size_t vboVertices_ = 0, iboIndices_ = 0;
 };
 
+// Appends a submesh of `src` to `dst`, moved into place by `model`, with the winding turned back when the
+// transform mirrors so that faces stay outward. The merged meshes of batching are built with it. With
+// `positionsOnly` (depth passes) normals, colours and uvs are left out, and dst holds positions alone.
+void AppendTransformed(Mesh& dst, const Mesh& src, SubMesh part, const glm::mat4& model, bool positionsOnly = false);
+
 } // namespace engine

@@ -57,6 +57,28 @@ bool AllClear(const Image& img)
 
 } // namespace
 
+namespace {
+
+// Frames without paint after which a texture's pixels are let go from memory (a car's marks are laid down within
+// a few frames of each other, then stay for minutes).
+constexpr uint64_t IdleFrames = 120;
+
+} // namespace
+
+const Image& PaintTexture::Pixels() const
+{
+    Restore();
+    return previewing_ ? preview_ : pixels_;
+}
+
+void PaintTexture::Restore() const
+{
+    if (!onGpuOnly_)
+        return;
+    onGpuOnly_ = false;
+    pixels_ = texture_->Read();
+}
+
 PaintTexture& Paintable::AddPaintTexture(int slot, std::string property, glm::ivec2 size, std::string group)
 {
     auto t = std::make_unique<PaintTexture>();
@@ -120,6 +142,7 @@ void Paintable::Release(PaintTexture& t)
 {
     t.texture_.reset();
     t.pixels_ = {};
+    t.onGpuOnly_ = false;
     t.preview_ = {};
     t.previewing_ = false;
     t.dirty_ = {};
@@ -175,6 +198,8 @@ bool Paintable::Paint(PaintTexture& target, const PaintStroke& stroke, glm::vec3
     const bool hasNormals = mesh->normals.size() == mesh->positions.size();
 
     Allocate(target);
+    target.Restore();
+    target.paintedFrame_ = Time::Frame();
     if (preview && !target.previewing_) {
         target.preview_ = target.pixels_;
         target.previewing_ = true;
@@ -279,6 +304,8 @@ void Paintable::Replace(PaintTexture& target, const Texture& source, glm::vec4 t
         return;
     }
     Allocate(target);
+    target.Restore();
+    target.paintedFrame_ = Time::Frame();
     if (preview) {
         target.previewing_ = true;
         target.previewFrame_ = Time::Frame();
@@ -302,13 +329,19 @@ void Paintable::Replace(PaintTexture& target, const Texture& source, glm::vec4 t
 
 void Paintable::Update()
 {
-    for (auto& t : textures_)
+    for (auto& t : textures_) {
         if (t->previewing_ && t->previewFrame_ < Time::Frame()) {
             t->previewing_ = false;
             t->preview_ = {};
             Touch(*t, {0, 0, t->pixels_.width, t->pixels_.height});
             Upload(*t);
         }
+        // The GPU holds what shows; the pixels come back from it when next needed.
+        if (t->texture_ && !t->previewing_ && !t->onGpuOnly_ && Time::Frame() > t->paintedFrame_ + IdleFrames) {
+            t->pixels_ = {};
+            t->onGpuOnly_ = true;
+        }
+    }
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@
 // A decal is projected: it covers the surface within its radius of the hit point, seen along its forward axis,
 // whatever the mesh's uv layout, and paints only faces turned towards it. Pixels and GPU textures are made on the
 // first paint, so a car that is never marked costs nothing; clearing with a clear picture frees them again. A
-// preview paint shows for one frame and is then lifted.
+// preview paint shows for one frame and is then lifted. Pixels not painted for a while live on the GPU alone, and
+// are read back when next painted or asked for.
 
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
@@ -36,7 +37,7 @@ public:
     glm::ivec2 Size() const { return size_; }
     bool Allocated() const { return texture_ != nullptr; }
     // What shows now, a preview included; empty until first painted.
-    const Image& Pixels() const { return previewing_ ? preview_ : pixels_; }
+    const Image& Pixels() const;
     // The GPU copy, or null until first painted.
     const std::shared_ptr<Texture>& GpuTexture() const { return texture_; }
     size_t Bytes() const { return pixels_.rgba.size() + preview_.rgba.size(); }
@@ -49,11 +50,16 @@ private:
     glm::ivec2 size_{0};
     std::shared_ptr<Texture> replaced_; // what the property held before
     std::shared_ptr<Texture> texture_;
-    Image pixels_;  // committed paint
+    // The pixels in memory again, read back from the GPU, if they were let go.
+    void Restore() const;
+
+    mutable Image pixels_; // committed paint; empty while it lives on the GPU alone
+    mutable bool onGpuOnly_ = false;
     Image preview_; // committed paint plus this frame's preview, while previewing_
     bool previewing_ = false;
     uint64_t previewFrame_ = 0;
-    glm::ivec4 dirty_{0}; // x0, y0, x1, y1 of the pixels not yet uploaded
+    uint64_t paintedFrame_ = 0; // when last painted, to let idle pixels go
+    glm::ivec4 dirty_{0};       // x0, y0, x1, y1 of the pixels not yet uploaded
 };
 
 // How a brush is laid down.

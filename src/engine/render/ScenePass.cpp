@@ -13,7 +13,14 @@
 
 namespace engine {
 
-void ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
+namespace {
+
+// Meshes this small (people, props, wheels) cost more as draws of their own than to move into place on the CPU.
+constexpr size_t MergedVertexLimit = 2048;
+
+} // namespace
+
+bool ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
                     const glm::mat4& model, const Bounds& bounds, bool receiveShadows)
 {
     if (!material || !material->GetShader()) {
@@ -22,8 +29,9 @@ void ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, co
         material = fallback_.get();
     }
     if (!material->GetShader())
-        return;
+        return false;
     items_.push_back({mesh, part, material, overrides, model, glm::distance(eye_, bounds.Center()), receiveShadows});
+    return true;
 }
 
 void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
@@ -42,8 +50,13 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
         const Mesh* mesh = r->DrawnMesh();
         const glm::mat4& model = r->transform().LocalToWorld();
         const MaterialProperties* overrides = r->Overrides().Empty() ? nullptr : &r->Overrides();
+        const bool mergeable = !overrides && mesh->VertexCount() <= MergedVertexLimit && mesh->uv1.empty();
+        const size_t print =
+            HashMix(HashMix(std::hash<const void*>()(mesh), mesh->Version()), r->transform().Version());
         for (size_t s = 0; s < mesh->SubMeshCount(); ++s)
-            Add(mesh, mesh->GetSubMesh(s), r->MaterialFor(s).get(), overrides, model, bounds, r->receiveShadows);
+            if (Add(mesh, mesh->GetSubMesh(s), r->MaterialFor(s).get(), overrides, model, bounds, r->receiveShadows) &&
+                mergeable && !items_.back().material->Transparent())
+                items_.back().print = HashMix(print, s) | 1;
         if (r->overlay)
             Add(mesh, {0, uint32_t(mesh->indices.size())}, r->overlay.get(), overrides, model, bounds,
                 r->receiveShadows);
@@ -85,8 +98,13 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
             return a.material->GetShader() < b.material->GetShader();
         if (a.material != b.material)
             return a.material < b.material;
+        if (a.receiveShadows != b.receiveShadows)
+            return a.receiveShadows;
+        if ((a.print != 0) != (b.print != 0))
+            return a.print != 0;
         return a.distance < b.distance;
     });
+    Merge();
     const Material* bound = nullptr;
     const MaterialProperties* boundOverrides = nullptr;
     bool boundReceive = false;
@@ -99,8 +117,56 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
             boundReceive = item.receiveShadows;
         }
         DrawState::SetModel(item.model);
+        DrawState::SetMirrored(glm::determinant(glm::mat3(item.model)) < 0);
         DrawState::Draw(*item.mesh, item.part, stats);
     }
+    DrawState::SetMirrored(false);
+}
+
+void ScenePass::Merge()
+{
+    size_t runs = 0, out = 0;
+    for (size_t i = 0; i < items_.size();) {
+        size_t end = i + 1;
+        if (items_[i].print)
+            while (end < items_.size() && items_[end].print && items_[end].material == items_[i].material &&
+                   items_[end].receiveShadows == items_[i].receiveShadows)
+                ++end;
+        if (end - i < 2) {
+            items_[out++] = items_[i++];
+            continue;
+        }
+        if (merged_.size() <= runs) {
+            merged_.push_back({std::make_unique<Mesh>(), 0});
+            merged_.back().mesh->name = "merged";
+            merged_.back().mesh->MarkDynamic();
+        }
+        Merged& m = merged_[runs++];
+        size_t print = 0;
+        for (size_t k = i; k < end; ++k)
+            print = HashMix(print, items_[k].print);
+        if (print != m.print) {
+            m.print = print;
+            Mesh& mesh = *m.mesh;
+            mesh.positions.clear();
+            mesh.normals.clear();
+            mesh.colors.clear();
+            mesh.uv0.clear();
+            mesh.indices.clear();
+            for (size_t k = i; k < end; ++k)
+                AppendTransformed(mesh, *items_[k].mesh, items_[k].part, items_[k].model);
+            mesh.Changed();
+        }
+        Item item = items_[i];
+        item.mesh = m.mesh.get();
+        item.part = m.mesh->GetSubMesh(0);
+        item.model = glm::mat4(1);
+        items_[out++] = item;
+        i = end;
+    }
+    items_.resize(out);
+    // Runs that are gone let their meshes go.
+    merged_.resize(runs);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // One camera's 3D: gathers what its layers hold and its frustum sees (renderers, static batches, particles),
-// then draws the opaque front to back grouped by shader and material, and the transparent back to front.
+// then draws the opaque front to back grouped by shader and material, and the transparent back to front. Small
+// opaque things of one material with no values of their own (people, props, wheels) are merged in the world into
+// one draw, rebuilt only when one of them moves or changes.
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
@@ -33,15 +35,24 @@ private:
         glm::mat4 model;
         float distance;
         bool receiveShadows;
+        size_t print = 0; // of its mesh and place, when it may be merged with others of its material; else 0
+    };
+    // Small opaque things of one material, merged in world space into one mesh, kept while none of them changes.
+    struct Merged {
+        std::unique_ptr<Mesh> mesh;
+        size_t print = 0;
     };
 
     void Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats);
-    void Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
+    bool Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
              const glm::mat4& model, const Bounds& bounds, bool receiveShadows);
+    // Replaces each run of mergeable items of one material (the opaque items are sorted) by one merged item.
+    void Merge();
 
     glm::vec3 eye_{0};
     std::shared_ptr<Material> fallback_; // for renderers given no material
     std::vector<Item> items_;
+    std::vector<Merged> merged_; // by run, reused from frame to frame
 };
 
 } // namespace engine

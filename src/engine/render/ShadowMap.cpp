@@ -30,6 +30,12 @@ size_t HashMatrix(const glm::mat4& m)
 
 } // namespace
 
+ShadowMap::ShadowMap() : merged_(std::make_unique<Mesh>())
+{
+    merged_->name = "shadow casters";
+    merged_->MarkDynamic();
+}
+
 ShadowMap::~ShadowMap()
 {
     Release();
@@ -58,7 +64,8 @@ void ShadowMap::Ensure(int size)
     for (DepthTarget* t : {&still_, &live_}) {
         glGenTextures(1, &t->texture);
         glBindTexture(GL_TEXTURE_2D, t->texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+        // Sixteen bits step a hundred times finer than the sun's bias, at half the memory of twenty-four.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                      nullptr);
         // Compared and bilinearly filtered by the hardware: each tap already blends four texels.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -120,12 +127,17 @@ void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, con
     DrawState::SetDepth(true, true);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    // Counted apart from what is in view.
+    // Depth alone matters here, so every caster's triangles are moved into place on the CPU and the lot goes
+    // out in one draw; counted apart from what is in view.
+    Mesh& merged = *merged_;
+    merged.positions.clear();
+    merged.indices.clear();
+    for (const ShadowCaster* c : casters)
+        AppendTransformed(merged, *c->mesh, {0, uint32_t(c->mesh->indices.size())}, c->model, true);
+    merged.Changed();
     RenderStats pass;
-    for (const ShadowCaster* c : casters) {
-        DrawState::SetModel(c->model);
-        DrawState::Draw(*c->mesh, {0, uint32_t(c->mesh->indices.size())}, pass);
-    }
+    DrawState::SetModel(glm::mat4(1));
+    DrawState::Draw(merged, merged.GetSubMesh(0), pass);
     stats.drawCalls += pass.drawCalls;
     stats.shadowDrawCalls += pass.drawCalls;
     stats.shadowTriangles += pass.triangles;

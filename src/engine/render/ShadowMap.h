@@ -29,6 +29,7 @@ struct ShadowCaster {
 
 class ShadowMap {
 public:
+    ShadowMap();
     ~ShadowMap();
     // Fits the map to the camera, and redraws it when anything it shows changed. False when there is nothing to
     // shadow with (no caster in reach).
@@ -56,6 +57,7 @@ private:
     glm::mat4 matrix_{1};
     size_t stillPrint_ = 0, livePrint_ = 0;
     std::shared_ptr<Shader> depthOnly_;
+    std::unique_ptr<Mesh> merged_; // the casters of the last draw, in world space
 };
 
 } // namespace engine

@@ -10,31 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-void AppendPart(Mesh& dst, const Mesh& src, SubMesh part, const glm::mat4& model)
-{
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    // Only the vertices this part uses are copied, renumbered in order of first use.
-    std::vector<int> remap(src.positions.size(), -1);
-    for (uint32_t i = 0; i < part.indexCount; ++i) {
-        const uint32_t k = part.firstIndex + (mirrored ? (i / 3) * 3 + (2 - i % 3) : i);
-        const uint32_t v = src.indices[k];
-        if (remap[v] < 0) {
-            remap[v] = int(dst.positions.size());
-            dst.positions.push_back(glm::vec3(model * glm::vec4(src.positions[v], 1)));
-            dst.normals.push_back(
-                glm::normalize(normalMatrix * (v < src.normals.size() ? src.normals[v] : glm::vec3(0, 1, 0))));
-            dst.colors.push_back(v < src.colors.size() ? src.colors[v] : glm::u8vec4(255));
-            dst.uv0.push_back(v < src.uv0.size() ? src.uv0[v] : glm::vec2(0));
-        }
-        dst.indices.push_back(uint32_t(remap[v]));
-    }
-}
-
-} // namespace
-
 bool StaticBatch::Batchable(const MeshRenderer& r)
 {
     if (!r.isStatic || !r.mesh || r.overlay || !r.Overrides().Empty() || !r.mesh->blendShapes.empty())
@@ -87,8 +62,8 @@ void StaticBatch::Rebuild(Batch& batch, const std::vector<Part>& parts) const
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "static batch";
     for (const Part& p : parts)
-        AppendPart(*mesh, *p.renderer->mesh, p.renderer->mesh->GetSubMesh(p.submesh),
-                   p.renderer->transform().LocalToWorld());
+        AppendTransformed(*mesh, *p.renderer->mesh, p.renderer->mesh->GetSubMesh(p.submesh),
+                          p.renderer->transform().LocalToWorld());
     mesh->Changed();
     batch.mesh = std::move(mesh);
     ++batch.version;

@@ -104,6 +104,25 @@ void Texture::GenerateMipmaps()
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+Image Texture::Read() const
+{
+    Image image;
+    image.width = width_;
+    image.height = height_;
+    image.rgba.resize(size_t(width_) * height_ * 4);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
 void Texture::ApplySampling()
 {
     const GLint mag = filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;

@@ -39,6 +39,8 @@ public:
     void SetWrap(TextureWrap wrap);
     // Rebuilds the mip chain after updates to a mipmapped texture.
     void GenerateMipmaps();
+    // Reads an RGBA8 texture's pixels back from the GPU, rows from the top as they were given.
+    Image Read() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Paintable.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 
 using namespace engine;
@@ -120,4 +122,38 @@ TEST_F(Materials, CamerasStackByDepthAndClearMode)
     const Image sky = Renderer::ReadPixels();
     EXPECT_GT(int(sky.At(600, 20).b), int(sky.At(600, 20).r)) << "sky above";
     EXPECT_GT(int(sky.At(600, 1260).r), int(sky.At(600, 1260).b)) << "ground below";
+}
+
+// Paint left alone for a while lives on the GPU only; asked for, or painted again, it comes back whole.
+TEST_F(Materials, IdlePaintLeavesMemoryAndComesBackWhole)
+{
+    Object& board = Object::Create("Board");
+    auto& r = board.Add<MeshRenderer>();
+    r.mesh = meshkit::Plane({2, 2}).Build("board");
+    r.SetMaterial(Material::Create());
+    auto& paintable = board.Add<Paintable>();
+    PaintTexture& paint = paintable.AddPaintTexture(0, "_PaintTex", {64, 64});
+    auto brush = std::make_shared<Image>();
+    brush->width = brush->height = 4;
+    brush->rgba.assign(4 * 4 * 4, 200);
+    PaintStroke stroke;
+    stroke.texture = Texture::CreateReadable(brush);
+    stroke.radius = 0.5f;
+    const glm::quat down = math::LookRotation({0, -1, 0}, {0, 0, 1});
+    ASSERT_TRUE(paintable.Paint(paint, stroke, {-0.4f, 0, 0}, down, false));
+    const std::vector<uint8_t> first = paint.Pixels().rgba;
+
+    for (int i = 0; i < 200; ++i)
+        Frame();
+    EXPECT_EQ(paintable.Bytes(), 0u) << "idle pixels are let go";
+    EXPECT_EQ(paint.Pixels().rgba, first) << "and read back as they were";
+    for (int i = 0; i < 200; ++i)
+        Frame();
+    ASSERT_TRUE(paintable.Paint(paint, stroke, {0.4f, 0, 0}, down, false));
+    const std::vector<uint8_t> both = paint.Pixels().rgba;
+    EXPECT_EQ(paint.GpuTexture()->Read().rgba, both) << "the GPU shows what memory holds";
+    size_t kept = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        kept += first[i] != 0 && both[i] == first[i];
+    EXPECT_GT(kept, first.size() / 8) << "the first mark stays under the second";
 }

@@ -323,3 +323,48 @@ TEST_F(RenderScene, LetterboxKeepsDrawingInsideTheViewport)
     EXPECT_EQ(full.At(50, 640), glm::u8vec4(0, 0, 0, 255)) << "the bar stays dark";
     EXPECT_GT(Brightness(full.At(360, 640)), 40) << "the yard is drawn inside";
 }
+
+// Small things of one material are merged into one draw in the world; turned, mirrored or stretched, they must
+// look just as when each is drawn on its own (its own values keep it apart), and a mirrored one shows its outside
+// either way.
+TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
+{
+    Object& cam = Object::Create("Camera");
+    cam.transform().SetPosition({0, 14, -12});
+    cam.transform().LookAt({0, 0, 0});
+    cam.Add<Camera>().fieldOfView = 45;
+    Object& sun = Object::Create("Sun");
+    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+    sun.Add<Light>();
+    Place("Ground", meshkit::Plane({30, 30}), {0, 0, 0}, Hex(0x8ccf5e), nullptr, false).castShadows = false;
+    auto material = Material::Create();
+    const MeshBuilder shape = meshkit::BevelBox({1, 1.4f, 0.6f}, 0.15f, 2);
+    std::vector<MeshRenderer*> things;
+    for (int i = 0; i < 12; ++i) {
+        MeshRenderer& r = Place("Thing", shape, {float(i % 4) * 2.5f - 4, 0.7f, float(i / 4) * 2.5f - 2.5f},
+                                Hex(i % 2 ? 0xf0524f : 0x3d8bd9), material);
+        r.transform().SetLocalEuler({0, float(i) * 25, i % 3 ? 0.0f : 12.0f});
+        if (i % 4 == 1)
+            r.transform().SetLocalScale({-1, 1, 1}); // mirrored: the winding must be turned back
+        if (i % 4 == 2)
+            r.transform().SetLocalScale({1.6f, 0.7f, 1});
+        things.push_back(&r);
+    }
+    Frame();
+    const RenderStats merged = Renderer::Stats();
+    const Image together = Renderer::ReadPixels();
+    for (MeshRenderer* r : things)
+        r->Overrides().SetColor("_Color", glm::vec4(1));
+    Frame();
+    const RenderStats apart = Renderer::Stats();
+    const Image alone = Renderer::ReadPixels();
+
+    EXPECT_LE(merged.drawCalls + 10, apart.drawCalls) << "twelve things, one draw";
+    EXPECT_EQ(merged.triangles, apart.triangles);
+    EXPECT_EQ(merged.shadowDrawCalls, 1u) << "every caster goes into the shadow map at once";
+    int differing = 0;
+    for (size_t i = 0; i < together.rgba.size(); ++i)
+        differing += std::abs(int(together.rgba[i]) - int(alone.rgba[i])) > 6;
+    // Edges may round a shade apart; a face drawn inside out would differ over thousands.
+    EXPECT_LT(differing, 2000) << "merged and apart look alike";
+}
