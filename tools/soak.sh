@@ -30,7 +30,7 @@ saves=(midgame full shops staff opening)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'umount "$work/disk" 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() {
     echo "soak: $*" >&2
@@ -168,7 +168,9 @@ refused_writes() {
     # The car file is larger than any room left: it must be exactly as it was.
     [[ $(sums "$dir" | grep carrecf) == $(grep carrecf <<<"$before") ]] ||
         fail "$what: the car file changed while writes were refused"
-    grep -q "could not" "$dir/game.log" || fail "$what: the refused writes were not logged"
+    # A disk full from the start has no room for the log either: the start-up's own lines take what there was.
+    [[ $how == full_disk && $when == start ]] || grep -q "could not" "$dir/game.log" ||
+        fail "$what: the refused writes were not logged"
     during=$(sums "$dir")
     $how off
     printf 'wait 10\nstats\n' >&9
@@ -178,11 +180,34 @@ refused_writes() {
     [[ $(sums "$dir" | grep PlayerDatas) != $(grep PlayerDatas <<<"$during") ]] ||
         fail "$what: nothing was saved once writes were taken again"
     "$soak" check "$dir" >/dev/null || fail "$what: a file does not parse afterwards"
-    echo "$what: played on, logged it, old files whole, saved afterwards"
+    if [[ $how == full_disk && $when == start ]]; then
+        echo "$what: played on, old files whole, saved afterwards (no room was left for the log)"
+    else
+        echo "$what: played on, logged it, old files whole, saved afterwards"
+    fi
 }
 
-# A small filesystem of its own for the data folder, filled but for a page or two, which the log's lines take.
+# A small filesystem of its own for the data folder, filled but for room enough for the log and smaller than the car
+# file.
 full_disk() {
+    case $1 in
+    on)
+        dd if=/dev/zero of="$disk_dir/filler" bs=4k 2>/dev/null || true
+        truncate -s -96k "$disk_dir/filler"
+        ;;
+    off) rm -f "$disk_dir/filler" ;;
+    esac
+}
+
+# A folder whose permissions refuse new files (only for a user other than root).
+read_only() {
+    case $1 in
+    on) chmod a-w "$disk_dir" ;;
+    off) chmod u+w "$disk_dir" ;;
+    esac
+}
+
+disk() {
     disk_dir=$work/disk
     mkdir -p "$disk_dir"
     if mount -t tmpfs -o size=8m tmpfs "$disk_dir" 2>/dev/null; then

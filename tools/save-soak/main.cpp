@@ -6,7 +6,8 @@
 //     save-soak damage SEED DIR    damages one or two of the four files; prints "damaged FILE HOW" for each, and
 //                                  "unreadable FILE" for each that is no longer a JSON object
 //     save-soak sane DIR           every amount, level, count and timer of the save store and the slot file is
-//                                  neither negative nor overflowing; prints those that are
+//                                  neither negative (a sell countdown past zero by less than its step aside) nor
+//                                  overflowing; prints those that are
 //
 // Exits 1 when a check fails.
 
@@ -281,7 +282,8 @@ int Sane(const fs::path& dir)
     const Json slots = Json::parse(ReadAll(dir / "slotrecf.rec"), nullptr, false);
     if (slots.is_object() && slots.contains("SellTimeDic"))
         for (auto& [key, value] : slots["SellTimeDic"].items())
-            if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > Overflowed)
+            // A countdown is done at zero and may overshoot it by less than the second it counts by.
+            if (!value.is_number() || value.get<double>() <= -1 || value.get<double>() > Overflowed)
                 report("SellTimeDic " + key, value);
     return bad;
 }
