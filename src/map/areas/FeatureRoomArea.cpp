@@ -46,22 +46,7 @@ void FeatureRoomArea::UpdateLockState(int effect)
     GameBdArea::UpdateLockState(effect);
     if (!SelfArea)
         return;
-    if (SelfArea->IsLock()) {
-        if (!LockModel)
-            if (Object* model =
-                    Resources::Instantiate("_Map/" + BdPrefab + "_Lock", LockRoot ? LockRoot.Get() : &object())) {
-                LockModel = model;
-                SelfParkingLock = model->GetInChildren<GameParkingLock>(true);
-            }
-        UpdateParkingLock();
-        return;
-    }
-    // One building serves every star.
-    if (!BdModel)
-        if (Object* model =
-                Resources::Instantiate("_Map/" + BdPrefab + "_001", UnlockRoot ? UnlockRoot.Get() : &object()))
-            BdModel = model;
-    CollectModelPoints();
+    ShowLockOrOneBuilding();
 }
 
 int FeatureRoomArea::LockMarkerState() const

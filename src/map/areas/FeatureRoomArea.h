@@ -13,7 +13,7 @@ public:
     void UpdateLockState(int effect) override;
     void OnAssetChange(std::string asset, float amount) override;
     // Refreshes the site's marker while the area is locked.
-    virtual void UpdateParkingLock();
+    void UpdateParkingLock() override;
 
 protected:
     // The marker's state and its cost table; a room that is never bought says only the level it opens at.

@@ -45,19 +45,13 @@ using VukFramework::VukEvents;
 
 namespace {
 
-constexpr float FocusSeconds = 0.3f;
-constexpr int TipHeight = 550;
-// Taps on areas wait until the tutorial has handed the map over.
-constexpr int TapsFromStep = 80010;
 constexpr const char* ComingSoon = "[即将上线，敬请期待]";
 constexpr const char* UnlockPopup = "_Popup/GameAreaUnlockPopup";
 constexpr const char* UpgradePopup = "_Popup/GameAreaUpgradePopup";
 constexpr const char* UpgradePopup2 = "_Popup/GameAreaUpgradePopup2";
 constexpr const char* ManagerPopup = "_Popup/GameGachaPopup";
 constexpr const char* AuctionPopup = "_Popup/GameAuctionPopup";
-constexpr const char* UnlockEffectPath = "_Prefab/AreaUnlock";
 constexpr const char* UpgradeEffectPath = "_Prefab/FireWorks_02";
-constexpr const char* UnlockSound = "_Sounds/levelup";
 // An unlocked look closes the effect and is followed by the locked look's marker.
 constexpr int LockedPopupClose = 2;
 const std::string SlowEmployee = "10008";
@@ -517,15 +511,40 @@ Sequence GameBdArea::FocusSequence()
 {
     auto* driver = GameMapSceneManager::Instance;
     if (auto* pinch = driver ? driver->CameraPinch.Get() : nullptr) {
-        tween::Move(pinch->transform(), GetPos() + FocusOffset, FocusSeconds);
-        Ref<VukFramework::GameCameraPinch> ref = pinch;
-        tween::Value(*pinch, pinch->Zoom(), CamFocusSize, FocusSeconds, [ref](float z) {
-            if (ref)
-                ref->ForceSetZoom(z);
-        });
+        GlideCameraHere(*pinch);
         co_await Seconds(FocusSeconds);
     }
     ProcessFocused();
+}
+
+void GameBdArea::GlideCameraHere(VukFramework::GameCameraPinch& pinch)
+{
+    tween::Move(pinch.transform(), GetPos() + FocusOffset, FocusSeconds);
+    Ref<VukFramework::GameCameraPinch> ref = &pinch;
+    tween::Value(pinch, pinch.Zoom(), CamFocusSize, FocusSeconds, [ref](float z) {
+        if (ref)
+            ref->ForceSetZoom(z);
+    });
+}
+
+bool GameBdArea::ShowLockOrOneBuilding()
+{
+    if (SelfArea->IsLock()) {
+        if (!LockModel)
+            if (Object* model =
+                    Resources::Instantiate("_Map/" + BdPrefab + "_Lock", LockRoot ? LockRoot.Get() : &object())) {
+                LockModel = model;
+                SelfParkingLock = model->GetInChildren<GameParkingLock>(true);
+            }
+        UpdateParkingLock();
+        return false;
+    }
+    if (!BdModel)
+        if (Object* model =
+                Resources::Instantiate("_Map/" + BdPrefab + "_001", UnlockRoot ? UnlockRoot.Get() : &object()))
+            BdModel = model;
+    CollectModelPoints();
+    return true;
 }
 
 void GameBdArea::ProcessFocused()

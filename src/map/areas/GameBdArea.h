@@ -25,6 +25,9 @@ class GameRoleAcBase;
 class GameRoleAcWorker;
 class GameSideCarItem;
 
+namespace VukFramework {
+class GameCameraPinch;
+}
 namespace engine {
 class Sequence;
 }
@@ -119,7 +122,23 @@ public:
     static constexpr const char* IncomeReason = "建筑收益";
 
 protected:
+    // Where an area's tips stand on the screen.
+    static constexpr int TipHeight = 550;
+    // The camera's glide onto an area that was tapped.
+    static constexpr float FocusSeconds = 0.3f;
+    // Taps on areas wait until the tutorial has handed the map over.
+    static constexpr int TapsFromStep = 80010;
+    static constexpr const char* UnlockEffectPath = "_Prefab/AreaUnlock";
+    static constexpr const char* UnlockSound = "_Sounds/levelup";
+
     void OnStart() override { ProcessStart(); }
+    // Brings the lock marker over a locked area up to date with the player's money and level.
+    virtual void UpdateParkingLock() {}
+    // Glides the map camera onto the area and closes in to the focus zoom, over FocusSeconds.
+    void GlideCameraHere(VukFramework::GameCameraPinch& pinch);
+    // For an area with one building for every star: the locked model while locked (false), else that building with
+    // its stand points collected (true).
+    bool ShowLockOrOneBuilding();
     void OnDestroy() override { ProcessDestroy(); }
 
     // Rebuilds RolePoints and ToolPoints from the direct children of the unlocked model.

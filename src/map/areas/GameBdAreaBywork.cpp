@@ -36,13 +36,7 @@ using VukFramework::VukKeys;
 
 namespace {
 
-constexpr int TipHeight = 550;
-constexpr float FocusSeconds = 0.3f;
-// Taps on areas wait until the tutorial has handed the map over.
-constexpr int TapsFromStep = 80010;
 constexpr const char* AwardBubble = "_Popup/GameByworkAwardPopup";
-constexpr const char* UnlockFx = "_Prefab/AreaUnlock";
-constexpr const char* UnlockSound = "_Sounds/levelup";
 
 // The offer and its tip for a currency the player is short of.
 void OfferShortage(const std::string& currency)
@@ -183,7 +177,7 @@ bool GameBdAreaBywork::LevelUp()
     const int level = data->Lv() + 1;
     data->SetLv(level);
     if (level == 1) {
-        if (Object* fx = Resources::Instantiate(UnlockFx, &object())) {
+        if (Object* fx = Resources::Instantiate(UnlockEffectPath, &object())) {
             fx->transform().SetPosition(GetPos());
             if (auto* ps = fx->GetInChildren<ParticleSystem>(true))
                 ps->Play();
@@ -363,12 +357,7 @@ void GameBdAreaBywork::ProcessSelect()
     ChangeCamera(false);
     if (pinch && LevelNeeded() <= GameData::Level.Get()) {
         // The camera closes in on the shop as on any building, so that the popup opens over it.
-        tween::Move(pinch->transform(), GetPos() + FocusOffset, FocusSeconds);
-        Ref<VukFramework::GameCameraPinch> zoom = pinch;
-        tween::Value(*pinch, pinch->Zoom(), CamFocusSize, FocusSeconds, [zoom](float z) {
-            if (zoom)
-                zoom->ForceSetZoom(z);
-        });
+        GlideCameraHere(*pinch);
         Ref<GameBdAreaBywork> self = this;
         tween::Delay(*this, FocusSeconds, [self] {
             if (self)

@@ -298,22 +298,8 @@ void GameBdAreaOther::UpdateLockState(int effect)
     GameBdAreaBywork::UpdateLockState(effect);
     if (!SelfArea)
         return;
-    if (SelfArea->IsLock()) {
-        if (!LockModel)
-            if (Object* model =
-                    Resources::Instantiate("_Map/" + BdPrefab + "_Lock", LockRoot ? LockRoot.Get() : &object())) {
-                LockModel = model;
-                SelfParkingLock = model->GetInChildren<GameParkingLock>(true);
-            }
-        UpdateParkingLock();
-        return;
-    }
-    if (!BdModel)
-        if (Object* model =
-                Resources::Instantiate("_Map/" + BdPrefab + "_001", UnlockRoot ? UnlockRoot.Get() : &object()))
-            BdModel = model;
-    CollectModelPoints();
-    ShowGrowth();
+    if (ShowLockOrOneBuilding())
+        ShowGrowth();
 }
 
 void GameBdAreaOther::ShowGrowth()

@@ -78,7 +78,7 @@ public:
     void OnForkliftGetCar();
     void OnForkliftMoveEnd();
     void LevelUpAc(std::string areaId, bool unlocked);
-    void UpdateParkingLock();
+    void UpdateParkingLock() override;
     // Takes the car object along the three stops of recyclingPath, a leg and a pause each, then pauses, destroys it
     // and pauses once more. The sequence belongs to the plant and ends with it; a car destroyed on the way ends it.
     engine::SequenceHandle CarRecycling(engine::Object* car);

@@ -17,7 +17,7 @@ public:
     // An upgrade item's level changed.
     virtual void OnAreaInfoUpgrade(std::string uniqueId);
     // The lock marker follows the player's currencies and level.
-    virtual void UpdateParkingLock();
+    void UpdateParkingLock() override;
 
     // The resource of the unlocked model: "_Map/{BdPrefab}_001", rooms "_Map/{BdPrefab}_001_{AreaIndex+1:D2}".
     virtual std::string UnlockedModelPath() const;

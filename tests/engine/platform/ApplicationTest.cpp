@@ -10,6 +10,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "SourcePaths.h"
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -63,7 +64,7 @@ private:
 // The game's own resources, so that the renderer finds its shaders.
 std::filesystem::path SourceResources()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
+    return testing_paths::SourceResources();
 }
 
 [[noreturn]] void Report(const std::string& failure)

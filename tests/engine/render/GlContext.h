@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
+#include "SourcePaths.h"
 #include <SDL2/SDL.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,8 +26,7 @@ protected:
         ASSERT_NE(context, nullptr) << SDL_GetError();
         Screen::Set(Width, Height, 1);
         Renderer::ResetViewport();
-        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                           "resources");
+        Resources::SetRoot(testing_paths::SourceResources());
         World::Reset();
         ASSERT_TRUE(Renderer::Init());
     }

@@ -5,6 +5,7 @@
 
 #include <glm/gtx/string_cast.hpp>
 
+#include "SourcePaths.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         GlTest::SetUp();
-        Resources::SetOverlay(std::filesystem::path(__FILE__).parent_path() / "pictures");
+        Resources::SetOverlay(testing_paths::TestsDir() / "engine" / "ui" / "pictures");
         Library<Sprite>::ClearCache();
         SpriteAtlas::Shared().Clear();
         Sprite::RegisterPictures();

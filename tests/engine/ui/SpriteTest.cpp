@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 
+#include "SourcePaths.h"
 #include <filesystem>
 
 namespace engine::testing {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        Resources::SetOverlay(std::filesystem::path(__FILE__).parent_path() / "pictures");
+        Resources::SetOverlay(testing_paths::TestsDir() / "engine" / "ui" / "pictures");
         Resources::ClearMissing();
         Library<ui::Sprite>::ClearCache();
         ui::SpriteAtlas::Shared().Clear();

@@ -28,6 +28,7 @@
 #include "data/tasks/TaskConfigGld.h"
 #include "framework/keys/VukKeys.h"
 
+#include "SourcePaths.h"
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
@@ -37,7 +38,7 @@
 namespace {
 
 using VukFramework::VukKeys;
-const auto Resources = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "resources";
+const auto Resources = testing_paths::SourceResources();
 
 class ShippedSheets : public DataFixture {
 protected:

@@ -15,6 +15,7 @@
 #include "framework/localization/GameLocalization.h"
 #include "framework/save/VukPlayerPrefs.h"
 
+#include "SourcePaths.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ protected:
     {
         DataFixture::SetUp();
         root = engine::Resources::Root();
-        engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        engine::Resources::SetRoot(Fixtures());
         engine::Resources::SetOverlay(overlay.Path());
         // The game manager's highest dealer level.
         DataHooks::GameMaxLv = [] { return 2; };
@@ -109,11 +110,12 @@ protected:
         std::ofstream(folder / (std::string("Dunmere_used_car_GLD_TW - ") + name + ".csv"), std::ios::binary) << text;
         engine::Resources::SetOverlay(overlay.Path());
     }
+    // The small sheets these tests read in the place of the shipped ones.
+    static std::filesystem::path Fixtures() { return testing_paths::TestsDir() / "framework" / "data" / "fixtures"; }
     // The fixture sheet's text, to change a cell of it.
     static std::string FixtureSheet(const std::string& name)
     {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "_GLD" /
-                             (std::string("Dunmere_used_car_GLD_TW - ") + name + ".csv"),
+        std::ifstream in(Fixtures() / "_GLD" / (std::string("Dunmere_used_car_GLD_TW - ") + name + ".csv"),
                          std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
