@@ -37,6 +37,7 @@
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/save/SaveCadence.h"
 
 #include <algorithm>
 
@@ -56,8 +57,6 @@ const VukFramework::SavedKey<int> ResidueDrawingSize{"ResidueDrawingSize_{0}", 0
 const VukFramework::Saved<std::string> AccelerateDateTime{"GameAccelerateDateTime"};
 const VukFramework::Saved<std::string> RealTimeDeltaText{"GameRealTimeDelta", "0"};
 
-// Unforced car-file saves are gathered up to this many.
-constexpr int CarSaveBatch = 60;
 // The waiting props are capped here.
 constexpr size_t MostWaitingProps = 99;
 // Prop state codes of the prop features.
@@ -183,22 +182,34 @@ void GameData::SaveCarRecord(bool force)
 {
     if (!CarSaveData)
         return;
-    if (++m_SaveNum < CarSaveBatch && !force)
-        return;
-    m_SaveNum = 0;
-    RecordFile::Save(CarRecordFile, *CarSaveData);
+    m_CarDirty = true;
+    if (force)
+        SaveDirtyRecords();
 }
 
 void GameData::SaveSlotRecord()
 {
     if (SlotSaveData)
-        RecordFile::Save(SlotRecordFile, *SlotSaveData);
+        m_SlotDirty = true;
 }
 
 void GameData::SavePropRecord()
 {
-    if (PropSaveData)
+    if (!PropSaveData)
+        return;
+    m_PropDirty = true;
+    VukFramework::SaveCadence::Now();
+}
+
+void GameData::SaveDirtyRecords()
+{
+    if (m_CarDirty && CarSaveData)
+        RecordFile::Save(CarRecordFile, *CarSaveData);
+    if (m_SlotDirty && SlotSaveData)
+        RecordFile::Save(SlotRecordFile, *SlotSaveData);
+    if (m_PropDirty && PropSaveData)
         RecordFile::Save(PropRecordFile, *PropSaveData);
+    m_CarDirty = m_SlotDirty = m_PropDirty = false;
 }
 
 // Cars.
@@ -306,7 +317,10 @@ engine::DateTime GameData::GetAccelerateDateTime()
         SetAccelerateDateTime(now);
         return now;
     }
-    return engine::DateTime::Parse(AccelerateDateTime.Get()).value_or(engine::DateTime::Min());
+    const engine::DateTime end = engine::DateTime::Parse(AccelerateDateTime.Get()).value_or(engine::DateTime::Min());
+    // A clock set back must not lengthen a running speed-up: it ends no later than its own length from now.
+    const auto longest = int64_t(std::max(0.0f, GameSavedState::AccelerateSecond.Get()));
+    return std::min(end, NowTime().AddSeconds(longest));
 }
 
 void GameData::SetAccelerateDateTime(engine::DateTime time)

@@ -130,10 +130,15 @@ public:
     std::unique_ptr<::CarSaveData> CarSaveData;
     std::unique_ptr<::SlotSaveData> SlotSaveData;
     std::unique_ptr<::PropSaveData> PropSaveData;
-    // Writes on every 60th unforced request, or at once when forced.
+    // Mark a record as changed; the game manager writes what is marked on its cadence (see SaveCadence). A forced
+    // car save, for a car bought or sold for currency, writes the car file at once; a prop gained asks for the
+    // write at the end of the frame.
     void SaveCarRecord(bool force);
     void SaveSlotRecord();
     void SavePropRecord();
+    bool RecordsDirty() const { return m_CarDirty || m_SlotDirty || m_PropDirty; }
+    // Hands every marked record file to the background writer.
+    void SaveDirtyRecords();
 
     // Cars the player gets and loses.
     void GetCar(const std::shared_ptr<CarData>& car);
@@ -159,7 +164,7 @@ public:
     // The game clock: the device's local time plus TimeOffset; Today is its date.
     static engine::DateTime NowTime();
     static engine::DateTime Today() { return NowTime().Date(); }
-    // The stored end of the rewarded speed-up; stores NowTime when none is stored.
+    // The stored end of the rewarded speed-up, no later than its length from now; stores NowTime when none is stored.
     static engine::DateTime GetAccelerateDateTime();
     static void SetAccelerateDateTime(engine::DateTime time);
     // Server time minus device time in seconds, stored as text.
@@ -233,6 +238,7 @@ public:
     static void SetGetSteelSize(int steel);
     static int GetRvGetAssetsSize(const std::string& rvId);
     static void SetRvGetAssetsSize(const std::string& rvId, int count);
+    // The last claim of a rewarded offer, no later than now.
     static engine::DateTime GetRvGetAssetsTime(const std::string& rvId);
     static void SetRvGetAssetsTime(const std::string& rvId, engine::DateTime time);
     // Dialog lists of at most three ids in three slots.
@@ -326,6 +332,8 @@ private:
     std::vector<std::string> UnlockedModels(int lastLevel, int level, bool plainOnly) const;
     std::vector<std::string> AuctionAces(const std::vector<std::string>& models) const;
 
-    int m_SaveNum = 0;
+    bool m_CarDirty = false;
+    bool m_SlotDirty = false;
+    bool m_PropDirty = false;
     static inline std::unique_ptr<GameData> instance_;
 };

@@ -167,7 +167,8 @@ engine::DateTime GameData::GetRvGetAssetsTime(const std::string& rvId)
     const Saved<std::string> stamp = RvAssetsTime(rvId);
     if (stamp.Get().empty())
         stamp.Set(engine::DateTime::Min().ToString());
-    return engine::DateTime::Parse(stamp.Get()).value_or(engine::DateTime::Min());
+    // A claim cannot lie ahead: with the clock set back, its cooldown runs from now instead of lasting longer.
+    return std::min(engine::DateTime::Parse(stamp.Get()).value_or(engine::DateTime::Min()), NowTime());
 }
 
 void GameData::SetRvGetAssetsTime(const std::string& rvId, engine::DateTime time)

@@ -4,6 +4,7 @@
 #include "data/car/CarDealerLever.h"
 #include "flow/GameManager.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/save/SaveCadence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,8 +110,10 @@ void GameExpControl::AddExp(float amount)
     GameData::Level = std::clamp(int(now), 0, GameManager::GameMaxLv);
 
     UpdateCurExpLevelAc.Raise(LevelKey, old);
-    if (int(old) < int(now))
+    if (int(old) < int(now)) {
+        VukFramework::SaveCadence::Now();
         GameData::SendLevelEvent(DealerLevelEvent, "0", DealerLevelName, int(old), int(now), false);
+    }
 }
 
 void GameExpControl::QueueLevelReward(int oldLevel, int newLevel)

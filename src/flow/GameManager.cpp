@@ -125,6 +125,7 @@ void GameManager::Listen(bool on)
         VukEvents::pageAdsCloseEvent.Add(this, &GameManager::OnPageAdsClosedEvent);
         engine::Application::paused.Add(this, &GameManager::OnPause);
         engine::Application::quitting.Add(this, &GameManager::OnQuit);
+        engine::Application::focusLost.Add(this, &GameManager::OnFocusLost);
     } else {
         VukEvents::uiButtonClickEvent.RemoveAllOf(this);
         VukEvents::RvShowedEvent.RemoveAllOf(this);
@@ -132,6 +133,7 @@ void GameManager::Listen(bool on)
         VukEvents::pageAdsCloseEvent.RemoveAllOf(this);
         engine::Application::paused.RemoveAllOf(this);
         engine::Application::quitting.RemoveAllOf(this);
+        engine::Application::focusLost.RemoveAllOf(this);
     }
 }
 
@@ -158,12 +160,22 @@ void GameManager::Tick(float dt, const FrameInput& input)
     StepPlayTime(dt);
     if (GameManagerHooks::AutoPopAllowed())
         m_PopQue.OpenNext(GameManagerHooks::HasPopup, GameManagerHooks::OpenQueuedPopup);
-    if (VukPlayerPrefs::IsSave && !m_Quit)
-        VukPlayerPrefs::SaveDatas();
+    StepSaves(dt);
     if (input.debugKeyDown)
         GameManagerHooks::OpenDebugPopup(DebugSecondPage);
     StepIdleAd(dt, input.held);
     StepPendingAd(dt);
+}
+
+void GameManager::StepSaves(float dt)
+{
+    GameData& data = GameData::Instance();
+    if (m_Quit || !m_SaveCadence.Due(dt, VukPlayerPrefs::IsSave || data.RecordsDirty()))
+        return;
+    data.SaveDirtyRecords();
+    if (VukPlayerPrefs::IsSave)
+        VukPlayerPrefs::SaveDatas();
+    m_SaveCadence.Written();
 }
 
 void GameManager::StepPlayTime(float dt)
@@ -275,6 +287,15 @@ void GameManager::OnQuit()
     VukPlayerPrefs::SaveDatas(true);
     engine::Files::Flush();
     m_Quit = true;
+}
+
+void GameManager::OnFocusLost()
+{
+    if (Instance != this || m_Quit)
+        return;
+    GameData::Instance().SaveCarRecord(true);
+    VukPlayerPrefs::SaveDatas();
+    m_SaveCadence.Written();
 }
 
 void GameManager::OnPause(bool paused)

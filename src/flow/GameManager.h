@@ -9,6 +9,7 @@
 #include "flow/PopupQueue.h"
 #include "framework/ads/AdsTypes.h"
 #include "framework/popup/IBackEventLister.h"
+#include "framework/save/SaveCadence.h"
 
 #include <memory>
 #include <optional>
@@ -82,6 +83,8 @@ public:
     // The application's pause and quit: each writes the car record and the save file and waits for the disk.
     void OnPause(bool paused);
     void OnQuit();
+    // Another window came in front: what changed is written at once, without waiting for the disk.
+    void OnFocusLost();
     // The back key with nothing above the map.
     bool ProcessBackKeyEvent() override;
     // Adds or removes the handlers of the hub and of the application's pause and quit.
@@ -98,6 +101,8 @@ protected:
 private:
     void StartUp();
     engine::Sequence HandOver();
+    // Writes what changed on the save cadence (see SaveCadence).
+    void StepSaves(float dt);
     void StepPlayTime(float dt);
     void StepIdleAd(float dt, bool held);
     void StepPendingAd(float dt);
@@ -117,4 +122,5 @@ private:
     std::optional<float> m_PendingPageAd;
     // Set once the quit path has written the save: what the scenes change while they come down stays unsaved.
     bool m_Quit = false;
+    VukFramework::SaveCadence m_SaveCadence;
 };

@@ -128,11 +128,13 @@ TEST_F(ManagerFixture, QuitSendsTheEndEventAndLeavesTypeOneOnDiskAndNothingAfter
     EXPECT_EQ(VukKeys::GetOfflineTime().Seconds(), GameData::NowTime().Seconds());
 }
 
-TEST_F(ManagerFixture, TheMainLoopSavesADirtyStoreAndCountsPlayTime)
+TEST_F(ManagerFixture, TheMainLoopSavesADirtyStoreOnItsCadenceAndCountsPlayTime)
 {
     VukKeys::SetCurrency(VukKeys::AssetKey_Gem, 7);
     ASSERT_TRUE(VukPlayerPrefs::IsSave);
     manager->Tick(Step, {});
+    EXPECT_TRUE(VukPlayerPrefs::IsSave) << "an earning waits for the interval";
+    Idle(VukFramework::SaveCadence::Interval - Step);
     EXPECT_FALSE(VukPlayerPrefs::IsSave);
     engine::Files::Flush();
     VukPlayerPrefs::Unload();
@@ -150,6 +152,42 @@ TEST_F(ManagerFixture, TheMainLoopSavesADirtyStoreAndCountsPlayTime)
     GameManagerHooks::OpenDebugPopup = [&page](int p) { return (page = p), true; };
     manager->Tick(Step, {false, true});
     EXPECT_EQ(page, 1);
+}
+
+TEST_F(ManagerFixture, AStoreChangedOnEveryFrameIsWrittenOnceAnIntervalAndAtOnceOnFocusLoss)
+{
+    int writes = 0;
+    const auto count = [&writes](const std::string& file, const std::string&, const std::shared_ptr<void>&) {
+        writes += file == VukPlayerPrefs::DatasSaveFile;
+    };
+    VukFramework::VukEvents::SaveDataAc.Add(this, count);
+    constexpr int Seconds = 60, Rate = 60;
+    for (int frame = 0; frame < Seconds * Rate; ++frame) {
+        VukKeys::SetCurrency(VukKeys::AssetKey_Cash, float(frame));
+        manager->Tick(1.0f / Rate, {});
+    }
+    const int rounds = int(Seconds / VukFramework::SaveCadence::Interval);
+    EXPECT_GE(writes, rounds - 1);
+    EXPECT_LE(writes, rounds + 1);
+
+    // Another window in front: written at once.
+    VukKeys::SetCurrency(VukKeys::AssetKey_Gem, 9);
+    engine::Application::focusLost.Raise();
+    EXPECT_FALSE(VukPlayerPrefs::IsSave);
+    VukFramework::VukEvents::SaveDataAc.RemoveAllOf(this);
+
+    // A purchase, and a record changed with it, are written with the frame that made them.
+    GameData::Instance().InitSlotRecord();
+    manager->Tick(Step, {});
+    VukKeys::AddAsset(VukKeys::AssetKey_Gem, -2, "test");
+    GameData::Instance().SaveSlotRecord();
+    ASSERT_TRUE(GameData::Instance().RecordsDirty());
+    manager->Tick(Step, {});
+    EXPECT_FALSE(VukPlayerPrefs::IsSave);
+    EXPECT_FALSE(GameData::Instance().RecordsDirty());
+    engine::Files::Flush();
+    VukPlayerPrefs::Unload();
+    EXPECT_FLOAT_EQ(VukKeys::GetCurrency(VukKeys::AssetKey_Gem), 7); // 9 less 2
 }
 
 TEST_F(ManagerFixture, QueuedPopupsOpenOnlyOnTheMapOnePerFrame)

@@ -262,9 +262,9 @@ int main(int argc, char** argv)
         HireStaff();
     if (kind == "shops")
         OpenShops();
-    game.SaveCarRecord(true);
     game.SaveSlotRecord();
     game.SavePropRecord();
+    game.SaveCarRecord(true);
     VukFramework::VukPlayerPrefs::Save();
     engine::Files::Flush();
     std::printf("%s written to %s\n", kind.c_str(), out.c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing the members of a record in the record files. A member that is missing, null or of the wrong
-// kind leaves the field at its initial value, so an old or damaged record still loads; a float is written in its
-// shortest form that reads back the same, and never as NaN or infinity.
+// kind, or a number the field cannot hold, leaves the field at its initial value, so an old or damaged record still
+// loads; a float is written in its shortest form that reads back the same, and never as NaN or infinity.
 
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
@@ -21,7 +21,10 @@ inline void Read(const Json& json, const char* name, int& field)
     auto it = json.find(name);
     if (it == json.end())
         return;
-    if (it->is_number_integer()) {
+    if (it->is_number_unsigned()) {
+        if (it->get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max()))
+            field = int(it->get<uint64_t>());
+    } else if (it->is_number_integer()) {
         const auto v = it->get<int64_t>();
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
             field = int(v);
@@ -34,7 +37,7 @@ inline void Read(const Json& json, const char* name, int& field)
 inline void Read(const Json& json, const char* name, float& field)
 {
     auto it = json.find(name);
-    if (it != json.end() && it->is_number() && std::isfinite(it->get<double>()))
+    if (it != json.end() && it->is_number() && std::abs(it->get<double>()) <= std::numeric_limits<float>::max())
         field = float(it->get<double>());
 }
 

@@ -177,6 +177,7 @@ void OnWindowEvent(const SDL_WindowEvent& e)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED: Application::SetBackground(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Application::focusLost.Raise(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: Window::Layout(); break;
     default: break;

@@ -53,6 +53,8 @@ public:
     static void SetBackground(bool background);
     static bool InBackground();
     static inline Event<bool> paused;
+    // The window lost the keyboard focus (another window came in front); the game goes on.
+    static inline Event<> focusLost;
 
     static std::string Version();
     // The system language as a tag ("en", "zh-Hans", "zh-Hant", "ja"), or the one the options set.

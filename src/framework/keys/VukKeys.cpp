@@ -5,6 +5,7 @@
 #include "framework/VukEvents.h"
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/keys/NumberText.h"
+#include "framework/save/SaveCadence.h"
 #include "framework/save/Saved.h"
 
 #include <algorithm>
@@ -82,7 +83,8 @@ float VukKeys::GetCurrency(const std::string& name, int)
 {
     auto asset = GameData::AssetDic.find(name);
     const float fallback = asset != GameData::AssetDic.end() ? asset->second->DefaultValue : 0.0f;
-    return VukPlayerPrefs::GetFloat(CurrencyAmount(name).Key(), fallback);
+    // A damaged save may hold a negative amount; no amount is ever below zero.
+    return std::max(0.0f, VukPlayerPrefs::GetFloat(CurrencyAmount(name).Key(), fallback));
 }
 
 void VukKeys::SetCurrency(const std::string& name, float amount, int)
@@ -96,6 +98,9 @@ void VukKeys::AddAsset(const std::string& asset, float change, const std::string
     SetCurrency(asset, amount);
     if (change > 0)
         GameData::SetAssetMaxValue(asset, GameData::GetAssetMaxValue(asset) + change);
+    // A purchase reaches the disk with the frame that made it.
+    if (change < 0)
+        SaveCadence::Now();
     VukEvents::AssetChangeAc.Raise(asset, change);
     if (ReportsMoneyFlow(asset))
         SendMoneyFlow(asset, change, amount, reason);

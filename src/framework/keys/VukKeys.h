@@ -37,7 +37,8 @@ public:
         AssetKey_Stamina, AssetKey_Steel,   AssetKey_RecruitCard, AssetKey_IdentifyCard, AssetKey_BuyCarCard,
         AssetKey_Exp,     AssetKey_BoxTool, AssetKey_RvTicket};
 
-    // Currencies. The postfix arguments are ignored: every amount is kept under postfix 1.
+    // Currencies. The postfix arguments are ignored: every amount is kept under postfix 1. An amount reads as 0 or
+    // more, whatever the save holds.
     static float GetCurrency(const std::string& name, int postfix = 1);
     // Stored clamped to 0..the largest float; raises nothing.
     static void SetCurrency(const std::string& name, float amount, int postfix = 1);

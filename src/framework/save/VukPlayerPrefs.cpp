@@ -74,8 +74,11 @@ std::optional<VukPlayerPrefs::Document> VukPlayerPrefs::Parse(std::string_view t
     };
     if (const Json* ints = members("AllIntDatas"))
         for (auto& [k, v] : ints->items()) {
-            if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                v.get<int64_t>() <= std::numeric_limits<int>::max())
+            if (v.is_number_unsigned() && v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max()))
+                doc.ints[k] = int(v.get<uint64_t>());
+            else if (v.is_number_integer() && !v.is_number_unsigned() &&
+                     v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                     v.get<int64_t>() <= std::numeric_limits<int>::max())
                 doc.ints[k] = int(v.get<int64_t>());
             else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
                      v.get<double>() == std::trunc(v.get<double>()) &&
@@ -86,7 +89,8 @@ std::optional<VukPlayerPrefs::Document> VukPlayerPrefs::Parse(std::string_view t
         }
     if (const Json* floats = members("AllFloatDatas"))
         for (auto& [k, v] : floats->items()) {
-            if (v.is_number() && std::isfinite(v.get<double>()))
+            // Reals are read back as floats: one beyond their range would turn into infinity.
+            if (v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max())
                 doc.floats[k] = v.get<double>();
             else
                 engine::log::Warn("save: dropped real {} of bad value {}", k, v.dump());

@@ -1,9 +1,9 @@
 #pragma once
 // The store of every small value that survives a restart: currencies, levels, steps, timers, settings and counters,
 // as int, real and text values by text key, kept in one JSON document, "PlayerDatas.data" in the data folder.
-// A write only changes memory and marks the store dirty; the game manager writes the file at most once a frame
-// while it is dirty, and at pause, resume and quit. A key found only in the platform's preferences store is copied
-// in the first time it is read.
+// A write only changes memory and marks the store dirty; the game manager writes the file on its cadence while it is
+// dirty (see SaveCadence), and at pause, resume and quit. A key found only in the platform's preferences store is
+// copied in the first time it is read.
 //
 // The file is only ever replaced whole (see engine::Files), so a kill at any moment leaves the old save or the new.
 // An unreadable save is kept aside, byte for byte, before a fresh one is written.

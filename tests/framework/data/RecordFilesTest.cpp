@@ -2,6 +2,7 @@
 #include "data/car/CarData.h"
 #include "data/props/PropSaveData.h"
 #include "data/records/CarSaveData.h"
+#include "data/records/JsonFields.h"
 #include "data/records/SlotSaveData.h"
 #include "engine/core/Log.h"
 #include "framework/VukEvents.h"
@@ -161,24 +162,59 @@ TEST_F(RecordFiles, CarsRoundTripInOrderWithEveryMember)
     EXPECT_EQ(GameData::Instance().CarSaveData->AuctionCarsPool, (std::vector<std::string>{"10100", "10200"}));
 }
 
-TEST_F(RecordFiles, UnforcedCarSavesAreGatheredToEverySixtieth)
+TEST_F(RecordFiles, SavesMarkTheFilesAndAreWrittenTogetherOnceEach)
 {
     LoadRecords();
     GameData& data = GameData::Instance();
-    engine::Files::Flush();
     auto writes = [] {
         engine::Files::Flush();
         return engine::Files::WriteCount();
     };
     const uint64_t before = writes();
-    for (int i = 0; i < 59; ++i)
+    for (int i = 0; i < 100; ++i) {
         data.SaveCarRecord(false);
+        data.SaveSlotRecord();
+    }
     EXPECT_EQ(writes(), before);
-    data.SaveCarRecord(false);
-    EXPECT_EQ(writes(), before + 1);
-    data.SaveCarRecord(false);
-    data.SaveCarRecord(true);
+    EXPECT_TRUE(data.RecordsDirty());
+    data.SaveDirtyRecords();
     EXPECT_EQ(writes(), before + 2);
+    EXPECT_FALSE(data.RecordsDirty());
+    data.SaveDirtyRecords();
+    EXPECT_EQ(writes(), before + 2) << "nothing marked, nothing written";
+    // A forced car save writes at once, with whatever else was marked.
+    data.SavePropRecord();
+    data.SaveCarRecord(true);
+    EXPECT_EQ(writes(), before + 4);
+}
+
+TEST(RecordFields, NumbersAFieldCannotHoldLeaveItAsItWas)
+{
+    struct Case {
+        const char* json;
+        int asInt;
+        float asFloat;
+    };
+    // The fields start at 3 and 0.5.
+    const Case cases[] = {
+        {R"({"V":18446744073709551615})", 3, 1.8446744e19f}, // an int would wrap to -1
+        {R"({"V":-2147483649})", 3, -2147483649.0f},
+        {R"({"V":1e300})", 3, 0.5f}, // a float would be infinity
+        {R"({"V":-1e300})", 3, 0.5f},
+        {R"({"V":2147483647})", 2147483647, 2147483647.0f},
+        {R"({"V":-4.0})", -4, -4.0f},
+        {R"({"V":"7"})", 3, 0.5f},
+        {R"({"V":null})", 3, 0.5f},
+    };
+    for (const Case& c : cases) {
+        const Json json = Json::parse(c.json);
+        int i = 3;
+        float f = 0.5f;
+        JsonFields::Read(json, "V", i);
+        JsonFields::Read(json, "V", f);
+        EXPECT_EQ(i, c.asInt) << c.json;
+        EXPECT_FLOAT_EQ(f, c.asFloat) << c.json;
+    }
 }
 
 TEST_F(RecordFiles, ABadFileIsKeptAsideAndTheOthersAreUntouched)

@@ -85,6 +85,20 @@ TEST_F(SavedState, DailyCountersResetOnTheirFirstReadOfAnotherDay)
     EXPECT_EQ(GameData::Today(), engine::Clock::Now().AddDays(1).Date());
 }
 
+TEST_F(SavedState, AClockSetBackLengthensNeitherASpeedUpNorACooldown)
+{
+    GameData::AccelerateSecond.Set(300);
+    GameData::SetAccelerateDateTime(GameData::NowTime().AddSeconds(300));
+    GameData::SetRvGetAssetsTime("RV1001", GameData::NowTime());
+    engine::Clock::Skip(engine::TimeSpan::FromDays(-1));
+    EXPECT_EQ(GameData::GetAccelerateDateTime(), GameData::NowTime().AddSeconds(300));
+    EXPECT_EQ(GameData::GetRvGetAssetsTime("RV1001"), GameData::NowTime());
+    // Forward a year, both lie in the past as stored.
+    engine::Clock::Skip(engine::TimeSpan::FromDays(366));
+    EXPECT_LT(GameData::GetAccelerateDateTime(), GameData::NowTime());
+    EXPECT_LT(GameData::GetRvGetAssetsTime("RV1001"), GameData::NowTime());
+}
+
 TEST_F(SavedState, DialogListsKeepThreeSlots)
 {
     VukPlayerPrefs::SetString("RandomDialog_0", "a");

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace VukFramework {
 namespace {
@@ -52,8 +53,9 @@ TEST_F(SaveStore, ValuesSurviveARoundTripUnderAGermanLocale)
 {
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    if (CLocale())
+    if (CLocale()) {
         EXPECT_STREQ(probe, "1,5"); // the C library really writes German numbers now
+    }
     VukPlayerPrefs::SetInt("Level", 14);
     VukPlayerPrefs::SetFloat("Cash", 1234.5f);
     VukPlayerPrefs::SetFloat("Big", 16777217.0f);
@@ -106,6 +108,38 @@ TEST_F(SaveStore, WrongTypesAreDroppedOneByOneAndWholeRealsAreAccepted)
     EXPECT_EQ(VukPlayerPrefs::GetInt("D"), 2);
     EXPECT_EQ(VukPlayerPrefs::GetFloat("E"), 5.0f);
     EXPECT_FALSE(VukPlayerPrefs::HasKey("F"));
+}
+
+TEST_F(SaveStore, NumbersBeyondWhatAValueHoldsAreDroppedNotWrapped)
+{
+    struct Case {
+        const char* member;
+        const char* number;
+        std::optional<double> read; // nullopt: dropped
+    };
+    const Case cases[] = {
+        {"AllIntDatas", "18446744073709551615", std::nullopt}, // would wrap to -1
+        {"AllIntDatas", "2147483648", std::nullopt},
+        {"AllIntDatas", "-2147483649", std::nullopt},
+        {"AllIntDatas", "2147483647", 2147483647},
+        {"AllIntDatas", "-7", -7},
+        {"AllFloatDatas", "1e300", std::nullopt}, // would read as infinity
+        {"AllFloatDatas", "-3.5e38", std::nullopt},
+        {"AllFloatDatas", "3e38", 3e38},
+        {"AllFloatDatas", "18446744073709551615", 1.8446744e19},
+    };
+    for (const Case& c : cases) {
+        VukPlayerPrefs::Unload();
+        engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile,
+                               std::string(R"({")") + c.member + R"(":{"K":)" + c.number + "}}");
+        const bool isInt = std::string(c.member) == "AllIntDatas";
+        EXPECT_EQ(VukPlayerPrefs::HasKey("K"), c.read.has_value()) << c.member << " " << c.number;
+        if (c.read && isInt) {
+            EXPECT_EQ(VukPlayerPrefs::GetInt("K"), int(*c.read)) << c.number;
+        } else if (c.read) {
+            EXPECT_FLOAT_EQ(VukPlayerPrefs::GetFloat("K"), float(*c.read)) << c.number;
+        }
+    }
 }
 
 TEST_F(SaveStore, KeysOnlyInThePreferencesStoreMoveIntoTheFile)
