@@ -112,6 +112,29 @@ TEST_F(Triggers, TeleportDoesNotSweep)
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Triggers, StandingStillKeepsTheContactWhileAChangeOfShapeOrFlagIsSeen)
+{
+    Object& door = Door();
+    Object& car = Car({0, 0, 0});
+    auto& box = *car.Get<BoxCollider>();
+    Frames(5);
+    EXPECT_EQ(heard, (Log{"Door+Car", "Car+Door"})) << "told once, however long both stand";
+    heard.clear();
+
+    // Neither object moves; the car's box does, out of the door and back.
+    box.SetCenter({5, 0, 0});
+    Frames(2);
+    box.SetCenter({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(heard, (Log{"Door-Car", "Car-Door", "Door+Car", "Car+Door"}));
+    heard.clear();
+
+    // Two solids never trigger each other, even where they stand still.
+    door.Get<BoxCollider>()->isTrigger = false;
+    Frames(2);
+    EXPECT_EQ(heard, (Log{"Door-Car", "Car-Door"}));
+}
+
 TEST_F(Triggers, DisablingOrDestroyingEndsTheContactOnce)
 {
     Door();
