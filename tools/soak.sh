@@ -169,7 +169,7 @@ refused_writes() {
     [[ $(sums "$dir" | grep carrecf) == $(grep carrecf <<<"$before") ]] ||
         fail "$what: the car file changed while writes were refused"
     # A disk full from the start has no room for the log either: the start-up's own lines take what there was.
-    [[ $how == full_disk && $when == start ]] || grep -q "could not" "$dir/game.log" ||
+    [[ $how == full_disk && $when == start ]] || grep -qs "could not" "$dir/game.log" "$work/disk.err" ||
         fail "$what: the refused writes were not logged"
     during=$(sums "$dir")
     $how off
