@@ -30,7 +30,7 @@ saves=(midgame full shops staff opening)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
-trap 'umount "$work/disk" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'umount "$work/disk" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "soak: $*" >&2
@@ -145,9 +145,9 @@ refused_writes() {
             sleep 0.2
         done
     }
-    rm -f "$in" "$out" && mkfifo "$in"
+    rm -f "$in" "$out" && mkfifo "$in" && chmod a+r "$in"
     [[ $when == start ]] && $how on
-    "$play" --data "$dir" --rate 20 <"$in" >"$out" 2>"$work/disk.err" &
+    ${as_user:-} "$play" --data "$dir" --rate 20 <"$in" >"$out" 2>"$work/disk.err" &
     pid=$!
     exec 9>"$in"
     echo "start" >&9
@@ -169,7 +169,7 @@ refused_writes() {
     [[ $(sums "$dir" | grep carrecf) == $(grep carrecf <<<"$before") ]] ||
         fail "$what: the car file changed while writes were refused"
     # A disk full from the start has no room for the log either: the start-up's own lines take what there was.
-    [[ $how == full_disk && $when == start ]] || grep -q "could not" "$dir/game.log" ||
+    [[ $how == full_disk && $when == start ]] || grep -qs "could not" "$dir/game.log" "$work/disk.err" ||
         fail "$what: the refused writes were not logged"
     during=$(sums "$dir")
     $how off
@@ -199,7 +199,7 @@ full_disk() {
     esac
 }
 
-# A folder whose permissions refuse new files (only for a user other than root).
+# A folder whose permissions refuse new files to its owner, the game.
 read_only() {
     case $1 in
     on) chmod a-w "$disk_dir" ;;
@@ -207,28 +207,31 @@ read_only() {
     esac
 }
 
+# The game refuses writes in a data folder of its own: a small tmpfs filled up where one can be mounted (as root, or
+# in a user namespace of its own), else a folder without write permission, the game run as "nobody" when this
+# script runs as root (SOAK_DISK=permissions takes that way at once).
 disk() {
     disk_dir=$work/disk
     mkdir -p "$disk_dir"
-    if mount -t tmpfs -o size=8m tmpfs "$disk_dir" 2>/dev/null; then
+    if [[ ${SOAK_DISK:-} != permissions ]] && mount -t tmpfs -o size=8m tmpfs "$disk_dir" 2>/dev/null; then
         echo "disk: a full 8 MB tmpfs"
         for when in start play; do
             rm -rf "${disk_dir:?}"/* && cp -r tests/saves/full/. "$disk_dir/"
             refused_writes "$disk_dir" full_disk "$when"
         done
         umount "$disk_dir"
-    elif [[ -z ${SOAK_IN_NAMESPACE:-} ]] && unshare -rm true 2>/dev/null; then
-        # A user namespace of its own may mount a tmpfs without privileges.
+    elif [[ ${SOAK_DISK:-} != permissions && -z ${SOAK_IN_NAMESPACE:-} ]] && unshare -rm true 2>/dev/null; then
         echo "disk: in a user namespace of its own"
         SOAK_IN_NAMESPACE=1 unshare -rm "$0" disk $( ((short)) && echo --short)
-    elif ((EUID != 0)); then
+    else
         echo "disk: no tmpfs could be mounted here; a folder without write permission"
+        ((EUID == 0)) && as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+        chmod a+rx "$work"
         for when in start play; do
             fresh "$disk_dir" full
+            ((EUID == 0)) && chown -R nobody:nogroup "$disk_dir"
             refused_writes "$disk_dir" read_only "$when"
         done
-    else
-        fail "disk: no tmpfs could be mounted, and as root a folder's permissions refuse nothing"
     fi
 }
 
@@ -244,11 +247,12 @@ sane_texts() {
 # Plays sample save $1 at the usual clock, leaves it, and comes back with the clock moved by $2 ("back a day",
 # "forward a year"), given as the clock $3.
 clock_case() {
-    local save=$1 label=$2 clock=$3 dir=$work/clock-$1-${2// /-}
+    local save=$1 label=$2 clock=$3 dir=$work/clock-$1-${2// /-} s=30
+    ((short)) && s=10
     fresh "$dir" "$save"
-    printf 'start\nmonkey 30\nwait 30\n' | play_on "$dir" --clock "06/15/2026 10:00:00" ||
+    printf 'start\nmonkey %s\nwait %s\n' $s $s | play_on "$dir" --clock "06/15/2026 10:00:00" ||
         fail "clock ($save): the first run failed"
-    printf 'start\nwait 20\ntexts\nmonkey 30\nwait 30\ntexts\n' | play_on "$dir" --clock "$clock" ||
+    printf 'start\nwait 20\ntexts\nmonkey %s\nwait %s\ntexts\n' $s $s | play_on "$dir" --clock "$clock" ||
         fail "clock ($save, $label): the game did not play"
     sane_texts "$dir.out" || fail "clock ($save, $label): a label above shows a negative or broken number"
     "$soak" sane "$dir" || fail "clock ($save, $label): a saved value above is negative or overflowed"

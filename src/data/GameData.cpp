@@ -22,6 +22,7 @@
 #include "data/props/PropSaveData.h"
 #include "data/records/CarSaveData.h"
 #include "data/records/RecordFile.h"
+#include "data/records/RecruitCar.h"
 #include "data/records/SlotSaveData.h"
 #include "data/rental/ByworkConfig.h"
 #include "data/rental/ByworkData.h"
@@ -56,6 +57,18 @@ const VukFramework::SavedKey<float> AssetMaxValue{"AssetMaxValue_{0}", 0.0f};
 const VukFramework::SavedKey<int> ResidueDrawingSize{"ResidueDrawingSize_{0}", 0};
 const VukFramework::Saved<std::string> AccelerateDateTime{"GameAccelerateDateTime"};
 const VukFramework::Saved<std::string> RealTimeDeltaText{"GameRealTimeDelta", "0"};
+
+// The recruits of a slot file, as a text to compare; and as last handed to the disk.
+std::string RecruitsMark(const SlotSaveData& slots)
+{
+    std::string mark;
+    for (const auto& recruit : slots.RecruitCars)
+        if (recruit)
+            mark +=
+                recruit->CarId + ":" + std::to_string(recruit->CurNum) + "/" + std::to_string(recruit->MaxNum) + ";";
+    return mark;
+}
+std::string savedRecruits;
 
 // The waiting props are capped here.
 constexpr size_t MostWaitingProps = 99;
@@ -189,8 +202,13 @@ void GameData::SaveCarRecord(bool force)
 
 void GameData::SaveSlotRecord()
 {
-    if (SlotSaveData)
-        m_SlotDirty = true;
+    if (!SlotSaveData)
+        return;
+    m_SlotDirty = true;
+    // A recruit delivered and forgotten by a kill would come again: a change to the recruits is written at once,
+    // the sell countdowns on the cadence.
+    if (RecruitsMark(*SlotSaveData) != savedRecruits)
+        SaveDirtyRecords();
 }
 
 void GameData::SavePropRecord()
@@ -205,8 +223,10 @@ void GameData::SaveDirtyRecords()
 {
     if (m_CarDirty && CarSaveData)
         RecordFile::Save(CarRecordFile, *CarSaveData);
-    if (m_SlotDirty && SlotSaveData)
+    if (m_SlotDirty && SlotSaveData) {
         RecordFile::Save(SlotRecordFile, *SlotSaveData);
+        savedRecruits = RecruitsMark(*SlotSaveData);
+    }
     if (m_PropDirty && PropSaveData)
         RecordFile::Save(PropRecordFile, *PropSaveData);
     m_CarDirty = m_SlotDirty = m_PropDirty = false;

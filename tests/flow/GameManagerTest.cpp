@@ -98,6 +98,17 @@ TEST_F(ManagerFixture, TimeAwayQueuesTheOfflinePopupPastItsThreshold)
     }
 }
 
+TEST_F(ManagerFixture, AnOfflineStampThatIsNoDateIsNoTimeAway)
+{
+    for (const char* stamp : {"13/45/2026 25:61:61", "yesterday", "-1/-1/-1 -1:-1:-1"}) {
+        manager->PopQue() = {};
+        OfflineTime::Set(OfflineTime::Quit);
+        VukPlayerPrefs::SetString("GameOfflineTime", stamp);
+        manager->OnPause(false);
+        EXPECT_FALSE(OfflineQueued()) << stamp;
+    }
+}
+
 TEST_F(ManagerFixture, PauseAndResumeWriteTheOfflineTimeToDisk)
 {
     manager->OnPause(true);

@@ -43,14 +43,23 @@ void Write(Level level, std::string_view message)
 void Open(const std::string& path, size_t maxBytes, bool echo)
 {
     std::vector<spdlog::sink_ptr> sinks;
-    if (!path.empty())
-        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, 1));
+    bool noFile = false;
+    if (!path.empty()) {
+        // A data folder that takes no new files is no reason to stop: the lines go to the terminal instead.
+        try {
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, 1));
+        } catch (const spdlog::spdlog_ex&) {
+            noFile = echo = true;
+        }
+    }
     if (echo)
         sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     logger = std::make_shared<spdlog::logger>("game", sinks.begin(), sinks.end());
     logger->set_level(spdlog::level::debug);
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
     logger->flush_on(spdlog::level::warn);
+    if (noFile)
+        logger->warn("the log file {} cannot be opened; logging here instead", path);
 }
 
 void Close()

@@ -126,9 +126,12 @@ void ClaimDataFolder(const AppOptions& options)
     if (!std::filesystem::is_directory(folder, ec))
         Fatal("cannot create the data folder " + folder.string());
     S().lock = std::make_unique<InstanceLock>(folder);
-    if (!S().lock->Held())
+    if (S().lock->Busy())
         Fatal("another copy of the game is already running on " + folder.string());
     log::Open(DataFolder::File("game.log").string(), Application::MaxLogBytes, options.logToTerminal);
+    // A full or read-only folder is no reason to stop: the game plays on and saves once the folder takes writes.
+    if (!S().lock->Held())
+        log::Warn("the data folder {} takes no new files now; playing on, and saving once it does", folder.string());
 }
 
 void OpenVideo(const AppOptions& options)

@@ -184,7 +184,8 @@ bool VukKeys::HasOfflineTime()
 
 engine::DateTime VukKeys::GetOfflineTime()
 {
-    return engine::DateTime::Parse(OfflineTimeText.Get()).value_or(engine::DateTime::Min());
+    // A stamp that does not read as a date is no time away, not all of time since the year one.
+    return engine::DateTime::Parse(OfflineTimeText.Get()).value_or(GameData::NowTime());
 }
 
 void VukKeys::SetOfflineTime(engine::DateTime time)

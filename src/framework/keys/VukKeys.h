@@ -65,6 +65,7 @@ public:
 
     // Offline time and first start.
     static bool HasOfflineTime();
+    // The moment the player left; now, when the stamp does not read as a date.
     static engine::DateTime GetOfflineTime();
     static void SetOfflineTime(engine::DateTime time);
     // How the player left: 1 quit, 2 pause, 3 map scene closed.

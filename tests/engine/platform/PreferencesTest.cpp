@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/InstanceLock.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -61,4 +62,12 @@ TEST(InstanceLock, OneHolderPerFolder)
         EXPECT_TRUE(InstanceLock(other.Path()).Held());
     }
     EXPECT_TRUE(InstanceLock(dir.Path()).Held()); // released with its holder
+
+    // Where no lock file can be made (here a "folder" that is a file), nobody holds it and the game plays on.
+    std::ofstream(dir.Path() / "file") << "x";
+    const InstanceLock none(dir.Path() / "file");
+    EXPECT_FALSE(none.Held());
+    EXPECT_FALSE(none.Busy());
+    InstanceLock first(dir.Path());
+    EXPECT_TRUE(InstanceLock(dir.Path()).Busy());
 }

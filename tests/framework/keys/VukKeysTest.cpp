@@ -130,7 +130,7 @@ TEST_F(Keys, StampsAndTimesReadBackAsStored)
     engine::Clock::Skip(engine::TimeSpan(90));
     EXPECT_EQ(VukKeys::GetPowerDateTime("Power"), first);
 
-    EXPECT_EQ(VukKeys::GetOfflineTime(), engine::DateTime::Min());
+    EXPECT_EQ(VukKeys::GetOfflineTime(), GameData::NowTime()); // none stored: no time away
     EXPECT_EQ(VukKeys::OfflineMaxTime(), 120);
     const engine::DateTime start = VukKeys::GetFirstGameTime();
     engine::Clock::Skip(engine::TimeSpan(3600));
