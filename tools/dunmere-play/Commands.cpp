@@ -11,12 +11,15 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "framework/popup/VukDialogManager.h"
+#include "framework/popup/VukPopupBase.h"
 #include "map/GameMapSceneManager.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +38,11 @@ constexpr const char* ConsentButton = "AgreeBtn";
 constexpr int MaxLookDrags = 20;
 constexpr float LookStep = 0.35f; // of the screen's smaller side, per drag
 constexpr double MonkeyActionSeconds = 0.3;
-constexpr double MonkeyTapShare = 0.7; // of actions that tap something tappable
+constexpr double MonkeyTapShare = 0.7;           // of actions that tap something tappable
+constexpr double DefaultClosePopupsSeconds = 10; // for each way out to take a tap, and for each tap to be answered
+constexpr size_t MaxClosePopupsRounds = 40;
+// The buttons that lead out of a popup, by the words their names hold, the plainest first.
+constexpr std::array<std::string_view, 5> WaysOut = {"Close", "Cancel", "Ok", "Collect", "Get"};
 
 std::optional<double> Number(const std::string& text)
 {
@@ -154,6 +161,7 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"look", {1, 1, "t", "look TARGET", [this](const Args& a) { return Look(a); }}},
         {"away", {1, 1, "n", "away SECONDS", [this](const Args& a) { return Away(a); }}},
         {"monkey", {1, 1, "n", "monkey SECONDS", [this](const Args& a) { return Monkey(a); }}},
+        {"close-popups", {0, 1, "n", "close-popups [SECONDS]", [this](const Args& a) { return ClosePopups(a); }}},
         {"shot", {1, 1, "t", "shot FILE.png", [this](const Args& a) { return Shot(a); }}},
         {"texts", {0, 0, "", "texts", [this](const Args&) { return Texts(); }}},
         {"buttons", {0, 0, "", "buttons", [this](const Args&) { return Buttons(); }}},
@@ -344,6 +352,52 @@ Answer Commands::Monkey(const Args& a)
         player_.Wait(MonkeyActionSeconds);
     }
     return {};
+}
+
+Answer Commands::ClosePopups(const Args& a)
+{
+    const double seconds = a.empty() ? DefaultClosePopupsSeconds : *Number(a[0]);
+    const auto openPopups = [] {
+        std::vector<std::string> names;
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance; dialogs && dialogs->hasPopup())
+            for (const auto& popup : dialogs->existPopupList)
+                names.push_back(popup->object().Name());
+        return names;
+    };
+    // The first button shown that would take a tap, by the order of the words; with no popup open, only a close
+    // button counts (an advert's, say), as the heads-up display has buttons of its own.
+    const auto findWayOut = [this](bool anyWord) -> std::optional<engine::ProbeTarget> {
+        const std::vector<engine::ProbeTarget> targets = player_.Targets();
+        for (std::string_view word : WaysOut) {
+            for (const auto& t : targets)
+                if (t.onScreen && t.name.find(word) != std::string::npos &&
+                    (!engine::Probe::hitAt || engine::Probe::hitAt(t.center) == t.path))
+                    return t;
+            if (!anyWord)
+                break;
+        }
+        return std::nullopt;
+    };
+    // Each round taps one way out; a stack closes from the top, and a closing popup's dimmer holds the taps until it
+    // has gone, so each round waits for the next way out to take a tap.
+    for (size_t round = 0;; ++round) {
+        const std::vector<std::string> open = openPopups();
+        std::optional<engine::ProbeTarget> wayOut = findWayOut(!open.empty());
+        if (open.empty() && !wayOut)
+            return {};
+        if (round > MaxClosePopupsRounds)
+            return Answer::Fail("the popups stay open: " + Join(open));
+        if (!wayOut && !player_.WaitFor([&] { return (wayOut = findWayOut(true)).has_value(); }, seconds))
+            return Answer::Fail(fmt::format("no way out of {} takes a tap after {} s", Join(open), seconds));
+        player_.Tap(wayOut->center);
+        // The tap may close the popup or open another over it (a question before it goes); either is an answer.
+        const auto answered = [&] {
+            const auto still = player_.FindTarget(TargetName::Parse(wayOut->path));
+            return openPopups() != open || !still || !still->onScreen;
+        };
+        if (!player_.WaitFor(answered, seconds))
+            return Answer::Fail(fmt::format("{} stays after a tap on {}", Join(open), wayOut->path));
+    }
 }
 
 Answer Commands::Shot(const Args& a)

@@ -48,6 +48,9 @@ private:
     Answer Look(const Args& a);
     Answer Away(const Args& a);
     Answer Monkey(const Args& a);
+    // Taps the way out of the top popup (a close, cancel, ok, collect or get button that would take the tap) until
+    // none is open; fails naming the popups that stay.
+    Answer ClosePopups(const Args& a);
     Answer Shot(const Args& a);
     Answer Texts();
     Answer Buttons();
