@@ -378,13 +378,25 @@ Answer Commands::ClosePopups(const Args& a)
         }
         return std::nullopt;
     };
+    // A popup leaves the open list as it starts to close, but its dimmer takes taps until the popup has gone.
+    std::vector<engine::Ref<VukFramework::VukPopupBase>> closing;
+    const auto allGone = [&] {
+        return std::ranges::none_of(closing, [](const auto& popup) { return popup.Get() != nullptr; });
+    };
     // Each round taps one way out; a stack closes from the top, and a closing popup's dimmer holds the taps until it
     // has gone, so each round waits for the next way out to take a tap.
     for (size_t round = 0;; ++round) {
         const std::vector<std::string> open = openPopups();
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance)
+            for (const auto& popup : dialogs->existPopupList)
+                if (popup)
+                    closing.push_back(popup);
         std::optional<engine::ProbeTarget> wayOut = findWayOut(!open.empty());
-        if (open.empty() && !wayOut)
+        if (open.empty() && !wayOut) {
+            if (!player_.WaitFor(allGone, seconds))
+                return Answer::Fail(fmt::format("a closed popup is still there after {} s", seconds));
             return {};
+        }
         if (round > MaxClosePopupsRounds)
             return Answer::Fail("the popups stay open: " + Join(open));
         if (!wayOut && !player_.WaitFor([&] { return (wayOut = findWayOut(true)).has_value(); }, seconds))
