@@ -68,7 +68,7 @@ soak_monkey() {
     "") seeds=${SEEDS:-50} minutes=${MINUTES:-20} builds=${BUILDS:-build/sanitize} ;;
     --short)
         seeds=${SEEDS:-5} minutes=${MINUTES:-1.5}
-        builds=${BUILDS:-build/release$([[ -x build/sanitize/dunmere-play ]] && echo " build/sanitize")}
+        builds=${BUILDS:-build/release$([[ -x build/sanitize/dunmere-play ]] && echo " build/sanitize" || true)}
         ;;
     *) echo "usage: tools/soak-monkey.sh [--short]" >&2 && return 2 ;;
     esac

@@ -270,6 +270,11 @@ clock() {
 
 # --- monkey --------------------------------------------------------------------------------------------------------
 # The monkey runs have this block to themselves: a function `monkey` here joins `tools/soak.sh monkey` and `all`.
+# shellcheck source=tools/soak-monkey.sh
+source tools/soak-monkey.sh
+monkey() {
+    if ((short)); then soak_monkey --short; else soak_monkey; fi
+}
 
 # --- end of monkey -------------------------------------------------------------------------------------------------
 

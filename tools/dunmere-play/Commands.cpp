@@ -301,12 +301,18 @@ Answer Commands::Look(const Args& a)
     const glm::vec4 area = GameArea();
     const glm::vec2 center = glm::vec2(area.x + area.z * 0.5f, area.y + area.w * 0.5f);
     const float step = LookStep * std::min(area.z, area.w);
+    std::optional<glm::vec2> before;
     for (int i = 0; i < MaxLookDrags; ++i) {
         const auto target = player_.FindTarget(name);
         if (!target)
             return Answer::Fail("nothing named " + a[0]);
         if (target->onScreen)
             return {};
+        // Close in, the map stops at its edge before a building there comes into view: step back first, as a
+        // player would.
+        if (before && glm::distance(*before, target->center) < 1)
+            player_.Zoom(-1);
+        before = target->center;
         // Dragging moves the map with the pointer, so drag from the target's side towards the middle.
         glm::vec2 move = center - target->center;
         if (glm::length(move) > step)
