@@ -1,6 +1,8 @@
 #version 300 es
 // A warm sun wrapped a little round the form, a cool sky light from above and a warm bounce from below, soft
 // shadows from one map, and for glossy paint a highlight plus the reflected sky, stronger at grazing angles.
+// Built a second time with UNTEXTURED for materials whose textures are all the defaults (white, no paint, no gloss
+// map): the same picture without the texture reads.
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -61,10 +63,15 @@ vec3 Sky(vec3 dir)
 
 void main()
 {
+#ifdef UNTEXTURED
+    vec4 albedo = v_color * _Color;
+    vec4 glossMap = vec4(1.0);
+#else
     vec4 albedo = v_color * _Color * texture(_MainTex, v_uvMain);
     vec4 paint = texture(_PaintTex, v_uvPaint);
     albedo.rgb = mix(albedo.rgb, paint.rgb, paint.a);
     vec4 glossMap = texture(_MetallicGlossMap, v_uvMain);
+#endif
     float gloss = clamp(_Glossiness * glossMap.a, 0.0, 1.0);
     float metal = clamp(_Metallic * glossMap.r, 0.0, 1.0);
 

@@ -93,10 +93,9 @@ Piece FirstMet(const std::vector<Solid>& solids, const Aim& a)
 
 // The first of the candidate spots whose ray meets the wanted piece first on both cars (the map car has no hood or
 // bumper of its own: there the body stands for them); failing that, the first that does on the inspected car.
-Aim Settle(const CarModel& m, Piece wanted, const std::vector<Aim>& candidates)
+Aim Settle(const std::vector<Solid>& full, const std::vector<Solid>& map, Piece wanted,
+           const std::vector<Aim>& candidates)
 {
-    static std::map<int, std::pair<std::vector<Solid>, std::vector<Solid>>> solids;
-    auto& [full, map] = solids.try_emplace(m.id, FullSolids(m), MapSolids(m)).first->second;
     const Piece onMap = wanted == Piece::Window ? Piece::Window : Piece::Body;
     // A spot must hold a hair to either side too: a ray down a seam between two triangles may slip through.
     auto holds = [](const std::vector<Solid>& solids, const Aim& a, Piece piece) {
@@ -157,6 +156,41 @@ Aim GlassAim(const CarShape& s, float zFoot, float zTop, float x, float t, bool 
     return {{x + 0.011f, y, z}, -glm::vec3(0, n.y, n.x), 0.2f};
 }
 
+struct PlacedGlass {
+    std::vector<Aim> front, rear;
+};
+
+// The glass spots of a model, each the wanted one or the nearest to it towards the pane's middle that meets the
+// glass first. Placed once per model by ray against both cars' solids, which are let go as soon as it is done.
+const PlacedGlass& GlassSpots(const CarModel& m)
+{
+    static std::map<int, PlacedGlass> placed;
+    if (auto found = placed.find(m.id); found != placed.end())
+        return found->second;
+    const CarShape s(m);
+    const float w = s.HalfWidth();
+    const std::vector<Solid> full = FullSolids(m), map = MapSolids(m);
+    // Clear of the pillars and of the deck at the pane's foot.
+    const std::pair<float, float> spots[] = {{0, 0.5f},     {-0.22f, 0.4f}, {0.22f, 0.4f}, {-0.2f, 0.62f},
+                                             {0.2f, 0.62f}, {0, 0.36f},     {0, 0.68f}};
+    auto settled = [&](float foot, float top, bool front, float x, float t) {
+        std::vector<Aim> c;
+        for (float toward : {0.0f, 0.3f, 0.6f, 1.0f})
+            for (float narrow : {1.0f, 0.5f, 0.0f})
+                c.push_back(GlassAim(s, foot, top, x * w * narrow, glm::mix(t, 0.5f, toward), front));
+        for (float tt : {0.3f, 0.7f, 0.2f, 0.8f})
+            c.push_back(GlassAim(s, foot, top, 0, tt, front));
+        return Settle(full, map, Piece::Window, c);
+    };
+    PlacedGlass& out = placed[m.id];
+    for (auto [x, t] : spots) {
+        out.front.push_back(settled(s.CabinFront(), s.RoofFront(), true, x, t));
+        out.rear.push_back(settled(s.CabinRear(), s.RoofRear(), false, x, t));
+        out.rear.back().radius = 0.18f;
+    }
+    return out;
+}
+
 void BuildPaintSet(const CarModel& m, Object& root)
 {
     const CarShape s(m);
@@ -183,33 +217,13 @@ void BuildPaintSet(const CarModel& m, Object& root)
         AddAnchor(cover, k, {{x, s.DeckY(x, z) - 0.03f, z}, {0, -1, 0}, 0.25f}, false);
     }
 
+    const PlacedGlass& placed = GlassSpots(m);
     Object& glass = Group(root, "Glass");
-    const Span screen = s.Windscreen();
-    // Clear of the pillars and of the deck at the pane's foot.
-    const std::pair<float, float> glassSpots[] = {{0, 0.5f},     {-0.22f, 0.4f}, {0.22f, 0.4f}, {-0.2f, 0.62f},
-                                                  {0.2f, 0.62f}, {0, 0.36f},     {0, 0.68f}};
-    // Each spot, or the nearest to it towards the pane's middle that meets the glass first.
-    auto glassAims = [&](float foot, float top, bool front, float x, float t) {
-        std::vector<Aim> c;
-        for (float toward : {0.0f, 0.3f, 0.6f, 1.0f})
-            for (float narrow : {1.0f, 0.5f, 0.0f})
-                c.push_back(GlassAim(s, foot, top, x * w * narrow, glm::mix(t, 0.5f, toward), front));
-        for (float tt : {0.3f, 0.7f, 0.2f, 0.8f})
-            c.push_back(GlassAim(s, foot, top, 0, tt, front));
-        return Settle(m, Piece::Window, c);
-    };
-    int k = 0;
-    for (auto [x, t] : glassSpots)
-        AddAnchor(glass, k++, glassAims(s.CabinFront(), s.RoofFront(), true, x, t), false);
-    (void)screen;
-
+    for (size_t k = 0; k < placed.front.size(); ++k)
+        AddAnchor(glass, int(k), placed.front[k], false);
     Object& rear = Group(root, "RearGlass");
-    k = 0;
-    for (auto [x, t] : glassSpots) {
-        Aim a = glassAims(s.CabinRear(), s.RoofRear(), false, x, t);
-        a.radius = 0.18f;
-        AddAnchor(rear, k++, a, false);
-    }
+    for (size_t k = 0; k < placed.rear.size(); ++k)
+        AddAnchor(rear, int(k), placed.rear[k], false);
 
     Object& wheel = Group(root, "Wheel");
     for (int i = 0; i < 12; ++i) {
@@ -223,7 +237,7 @@ void BuildPaintSet(const CarModel& m, Object& root)
     Object& back = Group(root, "Back");
     const std::pair<float, float> backSpots[] = {{0.35f, 0.45f}, {-0.3f, 0.5f},  {0, 0.6f},    {-0.35f, 0.35f},
                                                  {0.35f, 0.7f},  {-0.2f, 0.75f}, {0.15f, 0.3f}};
-    k = 0;
+    int k = 0;
     for (auto [x, t] : backSpots) {
         const float px = x * w, y = glm::mix(s.Sill(-h) + 0.1f, s.DeckY(px, -h + 0.15f) - 0.05f, t);
         AddAnchor(back, k++, {{px, y, s.FaceZ(px, y, false) + 0.02f}, {0, 0, 1}, 0.18f}, false);

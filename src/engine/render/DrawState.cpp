@@ -14,6 +14,7 @@ namespace {
 
 // The shadow map keeps a unit of its own so that material textures never unbind it.
 constexpr int ShadowUnit = 7;
+constexpr std::string_view LitShader = "lit";
 
 // Which camera's values each program last received.
 std::unordered_map<const Shader*, unsigned>& Stamps()
@@ -57,6 +58,7 @@ void DrawState::Shutdown()
     defaults_.Clear();
     white_.reset();
     clear_.reset();
+    untextured_.reset();
     Stamps().clear();
     shader_ = nullptr;
 }
@@ -145,7 +147,7 @@ void DrawState::ApplyValues(const Shader& s, const MaterialProperties& values, i
 
 void DrawState::UseMaterial(const Material& material, const MaterialProperties* overrides, bool receiveShadows)
 {
-    const Shader& s = UseShader(*material.GetShader());
+    const Shader& s = UseShader(ShaderFor(material, overrides));
     // Units are handed out in order, so a later set naming the same texture lands on a later unit and wins.
     int unit = 0;
     ApplyValues(s, defaults_, unit);
@@ -157,6 +159,24 @@ void DrawState::UseMaterial(const Material& material, const MaterialProperties* 
     SetBlend(material.blend);
     SetCull(!material.doubleSided);
     SetDepth(material.depthTest, material.depthWrite);
+}
+
+const Shader& DrawState::ShaderFor(const Material& material, const MaterialProperties* overrides)
+{
+    const Shader& shader = *material.GetShader();
+    if (shader.Name() != LitShader)
+        return shader;
+    auto isDefault = [&](const char* property, const std::shared_ptr<Texture>& fallback) {
+        std::shared_ptr<Texture> t = overrides ? overrides->GetTexture(property) : nullptr;
+        if (!t)
+            t = material.properties.GetTexture(property);
+        return !t || t == fallback;
+    };
+    if (!isDefault("_MainTex", white_) || !isDefault("_PaintTex", clear_) || !isDefault("_MetallicGlossMap", white_))
+        return shader;
+    if (!untextured_)
+        untextured_ = Shader::Find(LitShader, {}, "UNTEXTURED");
+    return untextured_ ? *untextured_ : shader;
 }
 
 void DrawState::SetModel(const glm::mat4& model)

@@ -60,12 +60,17 @@ public:
 
 private:
     static void ApplyFrame(const Shader& shader);
+    // The material's program, or for a lit one whose textures are all the defaults, the lit program without texture
+    // reads: most of the world is painted by its vertices alone, and a software rasteriser spends much of a frame
+    // on those reads.
+    static const Shader& ShaderFor(const Material& material, const MaterialProperties* overrides);
 
     static inline FrameUniforms frame_;
     static inline unsigned frameStamp_ = 0;
     static inline const Shader* shader_ = nullptr;
     static inline int blend_ = -1, cull_ = -1, depthTest_ = -1, depthWrite_ = -1, mirrored_ = -1;
     static inline std::shared_ptr<Texture> white_, clear_;
+    static inline std::shared_ptr<Shader> untextured_; // the lit program without texture reads
     static inline MaterialProperties defaults_;
 };
 

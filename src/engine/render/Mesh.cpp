@@ -130,6 +130,16 @@ void Mesh::Upload() const
     uploadedVersion_ = version_;
 }
 
+void Mesh::UploadKeepingDepthData()
+{
+    Upload();
+    auto drop = [](auto& v) { std::remove_reference_t<decltype(v)>().swap(v); };
+    drop(normals);
+    drop(colors);
+    drop(uv0);
+    drop(uv1);
+}
+
 void Mesh::Bind() const
 {
     if (uploadedVersion_ != version_ || !gpu_)

@@ -51,6 +51,10 @@ public:
     // For meshes rewritten often (blend results, trails): keeps a buffer meant for updates.
     void MarkDynamic() { dynamic_ = true; }
     bool Dynamic() const { return dynamic_; }
+    // For meshes drawn as built and never edited again (the merged static batches), with a GPU context: uploads
+    // now, then keeps on the CPU only what depth passes read, positions and indices; normals, colours and uvs live
+    // on the GPU alone.
+    void UploadKeepingDepthData();
     void RecalculateNormals();
 
     const Bounds& GetBounds() const { return bounds_; }

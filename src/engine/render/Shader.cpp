@@ -48,21 +48,25 @@ constexpr const char* AttributeNames[] = {"a_position", "a_normal", "a_color", "
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Find(std::string_view name, std::string_view vertexName)
+std::shared_ptr<Shader> Shader::Find(std::string_view name, std::string_view vertexName, std::string_view flag)
 {
-    if (auto it = Cache().find(name); it != Cache().end())
+    const std::string key = flag.empty() ? std::string(name) : fmt::format("{}#{}", name, flag);
+    if (auto it = Cache().find(key); it != Cache().end())
         return it->second;
     const std::string vertFile = fmt::format("shaders/{}.vert", vertexName.empty() ? name : vertexName);
     const std::string fragFile = fmt::format("shaders/{}.frag", name);
-    const auto vert = Resources::ReadText(vertFile);
-    const auto frag = Resources::ReadText(fragFile);
+    auto vert = Resources::ReadText(vertFile);
+    auto frag = Resources::ReadText(fragFile);
     if (!vert || !frag) {
         log::Error("shader {}: {} not found", name, vert ? fragFile : vertFile);
         return nullptr;
     }
-    auto shader = FromSource(name, *vert, *frag);
+    if (!flag.empty())
+        for (std::string* source : {&*vert, &*frag})
+            source->insert(source->find('\n') + 1, fmt::format("#define {} 1\n", flag));
+    auto shader = FromSource(key, *vert, *frag);
     if (shader)
-        Cache().emplace(std::string(name), shader);
+        Cache().emplace(key, shader);
     return shader;
 }
 

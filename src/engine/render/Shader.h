@@ -13,8 +13,10 @@ class Shader {
 public:
     // The cached program, built on first use; null (and the compiler's message logged with the file name) when the
     // files are missing or do not compile.
-    // `vertexName` shares one vertex stage between programs ("ui_grey" draws with ui.vert).
-    static std::shared_ptr<Shader> Find(std::string_view name, std::string_view vertexName = {});
+    // `vertexName` shares one vertex stage between programs ("ui_grey" draws with ui.vert). A `flag` builds a
+    // variant of the program, with `#define` of it after the version line of both stages.
+    static std::shared_ptr<Shader> Find(std::string_view name, std::string_view vertexName = {},
+                                        std::string_view flag = {});
     // Builds from sources in memory; `name` is only used in messages.
     static std::shared_ptr<Shader> FromSource(std::string_view name, std::string_view vertex,
                                               std::string_view fragment);

@@ -65,6 +65,7 @@ void StaticBatch::Rebuild(Batch& batch, const std::vector<Part>& parts) const
         AppendTransformed(*mesh, *p.renderer->mesh, p.renderer->mesh->GetSubMesh(p.submesh),
                           p.renderer->transform().LocalToWorld());
     mesh->Changed();
+    mesh->UploadKeepingDepthData();
     batch.mesh = std::move(mesh);
     ++batch.version;
 }

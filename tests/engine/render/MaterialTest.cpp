@@ -157,3 +157,30 @@ TEST_F(Materials, IdlePaintLeavesMemoryAndComesBackWhole)
         kept += first[i] != 0 && both[i] == first[i];
     EXPECT_GT(kept, first.size() / 8) << "the first mark stays under the second";
 }
+
+// A material whose textures are all the defaults is drawn by a program without texture reads; it must give the
+// picture the full program gives with the same textures named, and a real texture must still be read.
+TEST_F(Materials, DefaultTexturesDrawAsNamedOnesAndRealOnesStillShow)
+{
+    Camera& cam = FacingCamera();
+    auto material = Material::Create();
+    material->SetColor({0.8f, 0.5f, 0.3f, 1});
+    material->SetGlossiness(0.7f);
+    material->SetFloat("_Metallic", 0.3f);
+    Quad({0, 0, 0}, material);
+    const auto centre = [&] {
+        Frame();
+        const Image frame = Renderer::ReadPixels();
+        const glm::vec3 s = cam.WorldToScreenPoint({0.2f, 0.1f, -0.05f});
+        return glm::ivec4(frame.At(int(s.x), int(s.y)));
+    };
+    const glm::ivec4 plain = centre();
+    material->SetTexture("_MainTex", Texture::Solid({255, 255, 255, 255}));
+    material->SetTexture("_MetallicGlossMap", Texture::Solid({255, 255, 255, 255}));
+    const glm::ivec4 named = centre();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(plain[c], named[c], 1) << "channel " << c;
+    material->SetTexture("_MainTex", Texture::Solid({0, 0, 255, 255}));
+    const glm::ivec4 blue = centre();
+    EXPECT_GT(blue.b, blue.r + 30) << "the picture is read";
+}

@@ -60,17 +60,14 @@ AtlasSlot SpriteAtlas::Add(int width, int height, const uint8_t* rgba)
 
 void SpriteAtlas::Blit(Page& page, glm::ivec2 at, int width, int height, const uint8_t* rgba)
 {
+    // The padding round it is clear already: the page started clear and nothing else is written there.
+    if (page.texture) {
+        page.texture->Update(at.x, at.y, width, height, rgba);
+        return;
+    }
     for (int y = 0; y < height; ++y)
         std::memcpy(&page.pixels[(size_t(at.y + y) * size_t(page.size.x) + size_t(at.x)) * 4],
                     rgba + size_t(y) * size_t(width) * 4, size_t(width) * 4);
-    const glm::ivec2 lo = at, hi = at + glm::ivec2(width, height);
-    if (page.dirtyMin == page.dirtyMax) {
-        page.dirtyMin = lo;
-        page.dirtyMax = hi;
-    } else {
-        page.dirtyMin = glm::min(page.dirtyMin, lo);
-        page.dirtyMax = glm::max(page.dirtyMax, hi);
-    }
 }
 
 const Texture* SpriteAtlas::PageTexture(int index)
@@ -78,12 +75,7 @@ const Texture* SpriteAtlas::PageTexture(int index)
     Page& page = pages_.at(size_t(index));
     if (!page.texture) {
         page.texture = Texture::Create(page.size.x, page.size.y, TextureFormat::Rgba8, page.pixels.data());
-        page.dirtyMin = page.dirtyMax = glm::ivec2(0);
-    } else if (page.dirtyMin != page.dirtyMax) {
-        // Sent as whole rows, which are contiguous in memory.
-        const int y0 = page.dirtyMin.y, rows = page.dirtyMax.y - y0;
-        page.texture->Update(0, y0, page.size.x, rows, &page.pixels[size_t(y0) * size_t(page.size.x) * 4]);
-        page.dirtyMin = page.dirtyMax = glm::ivec2(0);
+        std::vector<uint8_t>().swap(page.pixels);
     }
     return page.texture.get();
 }

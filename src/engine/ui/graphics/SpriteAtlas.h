@@ -1,6 +1,7 @@
 #pragma once
-// Pictures packed by shelves into RGBA pages, so that the interface draws many icons with one texture. Pages stay
-// in memory as pixels and reach the GPU when a page's texture is asked for, changed rectangle by rectangle.
+// Pictures packed by shelves into RGBA pages, so that the interface draws many icons with one texture. A page is
+// gathered in memory as pixels until its texture is first asked for; from then on it lives on the GPU alone and each
+// picture added to it goes straight there.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -34,8 +35,10 @@ public:
     // page of its own.
     AtlasSlot Add(int width, int height, const uint8_t* rgba);
     int PageCount() const { return int(pages_.size()); }
+    // Empty once the page is on the GPU.
     const std::vector<uint8_t>& Pixels(int page) const { return pages_.at(size_t(page)).pixels; }
-    // The page as a texture, with pending changes sent first. Needs the GL context.
+    // The page as a texture, made on first use from the pixels gathered so far. Needs the GL context, as does
+    // adding to a page once it has its texture.
     const Texture* PageTexture(int page);
     // Drops every page (tests).
     void Clear();
@@ -43,9 +46,8 @@ public:
 private:
     struct Page {
         glm::ivec2 size{0};
-        std::vector<uint8_t> pixels;
+        std::vector<uint8_t> pixels; // until the texture is made
         std::shared_ptr<Texture> texture;
-        glm::ivec2 dirtyMin{0}, dirtyMax{0}; // the rectangle not yet sent, empty when min == max
         int shelfY = 0, shelfHeight = 0, shelfX = 0;
     };
     bool Place(Page& page, glm::ivec2 size, glm::ivec2& at);
