@@ -190,11 +190,13 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
         const bool was = contacts.count(key) != 0;
         const Contact pair{Ref<Collider>(ts.collider), Ref<Collider>(os.collider)};
+        // Without a motion between the two, the sweep is the overlap tested first and need not be run again.
+        const glm::vec3 motion = ts.delta - os.delta;
         if (Overlap(ts.shape, os.shape)) {
             still.push_back(key);
             if (!was)
                 began.push_back({key, pair, true});
-        } else if (!was && SweptOverlap(ts.shape, ts.delta - os.delta, os.shape)) {
+        } else if (!was && motion != glm::vec3(0) && SweptOverlap(ts.shape, motion, os.shape)) {
             began.push_back({key, pair, true});
             began.push_back({key, pair, false});
         }

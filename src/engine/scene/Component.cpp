@@ -38,6 +38,8 @@ void Component::Destroy()
     if (destroying_)
         return;
     destroying_ = true;
+    if (owner_)
+        owner_->ComponentsChanged();
     World::QueueDestroy(*this);
 }
 

@@ -15,8 +15,12 @@ Object::~Object()
     // Children first, then components, each in reverse order of creation.
     while (!children_.empty())
         children_.pop_back();
-    while (!components_.empty())
+    // A component's destructor may still look up the others, never the ones already gone.
+    while (!components_.empty()) {
+        ComponentsChanged();
         components_.pop_back();
+    }
+    ComponentsChanged();
 }
 
 Object& Object::Create(std::string name, Object* parent)
@@ -202,6 +206,7 @@ void Object::AddComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool w
     ref.wantsUpdate_ = wantsUpdate;
     ref.wantsLateUpdate_ = wantsLateUpdate;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     World::Created(ref);
 }
 

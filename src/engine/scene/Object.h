@@ -89,6 +89,8 @@ private:
     explicit Object(std::string name);
 
     void AddComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsLateUpdate);
+    // Forgets every remembered lookup: called whenever a component comes, goes or starts to be destroyed.
+    void ComponentsChanged() const { found_.clear(); }
     void UpdateActiveInHierarchy();
     template <class F>
     void Walk(bool includeInactive, F&& f) const;
@@ -103,6 +105,12 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What Get<T> answered for each type asked since the components last changed (null when none), keyed by the
+    // address of that type's TypeKey: a search of the components and a cast at each step cost more than the scene.
+    mutable std::vector<std::pair<const void*, void*>> found_;
+
+    template <class T>
+    static constexpr char TypeKey = 0;
 };
 
 template <class T, class... A>
@@ -118,10 +126,18 @@ T& Object::Add(A&&... args)
 template <class T>
 T* Object::Get() const
 {
+    const void* key = &TypeKey<T>;
+    for (auto& [k, found] : found_)
+        if (k == key)
+            return static_cast<T*>(found);
+    T* answer = nullptr;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
-            return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying()) {
+            answer = t;
+            break;
+        }
+    found_.emplace_back(key, answer);
+    return answer;
 }
 
 template <class T>

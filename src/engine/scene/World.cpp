@@ -268,6 +268,7 @@ void World::DestroyComponentNow(Component& c)
     if (!c.Token()->alive)
         return;
     c.destroying_ = true;
+    c.owner_->ComponentsChanged();
     Deactivated(c);
     if (c.created_)
         c.OnDestroy();
@@ -278,6 +279,7 @@ void World::DestroyComponentNow(Component& c)
     if (it != list.end()) {
         S().graveyardComponents.push_back(std::move(*it));
         list.erase(it);
+        c.owner_->ComponentsChanged();
     }
 }
 
@@ -299,6 +301,7 @@ void World::DestroyObjectNow(Object& o)
             if (c.Token()->alive && c.created_ && !c.destroyedCalled_) {
                 c.destroyedCalled_ = true;
                 c.destroying_ = true;
+                x.ComponentsChanged();
                 c.OnDestroy();
             }
         }

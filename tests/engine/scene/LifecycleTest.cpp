@@ -248,5 +248,33 @@ TEST_F(Lifecycle, HierarchyLookupsFollowChildOrder)
     EXPECT_EQ(hood.Path(), "Car/Body/Hood");
 }
 
+// Lookups are remembered per object, so each change to the component list must show in the next answer at once:
+// a miss turned hit by Add, a destroyed component passed over from its Destroy call, a removed one gone.
+TEST_F(Lifecycle, ComponentLookupsFollowEveryChangeAtOnce)
+{
+    Object& car = Object::Create("Car");
+    EXPECT_EQ(car.Get<Probe>(), nullptr);
+    Quiet& quiet = car.Add<Quiet>();
+    Probe& first = car.Add<Probe>();
+    EXPECT_EQ(car.Get<Probe>(), &first);
+    EXPECT_EQ(car.Get<Component>(), &quiet);
+    Probe& second = car.Add<Probe>();
+    EXPECT_EQ(car.Get<Probe>(), &first);
+    first.Destroy();
+    EXPECT_EQ(car.Get<Probe>(), &second);
+    Frame();
+    EXPECT_EQ(car.Get<Probe>(), &second);
+    EXPECT_EQ(car.GetAll<Probe>().size(), 1u);
+    quiet.Destroy();
+    EXPECT_EQ(car.Get<Component>(), &second);
+    second.Destroy();
+    Frame();
+    EXPECT_EQ(car.Get<Probe>(), nullptr);
+    EXPECT_EQ(car.Get<Component>(), nullptr);
+    Probe& third = car.Add<Probe>();
+    EXPECT_EQ(car.Get<Probe>(), &third);
+    EXPECT_EQ(car.Get<Component>(), &third);
+}
+
 } // namespace
 } // namespace engine::testing
