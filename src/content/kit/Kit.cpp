@@ -227,6 +227,16 @@ Image& CurrencyIcon(RectTransform& parent, std::string_view currency, float size
     return Picture(parent, "Icons/" + std::string(currency), size);
 }
 
+Image& IconBefore(Text& text, std::string_view path, float size, float gap)
+{
+    Image& image = Picture(*text.object().Get<RectTransform>(), path, size);
+    image.object().SetName("Icon");
+    auto& rect = *image.object().Get<RectTransform>();
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetAnchoredPosition({-size / 2 - gap, 0});
+    return image;
+}
+
 VukCommButtonView& Button(RectTransform& parent, std::string name, std::string_view key, ButtonOptions o)
 {
     auto& button = Pill(parent, std::move(name), o);

@@ -79,6 +79,8 @@ ui::Text& Heading(ui::RectTransform& parent, std::string_view key);
 
 ui::Image& Picture(ui::RectTransform& parent, std::string_view path, float size);
 ui::Image& CurrencyIcon(ui::RectTransform& parent, std::string_view currency, float size = 72);
+// A picture named "Icon" just left of a text's box, centred on it, `gap` apart: a currency before an amount.
+ui::Image& IconBefore(ui::Text& text, std::string_view path, float size, float gap);
 
 // A pill with a lighter top, a darker lip and a bold white label. When `popup` is given the click reports the
 // button's name to the popup's ClickChildBtn.

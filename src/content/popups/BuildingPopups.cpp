@@ -51,13 +51,7 @@ ui::Text& CostLine(RectTransform& parent, const char* currency, glm::vec2 at)
     auto& box = Placed(parent, std::string(currency) + "Cost", at, {230, 52});
     auto& text = PlacedLabel(box, "", {30, 0}, {170, 48}, {.size = 34, .black = true});
     text.SetAlignment(engine::TextAlign::Left);
-    auto& icon = kit::Box(*text.object().Get<RectTransform>(), "Icon", {46, 46});
-    icon.SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.SetAnchoredPosition({-28, 0});
-    auto& image = icon.object().Add<ui::Image>();
-    image.SetSprite(Library<ui::Sprite>::Get("Icons/" + std::string(currency)));
-    image.SetPreserveAspect(true);
-    image.raycastTarget = false;
+    kit::IconBefore(text, "Icons/" + std::string(currency), 46, 5);
     return text;
 }
 

@@ -31,13 +31,7 @@ ui::Text& EarningsLine(RectTransform& parent, glm::vec2 at, float width, float s
 {
     auto& text =
         PlacedLabel(parent, "", at, {width, size + 12}, {.size = size, .color = palette::Ink, .black = true}, true);
-    auto& icon = kit::Box(*text.object().Get<RectTransform>(), "Icon", {size + 8, size + 8});
-    icon.SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.SetAnchoredPosition({-(size + 8) / 2 - 6, 0});
-    auto& image = icon.object().Add<ui::Image>();
-    image.SetSprite(engine::Library<ui::Sprite>::Get("Icons/Cash"));
-    image.SetPreserveAspect(true);
-    image.raycastTarget = false;
+    kit::IconBefore(text, "Icons/Cash", size + 8, 6);
     return text;
 }
 
