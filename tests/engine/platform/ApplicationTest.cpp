@@ -159,12 +159,15 @@ void ReadBackIsUpright(const SharedFolder& data)
 // Helpers the child starts; they inherit its pipe to the test, so they must end with it, however it ends.
 std::vector<pid_t> helpers;
 
+// Last started, first ended: a pointer tool still talking to the display must go before the display does,
+// or it writes its own complaint about the lost connection into the child's report.
 void EndHelpers()
 {
-    for (pid_t pid : helpers) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+    for (auto pid = helpers.rbegin(); pid != helpers.rend(); ++pid) {
+        kill(*pid, SIGKILL);
+        waitpid(*pid, nullptr, 0);
     }
+    helpers.clear();
 }
 
 pid_t SpawnHelper(std::vector<std::string> args)
