@@ -27,12 +27,10 @@ bool InsideBox(glm::vec3 p, const Shape& box)
 bool Orthonormal(const Shape& box)
 {
     constexpr float Slack = 1e-5f;
-    const glm::mat3 gram = glm::transpose(box.axes) * box.axes;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (std::fabs(gram[i][j] - (i == j ? 1.0f : 0.0f)) > Slack)
-                return false;
-    return true;
+    const glm::vec3 &x = box.axes[0], &y = box.axes[1], &z = box.axes[2];
+    return std::fabs(glm::dot(x, x) - 1) <= Slack && std::fabs(glm::dot(y, y) - 1) <= Slack &&
+           std::fabs(glm::dot(z, z) - 1) <= Slack && std::fabs(glm::dot(x, y)) <= Slack &&
+           std::fabs(glm::dot(x, z)) <= Slack && std::fabs(glm::dot(y, z)) <= Slack;
 }
 
 // A point that lies in both boxes where they stand now proves that they touch, for a fraction of the cost of the
