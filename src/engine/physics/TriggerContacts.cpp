@@ -109,7 +109,26 @@ struct TriggerContacts::Snapshot {
     Aabb swept; // the box around where it was and where it is
     glm::vec3 delta{0};
     bool unmoved = false;
+    // The object that carried it since the last step, unchanged towards it; null when it cannot be said.
+    const Object* carrier = nullptr;
 };
+
+namespace {
+// The latest local change of a transform that the last step's view of the colliders already held.
+uint64_t lastStepLocalVersion = 0;
+} // namespace
+
+// The nearest object at or above the collider's own that changed its own place since the last step. The collider
+// stands towards it as it did then, so two colliders with one carrier stand towards each other as they did.
+const Object* TriggerContacts::Carrier(const Collider& c)
+{
+    if (!c.stepped_ || !c.lastShape_ || c.shapeVersion_ != c.lastShapeVersion_)
+        return nullptr;
+    for (const Object* o = &c.object(); o; o = o->Parent())
+        if (o->transform().LocalVersion() > lastStepLocalVersion)
+            return o;
+    return nullptr;
+}
 
 // A collider whose transform, shape and trigger flag are those of the last step, and which has not jumped, stands
 // where that step saw it; its shape is taken from then.
@@ -143,7 +162,7 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
         if (!shape)
             continue;
         const Aabb bounds = c->WorldBounds();
-        out.push_back({c, *shape, bounds, bounds});
+        out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c)});
     }
     return out;
 }
@@ -199,6 +218,7 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
 void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 {
     std::vector<Snapshot> live = TakeSnapshots(colliders);
+    lastStepLocalVersion = Transform::LatestLocalVersion();
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
         if (!s.unmoved && c.stepped_ && !c.teleported_) {
@@ -220,6 +240,11 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
             continue;
         const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
         const bool was = Known(key);
+        // Carried along together since the last step, in which they touched: they touch still.
+        if (was && ts.carrier && ts.carrier == os.carrier) {
+            still.push_back(key);
+            continue;
+        }
         const Contact pair{Ref<Collider>(ts.collider), Ref<Collider>(os.collider)};
         // Without a motion between the two, the sweep is the overlap tested first and need not be run again.
         const glm::vec3 motion = ts.delta - os.delta;
