@@ -36,8 +36,11 @@ float WaveAt(Wave wave, float phase, float dt)
     case Wave::Sine: return std::sin(TwoPi * phase);
     case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
     case Wave::Saw: return 2 * phase - 1 - PolyBlep(phase, dt);
-    case Wave::Square:
-        return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5f, 1.0f), dt);
+    case Wave::Square: {
+        // The phase lies in [0, 1), so the half-cycle turn wraps by one subtraction, exact as the remainder is.
+        const float turned = phase + 0.5f;
+        return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(turned >= 1 ? turned - 1 : turned, dt);
+    }
     }
     return 0;
 }
@@ -108,12 +111,17 @@ Samples Tone(Wave wave, float seconds, float hz, float toHz)
 {
     Samples out(FramesOf(seconds));
     const float ratio = toHz > 0 ? toHz / hz : 1;
+    // A held pitch steps the phase evenly; only a glide needs the power per sample. Both give the same samples.
+    const bool glides = ratio != 1;
+    const float evenStep = hz / Rate;
     float phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / float(out.size());
-        const float dt = hz * std::pow(ratio, t) / Rate;
+        const float dt = glides ? hz * std::pow(ratio, t) / Rate : evenStep;
         out[i] = WaveAt(wave, phase, dt);
-        phase = std::fmod(phase + dt, 1.0f);
+        // Below one cycle a sample, wrapping the phase is one subtraction, exact as the remainder is.
+        const float next = phase + dt;
+        phase = dt >= 0 && dt < 1 ? (next >= 1 ? next - 1 : next) : std::fmod(next, 1.0f);
     }
     return out;
 }
