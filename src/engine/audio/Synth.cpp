@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <numbers>
+#include <thread>
 
 namespace engine::synth {
 namespace {
@@ -12,6 +15,8 @@ constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 // Echoes and reverb tails end when they fall this far below the sound (-60 dB).
 constexpr float TailFloor = 0.001f;
 constexpr float MaxTailSeconds = 8;
+// Notes of a loop made at once, each on a thread of its own.
+constexpr size_t MaxNoteThreads = 4;
 // Loudness is judged over the loudest stretch of this length, so that a short tick and a long chime with the same
 // punch come out equally loud.
 constexpr float LoudnessWindow = 0.05f;
@@ -319,13 +324,32 @@ Samples RenderLoop(const Song& song)
     Samples out(FramesOf(song.beats * beatSeconds), 0);
     if (out.empty())
         return out;
+    struct Part {
+        const Track* track;
+        const Note* note;
+    };
+    std::vector<Part> parts;
     for (const Track& track : song.tracks)
-        for (const Note& note : track.notes) {
-            const Samples sound = track.instrument(NoteHz(note.pitch), note.beats * beatSeconds, note.velocity);
-            const size_t start = FramesOf(note.beat * beatSeconds);
-            for (size_t i = 0; i < sound.size(); ++i)
-                out[(start + i) % out.size()] += sound[i] * track.gain;
+        for (const Note& note : track.notes)
+            parts.push_back({&track, &note});
+    // Instruments are pure, so a few notes are made side by side; they are mixed strictly in order, so that the loop
+    // comes out the same to the last bit however the threads run.
+    const size_t ahead = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MaxNoteThreads);
+    std::deque<std::future<Samples>> making;
+    size_t next = 0;
+    for (const Part& part : parts) {
+        while (next < parts.size() && making.size() < ahead) {
+            const Part& p = parts[next++];
+            making.push_back(std::async(std::launch::async, [p, beatSeconds] {
+                return p.track->instrument(NoteHz(p.note->pitch), p.note->beats * beatSeconds, p.note->velocity);
+            }));
         }
+        const Samples sound = making.front().get();
+        making.pop_front();
+        const size_t start = FramesOf(part.note->beat * beatSeconds);
+        for (size_t i = 0; i < sound.size(); ++i)
+            out[(start + i) % out.size()] += sound[i] * part.track->gain;
+    }
     return out;
 }
 
