@@ -34,6 +34,7 @@ private:
         const MaterialProperties* overrides;
         glm::mat4 model;
         float distance;
+        float top; // the highest point of its bounds
         bool receiveShadows;
         size_t print = 0; // of its mesh and place, when it may be merged with others of its material; else 0
     };
