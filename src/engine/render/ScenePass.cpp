@@ -84,7 +84,8 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
     }
 }
 
-void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
+void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats,
+                     const std::function<void()>& behindTransparent)
 {
     Gather(camera, batches, stats);
     // Opaque: the small things that merge come first, side by side by material; then the rest from the top down,
@@ -114,7 +115,18 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
     const Material* bound = nullptr;
     const MaterialProperties* boundOverrides = nullptr;
     bool boundReceive = false;
+    bool behindDrawn = !behindTransparent;
+    const auto drawBehind = [&] {
+        if (behindDrawn)
+            return;
+        behindDrawn = true;
+        behindTransparent();
+        DrawState::Invalidate();
+        bound = nullptr;
+    };
     for (const Item& item : items_) {
+        if (item.material->renderQueue >= queue::Transparent)
+            drawBehind();
         if (item.material != bound || item.overrides != boundOverrides || item.receiveShadows != boundReceive ||
             item.overrides) {
             DrawState::UseMaterial(*item.material, item.overrides, item.receiveShadows);
@@ -126,6 +138,7 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
         DrawState::SetMirrored(glm::determinant(glm::mat3(item.model)) < 0);
         DrawState::Draw(*item.mesh, item.part, stats);
     }
+    drawBehind();
     DrawState::SetMirrored(false);
 }
 
