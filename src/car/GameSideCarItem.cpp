@@ -16,7 +16,12 @@
 
 namespace {
 constexpr float MapCarScale = 1.2f;
-}
+// Side of a map car's paint textures (rust, scratches, mud). Even zoomed in fully a map car's body spans about
+// 300 pixels, which 256 covers; each texture at 512 would cost four times the memory to show the same marks.
+constexpr int MapCarPaintSize = 256;
+// Passing traffic is built without its problems and never marked, so its paint textures stay tiny.
+constexpr int TrafficPaintSize = 64;
+} // namespace
 
 GameSideCarItem* GameSideCarItem::Make(const std::string& templatePath, engine::Object* parent,
                                        std::shared_ptr<CarData> record, float scale, bool smallTexture, int textureSize,
@@ -51,7 +56,7 @@ GameSideCarItem* GameSideCarItem::CreateAuto(engine::Object* parent, std::shared
     if (!record)
         return nullptr;
     const std::string path = engine::Format("_Car/Car_{0}_Auto", record->Id);
-    return Make(path, parent, std::move(record), MapCarScale, true, 512, CarBuildKind::MapCar, true);
+    return Make(path, parent, std::move(record), MapCarScale, true, MapCarPaintSize, CarBuildKind::MapCar, true);
 }
 
 GameSideCarItem* GameSideCarItem::CreateNpc(engine::Object* parent, std::shared_ptr<CarData> record)
@@ -59,7 +64,7 @@ GameSideCarItem* GameSideCarItem::CreateNpc(engine::Object* parent, std::shared_
     if (!record)
         return nullptr;
     const std::string path = engine::Format("_Car/Car_{0}_Auto", record->Id);
-    return Make(path, parent, std::move(record), MapCarScale, true, 64, CarBuildKind::View, true);
+    return Make(path, parent, std::move(record), MapCarScale, true, TrafficPaintSize, CarBuildKind::View, true);
 }
 
 GameSideCarItem* GameSideCarItem::RandomCreate(engine::Object* parent, int star, bool smallTexture, int textureSize,

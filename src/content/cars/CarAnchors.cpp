@@ -15,6 +15,7 @@
 
 #include <glm/gtc/constants.hpp>
 #include <map>
+#include <optional>
 
 namespace content::cars {
 namespace {
@@ -62,9 +63,8 @@ struct Solid {
     Piece piece;
 };
 
-std::vector<Solid> FullSolids(const CarModel& m)
+std::vector<Solid> FullSolids(const FullCarMeshes& f)
 {
-    const FullCarMeshes& f = FullMeshes(m);
     return {{engine::CollisionMesh::Of(f.body), {}, Piece::Body},
             {engine::CollisionMesh::Of(f.hood), f.hinge, Piece::Hood},
             {engine::CollisionMesh::Of(f.windows), {}, Piece::Window},
@@ -169,7 +169,13 @@ const PlacedGlass& GlassSpots(const CarModel& m)
         return found->second;
     const CarShape s(m);
     const float w = s.HalfWidth();
-    const std::vector<Solid> full = FullSolids(m), map = MapSolids(m);
+    // The inspected car's meshes serve only to aim here; unless an inspection has built them already, they are
+    // built for the aiming alone and go with it, rather than stay for every model that ever drove onto the map.
+    std::optional<FullCarMeshes> own;
+    const FullCarMeshes* meshes = BuiltFullMeshes(m);
+    if (!meshes)
+        meshes = &own.emplace(BuildFullMeshes(m));
+    const std::vector<Solid> full = FullSolids(*meshes), map = MapSolids(m);
     // Clear of the pillars and of the deck at the pane's foot.
     const std::pair<float, float> spots[] = {{0, 0.5f},     {-0.22f, 0.4f}, {0.22f, 0.4f}, {-0.2f, 0.62f},
                                              {0.2f, 0.62f}, {0, 0.36f},     {0, 0.68f}};
@@ -254,8 +260,8 @@ void BuildPaintSet(const CarModel& m, Object& root)
 
     Object& engine = Group(root, "Engine");
     if (m.HasEngineBay()) {
-        const FullCarMeshes& meshes = FullMeshes(m);
-        AddAnchor(engine, 0, {meshes.engine.at + glm::vec3(0, 0.3f, 0), {0, -1, 0}, 0.15f, {0.5f, 0.3f, 0.5f}}, true);
+        const EngineBay bay = BuildEngineBay(s);
+        AddAnchor(engine, 0, {bay.block.at + glm::vec3(0, 0.3f, 0), {0, -1, 0}, 0.15f, {0.5f, 0.3f, 0.5f}}, true);
     } else {
         AddAnchor(engine, 0, {{0, s.DeckY(0, h - 0.6f), h - 0.6f}, {0, -1, 0}, 0.15f}, true);
     }
@@ -322,11 +328,11 @@ void BuildDentSet(const CarModel& m, Object& root)
 
     Object& engine = Group(root, "Engine");
     if (m.HasEngineBay()) {
-        const FullCarMeshes& meshes = FullMeshes(m);
+        const EngineBay bay = BuildEngineBay(s);
         const glm::vec3 spots[] = {
-            meshes.engine.at + glm::vec3(-w * 0.45f, 0.12f, 0),            // oil filter
-            meshes.clip1 + glm::vec3(-2 * meshes.clip1.x, -0.02f, -0.04f), // air box, across the bay from the battery
-            meshes.antiFreeze, meshes.glassWater, (meshes.clip1 + meshes.clip2) * 0.5f};
+            bay.block.at + glm::vec3(-w * 0.45f, 0.12f, 0),          // oil filter
+            bay.clip1 + glm::vec3(-2 * bay.clip1.x, -0.02f, -0.04f), // air box, across the bay from the battery
+            bay.antiFreeze, bay.glassWater, (bay.clip1 + bay.clip2) * 0.5f};
         for (int k = 0; k < 5; ++k)
             AddAnchor(engine, k, {spots[k], {0, -1, 0}, 0.12f, {0.3f, 0.3f, 0.3f}}, true);
     } else {

@@ -107,12 +107,28 @@ const T& Cached(std::map<int, T>& cache, const CarModel& m, T (*build)(const Car
     return it->second;
 }
 
+std::map<int, FullCarMeshes>& FullCache()
+{
+    static std::map<int, FullCarMeshes> cache;
+    return cache;
+}
+
 } // namespace
 
 const FullCarMeshes& FullMeshes(const CarModel& model)
 {
-    static std::map<int, FullCarMeshes> cache;
-    return Cached(cache, model, BuildFull);
+    return Cached(FullCache(), model, BuildFull);
+}
+
+const FullCarMeshes* BuiltFullMeshes(const CarModel& model)
+{
+    auto it = FullCache().find(model.id);
+    return it == FullCache().end() ? nullptr : &it->second;
+}
+
+FullCarMeshes BuildFullMeshes(const CarModel& model)
+{
+    return BuildFull(model);
 }
 
 const MapCarMeshes& MapMeshes(const CarModel& model)

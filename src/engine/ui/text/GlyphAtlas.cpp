@@ -99,6 +99,14 @@ glm::ivec2 GlyphAtlas::Place(int width, int height, int& pageIndex)
 void GlyphAtlas::Blit(Page& page, glm::ivec2 at, const GlyphBitmap& bitmap)
 {
     const int w = std::min(bitmap.width, PageSize - at.x), h = std::min(bitmap.height, PageSize - at.y);
+    if (page.texture) {
+        // Rows cut at the page's edge are packed tightly for the upload.
+        std::vector<uint8_t> rows(size_t(w) * h);
+        for (int row = 0; row < h; ++row)
+            std::memcpy(&rows[size_t(row) * w], &bitmap.pixels[size_t(row) * bitmap.width], size_t(w));
+        page.texture->Update(at.x, at.y, w, h, rows.data());
+        return;
+    }
     for (int row = 0; row < h; ++row)
         std::memcpy(&page.pixels[size_t(at.y + row) * PageSize + at.x], &bitmap.pixels[size_t(row) * bitmap.width],
                     size_t(w));
@@ -110,15 +118,7 @@ const Texture* GlyphAtlas::PageTexture(int page)
     Page& p = pages_.at(page);
     if (!p.texture) {
         p.texture = Texture::Create(PageSize, PageSize, TextureFormat::R8, p.pixels.data());
-        p.dirty = {};
-    }
-    if (!p.dirty.Empty()) {
-        // Rows of the changed rectangle are packed tightly for the upload.
-        std::vector<uint8_t> rows(size_t(p.dirty.width) * p.dirty.height);
-        for (int r = 0; r < p.dirty.height; ++r)
-            std::memcpy(&rows[size_t(r) * p.dirty.width], &p.pixels[size_t(p.dirty.y + r) * PageSize + p.dirty.x],
-                        size_t(p.dirty.width));
-        p.texture->Update(p.dirty.x, p.dirty.y, p.dirty.width, p.dirty.height, rows.data());
+        std::vector<uint8_t>().swap(p.pixels);
         p.dirty = {};
     }
     return p.texture.get();

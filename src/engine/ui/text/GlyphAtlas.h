@@ -1,7 +1,7 @@
 #pragma once
-// Rasterised glyphs packed by shelves into single-channel pages. Pages are kept as pixels in memory and sent to the
-// renderer by changed rectangle when a page's texture is asked for, so that a frame which adds a few glyphs uploads
-// only those. Glyphs are never evicted: the game's texts fit in a page or two.
+// Rasterised glyphs packed by shelves into single-channel pages. A page is gathered in memory as pixels until its
+// texture is first asked for; from then on it lives on the GPU alone and each glyph added to it goes straight there.
+// Glyphs are never evicted: the game's texts fit in a page or two.
 
 #include "engine/ui/text/FontFace.h"
 
@@ -46,10 +46,12 @@ public:
     const AtlasGlyph& Get(const FontFace& face, uint32_t glyph, int pixelSize, float outlinePixels = 0);
 
     int PageCount() const { return int(pages_.size()); }
+    // Empty once the page is on the GPU.
     const std::vector<uint8_t>& Pixels(int page) const { return pages_.at(page).pixels; }
-    // What changed since the page was last handed to the renderer.
+    // Where glyphs have been drawn into the page's pixels; empty once the page is on the GPU.
     AtlasRect Dirty(int page) const { return pages_.at(page).dirty; }
-    // The page as a texture, with pending changes uploaded first. Needs the GL context; null without a renderer.
+    // The page as a texture, made on first use from the pixels gathered so far. Needs the GL context, as does
+    // adding to a page once it has its texture.
     const Texture* PageTexture(int page);
 
     // Drops every glyph and page (tests).
@@ -60,7 +62,7 @@ private:
         int y = 0, height = 0, used = 0; // top edge, height, and width taken so far
     };
     struct Page {
-        std::vector<uint8_t> pixels;
+        std::vector<uint8_t> pixels; // until the texture is made
         AtlasRect dirty;
         std::shared_ptr<Texture> texture;
         std::vector<Shelf> shelves;
