@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -211,11 +212,14 @@ bool Paintable::Paint(PaintTexture& target, const PaintStroke& stroke, glm::vec3
     bool painted = false;
     glm::ivec4 box{img.width, img.height, 0, 0};
 
+    // Each vertex is carried into the decal's frame once, not once for every triangle that shares it.
+    std::vector<glm::vec3> inDecal(mesh->positions.size());
+    for (size_t v = 0; v < inDecal.size(); ++v)
+        inDecal[v] = glm::vec3(toDecal * glm::vec4(mesh->positions[v], 1));
+
     for (size_t tri = 0; tri + 2 < mesh->indices.size(); tri += 3) {
         const uint32_t i[3] = {mesh->indices[tri], mesh->indices[tri + 1], mesh->indices[tri + 2]};
-        glm::vec3 p[3];
-        for (int k = 0; k < 3; ++k)
-            p[k] = glm::vec3(toDecal * glm::vec4(mesh->positions[i[k]], 1));
+        const glm::vec3 p[3] = {inDecal[i[0]], inDecal[i[1]], inDecal[i[2]]};
         // Outside the decal's box on one side: skip. The depth reaches as far as the picture is wide.
         bool out = false;
         for (int axis = 0; axis < 3 && !out; ++axis)
