@@ -192,11 +192,20 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
         byLow.push_back({live[i].swept.min[axis], live[i].swept.max[axis], uint32_t(i), live[i].collider->isTrigger,
                          live[i].unmoved});
     std::sort(byLow.begin(), byLow.end());
+    // The next edge after each that moved: one that stands still need only look at those, as two that stand still
+    // are not paired.
+    std::vector<uint32_t> nextMoved(byLow.size());
+    for (size_t k = byLow.size(), next = byLow.size(); k-- > 0;) {
+        nextMoved[k] = uint32_t(next);
+        if (!byLow[k].unmoved)
+            next = k;
+    }
     // Each pair as one number, (trigger index << 32 | other index), which sorts as the pairs do.
     std::vector<uint64_t> found;
     for (size_t k = 0; k < byLow.size(); ++k) {
         const Edge& ei = byLow[k];
-        for (size_t m = k + 1; m < byLow.size() && byLow[m].low <= ei.high; ++m) {
+        for (size_t m = ei.unmoved ? nextMoved[k] : k + 1; m < byLow.size() && byLow[m].low <= ei.high;
+             m = ei.unmoved ? nextMoved[m] : m + 1) {
             const Edge& ej = byLow[m];
             // Two that stand still meet or miss as they did in the last step: the step keeps their contact.
             if ((!ei.trigger && !ej.trigger) || (ei.unmoved && ej.unmoved) ||
@@ -245,16 +254,17 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
             still.push_back(key);
             continue;
         }
-        const Contact pair{Ref<Collider>(ts.collider), Ref<Collider>(os.collider)};
+        // Handles are made only for what is told: each costs a count kept safe across threads.
+        const auto pair = [&] { return Contact{Ref<Collider>(ts.collider), Ref<Collider>(os.collider)}; };
         // Without a motion between the two, the sweep is the overlap tested first and need not be run again.
         const glm::vec3 motion = ts.delta - os.delta;
         if (Overlap(ts.shape, os.shape)) {
             still.push_back(key);
             if (!was)
-                began.push_back({key, pair, true});
+                began.push_back({key, pair(), true});
         } else if (!was && motion != glm::vec3(0) && SweptOverlap(ts.shape, motion, os.shape)) {
-            began.push_back({key, pair, true});
-            began.push_back({key, pair, false});
+            began.push_back({key, pair(), true});
+            began.push_back({key, pair(), false});
         }
     }
     std::sort(still.begin(), still.end());

@@ -92,7 +92,13 @@ const TextResult& Text::Result()
 
 glm::vec2 Text::PreferredSize()
 {
-    return TextLayout::PreferredSize(CurrentSettings(rect().Size()));
+    TextSettings settings = CurrentSettings(rect().Size());
+    if (!preferredKnown_ || !(settings == preferredFor_)) {
+        preferred_ = TextLayout::PreferredSize(settings);
+        preferredFor_ = std::move(settings);
+        preferredKnown_ = true;
+    }
+    return preferred_;
 }
 
 LayoutSizes Text::LayoutSize(int axis)

@@ -58,6 +58,10 @@ private:
 
     TextSettings settings_;
     TextLayout layout_;
+    // The preferred size and the settings it was arranged for: layout asks for it on both axes of every step.
+    TextSettings preferredFor_;
+    glm::vec2 preferred_{0};
+    bool preferredKnown_ = false;
 };
 
 } // namespace engine::ui
