@@ -94,10 +94,9 @@ soak_monkey() {
     for line in "${runs[@]}"; do
         while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
         # shellcheck disable=SC2086
-        (soak_monkey_run $line "$keep" >>"$results") &
+        (soak_monkey_run $line "$keep" | tee -a "$results") &
     done
     wait
-    cat "$results"
     failed=$(grep -c '^FAIL' "$results" || true)
     echo "monkey: ${#runs[@]} runs of $minutes game minutes, $failed failed"
     rm -f "$results"

@@ -1,8 +1,9 @@
 #version 300 es
 // A warm sun wrapped a little round the form, a cool sky light from above and a warm bounce from below, soft
 // shadows from one map, and for glossy paint a highlight plus the reflected sky, stronger at grazing angles.
-// Built a second time with UNTEXTURED for materials whose textures are all the defaults (white, no paint, no gloss
-// map): the same picture without the texture reads.
+// Built in variants, each with only the work its draws need: TEXTURED reads the main, paint and gloss maps (else
+// they are the defaults: white, no paint, no gloss map), GLOSSY adds the highlight and reflection, SHADOWED the
+// sun's shadow map, FOG the distance fog.
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -24,7 +25,7 @@ uniform vec3 u_skyHorizon;
 uniform sampler2DShadow u_shadowMap;
 uniform vec2 u_shadowTexel;
 uniform float u_shadowStrength; // 0 when this renderer or the frame has no shadows
-uniform vec4 u_fog;             // colour, and whether fog is on in the alpha
+uniform vec4 u_fog;             // colour (and whether fog is on, in the alpha)
 uniform vec2 u_fogRange;
 
 uniform vec4 _Color;
@@ -41,8 +42,9 @@ const float Wrap = 0.3;
 
 float Shadow()
 {
-    if (u_shadowStrength <= 0.0)
-        return 1.0;
+#ifndef SHADOWED
+    return 1.0;
+#else
     vec3 p = v_shadow.xyz / v_shadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
@@ -53,6 +55,7 @@ float Shadow()
     lit += texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z));
     lit += texture(u_shadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
     return mix(1.0, lit * 0.25, u_shadowStrength);
+#endif
 }
 
 vec3 Sky(vec3 dir)
@@ -63,14 +66,14 @@ vec3 Sky(vec3 dir)
 
 void main()
 {
-#ifdef UNTEXTURED
-    vec4 albedo = v_color * _Color;
-    vec4 glossMap = vec4(1.0);
-#else
+#ifdef TEXTURED
     vec4 albedo = v_color * _Color * texture(_MainTex, v_uvMain);
     vec4 paint = texture(_PaintTex, v_uvPaint);
     albedo.rgb = mix(albedo.rgb, paint.rgb, paint.a);
     vec4 glossMap = texture(_MetallicGlossMap, v_uvMain);
+#else
+    vec4 albedo = v_color * _Color;
+    vec4 glossMap = vec4(1.0);
 #endif
     float gloss = clamp(_Glossiness * glossMap.a, 0.0, 1.0);
     float metal = clamp(_Metallic * glossMap.r, 0.0, 1.0);
@@ -87,7 +90,8 @@ void main()
     vec3 color = albedo.rgb * (ambient + u_lightColor * diffuse * shadow) * (1.0 - metal * 0.5);
     color *= mix(u_shadowTint, vec3(1.0), shadow);
 
-    if (gloss > 0.0) {
+#ifdef GLOSSY
+    {
         vec3 h = normalize(toLight + toCamera);
         // A broad sheen under a tight highlight reads as lacquer even on a small screen.
         float power = mix(12.0, 200.0, gloss * gloss);
@@ -101,10 +105,11 @@ void main()
         color = mix(color, reflected, clamp(fresnel * gloss * 0.8, 0.0, 1.0));
         albedo.a = max(albedo.a, fresnel * gloss);
     }
+#endif
     color += _EmissionColor.rgb;
-    if (u_fog.a > 0.0) {
-        float f = smoothstep(u_fogRange.x, u_fogRange.y, distance(u_cameraPos, v_world));
-        color = mix(color, u_fog.rgb, f);
-    }
+#ifdef FOG
+    float f = smoothstep(u_fogRange.x, u_fogRange.y, distance(u_cameraPos, v_world));
+    color = mix(color, u_fog.rgb, f);
+#endif
     fragColor = vec4(color, albedo.a);
 }

@@ -9,5 +9,5 @@ void main()
     vec4 farPoint = u_inverseViewProj * vec4(corner, 1.0, 1.0);
     vec4 nearPoint = u_inverseViewProj * vec4(corner, -1.0, 1.0);
     v_dir = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    gl_Position = vec4(corner, 0.999, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0); // on the far plane: only what nothing covers passes the depth test
 }

@@ -67,6 +67,12 @@ void ConnectFlow()
 
 } // namespace
 
+void StartEarly()
+{
+    // The map's music plays behind the start screen; it is rendered while the window opens and the rest starts up.
+    content::sounds::RenderAhead("_Sounds/Map_Bg_Music");
+}
+
 void Boot()
 {
     // The window, the renderer and the interface are up by now (Application::Open).
@@ -76,8 +82,6 @@ void Boot()
     ConnectFlow();
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
-    // The map's music plays behind the start screen; it is rendered while the rest starts up.
-    content::sounds::RenderAhead("_Sounds/Map_Bg_Music");
     ConnectPopups();
     ConnectOffers();
     ConnectPlant();

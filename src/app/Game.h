@@ -3,6 +3,9 @@
 
 namespace app {
 
+// Begins what needs neither the window nor the resources, so that it runs beside their opening. Call first.
+void StartEarly();
+
 // Registers every scene, template and asset builder and asks for the first scene. Call once, with the platform
 // and renderer up.
 void Boot();

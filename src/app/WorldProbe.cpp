@@ -36,6 +36,19 @@ engine::Object* WorldTaker(engine::Camera& camera, glm::vec2 screen)
     return nullptr;
 }
 
+// The tap handlers under `o` that are active, in the order of the tree. The remembered lookup answers most objects
+// (those without one) with no cast and no list, which matters as a script's wait asks at every step.
+void CollectHandlers(const engine::Object& o, std::vector<VukFramework::GameTappedHandler*>& out)
+{
+    if (!o.ActiveInHierarchy())
+        return;
+    if (o.Get<VukFramework::GameTappedHandler>())
+        for (auto* handler : o.GetAll<VukFramework::GameTappedHandler>())
+            out.push_back(handler);
+    for (size_t k = 0; k < o.ChildCount(); ++k)
+        CollectHandlers(o.Child(k), out);
+}
+
 } // namespace
 
 void ConnectWorldProbe()
@@ -47,8 +60,9 @@ void ConnectWorldProbe()
         if (!camera)
             return targets;
         const glm::ivec4 rect = camera->PixelRect();
-        for (auto* handler :
-             GameMapSceneManager::Instance->MapRoot->GetAllInChildren<VukFramework::GameTappedHandler>()) {
+        std::vector<VukFramework::GameTappedHandler*> handlers;
+        CollectHandlers(*GameMapSceneManager::Instance->MapRoot, handlers);
+        for (auto* handler : handlers) {
             engine::Object& o = handler->object();
             auto* pad = o.Get<engine::BoxCollider>();
             if (!pad)

@@ -5,5 +5,6 @@
 
 int main()
 {
+    app::StartEarly();
     return engine::Application::Run({}, app::Boot);
 }

@@ -182,8 +182,14 @@ std::vector<engine::ProbeLabel> Player::Labels() const
 
 std::optional<engine::ProbeTarget> Player::FindTarget(const TargetName& target) const
 {
+    return FindIn(Targets(), target);
+}
+
+std::optional<engine::ProbeTarget> Player::FindIn(const std::vector<engine::ProbeTarget>& targets,
+                                                  const TargetName& target)
+{
     int seen = 0;
-    for (const auto& t : Targets())
+    for (const auto& t : targets)
         if (target.Matches(t.name, t.path) && ++seen == target.index)
             return t;
     return std::nullopt;
@@ -191,7 +197,9 @@ std::optional<engine::ProbeTarget> Player::FindTarget(const TargetName& target) 
 
 bool Player::Shows(const TargetName& target) const
 {
-    if (const auto t = FindTarget(target))
+    // Asked at every step of a wait: the targets are gathered once for both questions below.
+    const std::vector<engine::ProbeTarget> targets = Targets();
+    if (const auto t = FindIn(targets, target))
         return t->onScreen;
     int seen = 0;
     for (const auto& label : Labels()) {
@@ -199,7 +207,7 @@ bool Player::Shows(const TargetName& target) const
         if ((target.Matches(name, label.path) || Inside(label.path, target.name)) && ++seen == target.index)
             return true;
     }
-    for (const auto& t : Targets())
+    for (const auto& t : targets)
         if (t.onScreen && Inside(t.path, target.name))
             return true;
     return false;

@@ -75,6 +75,8 @@ public:
     Stats TakeStats();
 
 private:
+    static std::optional<engine::ProbeTarget> FindIn(const std::vector<engine::ProbeTarget>& targets,
+                                                     const TargetName& target);
     void Button(glm::vec2 at, bool down);
     void Push(const SDL_Event& e);
     glm::vec2 ToWindow(glm::vec2 at) const;

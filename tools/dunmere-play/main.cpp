@@ -135,6 +135,7 @@ int main(int argc, char** argv)
         return cli.exit(e);
     }
 
+    app::StartEarly();
     engine::Application::Open(app);
     engine::Random::Seed(o.seed);
     engine::Clock::Set(*start);

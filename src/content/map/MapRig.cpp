@@ -17,7 +17,7 @@ namespace {
 constexpr float EyeDistance = 130;
 constexpr float Pitch = 50;
 constexpr float ShadowReach = 200;
-constexpr int ShadowResolution = 2048;
+constexpr int ShadowResolution = 1280;
 // How far the rig may pan: the town and its neighbours, never past the houses at the edge.
 constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
 

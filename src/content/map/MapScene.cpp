@@ -338,7 +338,8 @@ protected:
                 walls.AddBox({c.x, 1, c.y}, {0.5f, 2, glm::length(d) + 0.5f},
                              glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
             }
-        mesh.Build(ground, walls);
+        // Built while the map loads behind the start screen; the first walker to ask for a route waits for it.
+        mesh.BuildInBackground(std::move(ground), std::move(walls));
         GameRoleAcBase::ActiveNavMesh = &mesh;
     }
     void OnDestroy() override

@@ -36,7 +36,8 @@ Json CarSaveData::ToJson() const
     for (auto& [index, car] : AllCarDic)
         if (car)
             cars[index] = car->ToJson();
-    return {{"AllCarDic", cars},
+    // Moved in: the cars are most of a save, and a copy of them would cost as much again.
+    return {{"AllCarDic", std::move(cars)},
             {"AuctionCarsPool", IdsJson(AuctionCarsPool)},
             {"AuctionRareCarsPool", IdsJson(AuctionRareCarsPool)}};
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <numbers>
+#include <thread>
 
 namespace engine::synth {
 namespace {
@@ -12,6 +15,8 @@ constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 // Echoes and reverb tails end when they fall this far below the sound (-60 dB).
 constexpr float TailFloor = 0.001f;
 constexpr float MaxTailSeconds = 8;
+// Notes of a loop made at once, each on a thread of its own.
+constexpr size_t MaxNoteThreads = 4;
 // Loudness is judged over the loudest stretch of this length, so that a short tick and a long chime with the same
 // punch come out equally loud.
 constexpr float LoudnessWindow = 0.05f;
@@ -36,8 +41,11 @@ float WaveAt(Wave wave, float phase, float dt)
     case Wave::Sine: return std::sin(TwoPi * phase);
     case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
     case Wave::Saw: return 2 * phase - 1 - PolyBlep(phase, dt);
-    case Wave::Square:
-        return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5f, 1.0f), dt);
+    case Wave::Square: {
+        // The phase lies in [0, 1), so the half-cycle turn wraps by one subtraction, exact as the remainder is.
+        const float turned = phase + 0.5f;
+        return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(turned >= 1 ? turned - 1 : turned, dt);
+    }
     }
     return 0;
 }
@@ -108,12 +116,17 @@ Samples Tone(Wave wave, float seconds, float hz, float toHz)
 {
     Samples out(FramesOf(seconds));
     const float ratio = toHz > 0 ? toHz / hz : 1;
+    // A held pitch steps the phase evenly; only a glide needs the power per sample. Both give the same samples.
+    const bool glides = ratio != 1;
+    const float evenStep = hz / Rate;
     float phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / float(out.size());
-        const float dt = hz * std::pow(ratio, t) / Rate;
+        const float dt = glides ? hz * std::pow(ratio, t) / Rate : evenStep;
         out[i] = WaveAt(wave, phase, dt);
-        phase = std::fmod(phase + dt, 1.0f);
+        // Below one cycle a sample, wrapping the phase is one subtraction, exact as the remainder is.
+        const float next = phase + dt;
+        phase = dt >= 0 && dt < 1 ? (next >= 1 ? next - 1 : next) : std::fmod(next, 1.0f);
     }
     return out;
 }
@@ -311,13 +324,32 @@ Samples RenderLoop(const Song& song)
     Samples out(FramesOf(song.beats * beatSeconds), 0);
     if (out.empty())
         return out;
+    struct Part {
+        const Track* track;
+        const Note* note;
+    };
+    std::vector<Part> parts;
     for (const Track& track : song.tracks)
-        for (const Note& note : track.notes) {
-            const Samples sound = track.instrument(NoteHz(note.pitch), note.beats * beatSeconds, note.velocity);
-            const size_t start = FramesOf(note.beat * beatSeconds);
-            for (size_t i = 0; i < sound.size(); ++i)
-                out[(start + i) % out.size()] += sound[i] * track.gain;
+        for (const Note& note : track.notes)
+            parts.push_back({&track, &note});
+    // Instruments are pure, so a few notes are made side by side; they are mixed strictly in order, so that the loop
+    // comes out the same to the last bit however the threads run.
+    const size_t ahead = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MaxNoteThreads);
+    std::deque<std::future<Samples>> making;
+    size_t next = 0;
+    for (const Part& part : parts) {
+        while (next < parts.size() && making.size() < ahead) {
+            const Part& p = parts[next++];
+            making.push_back(std::async(std::launch::async, [p, beatSeconds] {
+                return p.track->instrument(NoteHz(p.note->pitch), p.note->beats * beatSeconds, p.note->velocity);
+            }));
         }
+        const Samples sound = making.front().get();
+        making.pop_front();
+        const size_t start = FramesOf(part.note->beat * beatSeconds);
+        for (size_t i = 0; i < sound.size(); ++i)
+            out[(start + i) % out.size()] += sound[i] * part.track->gain;
+    }
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <future>
 #include <map>
 
 namespace engine {
@@ -76,7 +77,14 @@ struct NavMesh::Impl {
 
     rcConfig config{};
     int tilesX = 0, tilesZ = 0;
+    // A build running on its own thread. Until it is joined, that thread alone touches the cache, the mesh and the
+    // query; obstacles changed meanwhile wait in `obstacles` to be placed.
+    std::future<bool> building;
 
+    bool Make(const NavSettings& settings, const NavGeometry& walkable, const NavGeometry& blocking);
+    void Clear();
+    void PlaceAll();
+    void Join();
     bool RasterizeTile(int tx, int tz, const NavGeometry& walkable, const std::vector<unsigned char>& areas,
                        const NavGeometry& blocking);
     void Place(Entry& e);
@@ -86,10 +94,16 @@ struct NavMesh::Impl {
 
 NavMesh::NavMesh(NavSettings settings) : settings_(settings), impl_(std::make_unique<Impl>()) {}
 
-NavMesh::~NavMesh() = default;
+NavMesh::~NavMesh()
+{
+    // The thread works on this mesh's parts: it must end before they go.
+    if (impl_->building.valid())
+        impl_->building.wait();
+}
 
 bool NavMesh::Built() const
 {
+    impl_->Join();
     return impl_->query != nullptr;
 }
 
@@ -163,30 +177,68 @@ bool NavMesh::Impl::RasterizeTile(int tx, int tz, const NavGeometry& walkable, c
 bool NavMesh::Build(const NavGeometry& walkable, const NavGeometry& blocking)
 {
     Impl& m = *impl_;
-    m.query.reset();
-    m.mesh.reset();
-    m.cache.reset();
-    for (auto& [id, e] : m.obstacles)
+    m.Clear();
+    if (!m.Make(settings_, walkable, blocking))
+        return false;
+    m.PlaceAll();
+    return true;
+}
+
+void NavMesh::BuildInBackground(NavGeometry walkable, NavGeometry blocking)
+{
+    Impl& m = *impl_;
+    m.Clear();
+    // The thread owns its copies of the geometry; the settings do not change after construction.
+    m.building = std::async(std::launch::async,
+                            [&m, settings = settings_, walkable = std::move(walkable), blocking = std::move(blocking)] {
+                                return m.Make(settings, walkable, blocking);
+                            });
+}
+
+void NavMesh::Impl::Clear()
+{
+    Join();
+    query.reset();
+    mesh.reset();
+    cache.reset();
+    for (auto& [id, e] : obstacles)
         e.ref = 0;
+}
+
+void NavMesh::Impl::PlaceAll()
+{
+    for (auto& [id, e] : obstacles)
+        Place(e);
+    Flush();
+}
+
+void NavMesh::Impl::Join()
+{
+    if (building.valid() && building.get())
+        PlaceAll();
+}
+
+bool NavMesh::Impl::Make(const NavSettings& settings, const NavGeometry& walkable, const NavGeometry& blocking)
+{
     if (walkable.Empty()) {
         log::Warn("navigation mesh: no walkable triangles");
         return false;
     }
 
-    rcConfig& cfg = m.config;
+    rcConfig& cfg = config;
     cfg = rcConfig{};
-    cfg.cs = settings_.cellSize;
-    cfg.ch = settings_.cellHeight;
-    cfg.walkableSlopeAngle = settings_.maxSlope;
-    cfg.walkableHeight = int(std::ceil(settings_.agentHeight / cfg.ch));
-    cfg.walkableClimb = int(std::floor(settings_.maxClimb / cfg.ch));
-    cfg.walkableRadius = int(std::ceil(settings_.agentRadius / cfg.cs));
+    cfg.cs = settings.cellSize;
+    cfg.ch = settings.cellHeight;
+    cfg.walkableSlopeAngle = settings.maxSlope;
+    cfg.walkableHeight = int(std::ceil(settings.agentHeight / cfg.ch));
+    cfg.walkableClimb = int(std::floor(settings.maxClimb / cfg.ch));
+    cfg.walkableRadius = int(std::ceil(settings.agentRadius / cfg.cs));
     cfg.maxEdgeLen = int(12 / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.tileSize = std::clamp(settings_.tileCells, 16, 240);
+    cfg.tileSize = std::clamp(settings.tileCells, 16, 240);
     cfg.borderSize = cfg.walkableRadius + 3;
     cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
     cfg.detailSampleDist = cfg.cs * 6;
@@ -195,29 +247,29 @@ bool NavMesh::Build(const NavGeometry& walkable, const NavGeometry& blocking)
     Aabb all = walkable.WorldBounds();
     if (!blocking.Empty())
         all.Grow(blocking.WorldBounds());
-    all.max.y += settings_.agentHeight;
+    all.max.y += settings.agentHeight;
     std::copy(&all.min.x, &all.min.x + 3, cfg.bmin);
     std::copy(&all.max.x, &all.max.x + 3, cfg.bmax);
     int gridW = 0, gridH = 0;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
-    m.tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
-    m.tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
+    tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
+    tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
 
     dtTileCacheParams tc{};
     std::copy(cfg.bmin, cfg.bmin + 3, tc.orig);
     tc.cs = cfg.cs;
     tc.ch = cfg.ch;
     tc.width = tc.height = cfg.tileSize;
-    tc.walkableHeight = settings_.agentHeight;
-    tc.walkableRadius = settings_.agentRadius;
-    tc.walkableClimb = settings_.maxClimb;
+    tc.walkableHeight = settings.agentHeight;
+    tc.walkableRadius = settings.agentRadius;
+    tc.walkableClimb = settings.maxClimb;
     tc.maxSimplificationError = cfg.maxSimplificationError;
-    tc.maxTiles = m.tilesX * m.tilesZ * LayersPerTile;
-    tc.maxObstacles = settings_.maxObstacles;
-    m.cache.reset(dtAllocTileCache());
-    if (!m.cache || dtStatusFailed(m.cache->init(&tc, &m.alloc, &m.compressor, &m.flags))) {
+    tc.maxTiles = tilesX * tilesZ * LayersPerTile;
+    tc.maxObstacles = settings.maxObstacles;
+    cache.reset(dtAllocTileCache());
+    if (!cache || dtStatusFailed(cache->init(&tc, &alloc, &compressor, &flags))) {
         log::Error("navigation mesh: tile cache init failed");
-        m.cache.reset();
+        cache.reset();
         return false;
     }
 
@@ -228,8 +280,8 @@ bool NavMesh::Build(const NavGeometry& walkable, const NavGeometry& blocking)
     np.tileWidth = np.tileHeight = float(cfg.tileSize) * cfg.cs;
     np.maxTiles = 1 << tileBits;
     np.maxPolys = 1 << (22 - tileBits);
-    m.mesh.reset(dtAllocNavMesh());
-    if (!m.mesh || dtStatusFailed(m.mesh->init(&np))) {
+    mesh.reset(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&np))) {
         log::Error("navigation mesh: init failed");
         return false;
     }
@@ -238,30 +290,27 @@ bool NavMesh::Build(const NavGeometry& walkable, const NavGeometry& blocking)
     rcContext ctx(false);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, walkable.Vertices().data(), walkable.VertexCount(),
                             walkable.Triangles().data(), walkable.TriangleCount(), areas.data());
-    for (int z = 0; z < m.tilesZ; ++z)
-        for (int x = 0; x < m.tilesX; ++x)
-            if (!m.RasterizeTile(x, z, walkable, areas, blocking))
+    for (int z = 0; z < tilesZ; ++z)
+        for (int x = 0; x < tilesX; ++x)
+            if (!RasterizeTile(x, z, walkable, areas, blocking))
                 log::Warn("navigation mesh: tile {},{} failed to build", x, z);
-    for (int z = 0; z < m.tilesZ; ++z)
-        for (int x = 0; x < m.tilesX; ++x)
-            m.cache->buildNavMeshTilesAt(x, z, m.mesh.get());
+    for (int z = 0; z < tilesZ; ++z)
+        for (int x = 0; x < tilesX; ++x)
+            cache->buildNavMeshTilesAt(x, z, mesh.get());
 
-    m.query.reset(dtAllocNavMeshQuery());
-    if (!m.query || dtStatusFailed(m.query->init(m.mesh.get(), QueryNodes))) {
+    query.reset(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), QueryNodes))) {
         log::Error("navigation mesh: query init failed");
-        m.query.reset();
+        query.reset();
         return false;
     }
-    m.filter.setIncludeFlags(WalkableFlags::Walk);
-    for (auto& [id, e] : m.obstacles)
-        m.Place(e);
-    m.Flush();
+    filter.setIncludeFlags(WalkableFlags::Walk);
     return true;
 }
 
 void NavMesh::Impl::Place(Entry& e)
 {
-    if (!cache)
+    if (building.valid() || !cache)
         return;
     const NavObstacle& o = e.shape;
     dtStatus status;
@@ -288,7 +337,7 @@ void NavMesh::Impl::Place(Entry& e)
 
 void NavMesh::Impl::Unplace(Entry& e)
 {
-    if (!cache || e.ref == 0)
+    if (building.valid() || !cache || e.ref == 0)
         return;
     if (dtStatusDetail(cache->removeObstacle(e.ref), DT_BUFFER_TOO_SMALL)) {
         Flush();
@@ -300,7 +349,7 @@ void NavMesh::Impl::Unplace(Entry& e)
 
 void NavMesh::Impl::Flush()
 {
-    if (!cache || !pending)
+    if (building.valid() || !cache || !pending)
         return;
     bool done = false;
     for (int i = 0; i < MaxUpdateRounds && !done; ++i)
@@ -367,12 +416,14 @@ const NavObstacle* NavMesh::Obstacle(int id) const
 
 void NavMesh::Update()
 {
+    impl_->Join();
     impl_->Flush();
 }
 
 std::optional<glm::vec3> NavMesh::NearestPoint(glm::vec3 p, float reach)
 {
     Impl& m = *impl_;
+    m.Join();
     if (!m.query)
         return std::nullopt;
     m.Flush();
@@ -387,6 +438,7 @@ std::optional<glm::vec3> NavMesh::NearestPoint(glm::vec3 p, float reach)
 NavPath NavMesh::FindPath(glm::vec3 from, glm::vec3 to)
 {
     Impl& m = *impl_;
+    m.Join();
     NavPath path;
     if (!m.query)
         return path;

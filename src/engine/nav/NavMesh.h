@@ -50,6 +50,9 @@ public:
     // Builds the surface over `walkable` (slopes steeper than maxSlope are left out), with `blocking` standing on
     // it. Obstacles added before are kept. False, and logged, when nothing walkable comes out.
     bool Build(const NavGeometry& walkable, const NavGeometry& blocking = {});
+    // The same build on a thread of its own, so that a scene can go on loading meanwhile. The first query, Update or
+    // Built waits for it to end; obstacles changed before then are placed as it ends, as after Build.
+    void BuildInBackground(NavGeometry walkable, NavGeometry blocking = {});
     bool Built() const;
     const NavSettings& Settings() const { return settings_; }
 

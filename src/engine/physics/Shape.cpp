@@ -9,11 +9,47 @@ namespace {
 
 constexpr float Touch = 1e-5f;
 
+// The point of `box` nearest to `p`.
+glm::vec3 ClosestOnBox(glm::vec3 p, const Shape& box)
+{
+    const glm::vec3 local = glm::transpose(box.axes) * (p - box.center);
+    return box.center + box.axes * glm::clamp(local, -box.halfExtents, box.halfExtents);
+}
+
+bool InsideBox(glm::vec3 p, const Shape& box)
+{
+    const glm::vec3 local = glm::transpose(box.axes) * (p - box.center);
+    return glm::all(glm::lessThanEqual(glm::abs(local), box.halfExtents));
+}
+
+// Whether the box's axes are square to each other and of unit length, so that its transpose takes points into its
+// own frame. A box flattened by a zero scale or skewed by its parents' scales is not.
+bool Orthonormal(const Shape& box)
+{
+    constexpr float Slack = 1e-5f;
+    const glm::vec3 &x = box.axes[0], &y = box.axes[1], &z = box.axes[2];
+    return std::fabs(glm::dot(x, x) - 1) <= Slack && std::fabs(glm::dot(y, y) - 1) <= Slack &&
+           std::fabs(glm::dot(z, z) - 1) <= Slack && std::fabs(glm::dot(x, y)) <= Slack &&
+           std::fabs(glm::dot(x, z)) <= Slack && std::fabs(glm::dot(y, z)) <= Slack;
+}
+
+// A point that lies in both boxes where they stand now proves that they touch, for a fraction of the cost of the
+// axis tests; most pairs that are tested are pairs in lasting contact, and for nearly all of them the point of one
+// box nearest to the other's centre is such a point.
+bool SurelyTouching(const Shape& a, const Shape& b)
+{
+    if (!Orthonormal(a) || !Orthonormal(b))
+        return false;
+    return InsideBox(ClosestOnBox(b.center, a), b) || InsideBox(ClosestOnBox(a.center, b), a);
+}
+
 // The times t in [0, 1] at which the moving box `a` (at `a.center - (1 - t) * delta`) and the still box `b` overlap
 // on every separating axis. With translation only, the overlapping times on each axis form an interval, and the
 // boxes touch exactly when the intersection of those intervals is not empty.
 bool SweptBoxBox(const Shape& a, glm::vec3 delta, const Shape& b)
 {
+    if (SurelyTouching(a, b))
+        return true; // they touch at the end of the step
     glm::vec3 axes[15];
     int count = 0;
     for (int i = 0; i < 3; ++i) {

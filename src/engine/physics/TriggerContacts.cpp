@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
-#include <map>
 
 namespace engine {
 namespace {
@@ -14,12 +13,30 @@ struct Contact {
     Ref<Collider> a, b;
 };
 using Key = std::pair<uint64_t, uint64_t>;
+struct Entry {
+    Key key;
+    Contact contact;
+};
 
-// Ordered by serials, so that exits are told in the same order on every run.
-std::map<Key, Contact>& Contacts()
+// Ordered by serials, so that exits are told in the same order on every run. A flat list: each step walks all of
+// them and looks up a few, and only a few come and go.
+std::vector<Entry>& Contacts()
 {
-    static std::map<Key, Contact> contacts;
+    static std::vector<Entry> contacts;
     return contacts;
+}
+
+std::vector<Entry>::iterator Find(const Key& key)
+{
+    auto& contacts = Contacts();
+    return std::lower_bound(contacts.begin(), contacts.end(), key,
+                            [](const Entry& e, const Key& k) { return e.key < k; });
+}
+
+bool Known(const Key& key)
+{
+    const auto it = Find(key);
+    return it != Contacts().end() && it->key == key;
 }
 
 // Colliders on one object, or on an object and one below it, move as one body and never trigger each other.
@@ -71,10 +88,13 @@ void Deliver(const Notice& n)
         // A side destroyed by an earlier handler never meets the other.
         if (!n.pair.a || !n.pair.b)
             return;
-        contacts[n.key] = n.pair;
+        if (auto it = Find(n.key); it != contacts.end() && it->key == n.key)
+            it->contact = n.pair;
+        else
+            contacts.insert(it, {n.key, n.pair});
         TellBoth(n.pair, true);
-    } else if (auto it = contacts.find(n.key); it != contacts.end()) {
-        const Contact c = it->second;
+    } else if (auto it = Find(n.key); it != contacts.end() && it->key == n.key) {
+        const Contact c = it->contact;
         contacts.erase(it);
         TellBoth(c, false);
     }
@@ -89,7 +109,26 @@ struct TriggerContacts::Snapshot {
     Aabb swept; // the box around where it was and where it is
     glm::vec3 delta{0};
     bool unmoved = false;
+    // The object that carried it since the last step, unchanged towards it; null when it cannot be said.
+    const Object* carrier = nullptr;
 };
+
+namespace {
+// The latest local change of a transform that the last step's view of the colliders already held.
+uint64_t lastStepLocalVersion = 0;
+} // namespace
+
+// The nearest object at or above the collider's own that changed its own place since the last step. The collider
+// stands towards it as it did then, so two colliders with one carrier stand towards each other as they did.
+const Object* TriggerContacts::Carrier(const Collider& c)
+{
+    if (!c.stepped_ || !c.lastShape_ || c.shapeVersion_ != c.lastShapeVersion_)
+        return nullptr;
+    for (const Object* o = &c.object(); o; o = o->Parent())
+        if (o->transform().LocalVersion() > lastStepLocalVersion)
+            return o;
+    return nullptr;
+}
 
 // A collider whose transform, shape and trigger flag are those of the last step, and which has not jumped, stands
 // where that step saw it; its shape is taken from then.
@@ -123,7 +162,7 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
         if (!shape)
             continue;
         const Aabb bounds = c->WorldBounds();
-        out.push_back({c, *shape, bounds, bounds});
+        out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c)});
     }
     return out;
 }
@@ -140,34 +179,46 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
         if (!s.swept.Empty())
             spread.Grow(s.swept.Center());
     const int axis = spread.Empty() || spread.max.x - spread.min.x >= spread.max.z - spread.min.z ? 0 : 2;
-    std::vector<size_t> byLow(live.size());
+    // What the sweep reads of each, side by side; the order among equal low edges does not change the pairs found.
+    struct Edge {
+        float low, high;
+        uint32_t index;
+        bool trigger, unmoved;
+        bool operator<(const Edge& other) const { return low < other.low; }
+    };
+    std::vector<Edge> byLow;
+    byLow.reserve(live.size());
     for (size_t i = 0; i < live.size(); ++i)
-        byLow[i] = i;
-    std::sort(byLow.begin(), byLow.end(),
-              [&](size_t a, size_t b) { return live[a].swept.min[axis] < live[b].swept.min[axis]; });
-    std::vector<std::pair<size_t, size_t>> out;
+        byLow.push_back({live[i].swept.min[axis], live[i].swept.max[axis], uint32_t(i), live[i].collider->isTrigger,
+                         live[i].unmoved});
+    std::sort(byLow.begin(), byLow.end());
+    // Each pair as one number, (trigger index << 32 | other index), which sorts as the pairs do.
+    std::vector<uint64_t> found;
     for (size_t k = 0; k < byLow.size(); ++k) {
-        const size_t i = byLow[k];
-        const float end = live[i].swept.max[axis];
-        for (size_t m = k + 1; m < byLow.size() && live[byLow[m]].swept.min[axis] <= end; ++m) {
-            const size_t j = byLow[m];
-            const bool ti = live[i].collider->isTrigger, tj = live[j].collider->isTrigger;
+        const Edge& ei = byLow[k];
+        for (size_t m = k + 1; m < byLow.size() && byLow[m].low <= ei.high; ++m) {
+            const Edge& ej = byLow[m];
             // Two that stand still meet or miss as they did in the last step: the step keeps their contact.
-            if ((!ti && !tj) || (live[i].unmoved && live[j].unmoved) || !live[i].swept.Overlaps(live[j].swept))
+            if ((!ei.trigger && !ej.trigger) || (ei.unmoved && ej.unmoved) ||
+                !live[ei.index].swept.Overlaps(live[ej.index].swept))
                 continue;
-            if (ti && tj)
-                out.push_back(std::minmax(i, j)); // registration order is serial order
-            else
-                out.emplace_back(ti ? i : j, ti ? j : i);
+            // A pair of triggers is taken from the one registered first; registration order is serial order.
+            const bool iFirst = ei.trigger && (!ej.trigger || ei.index < ej.index);
+            found.push_back(iFirst ? uint64_t(ei.index) << 32 | ej.index : uint64_t(ej.index) << 32 | ei.index);
         }
     }
-    std::sort(out.begin(), out.end());
+    std::sort(found.begin(), found.end());
+    std::vector<std::pair<size_t, size_t>> out;
+    out.reserve(found.size());
+    for (const uint64_t pair : found)
+        out.emplace_back(size_t(pair >> 32), size_t(pair & 0xffffffffu));
     return out;
 }
 
 void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 {
     std::vector<Snapshot> live = TakeSnapshots(colliders);
+    lastStepLocalVersion = Transform::LatestLocalVersion();
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
         if (!s.unmoved && c.stepped_ && !c.teleported_) {
@@ -188,7 +239,12 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         if (SameBody(ts.collider->object(), os.collider->object()))
             continue;
         const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
-        const bool was = contacts.count(key) != 0;
+        const bool was = Known(key);
+        // Carried along together since the last step, in which they touched: they touch still.
+        if (was && ts.carrier && ts.carrier == os.carrier) {
+            still.push_back(key);
+            continue;
+        }
         const Contact pair{Ref<Collider>(ts.collider), Ref<Collider>(os.collider)};
         // Without a motion between the two, the sweep is the overlap tested first and need not be run again.
         const glm::vec3 motion = ts.delta - os.delta;
@@ -230,14 +286,11 @@ void TriggerContacts::Forget(Collider& c)
 {
     auto& contacts = Contacts();
     std::vector<Contact> ended;
-    for (auto it = contacts.begin(); it != contacts.end();) {
-        if (it->first.first == c.serial_ || it->first.second == c.serial_) {
-            ended.push_back(it->second);
-            it = contacts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const auto involves = [&c](const Entry& e) { return e.key.first == c.serial_ || e.key.second == c.serial_; };
+    for (const Entry& e : contacts)
+        if (involves(e))
+            ended.push_back(e.contact);
+    std::erase_if(contacts, involves);
     // Only the far side hears of it: the collider's own object is on its way out.
     for (const Contact& e : ended) {
         Collider* other = e.a.Get() == &c ? e.b.Get() : e.a.Get();

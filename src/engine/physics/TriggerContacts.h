@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class Object;
 
 class TriggerContacts {
 public:
@@ -24,6 +25,7 @@ private:
     static std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& live);
     static bool Unmoved(const Collider& c, unsigned transformVersion);
     static bool BothUnmoved(const Collider* a, const Collider* b);
+    static const Object* Carrier(const Collider& c);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
@@ -15,6 +16,11 @@ namespace {
 // The shadow map keeps a unit of its own so that material textures never unbind it.
 constexpr int ShadowUnit = 7;
 constexpr std::string_view LitShader = "lit";
+
+// What a lit draw may need beyond the vertex colour and the sun; each is a define of the lit program.
+enum LitFeature : unsigned { Textured = 1, Glossy = 2, Shadowed = 4, Fogged = 8 };
+constexpr std::pair<LitFeature, std::string_view> LitDefines[] = {
+    {Textured, "TEXTURED"}, {Glossy, "GLOSSY"}, {Shadowed, "SHADOWED"}, {Fogged, "FOG"}};
 
 // Which camera's values each program last received.
 std::unordered_map<const Shader*, unsigned>& Stamps()
@@ -58,7 +64,7 @@ void DrawState::Shutdown()
     defaults_.Clear();
     white_.reset();
     clear_.reset();
-    untextured_.reset();
+    litVariants_.clear();
     Stamps().clear();
     shader_ = nullptr;
 }
@@ -147,7 +153,7 @@ void DrawState::ApplyValues(const Shader& s, const MaterialProperties& values, i
 
 void DrawState::UseMaterial(const Material& material, const MaterialProperties* overrides, bool receiveShadows)
 {
-    const Shader& s = UseShader(ShaderFor(material, overrides));
+    const Shader& s = UseShader(ShaderFor(material, overrides, receiveShadows));
     // Units are handed out in order, so a later set naming the same texture lands on a later unit and wins.
     int unit = 0;
     ApplyValues(s, defaults_, unit);
@@ -161,7 +167,7 @@ void DrawState::UseMaterial(const Material& material, const MaterialProperties* 
     SetDepth(material.depthTest, material.depthWrite);
 }
 
-const Shader& DrawState::ShaderFor(const Material& material, const MaterialProperties* overrides)
+const Shader& DrawState::ShaderFor(const Material& material, const MaterialProperties* overrides, bool receiveShadows)
 {
     const Shader& shader = *material.GetShader();
     if (shader.Name() != LitShader)
@@ -172,11 +178,28 @@ const Shader& DrawState::ShaderFor(const Material& material, const MaterialPrope
             t = material.properties.GetTexture(property);
         return !t || t == fallback;
     };
+    const float unset = -1;
+    float gloss = overrides ? overrides->GetFloat("_Glossiness", unset) : unset;
+    if (gloss == unset)
+        gloss = material.properties.GetFloat("_Glossiness", 0);
+    unsigned features = 0;
     if (!isDefault("_MainTex", white_) || !isDefault("_PaintTex", clear_) || !isDefault("_MetallicGlossMap", white_))
-        return shader;
-    if (!untextured_)
-        untextured_ = Shader::Find(LitShader, {}, "UNTEXTURED");
-    return untextured_ ? *untextured_ : shader;
+        features |= Textured;
+    if (gloss > 0)
+        features |= Glossy;
+    if (receiveShadows && frame_.shadowStrength > 0)
+        features |= Shadowed;
+    if (frame_.lighting && frame_.lighting->fog)
+        features |= Fogged;
+    std::shared_ptr<Shader>& variant = litVariants_[features];
+    if (!variant) {
+        std::string defines;
+        for (const auto& [feature, define] : LitDefines)
+            if (features & feature)
+                defines += fmt::format("{}{}", defines.empty() ? "" : " ", define);
+        variant = Shader::Find(LitShader, {}, defines);
+    }
+    return variant ? *variant : shader;
 }
 
 void DrawState::SetModel(const glm::mat4& model)

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -60,17 +61,18 @@ public:
 
 private:
     static void ApplyFrame(const Shader& shader);
-    // The material's program, or for a lit one whose textures are all the defaults, the lit program without texture
-    // reads: most of the world is painted by its vertices alone, and a software rasteriser spends much of a frame
-    // on those reads.
-    static const Shader& ShaderFor(const Material& material, const MaterialProperties* overrides);
+    // The material's program, or for a lit one, the lit program built with only the work this draw needs: no
+    // texture reads when its textures are all the defaults (most of the world is painted by its vertices alone), no
+    // highlight or reflection when it has no gloss, no shadow lookups when it receives none, and no fog unless the
+    // scene has it. A software rasteriser runs both sides of a branch, so only what is left out is saved.
+    static const Shader& ShaderFor(const Material& material, const MaterialProperties* overrides, bool receiveShadows);
 
     static inline FrameUniforms frame_;
     static inline unsigned frameStamp_ = 0;
     static inline const Shader* shader_ = nullptr;
     static inline int blend_ = -1, cull_ = -1, depthTest_ = -1, depthWrite_ = -1, mirrored_ = -1;
     static inline std::shared_ptr<Texture> white_, clear_;
-    static inline std::shared_ptr<Shader> untextured_; // the lit program without texture reads
+    static inline std::unordered_map<unsigned, std::shared_ptr<Shader>> litVariants_; // by LitFeature bits
     static inline MaterialProperties defaults_;
 };
 

@@ -48,22 +48,28 @@ void ClearTarget(const Camera& camera)
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         break;
-    case ClearMode::Sky:
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (S()->sky) {
-            DrawState::UseShader(*S()->sky);
-            DrawState::SetBlend(BlendMode::Opaque);
-            DrawState::SetDepth(false, false);
-            DrawState::SetCull(false);
-            glBindVertexArray(S()->emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++S()->stats.drawCalls;
-            ++S()->stats.triangles;
-        }
-        break;
+    case ClearMode::Sky: // the sky itself comes after the opaque things (DrawSky)
     case ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
     case ClearMode::Nothing: break;
     }
+}
+
+// Fills the pixels that nothing opaque covered with the sky. It lies on the far plane, where the cleared depth
+// is, so the depth test turns away every covered pixel before it is shaded.
+void DrawSky()
+{
+    if (!S()->sky)
+        return;
+    DrawState::UseShader(*S()->sky);
+    DrawState::SetBlend(BlendMode::Opaque);
+    DrawState::SetDepth(true, false);
+    DrawState::SetCull(false);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(S()->emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    ++S()->stats.drawCalls;
+    ++S()->stats.triangles;
 }
 
 FrameUniforms CameraFrame(const Camera& camera, const Light* sun, bool shadowed)
@@ -106,7 +112,7 @@ void DrawCamera(const Camera& camera, const Light* sun, bool shadowed)
     const FrameUniforms frame = CameraFrame(camera, sun, shadowed);
     DrawState::Begin(frame);
     ClearTarget(camera);
-    s.scene.Draw(camera, s.batches, s.stats);
+    s.scene.Draw(camera, s.batches, s.stats, camera.clear == ClearMode::Sky ? DrawSky : std::function<void()>());
     if (Renderer::uiWorld)
         Renderer::uiWorld(camera, frame.viewProj);
     if (camera.target)

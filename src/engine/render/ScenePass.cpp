@@ -30,7 +30,8 @@ bool ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, co
     }
     if (!material->GetShader())
         return false;
-    items_.push_back({mesh, part, material, overrides, model, glm::distance(eye_, bounds.Center()), receiveShadows});
+    items_.push_back(
+        {mesh, part, material, overrides, model, glm::distance(eye_, bounds.Center()), bounds.max.y, receiveShadows});
     return true;
 }
 
@@ -83,32 +84,49 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
     }
 }
 
-void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
+void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats,
+                     const std::function<void()>& behindTransparent)
 {
     Gather(camera, batches, stats);
-    // Opaque: fewest program and material switches, then nearest first so that hidden pixels are not shaded.
-    // Transparent: furthest first, so that each blends over what is behind it.
+    // Opaque: the small things that merge come first, side by side by material; then the rest from the top down,
+    // so that the wide ground pieces come last and the depth test turns away what stands on them before it is
+    // shaded. Transparent: furthest first, so that each blends over what is behind it.
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         const int qa = a.material->renderQueue, qb = b.material->renderQueue;
         if (qa != qb)
             return qa < qb;
         if (qa >= queue::Transparent)
             return a.distance > b.distance;
-        if (a.material->GetShader() != b.material->GetShader())
-            return a.material->GetShader() < b.material->GetShader();
-        if (a.material != b.material)
-            return a.material < b.material;
-        if (a.receiveShadows != b.receiveShadows)
-            return a.receiveShadows;
         if ((a.print != 0) != (b.print != 0))
             return a.print != 0;
+        if (a.print) {
+            if (a.material->GetShader() != b.material->GetShader())
+                return a.material->GetShader() < b.material->GetShader();
+            if (a.material != b.material)
+                return a.material < b.material;
+            if (a.receiveShadows != b.receiveShadows)
+                return a.receiveShadows;
+        } else if (a.top != b.top) {
+            return a.top > b.top;
+        }
         return a.distance < b.distance;
     });
     Merge();
     const Material* bound = nullptr;
     const MaterialProperties* boundOverrides = nullptr;
     bool boundReceive = false;
+    bool behindDrawn = !behindTransparent;
+    const auto drawBehind = [&] {
+        if (behindDrawn)
+            return;
+        behindDrawn = true;
+        behindTransparent();
+        DrawState::Invalidate();
+        bound = nullptr;
+    };
     for (const Item& item : items_) {
+        if (item.material->renderQueue >= queue::Transparent)
+            drawBehind();
         if (item.material != bound || item.overrides != boundOverrides || item.receiveShadows != boundReceive ||
             item.overrides) {
             DrawState::UseMaterial(*item.material, item.overrides, item.receiveShadows);
@@ -120,6 +138,7 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
         DrawState::SetMirrored(glm::determinant(glm::mat3(item.model)) < 0);
         DrawState::Draw(*item.mesh, item.part, stats);
     }
+    drawBehind();
     DrawState::SetMirrored(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShadowMap.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -22,7 +23,10 @@ class StaticBatch;
 
 class ScenePass {
 public:
-    void Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats);
+    // Draws what the camera sees: the opaque things, then `behindTransparent` (what fills the pixels they left
+    // open, such as the sky), then the see-through things over both.
+    void Draw(const Camera& camera, const StaticBatch& batches, RenderStats& stats,
+              const std::function<void()>& behindTransparent = {});
     // Everything that casts a shadow and is on a layer the camera sees.
     static std::vector<ShadowCaster> Casters(const Camera& camera, const StaticBatch& batches);
 
@@ -34,6 +38,7 @@ private:
         const MaterialProperties* overrides;
         glm::mat4 model;
         float distance;
+        float top; // the highest point of its bounds
         bool receiveShadows;
         size_t print = 0; // of its mesh and place, when it may be merged with others of its material; else 0
     };

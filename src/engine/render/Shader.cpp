@@ -48,9 +48,9 @@ constexpr const char* AttributeNames[] = {"a_position", "a_normal", "a_color", "
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Find(std::string_view name, std::string_view vertexName, std::string_view flag)
+std::shared_ptr<Shader> Shader::Find(std::string_view name, std::string_view vertexName, std::string_view flags)
 {
-    const std::string key = flag.empty() ? std::string(name) : fmt::format("{}#{}", name, flag);
+    const std::string key = flags.empty() ? std::string(name) : fmt::format("{}#{}", name, flags);
     if (auto it = Cache().find(key); it != Cache().end())
         return it->second;
     const std::string vertFile = fmt::format("shaders/{}.vert", vertexName.empty() ? name : vertexName);
@@ -61,9 +61,15 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, std::string_view ver
         log::Error("shader {}: {} not found", name, vert ? fragFile : vertFile);
         return nullptr;
     }
-    if (!flag.empty())
-        for (std::string* source : {&*vert, &*frag})
-            source->insert(source->find('\n') + 1, fmt::format("#define {} 1\n", flag));
+    std::string defines;
+    for (size_t at = 0; at < flags.size();) {
+        const size_t end = std::min(flags.find(' ', at), flags.size());
+        if (end > at)
+            defines += fmt::format("#define {} 1\n", flags.substr(at, end - at));
+        at = end + 1;
+    }
+    for (std::string* source : {&*vert, &*frag})
+        source->insert(source->find('\n') + 1, defines);
     auto shader = FromSource(key, *vert, *frag);
     if (shader)
         Cache().emplace(key, shader);

@@ -13,10 +13,10 @@ class Shader {
 public:
     // The cached program, built on first use; null (and the compiler's message logged with the file name) when the
     // files are missing or do not compile.
-    // `vertexName` shares one vertex stage between programs ("ui_grey" draws with ui.vert). A `flag` builds a
-    // variant of the program, with `#define` of it after the version line of both stages.
+    // `vertexName` shares one vertex stage between programs ("ui_grey" draws with ui.vert). `flags` (names apart
+    // by spaces) build a variant of the program, with a `#define` of each after the version line of both stages.
     static std::shared_ptr<Shader> Find(std::string_view name, std::string_view vertexName = {},
-                                        std::string_view flag = {});
+                                        std::string_view flags = {});
     // Builds from sources in memory; `name` is only used in messages.
     static std::shared_ptr<Shader> FromSource(std::string_view name, std::string_view vertex,
                                               std::string_view fragment);

@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr float ExtraDepthTowardsSun = 40;
 // The sphere's radius moves in these steps, so that turning the camera keeps the texel size.
 constexpr float RadiusStep = 2;
+// The heights where casters stand move in these steps, so that a car driving over a bump leaves the map in place.
+constexpr float HeightStep = 2;
 
 size_t HashMatrix(const glm::mat4& m)
 {
@@ -83,20 +86,56 @@ void ShadowMap::Ensure(int size)
     }
 }
 
-glm::mat4 ShadowMap::Fit(const Camera& camera, const Light& light) const
+std::vector<glm::vec3> ShadowMap::ViewedSpan(const Camera& camera, const Light& light, glm::vec2 heights)
 {
     const float reach = glm::min(camera.farClip, light.shadowDistance);
-    std::vector<glm::vec3> corners;
-    for (float z : {camera.nearClip, reach})
-        for (glm::vec2 v : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)})
-            corners.push_back(camera.ViewportToWorldPoint({v, z}));
-    glm::vec3 centre(0);
-    for (auto c : corners)
-        centre += c / 8.0f;
+    glm::vec3 corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = camera.ViewportToWorldPoint({float(i & 1), float((i >> 1) & 1), i < 4 ? camera.nearClip : reach});
+    // The view's twelve edges, each cut to the heights where things stand: the ends of what is left hold every
+    // corner of the part of the view that anything can cast onto.
+    std::vector<glm::vec3> out;
+    const auto clip = [&](glm::vec3 a, glm::vec3 b) {
+        float t0 = 0, t1 = 1;
+        if (const float dy = b.y - a.y; std::abs(dy) > 1e-6f) {
+            const float ta = (heights.x - a.y) / dy, tb = (heights.y - a.y) / dy;
+            t0 = glm::max(t0, glm::min(ta, tb));
+            t1 = glm::min(t1, glm::max(ta, tb));
+        } else if (a.y < heights.x || a.y > heights.y) {
+            return;
+        }
+        if (t0 > t1)
+            return;
+        out.push_back(glm::mix(a, b, t0));
+        out.push_back(glm::mix(a, b, t1));
+    };
+    for (int i = 0; i < 4; ++i)
+        clip(corners[i], corners[i + 4]);
+    for (int base : {0, 4}) {
+        clip(corners[base], corners[base + 1]);
+        clip(corners[base + 2], corners[base + 3]);
+        clip(corners[base], corners[base + 2]);
+        clip(corners[base + 1], corners[base + 3]);
+    }
+    // Nothing of the view is at those heights (or nothing stands anywhere): cover the whole of it.
+    if (out.empty() || heights.x > heights.y)
+        out.assign(std::begin(corners), std::end(corners));
+    return out;
+}
+
+glm::mat4 ShadowMap::Fit(const Camera& camera, const Light& light, glm::vec2 heights) const
+{
+    const std::vector<glm::vec3> span = ViewedSpan(camera, light, heights);
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (glm::vec3 p : span) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const glm::vec3 centre = (low + high) * 0.5f;
     float radius = 0;
-    for (auto c : corners)
-        radius = glm::max(radius, glm::distance(c, centre));
-    radius = std::ceil(radius / RadiusStep) * RadiusStep;
+    for (glm::vec3 p : span)
+        radius = glm::max(radius, glm::distance(p, centre));
+    radius = glm::max(RadiusStep, std::ceil(radius / RadiusStep) * RadiusStep);
 
     const glm::vec3 dir = light.Direction();
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -148,7 +187,14 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
                        RenderStats& stats)
 {
     Ensure(light.shadowResolution);
-    const glm::mat4 lightViewProj = Fit(camera, light);
+    // Shadows fall on what stands between the lowest and the highest caster; the rest of the view needs no map.
+    glm::vec2 heights(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+    for (const auto& c : casters) {
+        heights.x = glm::min(heights.x, c.bounds.min.y);
+        heights.y = glm::max(heights.y, c.bounds.max.y);
+    }
+    heights = {std::floor(heights.x / HeightStep) * HeightStep, std::ceil(heights.y / HeightStep) * HeightStep};
+    const glm::mat4 lightViewProj = Fit(camera, light, heights);
     const Frustum frustum(lightViewProj);
     std::vector<const ShadowCaster*> still, moving;
     size_t stillPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));

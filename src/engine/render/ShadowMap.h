@@ -1,5 +1,6 @@
 #pragma once
-// The sun's shadow map. It covers a sphere round the part of the camera's view within the sun's shadow distance,
+// The sun's shadow map. It covers a sphere round the part of the camera's view within the sun's shadow distance
+// and between the lowest and the highest caster (a camera looking down on a town sees far more air than ground),
 // moves in whole texels so that edges do not crawl as the camera pans, and is redrawn only when a caster, the sun
 // or that fitted frame has changed; otherwise last frame's map serves again. Static casters live in a cached layer
 // of their own, so that a moving car redraws only itself over a copy of the town.
@@ -35,6 +36,9 @@ public:
     // shadow with (no caster in reach).
     bool Update(const Camera& camera, const Light& light, const std::vector<ShadowCaster>& casters, RenderStats& stats);
     void Release();
+    // The corners of the part of the camera's view, within the sun's shadow distance, that lies between two
+    // heights (the lowest and the highest caster): what the map must cover.
+    static std::vector<glm::vec3> ViewedSpan(const Camera& camera, const Light& light, glm::vec2 heights);
 
     // World position to (u, v, depth) in the map, with the sun's bias applied.
     const glm::mat4& Matrix() const { return matrix_; }
@@ -50,7 +54,7 @@ private:
     void Ensure(int size);
     void DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
                      RenderStats& stats);
-    glm::mat4 Fit(const Camera& camera, const Light& light) const;
+    glm::mat4 Fit(const Camera& camera, const Light& light, glm::vec2 heights) const;
 
     int size_ = 0;
     DepthTarget still_, live_; // live_ is what the frame samples

@@ -90,6 +90,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
     from.erase(it);
 
     parent_ = parent;
+    transform_.ChangedLocally();
     Scene* scene = parent ? parent->scene_ : scene_;
     if (parent)
         parent->children_.push_back(std::move(owned));

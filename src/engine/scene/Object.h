@@ -62,6 +62,10 @@ public:
     T* Get() const;
     template <class T>
     std::vector<T*> GetAll() const;
+    // Calls `f(T&)` for each of them without gathering them first; components added or removed by `f` are seen
+    // as a fresh GetAll would see them at that point.
+    template <class T, class F>
+    void ForEach(F&& f) const;
     // This object and its descendants, in hierarchy order; inactive ones only when asked.
     template <class T>
     T* GetInChildren(bool includeInactive = false) const;
@@ -105,9 +109,15 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // What Get<T> answered for each type asked since the components last changed (null when none), keyed by the
-    // address of that type's TypeKey: a search of the components and a cast at each step cost more than the scene.
-    mutable std::vector<std::pair<const void*, void*>> found_;
+    // Every live component of each type asked since the components last changed, in order, keyed by the address of
+    // that type's TypeKey: a search of the components and a cast at each step cost more than the scene.
+    struct Found {
+        const void* key;
+        std::vector<void*> all; // each a T*
+    };
+    template <class T>
+    const std::vector<void*>& Lookup() const;
+    mutable std::vector<Found> found_;
 
     template <class T>
     static constexpr char TypeKey = 0;
@@ -124,30 +134,43 @@ T& Object::Add(A&&... args)
 }
 
 template <class T>
-T* Object::Get() const
+const std::vector<void*>& Object::Lookup() const
 {
     const void* key = &TypeKey<T>;
-    for (auto& [k, found] : found_)
-        if (k == key)
-            return static_cast<T*>(found);
-    T* answer = nullptr;
+    for (const Found& f : found_)
+        if (f.key == key)
+            return f.all;
+    std::vector<void*> all;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying()) {
-            answer = t;
-            break;
-        }
-    found_.emplace_back(key, answer);
-    return answer;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
+            all.push_back(t);
+    return found_.emplace_back(key, std::move(all)).all;
+}
+
+template <class T>
+T* Object::Get() const
+{
+    const std::vector<void*>& all = Lookup<T>();
+    return all.empty() ? nullptr : static_cast<T*>(all.front());
 }
 
 template <class T>
 std::vector<T*> Object::GetAll() const
 {
+    const std::vector<void*>& all = Lookup<T>();
     std::vector<T*> out;
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
-            out.push_back(t);
+    out.reserve(all.size());
+    for (void* t : all)
+        out.push_back(static_cast<T*>(t));
     return out;
+}
+
+template <class T, class F>
+void Object::ForEach(F&& f) const
+{
+    // Looked up afresh each time round: `f` may change the components, which forgets the list.
+    for (size_t i = 0; i < Lookup<T>().size(); ++i)
+        f(*static_cast<T*>(Lookup<T>()[i]));
 }
 
 template <class F>
@@ -178,8 +201,7 @@ std::vector<T*> Object::GetAllInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     Walk(includeInactive, [&](const Object& o) {
-        for (T* t : o.GetAll<T>())
-            out.push_back(t);
+        o.ForEach<T>([&](T& t) { out.push_back(&t); });
         return true;
     });
     return out;

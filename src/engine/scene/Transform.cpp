@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 unsigned nextVersion = 1;
+uint64_t lastLocalVersion = 0;
 constexpr float SnapDegrees = 5e-4f;
 
 } // namespace
@@ -86,6 +87,16 @@ void Transform::Invalidate()
         owner_.Child(i).transform().Invalidate();
 }
 
+void Transform::ChangedLocally()
+{
+    localVersion_ = ++lastLocalVersion;
+}
+
+uint64_t Transform::LatestLocalVersion()
+{
+    return lastLocalVersion;
+}
+
 unsigned Transform::Version() const
 {
     LocalToWorld();
@@ -107,6 +118,7 @@ const glm::mat4& Transform::LocalToWorld() const
 void Transform::SetLocalPosition(glm::vec3 p)
 {
     localPosition_ = p;
+    ChangedLocally();
     dirty_ = false;
     Invalidate();
 }
@@ -114,6 +126,7 @@ void Transform::SetLocalPosition(glm::vec3 p)
 void Transform::SetLocalRotation(glm::quat q)
 {
     localRotation_ = glm::normalize(q);
+    ChangedLocally();
     dirty_ = false;
     Invalidate();
 }
@@ -121,6 +134,7 @@ void Transform::SetLocalRotation(glm::quat q)
 void Transform::SetLocalScale(glm::vec3 s)
 {
     localScale_ = s;
+    ChangedLocally();
     dirty_ = false;
     Invalidate();
 }

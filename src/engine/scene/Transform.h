@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 class Object;
@@ -69,10 +71,16 @@ public:
 
     // Bumped whenever this transform or one above it moves; renderers and colliders compare it to skip work.
     unsigned Version() const;
+    // Taken from a count that only rises, whenever this transform's own values or its parent change: what lies
+    // below it and has a lower number than it stands as it stood towards it.
+    uint64_t LocalVersion() const { return localVersion_; }
+    // The number the next local change will be given is higher than this.
+    static uint64_t LatestLocalVersion();
 
 private:
     friend class Object;
     void Invalidate();
+    void ChangedLocally();
 
     Object& owner_;
     glm::vec3 localPosition_{0};
@@ -81,6 +89,7 @@ private:
     mutable glm::mat4 world_{1};
     mutable bool dirty_ = true;
     mutable unsigned version_ = 1;
+    uint64_t localVersion_ = 0;
 };
 
 } // namespace engine

@@ -21,10 +21,12 @@ constexpr uint64_t HashPrime = 1099511628211ull;
 template <class T>
 T* EnabledOn(const Object& o)
 {
-    for (T* t : o.GetAll<T>())
-        if (t->Enabled())
-            return t;
-    return nullptr;
+    T* found = nullptr;
+    o.ForEach<T>([&](T& t) {
+        if (!found && t.Enabled())
+            found = &t;
+    });
+    return found;
 }
 
 // The bounding box, in canvas units, of a rectangle seen through `toCanvas`.
@@ -79,12 +81,13 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (&o != &canvas.object())
         if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->overrideSorting)
             return;
-    for (CanvasGroup* g : o.GetAll<CanvasGroup>())
-        if (g->Enabled()) {
-            state.alpha *= g->Alpha();
-            state.interactable = state.interactable && g->interactable;
-            state.blocks = state.blocks && g->blocksRaycasts;
+    o.ForEach<CanvasGroup>([&](CanvasGroup& g) {
+        if (g.Enabled()) {
+            state.alpha *= g.Alpha();
+            state.interactable = state.interactable && g.interactable;
+            state.blocks = state.blocks && g.blocksRaycasts;
         }
+    });
     RectTransform* rt = o.Get<RectTransform>();
     if (rt && EnabledOn<RectMask>(o)) {
         clips_.push_back({rt, state.clip, false});

@@ -15,19 +15,20 @@ float CanvasGroup::AlphaAt(const Object& object)
 {
     float alpha = 1;
     for (const Object* o = &object; o; o = o->Parent())
-        for (CanvasGroup* g : o->GetAll<CanvasGroup>())
-            if (g->Enabled())
-                alpha *= g->alpha_;
+        o->ForEach<CanvasGroup>([&](const CanvasGroup& g) {
+            if (g.Enabled())
+                alpha *= g.alpha_;
+        });
     return alpha;
 }
 
 bool CanvasGroup::InteractableAt(const Object& object)
 {
-    for (const Object* o = &object; o; o = o->Parent())
-        for (CanvasGroup* g : o->GetAll<CanvasGroup>())
-            if (g->Enabled() && !g->interactable)
-                return false;
-    return true;
+    bool interactable = true;
+    for (const Object* o = &object; o && interactable; o = o->Parent())
+        o->ForEach<CanvasGroup>(
+            [&](const CanvasGroup& g) { interactable = interactable && !(g.Enabled() && !g.interactable); });
+    return interactable;
 }
 
 } // namespace engine::ui

@@ -133,5 +133,31 @@ TEST_F(Navigation, MeshesAreIndependentAndRepeatable)
     EXPECT_EQ(again.FindPath(south, north).corners, wide.FindPath(south, north).corners);
 }
 
+TEST_F(Navigation, BackgroundBuildAnswersAsTheBuildDoes)
+{
+    // Obstacles set while the thread builds are placed once it ends: a desk moved into the gap and widened there
+    // closes it, as on the mesh built in the foreground; one added and removed meanwhile leaves no trace.
+    NavMesh later{{.agentRadius = 0.4f}};
+    later.BuildInBackground(yard.ground, yard.walls);
+    const int desk = later.AddObstacle({.center = {-5, 0.5f, 5}, .size = {1, 1, 1}});
+    const int crate = later.AddObstacle({.center = {-6, 0.5f, -3}, .size = {2, 1, 2}});
+    later.MoveObstacle(desk, {9, 0.5f, 0});
+    later.ResizeObstacle(desk, {8, 1, 1});
+    later.RemoveObstacle(crate);
+    ASSERT_TRUE(later.Built());
+    EXPECT_EQ(later.FindPath(south, north).status, NavPathStatus::Partial);
+    later.RemoveObstacle(desk);
+    EXPECT_EQ(later.FindPath(south, north).corners, mesh.FindPath(south, north).corners);
+
+    // A mesh may go while its thread still builds, and an empty ground builds nothing there either.
+    {
+        NavMesh dropped;
+        dropped.BuildInBackground(yard.ground, yard.walls);
+    }
+    NavMesh empty;
+    empty.BuildInBackground({});
+    EXPECT_FALSE(empty.Built());
+}
+
 } // namespace
 } // namespace engine::testing

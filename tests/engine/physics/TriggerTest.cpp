@@ -228,5 +228,48 @@ TEST_F(Triggers, ContactsBeginAndEndInRegistrationOrderWhateverTheirPlaces)
     EXPECT_EQ(heard, (Log{"A-Bus", "Bus-A", "B-Bus", "Bus-B", "C-Bus", "Bus-C"}));
 }
 
+TEST_F(Triggers, PartsCarriedTogetherKeepTheirContactUntilOneMovesOnItsOwn)
+{
+    // Two touching trigger parts, side by side under one car, and a third part that touches neither.
+    Object& car = Object::Create("Car");
+    Object& frame = Object::Create("Frame", &car);
+    auto part = [&](const char* name, glm::vec3 at) -> Object& {
+        Object& o = Object::Create(name, &frame);
+        o.transform().SetLocalPosition(at);
+        o.Add<BoxCollider>(glm::vec3(0), glm::vec3(1)).isTrigger = true;
+        o.Add<Listener>();
+        return o;
+    };
+    Object& left = part("Left", {0, 0, 0});
+    Object& right = part("Right", {0.9f, 0, 0});
+    part("Far", {5, 0, 0});
+    Frame();
+    EXPECT_EQ(heard, (Log{"Left+Right", "Right+Left"}));
+    heard.clear();
+
+    // The car drives and turns: nothing changes between its parts.
+    for (int i = 0; i < 30; ++i) {
+        car.transform().Translate({0.3f, 0, 0.1f}, true);
+        car.transform().Rotate({0, 7, 0});
+        Frame();
+    }
+    EXPECT_EQ(heard, Log{});
+
+    // One part slides off while the car drives on; then another is taken off the car and put beside the far one.
+    for (int i = 0; i < 4; ++i) {
+        car.transform().Translate({0.3f, 0, 0}, true);
+        right.transform().SetLocalPosition(right.transform().LocalPosition() + glm::vec3(0.1f, 0, 0));
+        Frame();
+    }
+    EXPECT_EQ(heard, (Log{"Left-Right", "Right-Left"}));
+    heard.clear();
+    left.SetParent(&car, false);
+    left.Get<BoxCollider>()->Teleported();
+    left.transform().SetLocalPosition({5.5f, 0, 0});
+    car.transform().Translate({0.3f, 0, 0}, true);
+    Frame();
+    EXPECT_EQ(heard, (Log{"Left+Far", "Far+Left"}));
+}
+
 } // namespace
 } // namespace engine::testing

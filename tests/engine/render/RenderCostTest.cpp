@@ -117,7 +117,8 @@ TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
     RecordProperty("cached_ms", std::to_string(still));
     RecordProperty("merged_ms", std::to_string(merged));
     EXPECT_GT(movingStats.triangles, 55000u);
-    EXPECT_GT(movingStats.shadowTriangles, 40000u);
+    // The blocks whose shadows can fall in view; those beyond the view's edge are left out of the map.
+    EXPECT_GT(movingStats.shadowTriangles, 20000u);
     EXPECT_EQ(movingStats.shadowRedraws, 1u);
     EXPECT_LT(mergedStats.drawCalls, 20u) << "static blocks merge per cell";
 }

@@ -15,10 +15,10 @@ namespace {
 template <class T, class F>
 void ForEachEnabled(const Object& o, F&& f)
 {
-    const auto& components = o.Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* t = dynamic_cast<T*>(components[i].get()); t && !t->Destroying() && t->Enabled())
-            f(*t);
+    o.ForEach<T>([&](T& t) {
+        if (t.Enabled())
+            f(t);
+    });
 }
 
 // `parentRect` is the rectangle of the parent's rect transform, or null when the parent has none. Fitters and

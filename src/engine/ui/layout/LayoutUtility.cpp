@@ -35,10 +35,10 @@ LayoutSizes LayoutUtility::Sizes(const RectTransform& rect, int axis)
 
 bool LayoutUtility::Ignored(const RectTransform& rect)
 {
-    for (LayoutElement* e : rect.object().GetAll<LayoutElement>())
-        if (e->Enabled() && e->ignoreLayout)
-            return true;
-    return false;
+    bool ignored = false;
+    rect.object().ForEach<LayoutElement>(
+        [&](const LayoutElement& e) { ignored = ignored || (e.Enabled() && e.ignoreLayout); });
+    return ignored;
 }
 
 } // namespace engine::ui
