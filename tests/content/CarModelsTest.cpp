@@ -277,5 +277,34 @@ TEST_F(CarModelsTest, MapCarsShareTheirMeshesAndAreCheapAfterTheFirst)
               first->FindDeep(names::ModBody)->Get<engine::MeshRenderer>()->SharedMaterial());
 }
 
+TEST_F(CarModelsTest, AMapCarItsSpotsAndItsOpenedBayLeaveTheInspectedCarUnbuilt)
+{
+    // The inspected car's meshes run to megabytes a model: were the map to build them, they would pile up model by
+    // model over a long session. A model with a bay and one without.
+    std::vector<const CarModel*> models;
+    for (bool bay : {true, false})
+        for (const CarModel& m : CarModels())
+            if (m.HasEngineBay() == bay) {
+                models.push_back(&m);
+                break;
+            }
+    ASSERT_EQ(models.size(), 2u);
+    for (const CarModel* m : models) {
+        std::vector<std::string> paths = {MapCarTemplatePath(m->id), engine::Format("_Car/Car_{0}_AnchorPaint", m->id),
+                                          engine::Format("_Car/Car_{0}_AnchorBanJin", m->id)};
+        if (m->HasEngineBay())
+            paths.push_back(EngineTemplatePath(m->id));
+        for (const std::string& path : paths) {
+            Object* made = engine::Resources::Instantiate(path);
+            ASSERT_NE(made, nullptr) << path;
+            if (path == EngineTemplatePath(m->id)) {
+                EXPECT_NE(made->FindDeep("GlassWaterCover"), nullptr) << Name(*m);
+            }
+            made->DestroyNow();
+        }
+        EXPECT_EQ(BuiltFullMeshes(*m), nullptr) << Name(*m);
+    }
+}
+
 } // namespace
 } // namespace content::cars

@@ -69,14 +69,19 @@ FullCarMeshes BuildFull(const CarModel& m)
     out.wheel->blendShapes.push_back(
         Dent(*out.wheel, PanelDent, {s.TyreWidth() * 0.5f, r * 0.75f, 0}, r * 0.45f, {-0.03f, -0.05f, 0}));
     out.brake = Finish(BuildBrake(s), m.id, "Brake");
+    return out;
+}
 
-    if (m.HasEngineBay()) {
-        EngineBay bay = BuildEngineBay(s);
-        for (BayPiece& p : bay.fittings)
-            out.bay.push_back({p.name, Finish(p.mesh, m.id, "Engine/" + p.name), p.at, p.shown});
-        out.engine = {bay.block.name, Finish(bay.block.mesh, m.id, "Engine/" + bay.block.name), bay.block.at, true};
-        out.glassWater = bay.glassWater, out.antiFreeze = bay.antiFreeze, out.clip1 = bay.clip1, out.clip2 = bay.clip2;
-    }
+BayMeshes BuildBay(const CarModel& m)
+{
+    BayMeshes out;
+    if (!m.HasEngineBay())
+        return out;
+    EngineBay bay = BuildEngineBay(CarShape(m));
+    for (BayPiece& p : bay.fittings)
+        out.fittings.push_back({p.name, Finish(p.mesh, m.id, "Engine/" + p.name), p.at, p.shown});
+    out.engine = {bay.block.name, Finish(bay.block.mesh, m.id, "Engine/" + bay.block.name), bay.block.at, true};
+    out.glassWater = bay.glassWater, out.antiFreeze = bay.antiFreeze, out.clip1 = bay.clip1, out.clip2 = bay.clip2;
     return out;
 }
 
@@ -135,6 +140,12 @@ const MapCarMeshes& MapMeshes(const CarModel& model)
 {
     static std::map<int, MapCarMeshes> cache;
     return Cached(cache, model, BuildMap);
+}
+
+const BayMeshes& EngineBayMeshes(const CarModel& model)
+{
+    static std::map<int, BayMeshes> cache;
+    return Cached(cache, model, BuildBay);
 }
 
 std::string MeshPath(int id, std::string_view piece)

@@ -24,8 +24,12 @@ struct FullCarMeshes {
     std::shared_ptr<engine::Mesh> body, trim, hood, windows, bumper, wheel, brake;
     glm::vec3 hinge{0};
     bool hoodAtRear = false;
-    // Fuel models only.
-    std::vector<BayMesh> bay;
+};
+
+// A fuel model's engine bay, built apart from the rest of the inspected car: the map's workers open the bay of a
+// car that is drawn with its map meshes, and must not bring the whole inspected car along to do it.
+struct BayMeshes {
+    std::vector<BayMesh> fittings;
     BayMesh engine;
     glm::vec3 glassWater{0}, antiFreeze{0}, clip1{0}, clip2{0};
 };
@@ -47,6 +51,8 @@ const FullCarMeshes* BuiltFullMeshes(const CarModel& model);
 // its marks go) without keeping meshes that only an inspection draws.
 FullCarMeshes BuildFullMeshes(const CarModel& model);
 const MapCarMeshes& MapMeshes(const CarModel& model);
+// Empty for a model without an engine bay.
+const BayMeshes& EngineBayMeshes(const CarModel& model);
 
 // Resource paths of the meshes, registered with engine::Library<engine::Mesh>.
 std::string MeshPath(int id, std::string_view piece);

@@ -277,10 +277,10 @@ engine::ParticleSystem& BayEffect(Object& parent, const char* name, glm::vec3 at
 
 void BuildEngineTemplate(const CarModel& m, Object& root)
 {
-    const FullCarMeshes& meshes = FullMeshes(m);
+    const BayMeshes& meshes = EngineBayMeshes(m);
     auto mat = Plain("CarEngine", TrimGloss);
     Object& bay = Child(root, names::Compartment);
-    for (const BayMesh& piece : meshes.bay) {
+    for (const BayMesh& piece : meshes.fittings) {
         Object& o = Child(bay, piece.name, piece.at);
         Show(o, piece.mesh, mat);
         o.SetActive(piece.shown);
