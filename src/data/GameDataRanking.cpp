@@ -27,6 +27,7 @@ std::vector<float> GameData::GetRankingData()
     if (RankingValue(0).Get() == 0)
         SetRankingData();
     std::vector<float> values;
+    values.reserve(Slots);
     for (int s = 0; s < Slots; ++s)
         values.push_back(RankingValue(s).Get());
     return values;
@@ -63,6 +64,7 @@ std::vector<std::string> GameData::GetRankingNameData()
     if (RankingName(0).Get().empty())
         SetRankingNameData();
     std::vector<std::string> names;
+    names.reserve(Slots);
     for (int s = 0; s < Slots; ++s)
         names.push_back(RankingName(s).Get());
     return names;

@@ -243,7 +243,7 @@ Sequence GameMapSceneManager::InitAreaCarByAsync()
     game.SaveCarRecord(false);
 }
 
-GameSideCarItem* GameMapSceneManager::CreatedPipelineCar(std::shared_ptr<CarData> record, CarAcState state,
+GameSideCarItem* GameMapSceneManager::CreatedPipelineCar(const std::shared_ptr<CarData>& record, CarAcState state,
                                                          GameBdArea* area, bool toBay, bool toServiceSlot)
 {
     if (!AutoCarCreater || !record)
@@ -346,7 +346,7 @@ void GameMapSceneManager::ProcessFingerTap(glm::vec2 screenPos)
             handler->ProcessTappedEvent();
 }
 
-void GameMapSceneManager::ClickBtn(std::string name)
+void GameMapSceneManager::ClickBtn(const std::string& name)
 {
     if (name == "ChangeRoadBtn") {
         RoadLevel = RoadLevel % RoadLevels + 1;
@@ -380,7 +380,7 @@ void GameMapSceneManager::ClickBtn(std::string name)
     }
 }
 
-void GameMapSceneManager::OnAssetChange(std::string asset, float)
+void GameMapSceneManager::OnAssetChange(const std::string& asset, float)
 {
     if (asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_RecruitCard)
         CheckTeamRed();

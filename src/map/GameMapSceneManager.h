@@ -77,11 +77,11 @@ public:
     engine::Sequence ProcessStartGame();
 
     // Builds a map car for a saved record at its place; area may be none.
-    GameSideCarItem* CreatedPipelineCar(std::shared_ptr<CarData> record, CarAcState state, GameBdArea* area, bool toBay,
-                                        bool toServiceSlot);
+    GameSideCarItem* CreatedPipelineCar(const std::shared_ptr<CarData>& record, CarAcState state, GameBdArea* area,
+                                        bool toBay, bool toServiceSlot);
     // A tap on the map that the interface did not take.
     void ProcessFingerTap(glm::vec2 screenPos);
-    void ClickBtn(std::string name);
+    void ClickBtn(const std::string& name);
     void OnSceneLoad(VukFramework::SceneId scene);
     // The map is current and the point lies in the map camera's view.
     bool CanCameraView(glm::vec3 worldPos) const;
@@ -104,7 +104,7 @@ public:
     // The staff and challenge buttons show from their unlock levels.
     void OnTeamLock(int, int);
     void OnChallengeLock(int, int);
-    void OnAssetChange(std::string asset, float amount);
+    void OnAssetChange(const std::string& asset, float amount);
     void OnLevelUpgrade(int oldLevel, int newLevel);
 
     // Whether something on the map can be built or upgraded now (the Expand red point).
@@ -125,7 +125,7 @@ public:
     static constexpr float EnergyDrain = 0.05f, EnergyRefill = 0.04f;
     // The hold stops when the displayed fill is this low, and the recharge note hides from this fill on.
     static constexpr float EmptyFill = 0.01f, RechargedFill = 0.2f;
-    void OnButtonPress(std::string name, bool down);
+    void OnButtonPress(const std::string& name, bool down);
     void ChangeNormalAccelerate(bool on);
     void ChangeRvAccelerate(bool on);
     void ChangeAccelerateBar(bool refill);

@@ -89,7 +89,7 @@ bool RestCandidateArea(const GameBdArea& area)
 
 // ---- Speed-ups ----
 
-void GameMapSceneManager::OnButtonPress(std::string name, bool down)
+void GameMapSceneManager::OnButtonPress(const std::string& name, bool down)
 {
     if (name == HoldButton)
         ChangeNormalAccelerate(down);

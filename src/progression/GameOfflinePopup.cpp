@@ -90,9 +90,10 @@ OfflineCapBar OfflineCapBar::For(float hours)
 
 std::string GameOfflinePopup::DurationText(int minutes)
 {
+    const int wholeHours = minutes / 60;
     if (minutes % 60 == 0)
-        return Hours(float(minutes / 60));
-    const std::string hours = Hours(float(minutes / 60));
+        return Hours(float(wholeHours));
+    const std::string hours = Hours(float(wholeHours));
     const std::string rest = engine::Format(GameLocalization::Get(MinutesKey), minutes % 60);
     return engine::Format(GameLocalization::Get(JoinKey), hours, rest);
 }

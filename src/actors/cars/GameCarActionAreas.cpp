@@ -35,6 +35,8 @@
 #include "map/slots/GameParkingSlot.h"
 #include "map/slots/GameQueControl.h"
 
+#include <algorithm>
+
 using VukFramework::GameLocalization;
 
 namespace {
@@ -225,7 +227,8 @@ void GameCarAction::StepSellCountdown()
     if (data.SlotSaveData) {
         auto& times = data.SlotSaveData->SellTimeDic;
         if (auto it = times.find(SelfSlot->SelfSlot.UniqueId()); it != times.end()) {
-            it.value() -= 1;
+            // A bay's time may hold a fraction; the last tick stops at zero rather than below it.
+            it.value() = std::max(0.0f, it.value() - 1);
             left = it->second;
         }
         data.SaveSlotRecord();

@@ -222,7 +222,7 @@ glm::vec4 DecalPixel(int index, glm::vec2 p)
     return glm::vec4(0);
 }
 
-void RegisterMark(const std::string& path, std::function<glm::vec4(glm::vec2)> f)
+void RegisterMark(const std::string& path, const std::function<glm::vec4(glm::vec2)>& f)
 {
     Library<Material>::Register(path, [path, f] {
         auto mat = Material::CreateTransparent(glm::vec4(1), path);

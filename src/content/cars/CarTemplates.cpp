@@ -83,8 +83,8 @@ Frame BuildFrame(const CarShape& s, Object& root)
 // Wheel places 1..4 with their right axis outward; each holds the axle, scaled from the hub parts' standard wheel
 // to this model's, with the model's own wheel (axle > hub > spin > mesh) until the car build fits its hub part,
 // and beside the axle the brake, which stays.
-Object& BuildWheels(const CarShape& s, Object& model, std::shared_ptr<engine::Mesh> wheel,
-                    std::shared_ptr<engine::Mesh> brake)
+Object& BuildWheels(const CarShape& s, Object& model, const std::shared_ptr<engine::Mesh>& wheel,
+                    const std::shared_ptr<engine::Mesh>& brake)
 {
     Object& wheels = Child(model, names::Wheels);
     auto tyreMat = Plain("CarWheel", WheelGloss);

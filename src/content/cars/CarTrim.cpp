@@ -369,7 +369,7 @@ LampPlaces Lamps(const CarShape& s)
     const glm::vec2 size = slim ? glm::vec2(0.3f, 0.07f) : glm::vec2(0.2f, 0.13f);
     const float x = s.HalfWidthAt(h) - 0.12f - size.x * 0.55f;
     const float tailY = s.DeckY(0, -h) - 0.1f, tailX = s.HalfWidthAt(-h) - 0.1f - size.x * 0.5f;
-    LampPlaces out;
+    LampPlaces out{};
     out.size = size;
     out.front = {glm::vec3(x, y, s.FaceZ(x, y, true) + 0.005f), glm::vec3(-x, y, s.FaceZ(-x, y, true) + 0.005f)};
     out.back = {glm::vec3(tailX, tailY, s.FaceZ(tailX, tailY, false) - 0.005f),

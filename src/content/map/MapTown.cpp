@@ -291,9 +291,11 @@ void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     d.Put("Magnet", meshkit::RoundedCylinder(0.7f, 0.3f, 0.08f, 16, 1), c + glm::vec3(-3.5f, 6.3f, -1.7f), Dark);
 
     // Bales of pressed steel by the front, the plant's output.
-    for (int i = 0; i < 6; ++i)
-        d.Box({-91 + 1.25f * (i % 3), 0.9f * float(i / 3), -12.8f}, {1.15f, 0.85f, 1.15f},
+    for (int i = 0; i < 6; ++i) {
+        const int column = i % 3, layer = i / 3;
+        d.Box({-91 + 1.25f * float(column), 0.9f * float(layer), -12.8f}, {1.15f, 0.85f, 1.15f},
               i % 2 ? bale : glm::mix(bale, Dark, 0.15f));
+    }
     // Oil drums and a skip.
     for (int i = 0; i < 3; ++i)
         d.Put("Drum", meshkit::RoundedCylinder(0.4f, 1, 0.08f, 12, 1), {-79 + 0.9f * i, 0.5f, 3.6f},

@@ -222,7 +222,7 @@ Built Build(Motions kind)
     Built b;
     b.controller = std::make_shared<engine::AnimatorController>();
     auto& c = *b.controller;
-    auto add = [&](std::shared_ptr<AnimationClip> clip) {
+    auto add = [&](const std::shared_ptr<AnimationClip>& clip) {
         c.State(clip->Name(), clip);
         b.clips.push_back(clip);
     };

@@ -112,7 +112,7 @@ void AddEffect(Object& grip, OpeSceneTool& tool, const std::string& name)
         float speed, size, life, rate, gravity;
         bool additive;
     };
-    Spray s;
+    Spray s{};
     glm::vec3 at{0, -0.02f, 0.3f};
     if (name == "SheetMetal")
         s = {Hex("#FFE08A"), Hex("#FFB627"), 3.5f, 0.05f, 0.35f, 0, 1, true};

@@ -17,7 +17,6 @@ namespace content::popups {
 namespace {
 
 using ui::RectTransform;
-using VukFramework::GameLocalization;
 namespace palette = kit::palette;
 
 constexpr glm::vec2 RowSize{840, 168};

@@ -174,6 +174,7 @@ void CarData::InitWork()
     if (kinds.size() > MostRepairKinds) {
         // Three of them at random, in random order.
         std::vector<std::pair<float, InfoType>> keyed;
+        keyed.reserve(kinds.size());
         for (InfoType kind : kinds)
             keyed.emplace_back(engine::Random::Value() * 1000, kind);
         std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });

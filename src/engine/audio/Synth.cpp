@@ -242,6 +242,7 @@ void Reverb(Samples& s, float seconds, float wet)
     constexpr std::array CombSeconds{0.0297f, 0.0371f, 0.0411f, 0.0437f};
     constexpr float AllPassGain = 0.7f;
     std::vector<Comb> combs;
+    combs.reserve(std::size(CombSeconds));
     for (float d : CombSeconds)
         combs.push_back({DelayLine(FramesOf(d)), std::pow(TailFloor, d / std::max(seconds, 0.01f))});
     AllPass first{DelayLine(FramesOf(0.005f)), AllPassGain}, second{DelayLine(FramesOf(0.0017f)), AllPassGain};

@@ -83,7 +83,8 @@ std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, i
         return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
-    return DateTime(DaysFromCivil(year, month, day) * SecondsPerDay + hour * 3600 + minute * 60 + second);
+    return DateTime(DaysFromCivil(year, month, day) * SecondsPerDay + int64_t(hour) * 3600 + int64_t(minute) * 60 +
+                    second);
 }
 
 DateTime DateTime::Max()

@@ -88,7 +88,7 @@ void VukAdsBtnRv::CreateBadge()
         badge->transform().SetLocalPosition(badge->transform().LocalPosition() + RvTicketOffset);
 }
 
-void VukAdsBtnRv::OnAssetChange(std::string asset, float)
+void VukAdsBtnRv::OnAssetChange(const std::string& asset, float)
 {
     if (asset == CostAssetKey)
         RefreshBadge();
@@ -158,7 +158,7 @@ bool VukAdsBtnRv::PayWithTickets()
     return true;
 }
 
-void VukAdsBtnRv::OnRewardVideoResult(AdsItemData item, bool rewarded)
+void VukAdsBtnRv::OnRewardVideoResult(const AdsItemData& item, bool rewarded)
 {
     if (item.rvItemId != RvKey)
         return;

@@ -60,8 +60,8 @@ protected:
 
 private:
     void RefreshReadiness();
-    void OnAssetChange(std::string asset, float change);
-    void OnRewardVideoResult(AdsItemData item, bool rewarded);
+    void OnAssetChange(const std::string& asset, float change);
+    void OnRewardVideoResult(const AdsItemData& item, bool rewarded);
     void CreateBadge();
     void RefreshBadge();
     bool PayWithTickets();

@@ -26,7 +26,7 @@ void RvTicketChangeHandler::OnDestroy()
     VukEvents::AssetChangeAc.Remove(this, &RvTicketChangeHandler::OnAssetChange);
 }
 
-void RvTicketChangeHandler::OnAssetChange(std::string asset, float)
+void RvTicketChangeHandler::OnAssetChange(const std::string& asset, float)
 {
     if (asset != CurrencyKey)
         return;

@@ -33,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAssetChange(std::string asset, float value);
+    void OnAssetChange(const std::string& asset, float value);
     void ShowText(float value);
 
     glm::vec3 OriginaScale{1};

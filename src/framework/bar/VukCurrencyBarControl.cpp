@@ -57,7 +57,7 @@ void VukCurrencyBarControl::OnDestroy()
     VukEvents::CurrencyForceInitAc.Remove(this, &VukCurrencyBarControl::ForceRefresh);
 }
 
-void VukCurrencyBarControl::OnAddAssetForBar(std::string asset, float value, float delay)
+void VukCurrencyBarControl::OnAddAssetForBar(const std::string& asset, float value, float delay)
 {
     if (asset == CurrencyName)
         AddValue(value, delay);

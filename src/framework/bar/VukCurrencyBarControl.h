@@ -57,7 +57,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAddAssetForBar(std::string asset, float value, float delay);
+    void OnAddAssetForBar(const std::string& asset, float value, float delay);
 
     bool m_RecordInDic = false;
     BarCounter counter_;

@@ -66,7 +66,7 @@ void VukPowerBarControl::OnDestroy()
     VukEvents::AddPowerForBarAc.Remove(this, &VukPowerBarControl::OnAddPowerForBar);
 }
 
-void VukPowerBarControl::OnAddPowerForBar(std::string energy, int value, float delay)
+void VukPowerBarControl::OnAddPowerForBar(const std::string& energy, int value, float delay)
 {
     if (energy == PowerName)
         Add(value, delay);

@@ -67,7 +67,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAddPowerForBar(std::string energy, int value, float delay);
+    void OnAddPowerForBar(const std::string& energy, int value, float delay);
     void CheckRegeneration();
     void ShowTimeLeft(int power, double elapsedSeconds);
     void SetTimerVisible(bool visible);

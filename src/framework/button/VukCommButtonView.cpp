@@ -149,7 +149,7 @@ void VukCommButtonView::OnButtonClick()
     OnBtnClickEvent();
 }
 
-void VukCommButtonView::OnHandleUiButton(std::string name)
+void VukCommButtonView::OnHandleUiButton(const std::string& name)
 {
     if (!name.empty() && name == buttonName)
         OnButtonClick();

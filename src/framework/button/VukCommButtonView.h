@@ -98,7 +98,7 @@ protected:
     double m_LoopTimer = 0;
 
 private:
-    void OnHandleUiButton(std::string name);
+    void OnHandleUiButton(const std::string& name);
     void PlayClickSound();
     void StartLoop();
     void Release(const engine::ui::PointerEvent& e);

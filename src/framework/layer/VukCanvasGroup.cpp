@@ -45,25 +45,25 @@ bool VukCanvasGroup::Addressed(const std::vector<std::string>& names) const
     return std::find(names.begin(), names.end(), SelfName) != names.end();
 }
 
-void VukCanvasGroup::OnAlpha(std::string name, bool raycast, float alpha, float seconds)
+void VukCanvasGroup::OnAlpha(const std::string& name, bool raycast, float alpha, float seconds)
 {
     if (Addressed(name))
         Fade(raycast, alpha, seconds);
 }
 
-void VukCanvasGroup::OnListAlpha(std::vector<std::string> names, bool raycast, float alpha, float seconds)
+void VukCanvasGroup::OnListAlpha(const std::vector<std::string>& names, bool raycast, float alpha, float seconds)
 {
     if (Addressed(names))
         Fade(raycast, alpha, seconds);
 }
 
-void VukCanvasGroup::OnMove(std::string name, bool show, float seconds)
+void VukCanvasGroup::OnMove(const std::string& name, bool show, float seconds)
 {
     if (Addressed(name))
         Slide(show, seconds);
 }
 
-void VukCanvasGroup::OnListMove(std::vector<std::string> names, bool show, float seconds)
+void VukCanvasGroup::OnListMove(const std::vector<std::string>& names, bool show, float seconds)
 {
     if (Addressed(names))
         Slide(show, seconds);

@@ -34,10 +34,10 @@ protected:
 private:
     bool Addressed(const std::string& name) const;
     bool Addressed(const std::vector<std::string>& names) const;
-    void OnAlpha(std::string name, bool raycast, float alpha, float seconds);
-    void OnListAlpha(std::vector<std::string> names, bool raycast, float alpha, float seconds);
-    void OnMove(std::string name, bool show, float seconds);
-    void OnListMove(std::vector<std::string> names, bool show, float seconds);
+    void OnAlpha(const std::string& name, bool raycast, float alpha, float seconds);
+    void OnListAlpha(const std::vector<std::string>& names, bool raycast, float alpha, float seconds);
+    void OnMove(const std::string& name, bool show, float seconds);
+    void OnListMove(const std::vector<std::string>& names, bool show, float seconds);
     void Fade(bool raycast, float alpha, float seconds);
     void Slide(bool show, float seconds);
     void KillTweens(engine::Object& o);

@@ -119,13 +119,13 @@ bool GameLocalization::LoadDictionary(std::string fileName)
     return true;
 }
 
-void GameLocalization::Set(std::string languageName, std::string bytes)
+void GameLocalization::Set(const std::string& languageName, std::string bytes)
 {
     GameByteReader reader(std::move(bytes));
-    Set(std::move(languageName), reader.ReadDictionary());
+    Set(languageName, reader.ReadDictionary());
 }
 
-void GameLocalization::Set(std::string languageName, Dictionary dictionary)
+void GameLocalization::Set(const std::string& languageName, Dictionary dictionary)
 {
     VukPlayerPrefs::SetString(FileNameKey, languageName);
     m_OldDictionary = std::move(dictionary);

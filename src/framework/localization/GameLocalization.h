@@ -22,8 +22,8 @@ public:
     static void ForceSetLanguage(GameLanguage language, bool selectedByUser);
     static std::string GetFileName(GameLanguage language);
     static bool LoadDictionary(std::string fileName);
-    static void Set(std::string languageName, std::string bytes);
-    static void Set(std::string languageName, Dictionary dictionary);
+    static void Set(const std::string& languageName, std::string bytes);
+    static void Set(const std::string& languageName, Dictionary dictionary);
     // The language of a system locale tag such as "en-GB", "zh-Hans", "zh_TW" or "pt".
     static GameLanguage FromSystemTag(std::string_view tag);
     static bool Has(std::string_view key);

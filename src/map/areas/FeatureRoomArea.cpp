@@ -61,7 +61,7 @@ void FeatureRoomArea::UpdateParkingLock()
     SelfParkingLock->UpdateState(LockMarkerState(), MarkerCosts());
 }
 
-void FeatureRoomArea::OnAssetChange(std::string, float)
+void FeatureRoomArea::OnAssetChange(const std::string&, float)
 {
     UpdateParkingLock();
 }

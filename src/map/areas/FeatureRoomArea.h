@@ -11,7 +11,7 @@
 class FeatureRoomArea : public GameBdArea {
 public:
     void UpdateLockState(int effect) override;
-    void OnAssetChange(std::string asset, float amount) override;
+    void OnAssetChange(const std::string& asset, float amount) override;
     // Refreshes the site's marker while the area is locked.
     void UpdateParkingLock() override;
 

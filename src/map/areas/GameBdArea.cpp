@@ -162,7 +162,7 @@ void GameBdArea::OnSceneInitEvent(SceneId scene)
     UpdateLockState(NoEffect);
 }
 
-void GameBdArea::OnAreaUpgrade(std::string areaId, bool unlocked)
+void GameBdArea::OnAreaUpgrade(const std::string& areaId, bool unlocked)
 {
     if (areaId == AreaId)
         UpdateLockState(unlocked ? UnlockEffect : UpgradeEffect);
@@ -197,7 +197,7 @@ void GameBdArea::PlayAreaEffectFinish()
     UpdateSpecialWroker("");
 }
 
-void GameBdArea::UpdateSpecialWroker(std::string)
+void GameBdArea::UpdateSpecialWroker(const std::string&)
 {
     if (!CanWork() || SelfArea->LinkEmployeeId.empty())
         return;

@@ -91,10 +91,10 @@ public:
     virtual void OnSceneInitEvent(VukFramework::SceneId scene);
     virtual void UpdateState() {}
     virtual void OnLockClick() { ProcessSelect(); }
-    virtual void OnAreaUpgrade(std::string areaId, bool unlocked);
+    virtual void OnAreaUpgrade(const std::string& areaId, bool unlocked);
     virtual void UpdateLockState(int effect);
     virtual void PlayAreaEffectFinish();
-    virtual void UpdateSpecialWroker(std::string employeeId);
+    virtual void UpdateSpecialWroker(const std::string& employeeId);
     virtual void ParkingSlotAdd(GameSideCarItem& car);
     virtual void ParkingSlotRemove(int index);
     virtual void InServerSlot(GameSideCarItem& car);
@@ -104,7 +104,7 @@ public:
     virtual void ProcessFocused();
     virtual void ProcessExit(int animationKind);
     virtual void ProcessUnfocus();
-    virtual void OnAssetChange(std::string /*asset*/, float /*amount*/) {}
+    virtual void OnAssetChange(const std::string& /*asset*/, float /*amount*/) {}
 
     void PlayAreaEffect(int effect);
     void CreateSpecialWroker(const std::string& employeeId);

@@ -65,7 +65,7 @@ void GameBdAreaLicense::CreateWorkers()
         CreateWorker(CarSideTemplate, "LicenseWorker2", int(RoleType::LicenseWorker2), 4, 2);
 }
 
-void GameBdAreaLicense::UpdateSpecialWroker(std::string)
+void GameBdAreaLicense::UpdateSpecialWroker(const std::string&)
 {
     if (!CanWork() || SelfArea->LinkEmployeeId.empty())
         return;

@@ -56,7 +56,7 @@ bool GameBdAreaManager::Seated(const std::string& employeeId) const
                        [&](const auto& staff) { return staff && staff->object().Name() == employeeId; });
 }
 
-void GameBdAreaManager::UpdateSpecialWroker(std::string)
+void GameBdAreaManager::UpdateSpecialWroker(const std::string&)
 {
     if (!CanWork() || SpecialWrokerIdList.empty() || SpecialWrokers.size() >= SpecialWrokerIdList.size())
         return;

@@ -23,7 +23,7 @@ public:
     void ProcessDestroy() override;
     void ProcessUpdate() override;
     void OnSceneInitEvent(VukFramework::SceneId scene) override;
-    void UpdateSpecialWroker(std::string employeeId) override;
+    void UpdateSpecialWroker(const std::string& employeeId) override;
 
 private:
     bool Seated(const std::string& employeeId) const;

@@ -276,14 +276,14 @@ void GameBdAreaOther::ShowWorkingPartsSoon()
     });
 }
 
-void GameBdAreaOther::OnAreaUpgrade(std::string areaId, bool unlocked)
+void GameBdAreaOther::OnAreaUpgrade(const std::string& areaId, bool unlocked)
 {
     if (areaId == AreaId)
         ShowWorkingPartsSoon();
-    GameBdAreaBywork::OnAreaUpgrade(std::move(areaId), unlocked);
+    GameBdAreaBywork::OnAreaUpgrade(areaId, unlocked);
 }
 
-void GameBdAreaOther::LevelUpAc(std::string areaId, bool)
+void GameBdAreaOther::LevelUpAc(const std::string& areaId, bool)
 {
     if (areaId != AreaId)
         return;

@@ -77,7 +77,7 @@ public:
     engine::Object* CreateStudentMore2();
     void OnForkliftGetCar();
     void OnForkliftMoveEnd();
-    void LevelUpAc(std::string areaId, bool unlocked);
+    void LevelUpAc(const std::string& areaId, bool unlocked);
     void UpdateParkingLock() override;
     // Takes the car object along the three stops of recyclingPath, a leg and a pause each, then pauses, destroys it
     // and pauses once more. The sequence belongs to the plant and ends with it; a car destroyed on the way ends it.
@@ -88,7 +88,7 @@ public:
     void ProcessStart() override;
     void ProcessDestroy() override;
     void ProcessUpdate() override;
-    void OnAreaUpgrade(std::string areaId, bool unlocked) override;
+    void OnAreaUpgrade(const std::string& areaId, bool unlocked) override;
     void UpdateLockState(int effect) override;
 
 private:

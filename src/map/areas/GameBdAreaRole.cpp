@@ -57,7 +57,7 @@ float GameBdAreaRole::Probability(StarType star) const
     return it != CollectionProbabilitys.end() ? it->second : 0;
 }
 
-void GameBdAreaRole::OnAreaInfoUpgrade(std::string)
+void GameBdAreaRole::OnAreaInfoUpgrade(const std::string&)
 {
     UpdateState();
 }

@@ -20,7 +20,7 @@ public:
     void UpdateLockState(int effect) override;
     void PlayAreaEffectFinish() override;
     void ProcessSelect() override;
-    void OnAreaInfoUpgrade(std::string uniqueId) override;
+    void OnAreaInfoUpgrade(const std::string& uniqueId) override;
     void CreateWorkers() override;
 
     // The chance for a star; a star with no entry is 0.

@@ -58,13 +58,13 @@ void GameBdAreaShow::UpdateState()
             info->RefreshSlotsState();
 }
 
-void GameBdAreaShow::OnAreaUpgrade(std::string areaId, bool unlocked)
+void GameBdAreaShow::OnAreaUpgrade(const std::string& areaId, bool unlocked)
 {
     UpdateState();
-    GameBdArea::OnAreaUpgrade(std::move(areaId), unlocked);
+    GameBdArea::OnAreaUpgrade(areaId, unlocked);
 }
 
-void GameBdAreaShow::OnAreaInfoUpgrade(std::string uniqueId)
+void GameBdAreaShow::OnAreaInfoUpgrade(const std::string& uniqueId)
 {
     UpdateState();
     if (!SelfArea)

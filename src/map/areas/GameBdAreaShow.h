@@ -16,9 +16,9 @@ public:
     void ProcessDestroy() override;
     void OnSceneInitEvent(VukFramework::SceneId scene) override;
     void UpdateState() override;
-    void OnAreaUpgrade(std::string areaId, bool unlocked) override;
+    void OnAreaUpgrade(const std::string& areaId, bool unlocked) override;
     void UpdateLockState(int effect) override;
-    void OnAreaInfoUpgrade(std::string uniqueId);
+    void OnAreaInfoUpgrade(const std::string& uniqueId);
     // The bays a showcase car could take; none yet.
     std::vector<engine::Ref<GameParkingSlot>> GetShowCarSlots() const { return {}; }
 

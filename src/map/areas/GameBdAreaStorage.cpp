@@ -93,7 +93,7 @@ bool GameBdAreaStorage::CanEmptySlot()
     return Instance && CarCount() < SlotCount();
 }
 
-void GameBdAreaStorage::OnGetNewCar(std::shared_ptr<CarData>)
+void GameBdAreaStorage::OnGetNewCar(const std::shared_ptr<CarData>&)
 {
     // A bought car is written as waiting before it joins the player's cars, so its own state change counted
     // nothing: count again once it is there.

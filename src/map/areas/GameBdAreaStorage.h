@@ -17,7 +17,7 @@ public:
     void ProcessUpdate() override;
     void OnSceneInitEvent(VukFramework::SceneId scene) override;
     void PlayAreaEffectFinish() override;
-    void UpdateSpecialWroker(std::string) override {}
+    void UpdateSpecialWroker(const std::string&) override {}
     void UpdateParkingLock() override;
 
     // Capacity, and the cars waiting here (records only), counted again when the cache reads 0.
@@ -32,7 +32,7 @@ public:
     static int RandomProp(const std::vector<int>& shuffledCandidates);
 
     // Bought cars arrive as records too; they are counted the moment they are added.
-    void OnGetNewCar(std::shared_ptr<CarData> car);
+    void OnGetNewCar(const std::shared_ptr<CarData>& car);
 
 private:
     void ReleaseEarliest();

@@ -40,13 +40,13 @@ void PipelineArea::ProcessDestroy()
     VukEvents::AreaInfoUpgradeAc.Remove(this, &PipelineArea::OnAreaInfoUpgrade);
 }
 
-void PipelineArea::OnAreaUpgrade(std::string areaId, bool unlocked)
+void PipelineArea::OnAreaUpgrade(const std::string& areaId, bool unlocked)
 {
     UpdateState();
     GameBdArea::OnAreaUpgrade(areaId, unlocked);
 }
 
-void PipelineArea::OnAssetChange(std::string asset, float amount)
+void PipelineArea::OnAssetChange(const std::string& asset, float amount)
 {
     GameBdArea::OnAssetChange(asset, amount);
     UpdateParkingLock();
@@ -62,7 +62,7 @@ bool PipelineArea::OwnsInfo(const std::string& uniqueId) const
     return false;
 }
 
-void PipelineArea::OnAreaInfoUpgrade(std::string uniqueId)
+void PipelineArea::OnAreaInfoUpgrade(const std::string& uniqueId)
 {
     if (!OwnsInfo(uniqueId))
         return;

@@ -11,11 +11,11 @@ public:
     void ProcessDestroy() override;
     void UpdateLockState(int effect) override;
     void PlayAreaEffectFinish() override;
-    void OnAreaUpgrade(std::string areaId, bool unlocked) override;
-    void OnAssetChange(std::string asset, float amount) override;
+    void OnAreaUpgrade(const std::string& areaId, bool unlocked) override;
+    void OnAssetChange(const std::string& asset, float amount) override;
 
     // An upgrade item's level changed.
-    virtual void OnAreaInfoUpgrade(std::string uniqueId);
+    virtual void OnAreaInfoUpgrade(const std::string& uniqueId);
     // The lock marker follows the player's currencies and level.
     void UpdateParkingLock() override;
 

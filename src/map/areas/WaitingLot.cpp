@@ -85,7 +85,7 @@ void WaitingLot::Recount()
         UpdateCountText();
 }
 
-void WaitingLot::OnChangeCarState(CarStateType, std::string)
+void WaitingLot::OnChangeCarState(CarStateType, const std::string&)
 {
     Recount();
 }

@@ -38,7 +38,7 @@ protected:
     void Recount();
 
 private:
-    void OnChangeCarState(CarStateType state, std::string areaId);
+    void OnChangeCarState(CarStateType state, const std::string& areaId);
 
     int CarData::*order_;
     int places_ = 0;

@@ -78,7 +78,7 @@ void GameByworkAwardPopup::Refresh(float realSeconds)
         awardProgressDar->SetFillAmount(data->NowEarningsTime() / row->earningLimit);
 }
 
-void GameByworkAwardPopup::SetRootActive(std::string areaId, bool active)
+void GameByworkAwardPopup::SetRootActive(const std::string& areaId, bool active)
 {
     if (!bywork || areaId != bywork->AreaId || !rootObj)
         return;

@@ -35,7 +35,7 @@ public:
     // Once a frame, from its shop.
     void Refresh(float realSeconds);
     // For its shop: shown when opened for the first time, hidden at a later level step.
-    void SetRootActive(std::string areaId, bool active);
+    void SetRootActive(const std::string& areaId, bool active);
     void SetRootActiveTrue();
     // The tap. Pays the waiting cash once; a second tap during the shrink does nothing.
     void GetAward(bool automatic);

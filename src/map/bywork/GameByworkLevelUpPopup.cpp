@@ -103,7 +103,7 @@ void GameByworkLevelUpPopup::setStarObj()
             StarObjs[i]->SetActive(next && int(i) < next->AwardValue);
 }
 
-void GameByworkLevelUpPopup::UpdateRoleShow(std::string id)
+void GameByworkLevelUpPopup::UpdateRoleShow(const std::string& id)
 {
     if (!GameArea || id != GameArea->AreaId)
         return;
@@ -159,7 +159,7 @@ void GameByworkLevelUpPopup::ClickChildBtn(const std::string& name)
     if (name == "RoleIconBtn") {
         if (ByworkHooks::OpenEmployeeLevel && GameArea) {
             Ref<GameByworkLevelUpPopup> self = this;
-            ByworkHooks::OpenEmployeeLevel(GameArea->roleId(), [self](std::string id) {
+            ByworkHooks::OpenEmployeeLevel(GameArea->roleId(), [self](const std::string& id) {
                 if (self)
                     self->UpdateRoleShow(id);
             });

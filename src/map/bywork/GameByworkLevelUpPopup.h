@@ -45,7 +45,7 @@ public:
 
     void UpdateUi();
     void setStarObj();
-    void UpdateRoleShow(std::string id);
+    void UpdateRoleShow(const std::string& id);
     void ClickChildBtn(const std::string& name) override;
 
 protected:

@@ -39,7 +39,7 @@ void GameByworkUnlockPopup::UpdateUi()
     if (row) {
         const std::string& currency = row->expendType;
         struct Line {
-            const char* key;
+            const char* key = nullptr;
             Ref<ui::Text> text;
             Ref<ui::Image> image;
         };
@@ -81,7 +81,7 @@ void GameByworkUnlockPopup::UpdateUi()
     bywork::SetSprite(Icon, GameData::GetAreaIcon(bywork->AreaId));
 }
 
-void GameByworkUnlockPopup::OnAssetChange(std::string currency, float delta)
+void GameByworkUnlockPopup::OnAssetChange(const std::string& currency, float delta)
 {
     if (delta > 0 && (currency == VukKeys::AssetKey_Cash || currency == VukKeys::AssetKey_Gem ||
                       currency == VukKeys::AssetKey_Steel))

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::ui::Text> NameText, DetailDesText;
 
     void UpdateUi();
-    void OnAssetChange(std::string currency, float delta);
+    void OnAssetChange(const std::string& currency, float delta);
     void ClickChildBtn(const std::string& name) override;
 
 protected:

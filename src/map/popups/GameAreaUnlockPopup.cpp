@@ -62,7 +62,7 @@ void GameAreaUnlockPopup::ProcessClose()
         GameArea->ProcessExit(CloseState);
 }
 
-void GameAreaUnlockPopup::OnAssetChange(std::string asset, float delta)
+void GameAreaUnlockPopup::OnAssetChange(const std::string& asset, float delta)
 {
     if (delta > 0 &&
         (asset == VukKeys::AssetKey_Cash || asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_Steel))

@@ -50,7 +50,7 @@ protected:
     void ProcessClose() override;
 
 private:
-    void OnAssetChange(std::string asset, float delta);
+    void OnAssetChange(const std::string& asset, float delta);
     void Unlock();
     AreaPrice Price() const;
     std::array<engine::Ref<engine::ui::Text>, AreaPrice::Count> Labels() const

@@ -398,12 +398,12 @@ void GameAreaUpgradePopup::ShowStarUpPanel(StarType s)
     }
 }
 
-void GameAreaUpgradePopup::OnAreaInfoUpgrade(std::string)
+void GameAreaUpgradePopup::OnAreaInfoUpgrade(const std::string&)
 {
     UpdateUi(true);
 }
 
-void GameAreaUpgradePopup::OnAssetChange(std::string asset, float delta)
+void GameAreaUpgradePopup::OnAssetChange(const std::string& asset, float delta)
 {
     if (delta > 0 && (asset == "Cash" || asset == "Gem" || asset == "Steel"))
         UpdateUi(false);
@@ -457,7 +457,7 @@ void GameAreaUpgradePopup::OpenEmployeeLevel()
     if (!SelfEmployee || !ByworkHooks::OpenEmployeeLevel)
         return;
     Ref<GameAreaUpgradePopup> self = this;
-    ByworkHooks::OpenEmployeeLevel(SelfEmployee->Id, [self](std::string) {
+    ByworkHooks::OpenEmployeeLevel(SelfEmployee->Id, [self](const std::string&) {
         if (self)
             self->UpdateUi(false);
     });

@@ -75,8 +75,8 @@ public:
     // The plant has reached the last level of its star, and a higher star exists.
     bool StarUpReady() const;
 
-    void OnAreaInfoUpgrade(std::string uniqueId);
-    void OnAssetChange(std::string asset, float delta);
+    void OnAreaInfoUpgrade(const std::string& uniqueId);
+    void OnAssetChange(const std::string& asset, float delta);
     void OnRvResult(bool success);
     void ClickChildBtn(const std::string& name) override;
 

@@ -214,12 +214,12 @@ void GameAreaUpgradePopup2::ProcessClose()
         GameArea->ProcessExit(CloseState);
 }
 
-void GameAreaUpgradePopup2::OnAreaInfoUpgrade(std::string)
+void GameAreaUpgradePopup2::OnAreaInfoUpgrade(const std::string&)
 {
     UpdateUi(true);
 }
 
-void GameAreaUpgradePopup2::OnAssetChange(std::string asset, float delta)
+void GameAreaUpgradePopup2::OnAssetChange(const std::string& asset, float delta)
 {
     if (delta > 0 &&
         (asset == VukKeys::AssetKey_Cash || asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_Steel))

@@ -86,8 +86,8 @@ protected:
     void ProcessClose() override;
 
 private:
-    void OnAreaInfoUpgrade(std::string uniqueId);
-    void OnAssetChange(std::string asset, float delta);
+    void OnAreaInfoUpgrade(const std::string& uniqueId);
+    void OnAssetChange(const std::string& asset, float delta);
     void ShowEmployee();
     void ShowValues();
     void ShowProgress(bool animate, const std::shared_ptr<BdAreaLv>& previous);

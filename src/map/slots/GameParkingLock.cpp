@@ -70,7 +70,7 @@ void GameParkingLock::UpdateState(int state, const tsl::ordered_map<std::string,
     if (!panel)
         return;
     struct Line {
-        const char* currency;
+        const char* currency = nullptr;
         engine::Ref<engine::ui::Text> text;
     };
     const Line lines[] = {{"Cash", CashText}, {"Gem", GemText}, {"Steel", SteelText}};

@@ -58,7 +58,7 @@ void HandTipController::OnDestroy()
         Instance = nullptr;
 }
 
-void HandTipController::OnPopupCreated(std::string)
+void HandTipController::OnPopupCreated(const std::string&)
 {
     StopHandTip();
 }

@@ -52,7 +52,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPopupCreated(std::string key);
+    void OnPopupCreated(const std::string& key);
     engine::Object* HandText() const;
     float m_IdleCount = 0;
     bool subscribed_ = false;

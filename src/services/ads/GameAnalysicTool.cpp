@@ -72,7 +72,7 @@ void GameAnalysicTool::OnDestroy()
 
 void GameAnalysicTool::Subscribe()
 {
-    VukEvents::rewardVideoResultEvent.Add(this, [](AdsItemData, bool rewarded) {
+    VukEvents::rewardVideoResultEvent.Add(this, [](const AdsItemData&, bool rewarded) {
         if (rewarded)
             SendAt("RV_played_complete", Manager::CurRvAdPlace);
         else
@@ -89,7 +89,7 @@ void GameAnalysicTool::Subscribe()
                 Manager::SendEvent(n.name);
         });
     }
-    VukEvents::SplashAdsFailedEvent.Add(this, [](std::string) { Manager::SendEvent("SplashAd_LoadFailed"); });
+    VukEvents::SplashAdsFailedEvent.Add(this, [](const std::string&) { Manager::SendEvent("SplashAd_LoadFailed"); });
 }
 
 void GameAnalysicTool::Unsubscribe()

@@ -71,7 +71,7 @@ void LocalAdMediation::Update()
         deliver();
 }
 
-void LocalAdMediation::Notify(AdFormat format, AdCallbacks::Notice AdCallbacks::*notice, AdNotice n, float delay)
+void LocalAdMediation::Notify(AdFormat format, AdCallbacks::Notice AdCallbacks::*notice, const AdNotice& n, float delay)
 {
     engine::Ref<LocalAdMediation> self(this);
     Later(
@@ -86,7 +86,7 @@ void LocalAdMediation::Initialize(std::function<void()> done)
 {
     engine::Ref<LocalAdMediation> self(this);
     Later(
-        [self, done] {
+        [self, done = std::move(done)] {
             if (!self)
                 return;
             self->initialized_ = true;

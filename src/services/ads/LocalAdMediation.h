@@ -106,7 +106,7 @@ private:
         std::function<void()> deliver;
     };
     void Later(std::function<void()> deliver, float delay = 0);
-    void Notify(AdFormat format, AdCallbacks::Notice AdCallbacks::*notice, AdNotice n, float delay = 0);
+    void Notify(AdFormat format, AdCallbacks::Notice AdCallbacks::*notice, const AdNotice& n, float delay = 0);
     AdImpression Impression(AdFormat format, const std::string& unit) const;
     LocalAdvert* OpenAdvert(AdFormat format, const std::string& unit);
     int TakeShop();

@@ -44,7 +44,7 @@ void AttributionAdapter::OnAdRevenue(AdsRevenueInfo info)
     LocalEventLog::Record(Service, "af_ad_revenue_custom", custom);
 }
 
-void AttributionAdapter::OnRewardVideoResult(AdsItemData, bool rewarded)
+void AttributionAdapter::OnRewardVideoResult(const AdsItemData&, bool rewarded)
 {
     if (rewarded)
         LocalEventLog::Record(Service, "af_rv_success", {{"ad_position", GameData::CurRvPlace}});

@@ -19,7 +19,7 @@ protected:
 
 private:
     void OnAdRevenue(AdsRevenueInfo info);
-    void OnRewardVideoResult(AdsItemData item, bool rewarded);
+    void OnRewardVideoResult(const AdsItemData& item, bool rewarded);
 };
 
 } // namespace VukFramework

@@ -19,8 +19,8 @@ using namespace VukFramework;
 namespace {
 
 struct LinkRow {
-    const char* button;
-    const char* event;
+    const char* button = nullptr;
+    const char* event = nullptr;
     std::optional<LegalPages::Page> page; // opened here; the policy and terms buttons open their own
 };
 
