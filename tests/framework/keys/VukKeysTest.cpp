@@ -4,6 +4,7 @@
 #include "data/building/BdArea.h"
 #include "data/building/BdConfig.h"
 #include "framework/VukEvents.h"
+#include "framework/save/VukPlayerPrefs.h"
 
 namespace VukFramework {
 namespace {
@@ -67,6 +68,14 @@ TEST_F(Keys, OverspendingClampsAndReportsTheRequestedChange)
     EXPECT_EQ(flow.at("moneyleft"), "0");
     EXPECT_EQ(flow.at("reason"), "test");
     EXPECT_EQ(GameData::GetAssetMaxValue("Cash"), 0); // spending earns nothing
+}
+
+TEST_F(Keys, ANegativeAmountFromADamagedSaveReadsAsNothing)
+{
+    VukPlayerPrefs::SetFloat("ComCurrencyAm_Cash_1", -250); // the key the saved values file holds cash under
+    EXPECT_EQ(VukKeys::GetCurrency("Cash"), 0);
+    VukKeys::AddAsset("Cash", 40, "collect");
+    EXPECT_EQ(VukKeys::GetCurrency("Cash"), 40); // the gain is not swallowed by the damaged debt
 }
 
 TEST_F(Keys, GainsCountTowardsTheLifetimeTotalAndHugeFlowsSaturate)
