@@ -16,6 +16,7 @@ using Key = std::pair<uint64_t, uint64_t>;
 struct Entry {
     Key key;
     Contact contact;
+    uint64_t touchedIn = 0; // the last step that found the two still touching
 };
 
 // Ordered by serials, so that exits are told in the same order on every run. A flat list: each step walks all of
@@ -31,12 +32,6 @@ std::vector<Entry>::iterator Find(const Key& key)
     auto& contacts = Contacts();
     return std::lower_bound(contacts.begin(), contacts.end(), key,
                             [](const Entry& e, const Key& k) { return e.key < k; });
-}
-
-bool Known(const Key& key)
-{
-    const auto it = Find(key);
-    return it != Contacts().end() && it->key == key;
 }
 
 // Colliders on one object, or on an object and one below it, move as one body and never trigger each other.
@@ -116,6 +111,8 @@ struct TriggerContacts::Snapshot {
 namespace {
 // The latest local change of a transform that the last step's view of the colliders already held.
 uint64_t lastStepLocalVersion = 0;
+// Counts the steps, so that a contact can be marked as found in this one.
+uint64_t stepCount = 0;
 } // namespace
 
 // The nearest object at or above the collider's own that changed its own place since the last step. The collider
@@ -240,7 +237,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
     // again) during this one. The map holds the contacts that are owed an exit: a contact joins it when its enter
     // is told and leaves it when its exit is, here or in Forget, so neither can be told twice.
     auto& contacts = Contacts();
-    std::vector<Key> still;
+    const uint64_t step = ++stepCount;
     std::vector<Notice> ended, began;
     for (const auto& [t, o] : Candidates(live)) {
         const Snapshot& ts = live[t];
@@ -248,10 +245,12 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         if (SameBody(ts.collider->object(), os.collider->object()))
             continue;
         const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
-        const bool was = Known(key);
+        // The list of contacts does not change before the notices are delivered, so `known` stays valid.
+        const auto known = Find(key);
+        const bool was = known != contacts.end() && known->key == key;
         // Carried along together since the last step, in which they touched: they touch still.
         if (was && ts.carrier && ts.carrier == os.carrier) {
-            still.push_back(key);
+            known->touchedIn = step;
             continue;
         }
         // Handles are made only for what is told: each costs a count kept safe across threads.
@@ -259,18 +258,18 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         // Without a motion between the two, the sweep is the overlap tested first and need not be run again.
         const glm::vec3 motion = ts.delta - os.delta;
         if (Overlap(ts.shape, os.shape)) {
-            still.push_back(key);
-            if (!was)
+            if (was)
+                known->touchedIn = step;
+            else
                 began.push_back({key, pair(), true});
         } else if (!was && motion != glm::vec3(0) && SweptOverlap(ts.shape, motion, os.shape)) {
             began.push_back({key, pair(), true});
             began.push_back({key, pair(), false});
         }
     }
-    std::sort(still.begin(), still.end());
-    for (const auto& [key, contact] : contacts)
-        if (!BothUnmoved(contact.a.Get(), contact.b.Get()) && !std::binary_search(still.begin(), still.end(), key))
-            ended.push_back({key, contact, false});
+    for (const Entry& e : contacts)
+        if (e.touchedIn != step && !BothUnmoved(e.contact.a.Get(), e.contact.b.Get()))
+            ended.push_back({e.key, e.contact, false});
 
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
