@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {
@@ -13,25 +14,17 @@ struct Contact {
     Ref<Collider> a, b;
 };
 using Key = std::pair<uint64_t, uint64_t>;
-struct Entry {
-    Key key;
+struct Held {
     Contact contact;
     uint64_t touchedIn = 0; // the last step that found the two still touching
 };
 
-// Ordered by serials, so that exits are told in the same order on every run. A flat list: each step walks all of
-// them and looks up a few, and only a few come and go.
-std::vector<Entry>& Contacts()
+// Ordered by serials, so that exits are told in the same order on every run. A tree rather than a sorted list:
+// thousands are held, and a contact that comes or goes in the middle of a list moves every handle after it.
+std::map<Key, Held>& Contacts()
 {
-    static std::vector<Entry> contacts;
+    static std::map<Key, Held> contacts;
     return contacts;
-}
-
-std::vector<Entry>::iterator Find(const Key& key)
-{
-    auto& contacts = Contacts();
-    return std::lower_bound(contacts.begin(), contacts.end(), key,
-                            [](const Entry& e, const Key& k) { return e.key < k; });
 }
 
 // Colliders on one object, or on an object and one below it, move as one body and never trigger each other.
@@ -83,13 +76,13 @@ void Deliver(const Notice& n)
         // A side destroyed by an earlier handler never meets the other.
         if (!n.pair.a || !n.pair.b)
             return;
-        if (auto it = Find(n.key); it != contacts.end() && it->key == n.key)
-            it->contact = n.pair;
+        if (auto it = contacts.find(n.key); it != contacts.end())
+            it->second.contact = n.pair;
         else
-            contacts.insert(it, {n.key, n.pair});
+            contacts.emplace(n.key, Held{n.pair});
         TellBoth(n.pair, true);
-    } else if (auto it = Find(n.key); it != contacts.end() && it->key == n.key) {
-        const Contact c = it->contact;
+    } else if (auto it = contacts.find(n.key); it != contacts.end()) {
+        const Contact c = it->second.contact;
         contacts.erase(it);
         TellBoth(c, false);
     }
@@ -246,11 +239,11 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
             continue;
         const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
         // The list of contacts does not change before the notices are delivered, so `known` stays valid.
-        const auto known = Find(key);
-        const bool was = known != contacts.end() && known->key == key;
+        const auto known = contacts.find(key);
+        const bool was = known != contacts.end();
         // Carried along together since the last step, in which they touched: they touch still.
         if (was && ts.carrier && ts.carrier == os.carrier) {
-            known->touchedIn = step;
+            known->second.touchedIn = step;
             continue;
         }
         // Handles are made only for what is told: each costs a count kept safe across threads.
@@ -259,7 +252,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         const glm::vec3 motion = ts.delta - os.delta;
         if (Overlap(ts.shape, os.shape)) {
             if (was)
-                known->touchedIn = step;
+                known->second.touchedIn = step;
             else
                 began.push_back({key, pair(), true});
         } else if (!was && motion != glm::vec3(0) && SweptOverlap(ts.shape, motion, os.shape)) {
@@ -267,9 +260,9 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
             began.push_back({key, pair(), false});
         }
     }
-    for (const Entry& e : contacts)
-        if (e.touchedIn != step && !BothUnmoved(e.contact.a.Get(), e.contact.b.Get()))
-            ended.push_back({e.key, e.contact, false});
+    for (const auto& [key, held] : contacts)
+        if (held.touchedIn != step && !BothUnmoved(held.contact.a.Get(), held.contact.b.Get()))
+            ended.push_back({key, held.contact, false});
 
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
@@ -295,10 +288,10 @@ void TriggerContacts::Forget(Collider& c)
 {
     auto& contacts = Contacts();
     std::vector<Contact> ended;
-    const auto involves = [&c](const Entry& e) { return e.key.first == c.serial_ || e.key.second == c.serial_; };
-    for (const Entry& e : contacts)
+    const auto involves = [&c](const auto& e) { return e.first.first == c.serial_ || e.first.second == c.serial_; };
+    for (const auto& e : contacts)
         if (involves(e))
-            ended.push_back(e.contact);
+            ended.push_back(e.second.contact);
     std::erase_if(contacts, involves);
     // Only the far side hears of it: the collider's own object is on its way out.
     for (const Contact& e : ended) {
