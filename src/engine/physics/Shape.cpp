@@ -1,5 +1,7 @@
 #include "engine/physics/Shape.h"
 
+#include "engine/physics/Aabb.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -116,6 +118,32 @@ bool SweptSphereBox(glm::vec3 centre, float radius, glm::vec3 delta, const Shape
     return std::min({at(0), at(1), at((lo + hi) / 2)}) <= radius + Touch;
 }
 
+// The axis-aligned box around the shape where it stands; it holds a skewed box whole too, as each corner is the
+// centre plus the axes weighted by the half extents.
+Aabb BoundsOf(const Shape& s)
+{
+    if (s.kind == Shape::Kind::Sphere)
+        return Aabb::FromCenter(s.center, glm::vec3(s.radius));
+    glm::vec3 reach(0);
+    for (int i = 0; i < 3; ++i)
+        reach += glm::abs(s.axes[i]) * s.halfExtents[i];
+    return Aabb::FromCenter(s.center, reach);
+}
+
+// Whether the boxes around `a`'s whole path and around `b` come within a centimetre of each other. When they do
+// not, the two cannot touch, and the exact tests, many times dearer, need not run; the centimetre is far more than
+// any rounding in those tests, so they decide every pair that comes near.
+bool PathsNear(const Shape& a, glm::vec3 delta, const Shape& b)
+{
+    constexpr float Near = 0.01f;
+    Aabb path = BoundsOf(a);
+    path.Grow(Aabb{path.min - delta, path.max - delta});
+    Aabb other = BoundsOf(b);
+    other.min -= glm::vec3(Near);
+    other.max += glm::vec3(Near);
+    return path.Overlaps(other);
+}
+
 bool SweptSphereSphere(glm::vec3 a, float ra, glm::vec3 delta, glm::vec3 b, float rb)
 {
     // Closest point to b on the segment from a - delta to a.
@@ -130,6 +158,8 @@ bool SweptSphereSphere(glm::vec3 a, float ra, glm::vec3 delta, glm::vec3 b, floa
 bool SweptOverlap(const Shape& a, glm::vec3 delta, const Shape& b)
 {
     using K = Shape::Kind;
+    if (!PathsNear(a, delta, b))
+        return false;
     if (a.kind == K::Box && b.kind == K::Box)
         return SweptBoxBox(a, delta, b);
     if (a.kind == K::Sphere && b.kind == K::Sphere)

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {
@@ -13,30 +14,17 @@ struct Contact {
     Ref<Collider> a, b;
 };
 using Key = std::pair<uint64_t, uint64_t>;
-struct Entry {
-    Key key;
+struct Held {
     Contact contact;
+    uint64_t touchedIn = 0; // the last step that found the two still touching
 };
 
-// Ordered by serials, so that exits are told in the same order on every run. A flat list: each step walks all of
-// them and looks up a few, and only a few come and go.
-std::vector<Entry>& Contacts()
+// Ordered by serials, so that exits are told in the same order on every run. A tree rather than a sorted list:
+// thousands are held, and a contact that comes or goes in the middle of a list moves every handle after it.
+std::map<Key, Held>& Contacts()
 {
-    static std::vector<Entry> contacts;
+    static std::map<Key, Held> contacts;
     return contacts;
-}
-
-std::vector<Entry>::iterator Find(const Key& key)
-{
-    auto& contacts = Contacts();
-    return std::lower_bound(contacts.begin(), contacts.end(), key,
-                            [](const Entry& e, const Key& k) { return e.key < k; });
-}
-
-bool Known(const Key& key)
-{
-    const auto it = Find(key);
-    return it != Contacts().end() && it->key == key;
 }
 
 // Colliders on one object, or on an object and one below it, move as one body and never trigger each other.
@@ -88,13 +76,13 @@ void Deliver(const Notice& n)
         // A side destroyed by an earlier handler never meets the other.
         if (!n.pair.a || !n.pair.b)
             return;
-        if (auto it = Find(n.key); it != contacts.end() && it->key == n.key)
-            it->contact = n.pair;
+        if (auto it = contacts.find(n.key); it != contacts.end())
+            it->second.contact = n.pair;
         else
-            contacts.insert(it, {n.key, n.pair});
+            contacts.emplace(n.key, Held{n.pair});
         TellBoth(n.pair, true);
-    } else if (auto it = Find(n.key); it != contacts.end() && it->key == n.key) {
-        const Contact c = it->contact;
+    } else if (auto it = contacts.find(n.key); it != contacts.end()) {
+        const Contact c = it->second.contact;
         contacts.erase(it);
         TellBoth(c, false);
     }
@@ -116,6 +104,8 @@ struct TriggerContacts::Snapshot {
 namespace {
 // The latest local change of a transform that the last step's view of the colliders already held.
 uint64_t lastStepLocalVersion = 0;
+// Counts the steps, so that a contact can be marked as found in this one.
+uint64_t stepCount = 0;
 } // namespace
 
 // The nearest object at or above the collider's own that changed its own place since the last step. The collider
@@ -240,7 +230,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
     // again) during this one. The map holds the contacts that are owed an exit: a contact joins it when its enter
     // is told and leaves it when its exit is, here or in Forget, so neither can be told twice.
     auto& contacts = Contacts();
-    std::vector<Key> still;
+    const uint64_t step = ++stepCount;
     std::vector<Notice> ended, began;
     for (const auto& [t, o] : Candidates(live)) {
         const Snapshot& ts = live[t];
@@ -248,10 +238,12 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         if (SameBody(ts.collider->object(), os.collider->object()))
             continue;
         const Key key = std::minmax(ts.collider->serial_, os.collider->serial_);
-        const bool was = Known(key);
+        // The list of contacts does not change before the notices are delivered, so `known` stays valid.
+        const auto known = contacts.find(key);
+        const bool was = known != contacts.end();
         // Carried along together since the last step, in which they touched: they touch still.
         if (was && ts.carrier && ts.carrier == os.carrier) {
-            still.push_back(key);
+            known->second.touchedIn = step;
             continue;
         }
         // Handles are made only for what is told: each costs a count kept safe across threads.
@@ -259,18 +251,18 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         // Without a motion between the two, the sweep is the overlap tested first and need not be run again.
         const glm::vec3 motion = ts.delta - os.delta;
         if (Overlap(ts.shape, os.shape)) {
-            still.push_back(key);
-            if (!was)
+            if (was)
+                known->second.touchedIn = step;
+            else
                 began.push_back({key, pair(), true});
         } else if (!was && motion != glm::vec3(0) && SweptOverlap(ts.shape, motion, os.shape)) {
             began.push_back({key, pair(), true});
             began.push_back({key, pair(), false});
         }
     }
-    std::sort(still.begin(), still.end());
-    for (const auto& [key, contact] : contacts)
-        if (!BothUnmoved(contact.a.Get(), contact.b.Get()) && !std::binary_search(still.begin(), still.end(), key))
-            ended.push_back({key, contact, false});
+    for (const auto& [key, held] : contacts)
+        if (held.touchedIn != step && !BothUnmoved(held.contact.a.Get(), held.contact.b.Get()))
+            ended.push_back({key, held.contact, false});
 
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
@@ -296,10 +288,10 @@ void TriggerContacts::Forget(Collider& c)
 {
     auto& contacts = Contacts();
     std::vector<Contact> ended;
-    const auto involves = [&c](const Entry& e) { return e.key.first == c.serial_ || e.key.second == c.serial_; };
-    for (const Entry& e : contacts)
+    const auto involves = [&c](const auto& e) { return e.first.first == c.serial_ || e.first.second == c.serial_; };
+    for (const auto& e : contacts)
         if (involves(e))
-            ended.push_back(e.contact);
+            ended.push_back(e.second.contact);
     std::erase_if(contacts, involves);
     // Only the far side hears of it: the collider's own object is on its way out.
     for (const Contact& e : ended) {

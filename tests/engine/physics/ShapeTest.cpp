@@ -47,11 +47,46 @@ TEST(ShapeOverlap, StillBoxes)
          Shape::Box({-1.8f, 1.2f, 0}, square, {0.3f, 0.3f, 0.3f}), false},
         {"skewed, on its slant", Shape::Box({0, 0, 0}, skewed, {1, 1, 1}),
          Shape::Box({0.7f, 0.7f, 0}, square, {0.3f, 0.3f, 0.3f}), true},
+        {"skewed, its far corner in a box", Shape::Box({0, 0, 0}, skewed, {1, 1, 1}),
+         Shape::Box({1.85f, 0.75f, 0}, square, {0.2f, 0.2f, 0.2f}), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Overlap(c.a, c.b), c.touching) << c.name;
         EXPECT_EQ(Overlap(c.b, c.a), c.touching) << c.name << ", the other way round";
     }
+}
+
+// Moving shapes, given where they stand at the end of the step and how far they came: passing right through a thin
+// wall counts, coming from the far side or moving away does not.
+TEST(ShapeOverlap, MovingShapes)
+{
+    struct Case {
+        const char* name;
+        Shape a;
+        glm::vec3 delta;
+        Shape b;
+        bool touching;
+    };
+    const glm::mat3 square(1);
+    const Shape wall = Shape::Box({0, 0, 0}, square, {0.05f, 2, 2});
+    const Case cases[] = {
+        {"box through the wall", Shape::Box({3, 0, 0}, square, {0.5f, 0.5f, 0.5f}), {6, 0, 0}, wall, true},
+        {"box moving away from it", Shape::Box({3, 0, 0}, square, {0.5f, 0.5f, 0.5f}), {1, 0, 0}, wall, false},
+        {"box coming towards it, not there yet",
+         Shape::Box({3, 0, 0}, square, {0.5f, 0.5f, 0.5f}),
+         {-1, 0, 0},
+         wall,
+         false},
+        {"sphere through the wall", Shape::Sphere({3, 0, 0}, 0.5f), {6, 0, 0}, wall, true},
+        {"sphere passing beside it", Shape::Sphere({3, 0, 3}, 0.5f), {6, 0, 0}, wall, false},
+        {"box through a sphere",
+         Shape::Box({3, 0, 0}, square, {0.5f, 0.5f, 0.5f}),
+         {6, 0, 0},
+         Shape::Sphere({0, 0, 0}, 0.2f),
+         true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SweptOverlap(c.a, c.delta, c.b), c.touching) << c.name;
 }
 
 } // namespace
