@@ -116,9 +116,10 @@ void GameCarAction::OnDestroy()
 
 void GameCarAction::ProcessUpdate()
 {
-    if (CurState >= CarAcState::StartMoveToParking)
+    int state = int(CurState);
+    if (state >= 200)
         StepArea();
-    else if (CurState >= CarAcState::PipelineStart)
+    else if (state >= 100)
         StepRoad();
     else
         StepBuyScene();
@@ -357,11 +358,6 @@ void GameCarAction::StepPipelineStart()
         leg.push_back(PointOf(PathNode.Get(), 1));
     }
     GoToNextState(std::move(leg), true);
-    if (RoadLeadSeconds > 0 && PathData && !PathData->LengthArray.empty()) {
-        const float skip = PathData->LengthArray[0] - MoveSpeed * RoadLeadSeconds;
-        if (skip > 0)
-            MoveToPos(PathData->MoveBySpeed(skip), false);
-    }
 }
 
 void GameCarAction::StepPipelineBywork()
@@ -492,8 +488,7 @@ void GameCarAction::InitTapEvent()
 
 void GameCarAction::OnTapEvent()
 {
-    if (GameManagerHooks::TutorialRunning() ||
-        GameSavedState::CurFtueStep.Get() < GameSavedState::MapIsThePlayersStep || CurState < CarAcState::PipelineStart)
+    if (GameManagerHooks::TutorialRunning() || GameSavedState::CurFtueStep.Get() <= 80009 || int(CurState) < 100)
         return;
     if (SelfItem && SelfItem->CarHandler)
         ActorHooks::OpenCarInfoPopup(*SelfItem->CarHandler);
