@@ -9,15 +9,10 @@
 #include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 namespace app {
 namespace {
-
-// Where on a tappable box a script may tap, as fractions of its size either way from the middle.
-constexpr std::array<float, 5> SpotFractions = {0, -0.2f, 0.2f, -0.4f, 0.4f};
 
 engine::Camera* MapCamera()
 {
@@ -59,8 +54,7 @@ void CollectHandlers(const engine::Object& o, std::vector<VukFramework::GameTapp
 void ConnectWorldProbe()
 {
     auto interfaceTargets = engine::Probe::targets;
-    auto interfaceHit = engine::Probe::hitAt;
-    engine::Probe::targets = [interfaceTargets, interfaceHit] {
+    engine::Probe::targets = [interfaceTargets] {
         auto targets = interfaceTargets ? interfaceTargets() : std::vector<engine::ProbeTarget>{};
         engine::Camera* camera = MapCamera();
         if (!camera)
@@ -73,15 +67,10 @@ void ConnectWorldProbe()
             auto* pad = o.Get<engine::BoxCollider>();
             if (!pad)
                 continue;
-            // The middle of the box, or else the nearest point of a grid across it that nothing else stands on,
-            // as a player taps the open ground of a plot between its parked cars.
-            const glm::vec3 c = pad->Center(), size = pad->Size();
-            std::vector<glm::vec3> spots;
-            for (float fx : SpotFractions)
-                for (float fz : SpotFractions)
-                    spots.push_back(c + glm::vec3(fx * size.x, 0, fz * size.z));
-            std::stable_sort(spots.begin(), spots.end(),
-                             [c](glm::vec3 a, glm::vec3 b) { return glm::distance(a, c) < glm::distance(b, c); });
+            // The middle of the box, or else a point nearer its corners that nothing else stands on.
+            const glm::vec3 c = pad->Center(), h = pad->Size() * 0.35f;
+            const std::array<glm::vec3, 5> spots = {c, c + glm::vec3(-h.x, 0, -h.z), c + glm::vec3(h.x, 0, -h.z),
+                                                    c + glm::vec3(-h.x, 0, h.z), c + glm::vec3(h.x, 0, h.z)};
             // Off screen, the target still says where it lies, so that a script can drag the map towards it.
             const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(c));
             engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false};
@@ -93,14 +82,14 @@ void ConnectWorldProbe()
                     continue;
                 target.center = p;
                 target.onScreen = true;
-                const bool overInterface = interfaceHit && !interfaceHit(p).empty();
-                if (!overInterface && WorldTaker(*camera, p) == &o)
+                if (WorldTaker(*camera, p) == &o)
                     break;
             }
             targets.push_back(target);
         }
         return targets;
     };
+    auto interfaceHit = engine::Probe::hitAt;
     engine::Probe::hitAt = [interfaceHit](glm::vec2 p) {
         std::string taker = interfaceHit ? interfaceHit(p) : std::string();
         if (!taker.empty())
