@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr const char* Title = "Dunmere Motors";
-constexpr int Multisamples = 4;
 constexpr glm::ivec2 SmallestWindow{180, 320};
 
 struct State {
@@ -27,7 +26,8 @@ State& S()
     return s;
 }
 
-void RequestContext(int samples)
+// No multisampled surface: the renderer smooths edges itself, in one pass over the finished picture.
+void RequestContext()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -39,8 +39,8 @@ void RequestContext(int samples)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 glm::ivec2 DesktopSize()
@@ -51,10 +51,9 @@ glm::ivec2 DesktopSize()
     return Window::FitPortrait({usable.w, usable.h});
 }
 
-// Smoothed edges where the driver offers them, plain pixels where it does not.
-bool TryOpen(glm::ivec2 size, Uint32 flags, int samples)
+bool TryOpen(glm::ivec2 size, Uint32 flags)
 {
-    RequestContext(samples);
+    RequestContext();
     S().window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!S().window)
         return false;
@@ -98,7 +97,7 @@ std::string Window::Open(bool headless, glm::ivec2 headlessSize)
     // must close with the window.)
     if (headless)
         SDL_GL_LoadLibrary(nullptr);
-    if (!TryOpen(size, flags, Multisamples) && !TryOpen(size, flags, 0))
+    if (!TryOpen(size, flags))
         return std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(S().window, S().context);
     // Vsync paces the window; headless runs as fast as it can.

@@ -1,8 +1,8 @@
 #pragma once
 // An off-screen target with colour and depth: a camera draws into it and the interface shows its colour texture
 // (car portraits, the inspection stage). With samples > 1 the camera draws into a multisampled buffer that is
-// resolved into the colour texture after the camera finishes, for smooth edges, as the screen's own multisampled
-// buffer smooths the main view.
+// resolved into the colour texture after the camera finishes, for smooth edges. (The renderer's own screen-sized
+// target has one sample; its edges are smoothed on the way to the screen.)
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"

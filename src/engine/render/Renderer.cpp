@@ -32,7 +32,10 @@ struct State {
     ScenePass scene;
     UiPass ui;
     std::shared_ptr<Shader> sky;
-    unsigned emptyVao = 0; // the sky's triangle has no vertex data
+    std::shared_ptr<Shader> smooth;
+    // What the cameras that draw to the screen draw into; its edges are smoothed on the way to the screen.
+    std::shared_ptr<RenderTexture> screenTarget;
+    unsigned emptyVao = 0; // the sky's and the smoothing pass's triangles have no vertex data
 };
 
 std::unique_ptr<State>& S()
@@ -94,11 +97,13 @@ FrameUniforms CameraFrame(const Camera& camera, const Light* sun, bool shadowed)
     return f;
 }
 
-void DrawCamera(const Camera& camera, const Light* sun, bool shadowed)
+void DrawCamera(const Camera& camera, const Light* sun, bool shadowed, const RenderTexture* screen)
 {
     State& s = *S();
     if (camera.target)
         camera.target->Bind();
+    else if (screen)
+        screen->Bind();
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const glm::ivec4 r = camera.PixelRect();
@@ -113,11 +118,25 @@ void DrawCamera(const Camera& camera, const Light* sun, bool shadowed)
     DrawState::Begin(frame);
     ClearTarget(camera);
     s.scene.Draw(camera, s.batches, s.stats, camera.clear == ClearMode::Sky ? DrawSky : std::function<void()>());
-    if (Renderer::uiWorld)
+    // Onto the screen, the world-space interface waits until the scene's edges are smoothed, so that its text
+    // stays crisp (DrawWorldInterface).
+    if (Renderer::uiWorld && (camera.target || !screen))
         Renderer::uiWorld(camera, frame.viewProj);
     if (camera.target)
         camera.target->Resolve();
     ++s.stats.cameras;
+}
+
+// The world-space interface of a camera that drew into the screen target, straight onto the screen. It is drawn
+// without depth, so it needs nothing of the target but the camera's rectangle.
+void DrawWorldInterface(const Camera& camera, const Light* sun, bool shadowed)
+{
+    const glm::ivec4 r = camera.PixelRect();
+    glViewport(r.x, r.y, r.z, r.w);
+    glScissor(r.x, r.y, r.z, r.w);
+    const FrameUniforms frame = CameraFrame(camera, sun, shadowed);
+    DrawState::Begin(frame);
+    Renderer::uiWorld(camera, frame.viewProj);
 }
 
 // Redraws the sun's map for the main camera if something it shows moved; true when shadows are in use.
@@ -135,6 +154,48 @@ glm::ivec4 GlViewport()
     return {vp.x, Screen::Height() - vp.y - vp.w, vp.z, vp.w};
 }
 
+// The screen-sized target of this frame, cleared to the bars' colour; null when there is no screen to draw on.
+// It has the screen's own size, so that cameras' pixel rectangles mean the same in it.
+const RenderTexture* ScreenTarget()
+{
+    State& s = *S();
+    const int width = Screen::Width(), height = Screen::Height();
+    if (width <= 0 || height <= 0 || !s.smooth)
+        return nullptr;
+    if (!s.screenTarget || s.screenTarget->Width() != width || s.screenTarget->Height() != height)
+        s.screenTarget = RenderTexture::Create(width, height);
+    s.screenTarget->Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(Renderer::barColor.r, Renderer::barColor.g, Renderer::barColor.b, Renderer::barColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return s.screenTarget.get();
+}
+
+// Copies the drawn scene into the viewport of the screen with its edges smoothed (smooth.frag).
+void SmoothOntoScreen(const RenderTexture& scene)
+{
+    State& s = *S();
+    DrawState::Begin({});
+    const Shader& shader = DrawState::UseShader(*s.smooth);
+    DrawState::SetBlend(BlendMode::Opaque);
+    DrawState::SetDepth(false, false);
+    DrawState::SetCull(false);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.Color()->Handle());
+    if (int loc = shader.Uniform("u_scene"); loc >= 0)
+        glUniform1i(loc, 0);
+    if (int loc = shader.Uniform("u_texel"); loc >= 0)
+        glUniform2f(loc, 1.0f / float(scene.Width()), 1.0f / float(scene.Height()));
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.stats.drawCalls;
+    ++s.stats.triangles;
+}
+
 } // namespace
 
 bool Renderer::Init()
@@ -143,7 +204,9 @@ bool Renderer::Init()
     State& s = *S();
     DrawState::Init();
     s.sky = Shader::Find("sky");
-    const bool ok = s.ui.Init() && s.sky && Shader::Find("lit") && Shader::Find("shadow") && Shader::Find("particle");
+    s.smooth = Shader::Find("smooth");
+    const bool ok =
+        s.ui.Init() && s.sky && s.smooth && Shader::Find("lit") && Shader::Find("shadow") && Shader::Find("particle");
     glGenVertexArrays(1, &s.emptyVao);
     glFrontFace(GL_CW); // left-handed: outward faces wind clockwise on screen
     glCullFace(GL_BACK);
@@ -208,14 +271,30 @@ void Renderer::DrawFrame()
     s.batches.Update();
     const Light* sun = Light::Sun();
     const bool shadowed = UpdateShadows(sun);
-    for (const Camera* camera : Camera::Sorted())
-        DrawCamera(*camera, sun, shadowed);
+    const RenderTexture* screen = ScreenTarget();
+    bool screenDrawn = false;
+    const auto cameras = Camera::Sorted();
+    for (const Camera* camera : cameras) {
+        DrawCamera(*camera, sun, shadowed, screen);
+        screenDrawn = screenDrawn || !camera->target;
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const glm::ivec4 vp = GlViewport();
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.z, vp.w);
+    if (screen && screenDrawn) {
+        SmoothOntoScreen(*screen);
+        glStencilMask(0xFF);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        if (uiWorld)
+            for (const Camera* camera : cameras)
+                if (!camera->target)
+                    DrawWorldInterface(*camera, sun, shadowed);
+        glViewport(vp.x, vp.y, vp.z, vp.w);
+        glScissor(vp.x, vp.y, vp.z, vp.w);
+    }
     glStencilMask(0xFF);
     glClear(GL_STENCIL_BUFFER_BIT);
     if (uiOverlay)

@@ -1,7 +1,9 @@
 #pragma once
 // The frame: every camera of every loaded scene by depth, each drawing its layers (shadow map, opaque front to
 // back, transparent back to front, then the world-space interface it sees), and at last the screen-space interface
-// over everything, all inside the letterboxed viewport. It also draws interface lists and reads the frame back.
+// over everything, all inside the letterboxed viewport. Cameras that draw to the screen draw into a target of its
+// size, whose edges are smoothed on the way to the screen before their world-space interface is drawn there. It
+// also draws interface lists and reads the frame back.
 
 #include "engine/render/Image.h"
 #include "engine/render/Lighting.h"
@@ -37,8 +39,9 @@ public:
     static void DrawFrame();
 
     // The interface hands its lists through these, in its own order. uiWorld runs once per camera, after that
-    // camera's 3D, with its view-projection (a world canvas's list transform is viewProjection * canvas-to-world)
-    // and the camera, whose cullingMask says which canvases it sees. uiOverlay runs once, after every camera.
+    // camera's 3D (for cameras that draw to the screen, after the 3D of all of them), with its view-projection (a
+    // world canvas's list transform is viewProjection * canvas-to-world) and the camera, whose cullingMask says
+    // which canvases it sees. uiOverlay runs once, after every camera.
     static inline std::function<void(const Camera& camera, const glm::mat4& viewProjection)> uiWorld;
     static inline std::function<void()> uiOverlay;
     // Draws one list into the current target: blended, no depth, honouring each command's texture, material,

@@ -219,6 +219,18 @@ struct Yard {
     }
 };
 
+// A camera looking down on the origin from the south, and the sun.
+void LookDownOnTheOrigin()
+{
+    Object& cam = Object::Create("Camera");
+    cam.transform().SetPosition({0, 14, -12});
+    cam.transform().LookAt({0, 0, 0});
+    cam.Add<Camera>().fieldOfView = 45;
+    Object& sun = Object::Create("Sun");
+    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+    sun.Add<Light>();
+}
+
 // A cream panel with a mask over its left half; a green bar drawn inside the mask shows only there.
 UiDrawList MaskedPanel()
 {
@@ -329,13 +341,7 @@ TEST_F(RenderScene, LetterboxKeepsDrawingInsideTheViewport)
 // either way.
 TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
 {
-    Object& cam = Object::Create("Camera");
-    cam.transform().SetPosition({0, 14, -12});
-    cam.transform().LookAt({0, 0, 0});
-    cam.Add<Camera>().fieldOfView = 45;
-    Object& sun = Object::Create("Sun");
-    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
-    sun.Add<Light>();
+    LookDownOnTheOrigin();
     Place("Ground", meshkit::Plane({30, 30}), {0, 0, 0}, Hex(0x8ccf5e), nullptr, false).castShadows = false;
     auto material = Material::Create();
     const MeshBuilder shape = meshkit::BevelBox({1, 1.4f, 0.6f}, 0.15f, 2);
@@ -367,4 +373,41 @@ TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
         differing += std::abs(int(together.rgba[i]) - int(alone.rgba[i])) > 6;
     // Edges may round a shade apart; a face drawn inside out would differ over thousands.
     EXPECT_LT(differing, 2000) << "merged and apart look alike";
+}
+
+// The scene's edges come out smoothed, with tones between the two sides, while the world-space interface drawn
+// over it keeps hard edges: its text must not be blurred.
+TEST_F(RenderScene, SceneEdgesAreSmoothedAndTheWorldInterfaceIsNot)
+{
+    LookDownOnTheOrigin();
+    Place("Ground", meshkit::Plane({40, 40}), {0, 0, 0}, Hex(0x24324A), nullptr, false).castShadows = false;
+    MeshRenderer& card = Place("Card", meshkit::Plane({5, 5}), {0, 0.5f, 0}, Hex(0xFAF6E9), nullptr, false);
+    card.castShadows = false;
+    card.transform().SetLocalEuler({0, 30, 0});
+
+    // A magenta triangle with a slanted side, laid out on the canvas over the ground.
+    UiDrawList sign;
+    sign.transform = glm::ortho(0.0f, 1080.0f, 1920.0f, 0.0f);
+    const glm::u8vec4 magenta{255, 0, 255, 255};
+    sign.vertices = {
+        {{100, 1500, 0}, {0, 0}, magenta}, {{500, 1500, 0}, {1, 0}, magenta}, {{100, 1800, 0}, {0, 1}, magenta}};
+    sign.indices = {0, 1, 2};
+    sign.commands.push_back({nullptr, nullptr, 0, 3});
+    Renderer::uiWorld = [&](const Camera&, const glm::mat4&) { Renderer::DrawUi(sign); };
+    Frame();
+    const Image frame = Renderer::ReadPixels();
+
+    const float ground = Brightness(frame.At(Width / 2, 40)), top = Brightness(frame.At(Width / 2, Height / 2));
+    ASSERT_GT(top, ground + 100) << "the card stands out from the ground";
+    int between = 0, blurredSign = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const glm::u8vec4 c = frame.At(x, y);
+            const float b = Brightness(c);
+            between += b > ground + 20 && b < top - 20 && std::abs(int(c.r) - int(c.g)) < 40;
+            blurredSign += c.r > 80 && c.r < 245 && c.g < 60 && c.b > 80;
+        }
+    // The card's outline runs to about 1,300 pixels; unsmoothed, none of them would lie between.
+    EXPECT_GT(between, 400) << "the card's edges are smoothed";
+    EXPECT_EQ(blurredSign, 0) << "the triangle's edges stay hard";
 }

@@ -1,0 +1,52 @@
+#version 300 es
+// Smooths the edges of the drawn scene in one pass over the finished picture. Four bilinear taps at a pixel's
+// corners give the brightness round it and the way it changes; across an edge the pixel is blended with its
+// neighbours along the edge, and where the wider blend strays outside the brightness found round the pixel (a
+// thin line, a corner) the narrower one is kept. Flat areas come out as they went in. The software rasteriser
+// pays for every extra sample of a multisampled buffer in full, and for this pass once per pixel.
+precision highp float;
+
+uniform sampler2D u_scene;
+uniform vec2 u_texel; // one pixel of the scene, in texture units
+
+out vec4 fragColor;
+
+// A faint step is not an edge: this much of the local brightness, and never less than the floor.
+const float ContrastShare = 1.0 / 8.0;
+const float ContrastFloor = 1.0 / 128.0;
+// The farthest the blend reaches along an edge, in pixels.
+const float Reach = 8.0;
+
+float Brightness(vec3 c)
+{
+    return dot(c, vec3(0.299, 0.587, 0.114));
+}
+
+vec3 At(vec2 uv)
+{
+    return texture(u_scene, uv).rgb;
+}
+
+void main()
+{
+    vec2 uv = gl_FragCoord.xy * u_texel;
+    vec3 centre = At(uv);
+    float m = Brightness(centre);
+    float nw = Brightness(At(uv + vec2(-0.5, 0.5) * u_texel));
+    float ne = Brightness(At(uv + vec2(0.5, 0.5) * u_texel));
+    float sw = Brightness(At(uv + vec2(-0.5, -0.5) * u_texel));
+    float se = Brightness(At(uv + vec2(0.5, -0.5) * u_texel));
+    float low = min(m, min(min(nw, ne), min(sw, se)));
+    float high = max(m, max(max(nw, ne), max(sw, se)));
+
+    // The way the brightness climbs, turned a quarter: the way the edge runs.
+    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float damp = max((nw + ne + sw + se) * 0.25 * ContrastShare, ContrastFloor);
+    along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
+    along = clamp(along, -Reach, Reach) * u_texel;
+
+    vec3 narrow = 0.5 * (At(uv - along / 6.0) + At(uv + along / 6.0));
+    vec3 wide = 0.5 * narrow + 0.25 * (At(uv - along * 0.5) + At(uv + along * 0.5));
+    float w = Brightness(wide);
+    fragColor = vec4(w < low || w > high ? narrow : wide, 1.0);
+}
