@@ -23,7 +23,6 @@ uniform vec3 u_shadowTint;
 uniform vec3 u_skyZenith;
 uniform vec3 u_skyHorizon;
 uniform sampler2DShadow u_shadowMap;
-uniform vec2 u_shadowTexel;
 uniform float u_shadowStrength; // 0 when this renderer or the frame has no shadows
 uniform vec4 u_fog;             // colour (and whether fog is on, in the alpha)
 uniform vec2 u_fogRange;
@@ -48,13 +47,10 @@ float Shadow()
     vec3 p = v_shadow.xyz / v_shadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    // Four filtered taps: each compares and blends a 2x2 block, so the edge spreads over about four texels.
-    vec2 d = u_shadowTexel * 0.75;
-    float lit = texture(u_shadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z));
-    lit += texture(u_shadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z));
-    lit += texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z));
-    lit += texture(u_shadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
-    return mix(1.0, lit * 0.25, u_shadowStrength);
+    // One tap, compared and blended over a 2x2 block by the hardware: the edge spreads over about a texel, and the
+    // smoothing pass softens its steps. Four taps cost a sixth of the frame for a softness hardly seen from above.
+    float lit = texture(u_shadowMap, p);
+    return mix(1.0, lit, u_shadowStrength);
 #endif
 }
 

@@ -108,8 +108,6 @@ void DrawState::ApplyFrame(const Shader& s)
         glBindTexture(GL_TEXTURE_2D, frame_.shadowTexture);
         glUniform1i(loc, ShadowUnit);
     }
-    if (int loc = s.Uniform("u_shadowTexel"); loc >= 0)
-        glUniform2f(loc, frame_.shadowTexel.x, frame_.shadowTexel.y);
 }
 
 const Shader& DrawState::UseShader(const Shader& shader)

@@ -27,7 +27,6 @@ struct FrameUniforms {
     glm::vec3 lightColor{0};
     glm::mat4 shadowMatrix{1};
     unsigned shadowTexture = 0;
-    glm::vec2 shadowTexel{0};
     float shadowStrength = 0;
     const Lighting* lighting = nullptr;
 };

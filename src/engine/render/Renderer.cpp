@@ -90,7 +90,6 @@ FrameUniforms CameraFrame(const Camera& camera, const Light* sun, bool shadowed)
         if (shadowed && sun->shadows) {
             f.shadowMatrix = S()->shadows.Matrix();
             f.shadowTexture = S()->shadows.Texture();
-            f.shadowTexel = S()->shadows.Texel();
             f.shadowStrength = sun->shadowStrength;
         }
     }

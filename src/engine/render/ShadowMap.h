@@ -43,7 +43,6 @@ public:
     // World position to (u, v, depth) in the map, with the sun's bias applied.
     const glm::mat4& Matrix() const { return matrix_; }
     unsigned Texture() const { return live_.texture; }
-    glm::vec2 Texel() const { return glm::vec2(1.0f / float(size_)); }
 
 private:
     struct DepthTarget {
