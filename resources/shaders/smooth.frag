@@ -1,9 +1,9 @@
 #version 300 es
-// Smooths the edges of the drawn scene in one pass over the finished picture. Four bilinear taps at a pixel's
-// corners give the brightness round it and the way it changes; across an edge the pixel is blended with its
-// neighbours along the edge, and where the wider blend strays outside the brightness found round the pixel (a
-// thin line, a corner) the narrower one is kept. Flat areas come out as they went in. The software rasteriser
-// pays for every extra sample of a multisampled buffer in full, and for this pass once per pixel.
+// Smooths the edges of the drawn scene in one pass over the finished picture. The pixel's four neighbours give the
+// brightness round it and the way it changes; across an edge the pixel is blended with its neighbours along the
+// edge, and where the wider blend strays outside the brightness found round the pixel (a thin line, a corner) the
+// narrower one is kept. Flat areas come out as they went in. The software rasteriser pays for every extra sample
+// of a multisampled buffer in full, and for this pass once per pixel.
 precision highp float;
 
 uniform sampler2D u_scene;
@@ -29,24 +29,26 @@ vec3 At(vec2 uv)
 
 void main()
 {
-    vec2 uv = gl_FragCoord.xy * u_texel;
-    vec3 centre = At(uv);
+    // The pixel and its four neighbours are read as they are, without filtering, which costs least.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec3 centre = texelFetch(u_scene, at, 0).rgb;
     float m = Brightness(centre);
-    float nw = Brightness(At(uv + vec2(-0.5, 0.5) * u_texel));
-    float ne = Brightness(At(uv + vec2(0.5, 0.5) * u_texel));
-    float sw = Brightness(At(uv + vec2(-0.5, -0.5) * u_texel));
-    float se = Brightness(At(uv + vec2(0.5, -0.5) * u_texel));
-    float low = min(m, min(min(nw, ne), min(sw, se)));
-    float high = max(m, max(max(nw, ne), max(sw, se)));
+    float n = Brightness(texelFetch(u_scene, at + ivec2(0, 1), 0).rgb);
+    float s = Brightness(texelFetch(u_scene, at + ivec2(0, -1), 0).rgb);
+    float e = Brightness(texelFetch(u_scene, at + ivec2(1, 0), 0).rgb);
+    float w = Brightness(texelFetch(u_scene, at + ivec2(-1, 0), 0).rgb);
+    float low = min(m, min(min(n, s), min(e, w)));
+    float high = max(m, max(max(n, s), max(e, w)));
 
     // The way the brightness climbs, turned a quarter: the way the edge runs.
-    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
-    float damp = max((nw + ne + sw + se) * 0.25 * ContrastShare, ContrastFloor);
+    vec2 along = vec2(s - n, e - w);
+    float damp = max((n + s + e + w) * 0.25 * ContrastShare, ContrastFloor);
     along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
     along = clamp(along, -Reach, Reach) * u_texel;
 
+    vec2 uv = gl_FragCoord.xy * u_texel;
     vec3 narrow = 0.5 * (At(uv - along / 6.0) + At(uv + along / 6.0));
     vec3 wide = 0.5 * narrow + 0.25 * (At(uv - along * 0.5) + At(uv + along * 0.5));
-    float w = Brightness(wide);
-    fragColor = vec4(w < low || w > high ? narrow : wide, 1.0);
+    float b = Brightness(wide);
+    fragColor = vec4(b < low || b > high ? narrow : wide, 1.0);
 }
