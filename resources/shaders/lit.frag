@@ -12,7 +12,8 @@ in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uvMain;
 in vec2 v_uvPaint;
-in vec4 v_shadow;
+in vec3 v_shadow;
+in vec3 v_light; // the sun on the front and on the back, and how far the front faces the sky (lit.vert)
 
 uniform vec3 u_cameraPos;
 uniform vec3 u_lightDir;   // the way the light travels
@@ -37,14 +38,12 @@ uniform vec4 _EmissionColor;
 
 out vec4 fragColor;
 
-const float Wrap = 0.3;
-
 float Shadow()
 {
 #ifndef SHADOWED
     return 1.0;
 #else
-    vec3 p = v_shadow.xyz / v_shadow.w;
+    vec3 p = v_shadow; // the sun's projection is orthographic: no divide
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
     // One tap, compared and blended over a 2x2 block by the hardware: the edge spreads over about a texel, and the
@@ -74,20 +73,20 @@ void main()
     float gloss = clamp(_Glossiness * glossMap.a, 0.0, 1.0);
     float metal = clamp(_Metallic * glossMap.r, 0.0, 1.0);
 
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing)
-        n = -n;
-    vec3 toCamera = normalize(u_cameraPos - v_world);
-    vec3 toLight = -u_lightDir;
     float shadow = Shadow();
-
-    float diffuse = max((dot(n, toLight) + Wrap) / (1.0 + Wrap), 0.0);
-    vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+    // Diffuse light and the sky's share change slowly over a surface, so they come from the corners.
+    float diffuse = gl_FrontFacing ? v_light.x : v_light.y;
+    vec3 ambient = mix(u_groundColor, u_skyColor, gl_FrontFacing ? v_light.z : 1.0 - v_light.z);
     vec3 color = albedo.rgb * (ambient + u_lightColor * diffuse * shadow) * (1.0 - metal * 0.5);
     color *= mix(u_shadowTint, vec3(1.0), shadow);
 
 #ifdef GLOSSY
     {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing)
+            n = -n;
+        vec3 toCamera = normalize(u_cameraPos - v_world);
+        vec3 toLight = -u_lightDir;
         vec3 h = normalize(toLight + toCamera);
         // A broad sheen under a tight highlight reads as lacquer even on a small screen.
         float power = mix(12.0, 200.0, gloss * gloss);
