@@ -9,10 +9,15 @@
 #include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace app {
 namespace {
+
+// Where on a tappable box a script may tap, as fractions of its size either way from the middle.
+constexpr std::array<float, 5> SpotFractions = {0, -0.2f, 0.2f, -0.4f, 0.4f};
 
 engine::Camera* MapCamera()
 {
@@ -49,6 +54,27 @@ void CollectHandlers(const engine::Object& o, std::vector<VukFramework::GameTapp
         CollectHandlers(o.Child(k), out);
 }
 
+// The points of a grid across a tappable box that are on screen, nearest its middle first: a player taps the open
+// ground of a plot between its parked cars. Found by projection alone, as a script's wait asks at every step.
+std::vector<glm::vec2> SpotsOnScreen(engine::Camera& camera, const engine::Object& o, const engine::BoxCollider& pad)
+{
+    const glm::vec3 c = pad.Center(), size = pad.Size();
+    std::array<glm::vec3, SpotFractions.size() * SpotFractions.size()> grid;
+    size_t n = 0;
+    for (float fx : SpotFractions)
+        for (float fz : SpotFractions)
+            grid[n++] = c + glm::vec3(fx * size.x, 0, fz * size.z);
+    std::ranges::stable_sort(grid, {}, [c](glm::vec3 p) { return glm::distance(p, c); });
+    const glm::ivec4 rect = camera.PixelRect();
+    std::vector<glm::vec2> spots;
+    for (const glm::vec3& spot : grid) {
+        const glm::vec3 s = camera.WorldToScreenPoint(o.transform().TransformPoint(spot));
+        if (s.z > 0 && s.x >= rect.x && s.y >= 0 && s.x <= rect.x + rect.z && s.y <= rect.w)
+            spots.emplace_back(s.x, s.y);
+    }
+    return spots;
+}
+
 } // namespace
 
 void ConnectWorldProbe()
@@ -59,7 +85,6 @@ void ConnectWorldProbe()
         engine::Camera* camera = MapCamera();
         if (!camera)
             return targets;
-        const glm::ivec4 rect = camera->PixelRect();
         std::vector<VukFramework::GameTappedHandler*> handlers;
         CollectHandlers(*GameMapSceneManager::Instance->MapRoot, handlers);
         for (auto* handler : handlers) {
@@ -67,25 +92,15 @@ void ConnectWorldProbe()
             auto* pad = o.Get<engine::BoxCollider>();
             if (!pad)
                 continue;
-            // The middle of the box, or else a point nearer its corners that nothing else stands on.
-            const glm::vec3 c = pad->Center(), h = pad->Size() * 0.35f;
-            const std::array<glm::vec3, 5> spots = {c, c + glm::vec3(-h.x, 0, -h.z), c + glm::vec3(h.x, 0, -h.z),
-                                                    c + glm::vec3(-h.x, 0, h.z), c + glm::vec3(h.x, 0, h.z)};
-            // Off screen, the target still says where it lies, so that a script can drag the map towards it.
-            const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(c));
-            engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false};
-            for (const glm::vec3& spot : spots) {
-                const glm::vec3 s = camera->WorldToScreenPoint(o.transform().TransformPoint(spot));
-                const glm::vec2 p{s.x, s.y};
-                const bool inside = s.z > 0 && p.x >= rect.x && p.y >= 0 && p.x <= rect.x + rect.z && p.y <= rect.w;
-                if (!inside)
-                    continue;
-                target.center = p;
+            // Off screen, the target still says where its middle lies, so that a script can drag the map towards it.
+            const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(pad->Center()));
+            engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false, {}};
+            target.spots = SpotsOnScreen(*camera, o, *pad);
+            if (!target.spots.empty()) {
+                target.center = target.spots.front();
                 target.onScreen = true;
-                if (WorldTaker(*camera, p) == &o)
-                    break;
             }
-            targets.push_back(target);
+            targets.push_back(std::move(target));
         }
         return targets;
     };
