@@ -5,12 +5,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -54,8 +56,18 @@ void CollectHandlers(const engine::Object& o, std::vector<VukFramework::GameTapp
         CollectHandlers(o.Child(k), out);
 }
 
+// Where a point of a tappable box shows on the camera's picture, if it does.
+std::optional<glm::vec2> OnScreen(engine::Camera& camera, const engine::Object& o, glm::vec3 local)
+{
+    const glm::ivec4 rect = camera.PixelRect();
+    const glm::vec3 s = camera.WorldToScreenPoint(o.transform().TransformPoint(local));
+    if (s.z > 0 && s.x >= rect.x && s.y >= 0 && s.x <= rect.x + rect.z && s.y <= rect.w)
+        return glm::vec2(s.x, s.y);
+    return std::nullopt;
+}
+
 // The points of a grid across a tappable box that are on screen, nearest its middle first: a player taps the open
-// ground of a plot between its parked cars. Found by projection alone, as a script's wait asks at every step.
+// ground of a plot between its parked cars.
 std::vector<glm::vec2> SpotsOnScreen(engine::Camera& camera, const engine::Object& o, const engine::BoxCollider& pad)
 {
     const glm::vec3 c = pad.Center(), size = pad.Size();
@@ -65,13 +77,10 @@ std::vector<glm::vec2> SpotsOnScreen(engine::Camera& camera, const engine::Objec
         for (float fz : SpotFractions)
             grid[n++] = c + glm::vec3(fx * size.x, 0, fz * size.z);
     std::ranges::stable_sort(grid, {}, [c](glm::vec3 p) { return glm::distance(p, c); });
-    const glm::ivec4 rect = camera.PixelRect();
     std::vector<glm::vec2> spots;
-    for (const glm::vec3& spot : grid) {
-        const glm::vec3 s = camera.WorldToScreenPoint(o.transform().TransformPoint(spot));
-        if (s.z > 0 && s.x >= rect.x && s.y >= 0 && s.x <= rect.x + rect.z && s.y <= rect.w)
-            spots.emplace_back(s.x, s.y);
-    }
+    for (const glm::vec3& spot : grid)
+        if (const auto p = OnScreen(camera, o, spot))
+            spots.push_back(*p);
     return spots;
 }
 
@@ -95,11 +104,23 @@ void ConnectWorldProbe()
             // Off screen, the target still says where its middle lies, so that a script can drag the map towards it.
             const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(pad->Center()));
             engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false, {}};
-            target.spots = SpotsOnScreen(*camera, o, *pad);
-            if (!target.spots.empty()) {
-                target.center = target.spots.front();
-                target.onScreen = true;
-            }
+            // Shown when its middle or a corner of the grid is; a wait asks at every step, so the grid itself is
+            // searched only for a tap.
+            const glm::vec3 c = pad->Center(), reach = pad->Size() * SpotFractions.back();
+            const std::array<glm::vec3, 5> shown = {
+                c, c + glm::vec3(-reach.x, 0, -reach.z), c + glm::vec3(reach.x, 0, -reach.z),
+                c + glm::vec3(-reach.x, 0, reach.z), c + glm::vec3(reach.x, 0, reach.z)};
+            for (const glm::vec3& point : shown)
+                if (const auto p = OnScreen(*camera, o, point)) {
+                    target.center = *p;
+                    target.onScreen = true;
+                    target.spots = [taker = engine::Ref<engine::Object>(o)] {
+                        engine::Camera* now = MapCamera();
+                        auto* box = taker ? taker->Get<engine::BoxCollider>() : nullptr;
+                        return now && box ? SpotsOnScreen(*now, *taker, *box) : std::vector<glm::vec2>{};
+                    };
+                    break;
+                }
             targets.push_back(std::move(target));
         }
         return targets;

@@ -128,8 +128,8 @@ bool WritePng(const std::string& file, int width, int height, std::vector<uint8_
 // Asked only as a tap is made, since each question casts a ray.
 glm::vec2 TapPoint(const engine::ProbeTarget& target)
 {
-    if (engine::Probe::hitAt)
-        for (glm::vec2 spot : target.spots)
+    if (engine::Probe::hitAt && target.spots)
+        for (glm::vec2 spot : target.spots())
             if (engine::Probe::hitAt(spot) == target.path)
                 return spot;
     return target.center;

@@ -23,8 +23,9 @@ struct ProbeTarget {
     glm::vec2 center; // pixels from the top left
     bool onScreen = true;
     // For a target that something may cover in part (a plot under its parked cars), the points on screen where a tap
-    // may reach it, `center` first. Which of them takes a tap is asked only when a tap is to be made.
-    std::vector<glm::vec2> spots;
+    // may reach it, nearest its middle first; unset, `center` alone. Asked only as a tap is made: a wait asks for the
+    // targets at every step.
+    std::function<std::vector<glm::vec2>()> spots;
 };
 
 // What the last drawn frame cost the renderer.
