@@ -5,14 +5,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "framework/camera/GameCameraPinch.h"
 #include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace app {
 namespace {
+
+// Where on a tappable box a script may tap, as fractions of its size either way from the middle.
+constexpr std::array<float, 5> SpotFractions = {0, -0.2f, 0.2f, -0.4f, 0.4f};
 
 engine::Camera* MapCamera()
 {
@@ -49,6 +56,34 @@ void CollectHandlers(const engine::Object& o, std::vector<VukFramework::GameTapp
         CollectHandlers(o.Child(k), out);
 }
 
+// Where a point of a tappable box shows on the camera's picture, if it does.
+std::optional<glm::vec2> OnScreen(engine::Camera& camera, const engine::Object& o, glm::vec3 local)
+{
+    const glm::ivec4 rect = camera.PixelRect();
+    const glm::vec3 s = camera.WorldToScreenPoint(o.transform().TransformPoint(local));
+    if (s.z > 0 && s.x >= rect.x && s.y >= 0 && s.x <= rect.x + rect.z && s.y <= rect.w)
+        return glm::vec2(s.x, s.y);
+    return std::nullopt;
+}
+
+// The points of a grid across a tappable box that are on screen, nearest its middle first: a player taps the open
+// ground of a plot between its parked cars.
+std::vector<glm::vec2> SpotsOnScreen(engine::Camera& camera, const engine::Object& o, const engine::BoxCollider& pad)
+{
+    const glm::vec3 c = pad.Center(), size = pad.Size();
+    std::array<glm::vec3, SpotFractions.size() * SpotFractions.size()> grid;
+    size_t n = 0;
+    for (float fx : SpotFractions)
+        for (float fz : SpotFractions)
+            grid[n++] = c + glm::vec3(fx * size.x, 0, fz * size.z);
+    std::ranges::stable_sort(grid, {}, [c](glm::vec3 p) { return glm::distance(p, c); });
+    std::vector<glm::vec2> spots;
+    for (const glm::vec3& spot : grid)
+        if (const auto p = OnScreen(camera, o, spot))
+            spots.push_back(*p);
+    return spots;
+}
+
 } // namespace
 
 void ConnectWorldProbe()
@@ -59,7 +94,6 @@ void ConnectWorldProbe()
         engine::Camera* camera = MapCamera();
         if (!camera)
             return targets;
-        const glm::ivec4 rect = camera->PixelRect();
         std::vector<VukFramework::GameTappedHandler*> handlers;
         CollectHandlers(*GameMapSceneManager::Instance->MapRoot, handlers);
         for (auto* handler : handlers) {
@@ -67,25 +101,27 @@ void ConnectWorldProbe()
             auto* pad = o.Get<engine::BoxCollider>();
             if (!pad)
                 continue;
-            // The middle of the box, or else a point nearer its corners that nothing else stands on.
-            const glm::vec3 c = pad->Center(), h = pad->Size() * 0.35f;
-            const std::array<glm::vec3, 5> spots = {c, c + glm::vec3(-h.x, 0, -h.z), c + glm::vec3(h.x, 0, -h.z),
-                                                    c + glm::vec3(-h.x, 0, h.z), c + glm::vec3(h.x, 0, h.z)};
-            // Off screen, the target still says where it lies, so that a script can drag the map towards it.
-            const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(c));
-            engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false};
-            for (const glm::vec3& spot : spots) {
-                const glm::vec3 s = camera->WorldToScreenPoint(o.transform().TransformPoint(spot));
-                const glm::vec2 p{s.x, s.y};
-                const bool inside = s.z > 0 && p.x >= rect.x && p.y >= 0 && p.x <= rect.x + rect.z && p.y <= rect.w;
-                if (!inside)
-                    continue;
-                target.center = p;
-                target.onScreen = true;
-                if (WorldTaker(*camera, p) == &o)
+            // Off screen, the target still says where its middle lies, so that a script can drag the map towards it.
+            const glm::vec3 middle = camera->WorldToScreenPoint(o.transform().TransformPoint(pad->Center()));
+            engine::ProbeTarget target{o.Name(), PathOf(o), {middle.x, middle.y}, false, {}};
+            // Shown when its middle or a corner of the grid is; a wait asks at every step, so the grid itself is
+            // searched only for a tap.
+            const glm::vec3 c = pad->Center(), reach = pad->Size() * SpotFractions.back();
+            const std::array<glm::vec3, 5> shown = {
+                c, c + glm::vec3(-reach.x, 0, -reach.z), c + glm::vec3(reach.x, 0, -reach.z),
+                c + glm::vec3(-reach.x, 0, reach.z), c + glm::vec3(reach.x, 0, reach.z)};
+            for (const glm::vec3& point : shown)
+                if (const auto p = OnScreen(*camera, o, point)) {
+                    target.center = *p;
+                    target.onScreen = true;
+                    target.spots = [taker = engine::Ref<engine::Object>(o)] {
+                        engine::Camera* now = MapCamera();
+                        auto* box = taker ? taker->Get<engine::BoxCollider>() : nullptr;
+                        return now && box ? SpotsOnScreen(*now, *taker, *box) : std::vector<glm::vec2>{};
+                    };
                     break;
-            }
-            targets.push_back(target);
+                }
+            targets.push_back(std::move(target));
         }
         return targets;
     };

@@ -124,6 +124,17 @@ bool WritePng(const std::string& file, int width, int height, std::vector<uint8_
     return ok;
 }
 
+// Where a tap reaches the target itself: the first of its spots that nothing else would take, or else its center.
+// Asked only as a tap is made, since each question casts a ray.
+glm::vec2 TapPoint(const engine::ProbeTarget& target)
+{
+    if (engine::Probe::hitAt && target.spots)
+        for (glm::vec2 spot : target.spots())
+            if (engine::Probe::hitAt(spot) == target.path)
+                return spot;
+    return target.center;
+}
+
 } // namespace
 
 Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRandom_(seed)
@@ -273,13 +284,14 @@ Answer Commands::Tap(const Args& a)
         return Answer::Fail("nothing to tap named " + a[0]);
     if (!target->onScreen)
         return Answer::Fail(a[0] + " is off screen");
+    const glm::vec2 at = TapPoint(*target);
     if (engine::Probe::hitAt) {
-        const std::string taker = engine::Probe::hitAt(target->center);
+        const std::string taker = engine::Probe::hitAt(at);
         if (taker != target->path)
             return Answer::Fail(
                 fmt::format("{} would take the tap meant for {}", taker.empty() ? "nothing" : taker, target->path));
     }
-    player_.Tap(target->center);
+    player_.Tap(at);
     return {};
 }
 
@@ -288,9 +300,10 @@ Answer Commands::Hold(const Args& a)
     const auto target = player_.FindTarget(TargetName::Parse(a[0]));
     if (!target || !target->onScreen)
         return Answer::Fail(a[0] + (target ? " is off screen" : " is not shown"));
-    player_.Press(target->center);
+    const glm::vec2 at = TapPoint(*target);
+    player_.Press(at);
     player_.Wait(*Number(a[1]));
-    player_.Release(target->center);
+    player_.Release(at);
     player_.Frame();
     return {};
 }

@@ -116,10 +116,9 @@ void GameCarAction::OnDestroy()
 
 void GameCarAction::ProcessUpdate()
 {
-    int state = int(CurState);
-    if (state >= 200)
+    if (CurState >= CarAcState::StartMoveToParking)
         StepArea();
-    else if (state >= 100)
+    else if (CurState >= CarAcState::PipelineStart)
         StepRoad();
     else
         StepBuyScene();
@@ -358,6 +357,11 @@ void GameCarAction::StepPipelineStart()
         leg.push_back(PointOf(PathNode.Get(), 1));
     }
     GoToNextState(std::move(leg), true);
+    if (RoadLeadSeconds > 0 && PathData && !PathData->LengthArray.empty()) {
+        const float skip = PathData->LengthArray[0] - MoveSpeed * RoadLeadSeconds;
+        if (skip > 0)
+            MoveToPos(PathData->MoveBySpeed(skip), false);
+    }
 }
 
 void GameCarAction::StepPipelineBywork()
@@ -488,7 +492,8 @@ void GameCarAction::InitTapEvent()
 
 void GameCarAction::OnTapEvent()
 {
-    if (GameManagerHooks::TutorialRunning() || GameSavedState::CurFtueStep.Get() <= 80009 || int(CurState) < 100)
+    if (GameManagerHooks::TutorialRunning() ||
+        GameSavedState::CurFtueStep.Get() < GameSavedState::MapIsThePlayersStep || CurState < CarAcState::PipelineStart)
         return;
     if (SelfItem && SelfItem->CarHandler)
         ActorHooks::OpenCarInfoPopup(*SelfItem->CarHandler);

@@ -54,6 +54,9 @@ public:
     engine::Ref<GameCarBubbleUi> m_CarBubbleUi;
     // Patience, 25 to 40 s.
     float LatencyTime = 0;
+    // Seconds short of the end of its first road stretch at which a new road car starts; 0 starts at the road's
+    // beginning.
+    float RoadLeadSeconds = 0;
     std::function<void()> buyCarMoveEnd;
 
     // Called once by the spawner right after adding the component.
@@ -96,7 +99,6 @@ private:
     float m_HeldTime = 0;
     glm::vec3 m_Heading{0};
 
-private:
     void Drive(bool rotate, bool withSpeedUp = true);
     // Driving a leg, a car keeps its distance behind the car ahead in its lane: 1 drives on, 0 waits.
     float TrafficFactor();

@@ -29,9 +29,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 constexpr int ListSize = 100;
+// How far short of the turn-off the first road car of a visit starts, in seconds of driving: just out of the
+// opening view, so that it drives in at once.
+constexpr float FirstCarLeadSeconds = 4;
 
 struct TutorialCar {
     int untilStep; // this row holds below this step
@@ -177,11 +181,14 @@ void GameMapRoadCarCreater::StepAutomatic()
         return;
     GameData& data = GameData::Instance();
     bool recruitsWait = data.SlotSaveData && !data.SlotSaveData->RecruitCars.empty();
-    if (GameSavedState::RvCarNum.Get() > 0 || recruitsWait || GameSavedState::CurFtueStep.Get() < 80010 ||
-        GameSavedState::MapWeakFtueStep.Get() < 82010 || GameManagerHooks::TutorialRunning())
+    if (GameSavedState::RvCarNum.Get() > 0 || recruitsWait ||
+        GameSavedState::CurFtueStep.Get() < GameSavedState::MapIsThePlayersStep ||
+        GameSavedState::MapWeakFtueStep.Get() < GameSavedState::RoadCarsComeStep || GameManagerHooks::TutorialRunning())
         return; // the car comes in the first frame in which all hold
     if (auto record = PlainRecord(GetRandomCarId(carLevel, -1)))
-        CreatedPipelineCar(record, CarAcState::PipelineStart, GameConfig::Instance()->AutoCarSpeed);
+        if (auto* car = CreatedPipelineCar(record, CarAcState::PipelineStart, GameConfig::Instance()->AutoCarSpeed))
+            if (!std::exchange(firstCarSent_, true))
+                car->CarAction->RoadLeadSeconds = FirstCarLeadSeconds;
     Time = IntervalTime;
 }
 
@@ -239,7 +246,7 @@ void GameMapRoadCarCreater::StepTraffic()
     Time = float(engine::Random::Int(3, 10));
 }
 
-GameSideCarItem* GameMapRoadCarCreater::CreatedPipelineCar(std::shared_ptr<CarData> record, CarAcState state,
+GameSideCarItem* GameMapRoadCarCreater::CreatedPipelineCar(const std::shared_ptr<CarData>& record, CarAcState state,
                                                            float speed)
 {
     if (!record)

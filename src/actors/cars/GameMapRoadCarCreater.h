@@ -37,7 +37,7 @@ public:
 
     void ProcessUpdate();
     // Makes a map car for a record; none when its model is missing.
-    GameSideCarItem* CreatedPipelineCar(std::shared_ptr<CarData> record, CarAcState state, float speed);
+    GameSideCarItem* CreatedPipelineCar(const std::shared_ptr<CarData>& record, CarAcState state, float speed);
 
     const std::vector<std::string>& SetCarRandomList(int level, int size, int star);
     std::string GetRandomCarId(int level, int index);
@@ -62,4 +62,7 @@ private:
     std::shared_ptr<CarData> ManualRecord();
 
     bool subscribed_ = false;
+    // The first road car of a visit starts close to the turn-off, so that a player who has just arrived does not
+    // watch an empty road; the interval counts from it as from any other.
+    bool firstCarSent_ = false;
 };

@@ -447,7 +447,7 @@ void GameRoleAcWorker::StartWorkCollection()
         GameData::Instance().SaveCarRecord(false);
     }
     InitWorkTime();
-    if (GameSavedState::MapWeakFtueStep.Get() <= 82009)
+    if (GameSavedState::MapWeakFtueStep.Get() < GameSavedState::RoadCarsComeStep)
         TotalTime = 3;
     glm::quat rotation;
     AreaRolePoint(0, &rotation);

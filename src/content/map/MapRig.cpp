@@ -20,6 +20,9 @@ constexpr float ShadowReach = 200;
 constexpr int ShadowResolution = 1280;
 // How far the rig may pan: the town and its neighbours, never past the houses at the edge.
 constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
+// Where the rig looks first: the turn-off from the road, the check stop and the first repair room, so that a new
+// player sees the first car taken in.
+constexpr glm::vec3 OpeningView{-27, 0, -6};
 
 } // namespace
 
@@ -31,8 +34,8 @@ Camera& BuildMapRig(Object& map)
     ground.Add<BoxCollider>(glm::vec3(0), glm::vec3(520, 1, 520));
 
     Object& rig = Object::Create("CameraRig", &map);
-    rig.transform().SetPosition({10, 0, 4});
     auto& drag = rig.Add<GameCameraDrag>();
+    drag.DefaultPos = OpeningView;
     drag.LimitX = drag.LimitZ = true;
     drag.LimitPosX = {ViewMin.x, ViewMax.x};
     drag.LimitPosZ = {ViewMin.y, ViewMax.y};

@@ -44,6 +44,9 @@ public:
     // Tutorial bookkeeping.
     static inline const Saved<int> CurFtueStep{"CurFtueStep", 0};
     static inline const Saved<int> MapWeakFtueStep{"MapWeakFtueStep", 0};
+    // The step of CurFtueStep from which the map is the player's, and of MapWeakFtueStep from which road cars come.
+    static constexpr int MapIsThePlayersStep = 80010;
+    static constexpr int RoadCarsComeStep = 82010;
     static inline const Saved<int> MapAuctionFtueStep{"MapAuctionFtueStep", 0};
     static inline const Saved<int> MapEventFtueStep{"MapEventFtueStep", 0};
     static inline const Saved<int> MapPropFtueStep{"MapPropFtueStep", 0};

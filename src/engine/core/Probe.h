@@ -22,6 +22,10 @@ struct ProbeTarget {
     std::string path;
     glm::vec2 center; // pixels from the top left
     bool onScreen = true;
+    // For a target that something may cover in part (a plot under its parked cars), the points on screen where a tap
+    // may reach it, nearest its middle first; unset, `center` alone. Asked only as a tap is made: a wait asks for the
+    // targets at every step.
+    std::function<std::vector<glm::vec2>()> spots;
 };
 
 // What the last drawn frame cost the renderer.

@@ -97,7 +97,7 @@ std::vector<ProbeTarget> ProbeReport::Targets()
             if (!Shown(*canvas, item, centre))
                 continue;
             seen.insert(target);
-            out.push_back({NameOf(*target), target->Path(), centre, OnScreen(centre)});
+            out.push_back({NameOf(*target), target->Path(), centre, OnScreen(centre), {}});
         }
     return out;
 }
