@@ -102,6 +102,20 @@ struct TriggerContacts::Snapshot {
 };
 
 namespace {
+// The live colliders in the order of their low edges along the sweep's axis, as the last step sorted them. Few move
+// far in a step, so the order is nearly right again at the next one and is put right by insertion, where sorting
+// afresh would cost a logarithm more for each collider. A collider leaves it as it unregisters.
+struct SweepOrder {
+    std::vector<Collider*> colliders;
+    int axis = -1;
+};
+
+SweepOrder& Order()
+{
+    static SweepOrder order;
+    return order;
+}
+
 // The latest local change of a transform that the last step's view of the colliders already held.
 uint64_t lastStepLocalVersion = 0;
 // Counts the steps, so that a contact can be marked as found in this one.
@@ -140,8 +154,10 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
     out.reserve(colliders.size());
     for (Collider* c : colliders) {
         c->unmoved_ = false;
+        c->liveIndex_ = Collider::NotLive;
         if (!c->Live())
             continue;
+        c->liveIndex_ = uint32_t(out.size());
         const unsigned transformVersion = c->transform().Version();
         if (Unmoved(*c, transformVersion)) {
             c->unmoved_ = true;
@@ -149,8 +165,10 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
             continue;
         }
         const std::optional<Shape> shape = c->TriggerShape();
-        if (!shape)
+        if (!shape) {
+            c->liveIndex_ = Collider::NotLive;
             continue;
+        }
         const Aabb bounds = c->WorldBounds();
         out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c)});
     }
@@ -176,12 +194,33 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
         bool trigger, unmoved;
         bool operator<(const Edge& other) const { return low < other.low; }
     };
+    const auto edge = [&](uint32_t i) {
+        return Edge{live[i].swept.min[axis], live[i].swept.max[axis], i, live[i].collider->isTrigger, live[i].unmoved};
+    };
+    // The last step's order first, put right by insertion; those new to the sweep are sorted apart and merged in.
+    SweepOrder& order = Order();
     std::vector<Edge> byLow;
     byLow.reserve(live.size());
+    std::vector<bool> placed(live.size());
+    if (order.axis == axis)
+        for (const Collider* c : order.colliders)
+            if (c->liveIndex_ != Collider::NotLive) {
+                byLow.push_back(edge(c->liveIndex_));
+                placed[c->liveIndex_] = true;
+            }
+    for (size_t k = 1; k < byLow.size(); ++k)
+        for (size_t m = k; m > 0 && byLow[m] < byLow[m - 1]; --m)
+            std::swap(byLow[m], byLow[m - 1]);
+    const auto kept = std::ptrdiff_t(byLow.size());
     for (size_t i = 0; i < live.size(); ++i)
-        byLow.push_back({live[i].swept.min[axis], live[i].swept.max[axis], uint32_t(i), live[i].collider->isTrigger,
-                         live[i].unmoved});
-    std::sort(byLow.begin(), byLow.end());
+        if (!placed[i])
+            byLow.push_back(edge(uint32_t(i)));
+    std::sort(byLow.begin() + kept, byLow.end());
+    std::inplace_merge(byLow.begin(), byLow.begin() + kept, byLow.end());
+    order.axis = axis;
+    order.colliders.clear();
+    for (const Edge& e : byLow)
+        order.colliders.push_back(live[e.index].collider);
     // The next edge after each that moved: one that stands still need only look at those, as two that stand still
     // are not paired.
     std::vector<uint32_t> nextMoved(byLow.size());
@@ -286,6 +325,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 
 void TriggerContacts::Forget(Collider& c)
 {
+    std::erase(Order().colliders, &c);
     auto& contacts = Contacts();
     std::vector<Contact> ended;
     const auto involves = [&c](const auto& e) { return e.first.first == c.serial_ || e.first.second == c.serial_; };
