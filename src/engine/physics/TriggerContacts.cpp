@@ -99,6 +99,9 @@ struct TriggerContacts::Snapshot {
     bool unmoved = false;
     // The object that carried it since the last step, unchanged towards it; null when it cannot be said.
     const Object* carrier = nullptr;
+    // Whether its object has a listener. A contact between two that have none would be told to no one, so such a
+    // pair is not looked at: most colliders (a car's trigger spots, the people's feet) are heard by none.
+    bool heard = false;
 };
 
 namespace {
@@ -159,9 +162,10 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
             continue;
         c->liveIndex_ = uint32_t(out.size());
         const unsigned transformVersion = c->transform().Version();
+        const bool heard = c->object().Get<ITriggerListener>() != nullptr;
         if (Unmoved(*c, transformVersion)) {
             c->unmoved_ = true;
-            out.push_back({c, *c->lastShape_, c->lastBounds_, c->lastBounds_, glm::vec3(0), true});
+            out.push_back({c, *c->lastShape_, c->lastBounds_, c->lastBounds_, glm::vec3(0), true, nullptr, heard});
             continue;
         }
         const std::optional<Shape> shape = c->TriggerShape();
@@ -170,16 +174,16 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
             continue;
         }
         const Aabb bounds = c->WorldBounds();
-        out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c)});
+        out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c), heard});
     }
     return out;
 }
 
 // The pairs (trigger, other) whose swept boxes meet, as indices into `live`, in the order of a loop over the
 // triggers and then over the others, both in registration order. A pair of triggers is taken once, from the one
-// registered first; pairs of two that stand still are left out. Sorting the boxes by their low edge along the ground's
-// longer side, and comparing each only with those that start before it ends, keeps this near linear where a loop over
-// all pairs is not.
+// registered first; pairs of two that stand still, or of two that no listener hears, are left out. Sorting the boxes by
+// their low edge along the ground's longer side, and comparing each only with those that start before it ends, keeps
+// this near linear where a loop over all pairs is not.
 std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::vector<Snapshot>& live)
 {
     Aabb spread;
@@ -191,11 +195,12 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
     struct Edge {
         float low, high;
         uint32_t index;
-        bool trigger, unmoved;
+        bool trigger, unmoved, heard;
         bool operator<(const Edge& other) const { return low < other.low; }
     };
     const auto edge = [&](uint32_t i) {
-        return Edge{live[i].swept.min[axis], live[i].swept.max[axis], i, live[i].collider->isTrigger, live[i].unmoved};
+        const Snapshot& s = live[i];
+        return Edge{s.swept.min[axis], s.swept.max[axis], i, s.collider->isTrigger, s.unmoved, s.heard};
     };
     // The last step's order first, put right by insertion; those new to the sweep are sorted apart and merged in.
     SweepOrder& order = Order();
@@ -237,7 +242,7 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
              m = ei.unmoved ? nextMoved[m] : m + 1) {
             const Edge& ej = byLow[m];
             // Two that stand still meet or miss as they did in the last step: the step keeps their contact.
-            if ((!ei.trigger && !ej.trigger) || (ei.unmoved && ej.unmoved) ||
+            if ((!ei.trigger && !ej.trigger) || (ei.unmoved && ej.unmoved) || (!ei.heard && !ej.heard) ||
                 !live[ei.index].swept.Overlaps(live[ej.index].swept))
                 continue;
             // A pair of triggers is taken from the one registered first; registration order is serial order.
