@@ -226,24 +226,32 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
     order.colliders.clear();
     for (const Edge& e : byLow)
         order.colliders.push_back(live[e.index].collider);
-    // The next edge after each that moved: one that stands still need only look at those, as two that stand still
-    // are not paired.
-    std::vector<uint32_t> nextMoved(byLow.size());
-    for (size_t k = byLow.size(), next = byLow.size(); k-- > 0;) {
-        nextMoved[k] = uint32_t(next);
-        if (!byLow[k].unmoved)
-            next = k;
+    // The next edge after each that moved, that is heard, and that is both: an edge need only look at those it can
+    // be paired with. Two that stand still meet or miss as they did in the last step, and the step keeps their
+    // contact; two that no one hears are not paired.
+    const size_t count = byLow.size();
+    std::vector<uint32_t> nextMoved(count), nextHeard(count), nextHeardMoved(count);
+    for (size_t k = count, moved = count, heard = count, both = count; k-- > 0;) {
+        nextMoved[k] = uint32_t(moved);
+        nextHeard[k] = uint32_t(heard);
+        nextHeardMoved[k] = uint32_t(both);
+        const Edge& e = byLow[k];
+        moved = e.unmoved ? moved : k;
+        heard = e.heard ? k : heard;
+        both = e.heard && !e.unmoved ? k : both;
     }
+    const auto after = [&](const Edge& e, size_t m) -> size_t {
+        if (e.heard)
+            return e.unmoved ? nextMoved[m] : m + 1;
+        return e.unmoved ? nextHeardMoved[m] : nextHeard[m];
+    };
     // Each pair as one number, (trigger index << 32 | other index), which sorts as the pairs do.
     std::vector<uint64_t> found;
-    for (size_t k = 0; k < byLow.size(); ++k) {
+    for (size_t k = 0; k < count; ++k) {
         const Edge& ei = byLow[k];
-        for (size_t m = ei.unmoved ? nextMoved[k] : k + 1; m < byLow.size() && byLow[m].low <= ei.high;
-             m = ei.unmoved ? nextMoved[m] : m + 1) {
+        for (size_t m = after(ei, k); m < count && byLow[m].low <= ei.high; m = after(ei, m)) {
             const Edge& ej = byLow[m];
-            // Two that stand still meet or miss as they did in the last step: the step keeps their contact.
-            if ((!ei.trigger && !ej.trigger) || (ei.unmoved && ej.unmoved) || (!ei.heard && !ej.heard) ||
-                !live[ei.index].swept.Overlaps(live[ej.index].swept))
+            if ((!ei.trigger && !ej.trigger) || !live[ei.index].swept.Overlaps(live[ej.index].swept))
                 continue;
             // A pair of triggers is taken from the one registered first; registration order is serial order.
             const bool iFirst = ei.trigger && (!ej.trigger || ei.index < ej.index);
