@@ -206,7 +206,7 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
     SweepOrder& order = Order();
     std::vector<Edge> byLow;
     byLow.reserve(live.size());
-    std::vector<bool> placed(live.size());
+    std::vector<uint8_t> placed(live.size()); // bytes, as a packed bit costs a shift and a mask at each look
     if (order.axis == axis)
         for (const Collider* c : order.colliders)
             if (c->liveIndex_ != Collider::NotLive) {
@@ -328,8 +328,10 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         }
         c.teleported_ = false;
     }
+    // Nothing has run since the snapshots, so the colliders live now are those taken then; meshes, which take no
+    // part, are not counted as stepped.
     for (Collider* c : colliders)
-        c->stepped_ = c->Live();
+        c->stepped_ = c->liveIndex_ != Collider::NotLive;
 
     for (const std::vector<Notice>* list : {&ended, &began})
         for (const Notice& n : *list)
