@@ -86,6 +86,9 @@ private:
     bool lastTrigger_ = false;
     bool stepped_ = false;
     bool unmoved_ = false;
+    // Its place among the step's live colliders, or NotLive; set anew by each trigger step.
+    static constexpr uint32_t NotLive = UINT32_MAX;
+    uint32_t liveIndex_ = NotLive;
 };
 
 } // namespace engine

@@ -99,9 +99,26 @@ struct TriggerContacts::Snapshot {
     bool unmoved = false;
     // The object that carried it since the last step, unchanged towards it; null when it cannot be said.
     const Object* carrier = nullptr;
+    // Whether its object has a listener. A contact between two that have none would be told to no one, so such a
+    // pair is not looked at: most colliders (a car's trigger spots, the people's feet) are heard by none.
+    bool heard = false;
 };
 
 namespace {
+// The live colliders in the order of their low edges along the sweep's axis, as the last step sorted them. Few move
+// far in a step, so the order is nearly right again at the next one and is put right by insertion, where sorting
+// afresh would cost a logarithm more for each collider. A collider leaves it as it unregisters.
+struct SweepOrder {
+    std::vector<Collider*> colliders;
+    int axis = -1;
+};
+
+SweepOrder& Order()
+{
+    static SweepOrder order;
+    return order;
+}
+
 // The latest local change of a transform that the last step's view of the colliders already held.
 uint64_t lastStepLocalVersion = 0;
 // Counts the steps, so that a contact can be marked as found in this one.
@@ -140,28 +157,33 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
     out.reserve(colliders.size());
     for (Collider* c : colliders) {
         c->unmoved_ = false;
+        c->liveIndex_ = Collider::NotLive;
         if (!c->Live())
             continue;
+        c->liveIndex_ = uint32_t(out.size());
         const unsigned transformVersion = c->transform().Version();
+        const bool heard = c->object().Get<ITriggerListener>() != nullptr;
         if (Unmoved(*c, transformVersion)) {
             c->unmoved_ = true;
-            out.push_back({c, *c->lastShape_, c->lastBounds_, c->lastBounds_, glm::vec3(0), true});
+            out.push_back({c, *c->lastShape_, c->lastBounds_, c->lastBounds_, glm::vec3(0), true, nullptr, heard});
             continue;
         }
         const std::optional<Shape> shape = c->TriggerShape();
-        if (!shape)
+        if (!shape) {
+            c->liveIndex_ = Collider::NotLive;
             continue;
+        }
         const Aabb bounds = c->WorldBounds();
-        out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c)});
+        out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c), heard});
     }
     return out;
 }
 
 // The pairs (trigger, other) whose swept boxes meet, as indices into `live`, in the order of a loop over the
 // triggers and then over the others, both in registration order. A pair of triggers is taken once, from the one
-// registered first; pairs of two that stand still are left out. Sorting the boxes by their low edge along the ground's
-// longer side, and comparing each only with those that start before it ends, keeps this near linear where a loop over
-// all pairs is not.
+// registered first; pairs of two that stand still, or of two that no listener hears, are left out. Sorting the boxes by
+// their low edge along the ground's longer side, and comparing each only with those that start before it ends, keeps
+// this near linear where a loop over all pairs is not.
 std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::vector<Snapshot>& live)
 {
     Aabb spread;
@@ -173,33 +195,63 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
     struct Edge {
         float low, high;
         uint32_t index;
-        bool trigger, unmoved;
+        bool trigger, unmoved, heard;
         bool operator<(const Edge& other) const { return low < other.low; }
     };
+    const auto edge = [&](uint32_t i) {
+        const Snapshot& s = live[i];
+        return Edge{s.swept.min[axis], s.swept.max[axis], i, s.collider->isTrigger, s.unmoved, s.heard};
+    };
+    // The last step's order first, put right by insertion; those new to the sweep are sorted apart and merged in.
+    SweepOrder& order = Order();
     std::vector<Edge> byLow;
     byLow.reserve(live.size());
+    std::vector<uint8_t> placed(live.size()); // bytes, as a packed bit costs a shift and a mask at each look
+    if (order.axis == axis)
+        for (const Collider* c : order.colliders)
+            if (c->liveIndex_ != Collider::NotLive) {
+                byLow.push_back(edge(c->liveIndex_));
+                placed[c->liveIndex_] = true;
+            }
+    for (size_t k = 1; k < byLow.size(); ++k)
+        for (size_t m = k; m > 0 && byLow[m] < byLow[m - 1]; --m)
+            std::swap(byLow[m], byLow[m - 1]);
+    const auto kept = std::ptrdiff_t(byLow.size());
     for (size_t i = 0; i < live.size(); ++i)
-        byLow.push_back({live[i].swept.min[axis], live[i].swept.max[axis], uint32_t(i), live[i].collider->isTrigger,
-                         live[i].unmoved});
-    std::sort(byLow.begin(), byLow.end());
-    // The next edge after each that moved: one that stands still need only look at those, as two that stand still
-    // are not paired.
-    std::vector<uint32_t> nextMoved(byLow.size());
-    for (size_t k = byLow.size(), next = byLow.size(); k-- > 0;) {
-        nextMoved[k] = uint32_t(next);
-        if (!byLow[k].unmoved)
-            next = k;
+        if (!placed[i])
+            byLow.push_back(edge(uint32_t(i)));
+    std::sort(byLow.begin() + kept, byLow.end());
+    std::inplace_merge(byLow.begin(), byLow.begin() + kept, byLow.end());
+    order.axis = axis;
+    order.colliders.clear();
+    for (const Edge& e : byLow)
+        order.colliders.push_back(live[e.index].collider);
+    // The next edge after each that moved, that is heard, and that is both: an edge need only look at those it can
+    // be paired with. Two that stand still meet or miss as they did in the last step, and the step keeps their
+    // contact; two that no one hears are not paired.
+    const size_t count = byLow.size();
+    std::vector<uint32_t> nextMoved(count), nextHeard(count), nextHeardMoved(count);
+    for (size_t k = count, moved = count, heard = count, both = count; k-- > 0;) {
+        nextMoved[k] = uint32_t(moved);
+        nextHeard[k] = uint32_t(heard);
+        nextHeardMoved[k] = uint32_t(both);
+        const Edge& e = byLow[k];
+        moved = e.unmoved ? moved : k;
+        heard = e.heard ? k : heard;
+        both = e.heard && !e.unmoved ? k : both;
     }
+    const auto after = [&](const Edge& e, size_t m) -> size_t {
+        if (e.heard)
+            return e.unmoved ? nextMoved[m] : m + 1;
+        return e.unmoved ? nextHeardMoved[m] : nextHeard[m];
+    };
     // Each pair as one number, (trigger index << 32 | other index), which sorts as the pairs do.
     std::vector<uint64_t> found;
-    for (size_t k = 0; k < byLow.size(); ++k) {
+    for (size_t k = 0; k < count; ++k) {
         const Edge& ei = byLow[k];
-        for (size_t m = ei.unmoved ? nextMoved[k] : k + 1; m < byLow.size() && byLow[m].low <= ei.high;
-             m = ei.unmoved ? nextMoved[m] : m + 1) {
+        for (size_t m = after(ei, k); m < count && byLow[m].low <= ei.high; m = after(ei, m)) {
             const Edge& ej = byLow[m];
-            // Two that stand still meet or miss as they did in the last step: the step keeps their contact.
-            if ((!ei.trigger && !ej.trigger) || (ei.unmoved && ej.unmoved) ||
-                !live[ei.index].swept.Overlaps(live[ej.index].swept))
+            if ((!ei.trigger && !ej.trigger) || !live[ei.index].swept.Overlaps(live[ej.index].swept))
                 continue;
             // A pair of triggers is taken from the one registered first; registration order is serial order.
             const bool iFirst = ei.trigger && (!ej.trigger || ei.index < ej.index);
@@ -276,8 +328,10 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
         }
         c.teleported_ = false;
     }
+    // Nothing has run since the snapshots, so the colliders live now are those taken then; meshes, which take no
+    // part, are not counted as stepped.
     for (Collider* c : colliders)
-        c->stepped_ = c->Live();
+        c->stepped_ = c->liveIndex_ != Collider::NotLive;
 
     for (const std::vector<Notice>* list : {&ended, &began})
         for (const Notice& n : *list)
@@ -286,6 +340,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 
 void TriggerContacts::Forget(Collider& c)
 {
+    std::erase(Order().colliders, &c);
     auto& contacts = Contacts();
     std::vector<Contact> ended;
     const auto involves = [&c](const auto& e) { return e.first.first == c.serial_ || e.first.second == c.serial_; };

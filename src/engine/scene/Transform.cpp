@@ -3,7 +3,6 @@
 #include "engine/scene/Object.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 namespace engine {
@@ -12,6 +11,17 @@ namespace {
 unsigned nextVersion = 1;
 uint64_t lastLocalVersion = 0;
 constexpr float SnapDegrees = 5e-4f;
+
+// `parent * local` for a local matrix whose last row is (0, 0, 0, 1), summed in the order of the full product, which
+// only adds products with zero besides.
+glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& local)
+{
+    glm::mat4 out;
+    for (int c = 0; c < 3; ++c)
+        out[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
+    out[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
+    return out;
+}
 
 } // namespace
 
@@ -103,13 +113,20 @@ unsigned Transform::Version() const
     return version_;
 }
 
+// Translation times rotation times scale, written out: the columns of the rotation scaled, with the position beside
+// them. The full products give the same numbers, as every term they add beyond these is a product with zero.
+glm::mat4 Transform::LocalMatrix() const
+{
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return {glm::vec4(r[0] * localScale_.x, 0), glm::vec4(r[1] * localScale_.y, 0), glm::vec4(r[2] * localScale_.z, 0),
+            glm::vec4(localPosition_, 1)};
+}
+
 const glm::mat4& Transform::LocalToWorld() const
 {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1), localScale_);
         const Object* parent = owner_.Parent();
-        world_ = parent ? parent->transform().LocalToWorld() * local : local;
+        world_ = parent ? AffineProduct(parent->transform().LocalToWorld(), LocalMatrix()) : LocalMatrix();
         dirty_ = false;
     }
     return world_;

@@ -81,6 +81,7 @@ private:
     friend class Object;
     void Invalidate();
     void ChangedLocally();
+    glm::mat4 LocalMatrix() const;
 
     Object& owner_;
     glm::vec3 localPosition_{0};

@@ -104,26 +104,38 @@ float GameBdAreaBywork::Earnings() const
     return row->earningValue * GameExpControl::GetLevelGld(GameData::Level.Get()).ByworkBasicsEarnings;
 }
 
+float GameBdAreaBywork::CostOf(const ByworkLv& row)
+{
+    return row.expend - row.expend * GameData::Instance().Bywork_ConsumeReduce();
+}
+
+bool GameBdAreaBywork::Affords(const ByworkLv& row, float cost)
+{
+    return cost <= 0 || cost <= VukKeys::GetCurrency(row.expendType);
+}
+
+int GameBdAreaBywork::LevelNeededOf(const ByworkLv& row)
+{
+    // Only the dealer-level rule names a level; the prerequisite rules name an area id in the same column.
+    return row.unlockType == VukKeys::ByworkUnlockType5 ? int(row.unlockValue1) : 0;
+}
+
 float GameBdAreaBywork::Cost() const
 {
     auto row = byworkLv();
-    if (!row)
-        return 0;
-    return row->expend - row->expend * GameData::Instance().Bywork_ConsumeReduce();
+    return row ? CostOf(*row) : 0;
 }
 
 bool GameBdAreaBywork::CanAfford() const
 {
     auto row = byworkLv();
-    const float cost = Cost();
-    return row && (cost <= 0 || cost <= VukKeys::GetCurrency(row->expendType));
+    return row && Affords(*row, CostOf(*row));
 }
 
 int GameBdAreaBywork::LevelNeeded() const
 {
-    // Only the dealer-level rule names a level; the prerequisite rules name an area id in the same column.
     auto row = byworkLv();
-    return row && row->unlockType == VukKeys::ByworkUnlockType5 ? int(row->unlockValue1) : 0;
+    return row ? LevelNeededOf(*row) : 0;
 }
 
 bool GameBdAreaBywork::CanEnter(AreaEnterType type) const
@@ -227,11 +239,11 @@ void GameBdAreaBywork::UpdateMarker()
     if (!SelfParkingLock)
         return;
     auto row = byworkLv();
-    const float cost = Cost();
+    const float cost = row ? CostOf(*row) : 0;
     int state = GameParkingLock::Affordable;
-    if (LevelNeeded() > GameData::Level.Get())
+    if ((row ? LevelNeededOf(*row) : 0) > GameData::Level.Get())
         state = GameParkingLock::LevelTooLow;
-    else if (!CanAfford())
+    else if (!row || !Affords(*row, cost))
         state = GameParkingLock::CostShort;
     tsl::ordered_map<std::string, float> costs;
     costs[row && !row->expendType.empty() ? row->expendType : VukKeys::AssetKey_Gem] = cost;

@@ -103,4 +103,8 @@ protected:
 private:
     void UpdateMarker();
     void TryAutoUnlock();
+    // The rules above for a level's row already looked up, as the marker asks them all at every step.
+    static float CostOf(const ByworkLv& row);
+    static bool Affords(const ByworkLv& row, float cost);
+    static int LevelNeededOf(const ByworkLv& row);
 };

@@ -101,6 +101,37 @@ TEST_F(Triggers, FastMoverAtTenFramesASecondIsCaughtBySweep)
     }
 }
 
+TEST_F(Triggers, OnlyTheSidesWithAListenerHearAndEitherMayBeTheOneThatMoves)
+{
+    struct Case {
+        bool doorListens, carListens, doorMoves;
+        Log expected;
+    };
+    const Case cases[] = {
+        {true, false, false, {"Door+Car", "Door-Car"}},
+        {false, true, false, {"Car+Door", "Car-Door"}},
+        {false, true, true, {"Car+Door", "Car-Door"}},
+        {true, false, true, {"Door+Car", "Door-Car"}},
+        {false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        heard.clear();
+        Object& door = Door();
+        Object& car = Car({-3, 0, 0});
+        if (!c.doorListens)
+            door.Get<Listener>()->Destroy();
+        if (!c.carListens)
+            car.Get<Listener>()->Destroy();
+        Object& mover = c.doorMoves ? door : car;
+        for (int i = 0; i < 120; ++i) {
+            mover.transform().Translate({c.doorMoves ? -0.05f : 0.05f, 0, 0}, true);
+            Frame();
+        }
+        EXPECT_EQ(heard, c.expected) << c.doorListens << c.carListens << c.doorMoves;
+    }
+}
+
 TEST_F(Triggers, TeleportDoesNotSweep)
 {
     Door();

@@ -23,7 +23,11 @@ std::vector<LinearLayout::ChildSizes> LinearLayout::Measure(int axis) const
 
 LayoutSizes LinearLayout::LayoutSize(int axis)
 {
-    const std::vector<ChildSizes> children = Measure(axis);
+    return Total(Measure(axis), axis);
+}
+
+LayoutSizes LinearLayout::Total(const std::vector<ChildSizes>& children, int axis) const
+{
     LayoutSizes total{padding.Total(axis), padding.Total(axis), 0};
     const bool along = axis == mainAxis_;
     float minExtent = 0, preferredExtent = 0;
@@ -54,8 +58,9 @@ void LinearLayout::Arrange(int axis)
 
 void LinearLayout::ArrangeMain(int axis)
 {
+    // Measured once: each child's sizes may ask its text or its own children for theirs.
     const std::vector<ChildSizes> children = Measure(axis);
-    const LayoutSizes total = LayoutSize(axis);
+    const LayoutSizes total = Total(children, axis);
     const float size = rect().Size()[axis];
     // Between minimum and preferred sizes first; what remains beyond the preferred goes by flexible size.
     float towardsPreferred = 1;

@@ -25,6 +25,8 @@ private:
         LayoutSizes sizes;
     };
     std::vector<ChildSizes> Measure(int axis) const;
+    // The group's own sizes along `axis` from its children's, as Measure gave them.
+    LayoutSizes Total(const std::vector<ChildSizes>& children, int axis) const;
     void ArrangeMain(int axis);
     void ArrangeCross(int axis);
     bool Controls(int axis) const { return axis == 0 ? controlWidth : controlHeight; }
