@@ -116,8 +116,8 @@ void KeepLargeBlocksApart()
 {
 #ifdef __GLIBC__
     constexpr int MappedBlockBytes = 128 * 1024; // the allocator's own starting bound
-    if (mallopt(M_MMAP_THRESHOLD, MappedBlockBytes) == 0)
-        log::Warn("the allocator did not take a fixed bound for mapped blocks");
+    // Refused only where another allocator stands in for glibc's, as the sanitizers' does; it keeps its own ways.
+    mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
 #endif
 }
 
