@@ -26,7 +26,7 @@ size=720x1280
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 if [[ $mode == short ]]; then
-    steps_seconds=20 bench_frames=3 early_seconds=5 late_seconds=10
+    steps_seconds=20 bench_frames=3 early_seconds=60 late_seconds=120
 else
     steps_seconds=600 bench_frames=30 early_seconds=3600 late_seconds=28800
 fi
@@ -103,22 +103,41 @@ printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch
 printf '%-58s %s\n' "memory with the map drawn" "$rss MB resident"
 
 if [[ $mode != normal ]]; then
-    run hours <<EOF
-start
-wait $early_seconds
-stats
-wait $((late_seconds - early_seconds))
-stats
-EOF
-    objects1=$(field hours 1 objects) rss1=$(field hours 1 rss_mb)
-    objects8=$(field hours 2 objects) rss8=$(field hours 2 rss_mb)
+    # The lot's fill swings by a tenth or more as cars come and go, so each mark's own count stands beside the mean
+    # of thirty samples over the stretch before it (half an hour in a long run): growth shows in both, the swing
+    # mostly in the first.
+    window=$((early_seconds / 2)) samples=30
+    run hours < <(
+        echo start
+        echo "wait $((early_seconds - window))"
+        for _ in $(seq $samples); do echo "wait $((window / samples))" && echo stats; done
+        echo "wait $((late_seconds - early_seconds - window))"
+        for _ in $(seq $samples); do echo "wait $((window / samples))" && echo stats; done
+    )
+    # The mean of KEY over the run's JSON lines FIRST to LAST.
+    mean() {
+        sed -n "${2},${3}p" "$work/hours.json" | grep -o "\"$1\":[^,}]*" | cut -d: -f2 |
+            awk '{ s += $1; n++ } END { if (n) printf "%.1f", s / n }'
+    }
+    early=$samples late=$((2 * samples))
+    objects1=$(field hours $early objects) rss1=$(field hours $early rss_mb) heap1=$(field hours $early heap_used_mb)
+    objects8=$(field hours $late objects) rss8=$(field hours $late rss_mb) heap8=$(field hours $late heap_used_mb)
+    free1=$(field hours $early heap_free_mb) free8=$(field hours $late heap_free_mb)
+    mean_objects1=$(mean objects 1 $early) mean_objects8=$(mean objects $((early + 1)) $late)
+    mean_heap1=$(mean heap_used_mb 1 $early) mean_heap8=$(mean heap_used_mb $((early + 1)) $late)
     printf '%-58s %s\n' "objects after $late_seconds against $early_seconds game seconds" \
         "$objects8 against $objects1 ($(percent "$objects8" "$objects1"))"
+    printf '%-58s %s\n' "  means over the $window game seconds before each mark" \
+        "$mean_objects8 against $mean_objects1 ($(percent "$mean_objects8" "$mean_objects1"))"
     printf '%-58s %s\n' "memory after $late_seconds against $early_seconds game seconds" \
         "$rss8 MB against $rss1 MB ($(percent "$rss8" "$rss1"))"
+    printf '%-58s %s\n' "  of it the heap in use" "$heap8 MB against $heap1 MB ($(percent "$heap8" "$heap1"))"
+    printf '%-58s %s\n' "  the heap in use, means over the window before each mark" \
+        "$mean_heap8 MB against $mean_heap1 MB ($(percent "$mean_heap8" "$mean_heap1"))"
+    printf '%-58s %s\n' "  heap held free by the allocator" "$free8 MB against $free1 MB"
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$empty_ms" "$calls" "$tris" "$rss"; do
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$empty_ms" "$calls" "$tris" "$rss" ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -85,6 +87,8 @@ double Rounded(double value)
     return engine::RoundHalfAway(value, 3);
 }
 
+constexpr double Megabyte = 1024.0 * 1024.0;
+
 double ResidentMegabytes()
 {
     long pages = 0, resident = 0;
@@ -93,7 +97,19 @@ double ResidentMegabytes()
             resident = 0;
         std::fclose(f);
     }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
+// What the heap holds for the program against what it keeps free for later: growth in the first is ours, growth in
+// the second alone is the allocator's.
+struct HeapMegabytes {
+    double used, free;
+};
+
+HeapMegabytes Heap()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return {double(m.uordblks + m.hblkhd) / Megabyte, double(m.fordblks) / Megabyte};
 }
 
 bool Compare(const std::string& value, const std::string& op, const std::string& expected)
@@ -183,6 +199,7 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"watch-lot",
          {3, 3, "nnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES", [this](const Args& a) { return WatchLot(a); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
+        {"census", {0, 0, "", "census", [](const Args&) { return Census(); }}},
         {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
         {"scene", {1, 1, "t", "scene NAME", [this](const Args& a) { return OpenScene(a); }}},
         {"ground", {2, 2, "nn", "ground X Y", [this](const Args& a) { return Ground(a); }}},
@@ -586,6 +603,27 @@ Answer Commands::StatsLine()
     j["file_writes"] = s.fileWrites;
     j["objects"] = engine::World::ObjectCount();
     j["rss_mb"] = Rounded(ResidentMegabytes());
+    const HeapMegabytes heap = Heap();
+    j["heap_used_mb"] = Rounded(heap.used);
+    j["heap_free_mb"] = Rounded(heap.free);
+    return {{j.dump()}, ""};
+}
+
+// Counts the objects of every scene by name, so that two censuses taken hours apart show what grew.
+Answer Commands::Census()
+{
+    std::map<std::string, size_t> counts;
+    const auto count = [&counts](const auto& self, const engine::Object& o) -> void {
+        ++counts[o.Name()];
+        for (size_t i = 0; i < o.ChildCount(); ++i)
+            self(self, o.Child(i));
+    };
+    for (engine::Scene* scene : engine::Scenes::All())
+        for (const auto& root : scene->Roots())
+            count(count, *root);
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [name, n] : counts)
+        j[name] = n;
     return {{j.dump()}, ""};
 }
 

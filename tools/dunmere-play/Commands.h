@@ -59,6 +59,7 @@ private:
     Answer ExpectSaved(const Args& a);
     Answer ExpectComplete();
     Answer StatsLine();
+    static Answer Census();
     Answer WatchLot(const Args& a);
     Answer Bench(const Args& a);
     Answer OpenScene(const Args& a);

@@ -22,6 +22,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <spawn.h>
 #include <strings.h>
@@ -104,6 +107,18 @@ std::string MissingFont()
             missing = family;
     FcConfigDestroy(config);
     return missing;
+}
+
+// Gives every block from MappedBlockBytes up pages of its own, handed back to the system when it is freed. Left to
+// itself, glibc's allocator raises that bound to the size of each large block freed, after which the lot's turnover
+// of large buffers falls into the shared heap and leaves 20 to 30 MB of it free but held, growing over the hours.
+void KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    constexpr int MappedBlockBytes = 128 * 1024; // the allocator's own starting bound
+    // Refused only where another allocator stands in for glibc's, as the sanitizers' does; it keeps its own ways.
+    mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
+#endif
 }
 
 // What the game cannot run without, checked before any window opens.
@@ -226,6 +241,7 @@ int Application::Run(const AppOptions& options, const std::function<void()>& boo
 void Application::Open(const AppOptions& options)
 {
     State& s = S();
+    KeepLargeBlocksApart();
     ClaimDataFolder(options);
     log::Info("Dunmere Motors {} starting", Version());
     CheckSurroundings();
