@@ -116,6 +116,21 @@ Aim Settle(const std::vector<Solid>& full, const std::vector<Solid>& map, Piece 
     return candidates.front();
 }
 
+// The places in a model's engine bay that anchors aim at. Found once per model: the bay's meshes are built to find
+// them and let go, while a car with marks or dents has its anchor sets made each time it is prepared.
+struct BaySpots {
+    glm::vec3 block{0}, glassWater{0}, antiFreeze{0}, clip1{0}, clip2{0};
+};
+
+const BaySpots& SpotsInBay(const CarModel& m)
+{
+    static std::map<int, BaySpots> spots;
+    if (auto found = spots.find(m.id); found != spots.end())
+        return found->second;
+    const EngineBay bay = BuildEngineBay(CarShape(m));
+    return spots[m.id] = {bay.block.at, bay.glassWater, bay.antiFreeze, bay.clip1, bay.clip2};
+}
+
 Object& Group(Object& set, const char* name)
 {
     return Object::Create(name, &set);
@@ -260,8 +275,8 @@ void BuildPaintSet(const CarModel& m, Object& root)
 
     Object& engine = Group(root, "Engine");
     if (m.HasEngineBay()) {
-        const EngineBay bay = BuildEngineBay(s);
-        AddAnchor(engine, 0, {bay.block.at + glm::vec3(0, 0.3f, 0), {0, -1, 0}, 0.15f, {0.5f, 0.3f, 0.5f}}, true);
+        const BaySpots& bay = SpotsInBay(m);
+        AddAnchor(engine, 0, {bay.block + glm::vec3(0, 0.3f, 0), {0, -1, 0}, 0.15f, {0.5f, 0.3f, 0.5f}}, true);
     } else {
         AddAnchor(engine, 0, {{0, s.DeckY(0, h - 0.6f), h - 0.6f}, {0, -1, 0}, 0.15f}, true);
     }
@@ -328,9 +343,9 @@ void BuildDentSet(const CarModel& m, Object& root)
 
     Object& engine = Group(root, "Engine");
     if (m.HasEngineBay()) {
-        const EngineBay bay = BuildEngineBay(s);
+        const BaySpots& bay = SpotsInBay(m);
         const glm::vec3 spots[] = {
-            bay.block.at + glm::vec3(-w * 0.45f, 0.12f, 0),          // oil filter
+            bay.block + glm::vec3(-w * 0.45f, 0.12f, 0),             // oil filter
             bay.clip1 + glm::vec3(-2 * bay.clip1.x, -0.02f, -0.04f), // air box, across the bay from the battery
             bay.antiFreeze, bay.glassWater, (bay.clip1 + bay.clip2) * 0.5f};
         for (int k = 0; k < 5; ++k)
