@@ -1,5 +1,6 @@
 #include "content/cars/CarAnchors.h"
 
+#include "content/cars/CarBody.h"
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarPanels.h"
@@ -15,7 +16,6 @@
 
 #include <glm/gtc/constants.hpp>
 #include <map>
-#include <optional>
 
 namespace content::cars {
 namespace {
@@ -69,6 +69,31 @@ std::vector<Solid> FullSolids(const FullCarMeshes& f)
             {engine::CollisionMesh::Of(f.hood), f.hinge, Piece::Hood},
             {engine::CollisionMesh::Of(f.windows), {}, Piece::Window},
             {engine::CollisionMesh::Of(f.bumper), {}, Piece::Bumper}};
+}
+
+std::shared_ptr<const engine::CollisionMesh> SolidOf(const engine::MeshBuilder& b)
+{
+    engine::TriangleData t;
+    t.positions.reserve(b.Vertices().size());
+    t.uv0.reserve(b.Vertices().size());
+    for (const engine::MeshVertex& v : b.Vertices()) {
+        t.positions.push_back(v.position);
+        t.uv0.push_back(v.uv);
+    }
+    t.indices = b.Indices();
+    return engine::CollisionMesh::Make(std::move(t));
+}
+
+// The same pieces of the inspected car straight from their builders, for a model no inspection has built: aiming
+// needs their triangles alone, not meshes with their dents, nor the trim and wheels that no spot aims at.
+std::vector<Solid> FullSolids(const CarShape& s)
+{
+    const BodyBuild body = BuildBody(s, Detail::Full);
+    const HoodBuild hood = BuildHood(s, Detail::Full);
+    return {{SolidOf(body.paint), {}, Piece::Body},
+            {SolidOf(hood.mesh), hood.hinge, Piece::Hood},
+            {SolidOf(body.glass), {}, Piece::Window},
+            {SolidOf(BuildBumper(s, Detail::Full)), {}, Piece::Bumper}};
 }
 
 std::vector<Solid> MapSolids(const CarModel& m)
@@ -184,13 +209,10 @@ const PlacedGlass& GlassSpots(const CarModel& m)
         return found->second;
     const CarShape s(m);
     const float w = s.HalfWidth();
-    // The inspected car's meshes serve only to aim here; unless an inspection has built them already, they are
-    // built for the aiming alone and go with it, rather than stay for every model that ever drove onto the map.
-    std::optional<FullCarMeshes> own;
+    // The inspected car's solids serve only to aim here; unless an inspection has built its meshes already, they
+    // are built for the aiming alone and go with it, rather than stay for every model that ever drove onto the map.
     const FullCarMeshes* meshes = BuiltFullMeshes(m);
-    if (!meshes)
-        meshes = &own.emplace(BuildFullMeshes(m));
-    const std::vector<Solid> full = FullSolids(*meshes), map = MapSolids(m);
+    const std::vector<Solid> full = meshes ? FullSolids(*meshes) : FullSolids(s), map = MapSolids(m);
     // Clear of the pillars and of the deck at the pane's foot.
     const std::pair<float, float> spots[] = {{0, 0.5f},     {-0.22f, 0.4f}, {0.22f, 0.4f}, {-0.2f, 0.62f},
                                              {0.2f, 0.62f}, {0, 0.36f},     {0, 0.68f}};
