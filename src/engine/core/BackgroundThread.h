@@ -1,11 +1,11 @@
 #pragma once
-// The game's work threads (saves, sounds, the walking surface) run beside the frame, never ahead of it. A thread
-// that is woken is normally let onto the core of the thread that woke it, so on a busy machine a save handed over
-// would stall the frame that handed it over; a background thread is not let do that.
+// The game's work threads (the saves, the sounds rendered ahead) take only what time the frame leaves. On a busy
+// machine a save or a sound that competed as an equal would delay the very step that asked for it; a background
+// thread runs at a lower priority and does not preempt the thread that woke it.
 
 namespace engine {
 
-// Marks the calling thread as background work: it runs on what time the game's own frame leaves.
+// Marks the calling thread as background work.
 void RunInBackground();
 
 } // namespace engine
