@@ -69,8 +69,10 @@ void ConnectFlow()
 
 void StartEarly()
 {
-    // The map's music plays behind the start screen; it is rendered while the window opens and the rest starts up.
+    // The map's music plays behind the start screen; it is rendered while the window opens and the rest starts up,
+    // and so are the workshop's long sounds, which the map's workers start as soon as it opens.
     content::sounds::RenderAhead("_Sounds/Map_Bg_Music");
+    content::sounds::RenderWorkshopAhead();
 }
 
 void Boot()

@@ -1,5 +1,6 @@
 #include "content/cars/CarAnchors.h"
 
+#include "content/cars/CarBody.h"
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarPanels.h"
@@ -15,7 +16,6 @@
 
 #include <glm/gtc/constants.hpp>
 #include <map>
-#include <optional>
 
 namespace content::cars {
 namespace {
@@ -71,6 +71,31 @@ std::vector<Solid> FullSolids(const FullCarMeshes& f)
             {engine::CollisionMesh::Of(f.bumper), {}, Piece::Bumper}};
 }
 
+std::shared_ptr<const engine::CollisionMesh> SolidOf(const engine::MeshBuilder& b)
+{
+    engine::TriangleData t;
+    t.positions.reserve(b.Vertices().size());
+    t.uv0.reserve(b.Vertices().size());
+    for (const engine::MeshVertex& v : b.Vertices()) {
+        t.positions.push_back(v.position);
+        t.uv0.push_back(v.uv);
+    }
+    t.indices = b.Indices();
+    return engine::CollisionMesh::Make(std::move(t));
+}
+
+// The same pieces of the inspected car straight from their builders, for a model no inspection has built: aiming
+// needs their triangles alone, not meshes with their dents, nor the trim and wheels that no spot aims at.
+std::vector<Solid> FullSolids(const CarShape& s)
+{
+    const BodyBuild body = BuildBody(s, Detail::Full);
+    const HoodBuild hood = BuildHood(s, Detail::Full);
+    return {{SolidOf(body.paint), {}, Piece::Body},
+            {SolidOf(hood.mesh), hood.hinge, Piece::Hood},
+            {SolidOf(body.glass), {}, Piece::Window},
+            {SolidOf(BuildBumper(s, Detail::Full)), {}, Piece::Bumper}};
+}
+
 std::vector<Solid> MapSolids(const CarModel& m)
 {
     const MapCarMeshes& f = MapMeshes(m);
@@ -114,6 +139,21 @@ Aim Settle(const std::vector<Solid>& full, const std::vector<Solid>& map, Piece 
         if (holds(full, a, wanted))
             return a;
     return candidates.front();
+}
+
+// The places in a model's engine bay that anchors aim at. Found once per model: the bay's meshes are built to find
+// them and let go, while a car with marks or dents has its anchor sets made each time it is prepared.
+struct BaySpots {
+    glm::vec3 block{0}, glassWater{0}, antiFreeze{0}, clip1{0}, clip2{0};
+};
+
+const BaySpots& SpotsInBay(const CarModel& m)
+{
+    static std::map<int, BaySpots> spots;
+    if (auto found = spots.find(m.id); found != spots.end())
+        return found->second;
+    const EngineBay bay = BuildEngineBay(CarShape(m));
+    return spots[m.id] = {bay.block.at, bay.glassWater, bay.antiFreeze, bay.clip1, bay.clip2};
 }
 
 Object& Group(Object& set, const char* name)
@@ -169,13 +209,10 @@ const PlacedGlass& GlassSpots(const CarModel& m)
         return found->second;
     const CarShape s(m);
     const float w = s.HalfWidth();
-    // The inspected car's meshes serve only to aim here; unless an inspection has built them already, they are
-    // built for the aiming alone and go with it, rather than stay for every model that ever drove onto the map.
-    std::optional<FullCarMeshes> own;
+    // The inspected car's solids serve only to aim here; unless an inspection has built its meshes already, they
+    // are built for the aiming alone and go with it, rather than stay for every model that ever drove onto the map.
     const FullCarMeshes* meshes = BuiltFullMeshes(m);
-    if (!meshes)
-        meshes = &own.emplace(BuildFullMeshes(m));
-    const std::vector<Solid> full = FullSolids(*meshes), map = MapSolids(m);
+    const std::vector<Solid> full = meshes ? FullSolids(*meshes) : FullSolids(s), map = MapSolids(m);
     // Clear of the pillars and of the deck at the pane's foot.
     const std::pair<float, float> spots[] = {{0, 0.5f},     {-0.22f, 0.4f}, {0.22f, 0.4f}, {-0.2f, 0.62f},
                                              {0.2f, 0.62f}, {0, 0.36f},     {0, 0.68f}};
@@ -260,8 +297,8 @@ void BuildPaintSet(const CarModel& m, Object& root)
 
     Object& engine = Group(root, "Engine");
     if (m.HasEngineBay()) {
-        const EngineBay bay = BuildEngineBay(s);
-        AddAnchor(engine, 0, {bay.block.at + glm::vec3(0, 0.3f, 0), {0, -1, 0}, 0.15f, {0.5f, 0.3f, 0.5f}}, true);
+        const BaySpots& bay = SpotsInBay(m);
+        AddAnchor(engine, 0, {bay.block + glm::vec3(0, 0.3f, 0), {0, -1, 0}, 0.15f, {0.5f, 0.3f, 0.5f}}, true);
     } else {
         AddAnchor(engine, 0, {{0, s.DeckY(0, h - 0.6f), h - 0.6f}, {0, -1, 0}, 0.15f}, true);
     }
@@ -328,9 +365,9 @@ void BuildDentSet(const CarModel& m, Object& root)
 
     Object& engine = Group(root, "Engine");
     if (m.HasEngineBay()) {
-        const EngineBay bay = BuildEngineBay(s);
+        const BaySpots& bay = SpotsInBay(m);
         const glm::vec3 spots[] = {
-            bay.block.at + glm::vec3(-w * 0.45f, 0.12f, 0),          // oil filter
+            bay.block + glm::vec3(-w * 0.45f, 0.12f, 0),             // oil filter
             bay.clip1 + glm::vec3(-2 * bay.clip1.x, -0.02f, -0.04f), // air box, across the bay from the battery
             bay.antiFreeze, bay.glassWater, (bay.clip1 + bay.clip2) * 0.5f};
         for (int k = 0; k < 5; ++k)

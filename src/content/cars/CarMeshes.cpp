@@ -131,11 +131,6 @@ const FullCarMeshes* BuiltFullMeshes(const CarModel& model)
     return it == FullCache().end() ? nullptr : &it->second;
 }
 
-FullCarMeshes BuildFullMeshes(const CarModel& model)
-{
-    return BuildFull(model);
-}
-
 const MapCarMeshes& MapMeshes(const CarModel& model)
 {
     static std::map<int, MapCarMeshes> cache;

@@ -47,9 +47,6 @@ inline constexpr const char* PanelDent = "Dent"; // the one shape of hood, bumpe
 const FullCarMeshes& FullMeshes(const CarModel& model);
 // The shared inspected-car set if it has been built, else null.
 const FullCarMeshes* BuiltFullMeshes(const CarModel& model);
-// A set of the inspected car's meshes of the caller's own, apart from the shared one: for measuring a model (where
-// its marks go) without keeping meshes that only an inspection draws.
-FullCarMeshes BuildFullMeshes(const CarModel& model);
 const MapCarMeshes& MapMeshes(const CarModel& model);
 // Empty for a model without an engine bay.
 const BayMeshes& EngineBayMeshes(const CarModel& model);

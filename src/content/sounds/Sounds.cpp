@@ -2,6 +2,7 @@
 
 #include "content/sounds/SoundFamilies.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/BackgroundThread.h"
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
@@ -99,7 +100,16 @@ void RenderAhead(std::string_view path)
     // Rendering is pure (each sound has its own random source), so it may run beside the game.
     for (const Sound& sound : All())
         if (sound.path == path && !Ahead().contains(sound.path))
-            Ahead().emplace(sound.path, std::async(std::launch::async, [sound] { return Render(sound); }));
+            Ahead().emplace(sound.path, std::async(std::launch::async, [sound] {
+                                engine::RunInBackground();
+                                return Render(sound);
+                            }));
+}
+
+void RenderWorkshopAhead()
+{
+    for (const Sound& sound : WorkshopSounds())
+        RenderAhead(sound.path);
 }
 
 } // namespace content::sounds

@@ -34,6 +34,9 @@ void Register();
 // Starts rendering a sound on a thread of its own, after Register: for the music that plays while the game starts,
 // which takes longest of all to render. Its first play takes what is ready, or waits for what is left.
 void RenderAhead(std::string_view path);
+// The same for the workshop's sounds, the longest effects: a worker's first wash or spray would otherwise hold up
+// the step it starts in while its sound is rendered.
+void RenderWorkshopAhead();
 // Every sound, family by family, for the tools and tests that walk them.
 std::vector<Sound> All();
 // The finished samples of one sound, as they are registered.

@@ -366,6 +366,19 @@ void ReadKinds(const Json& json, const char* name, std::vector<InfoType>& kinds)
 
 } // namespace
 
+std::shared_ptr<CarData> CarData::Copy() const
+{
+    auto car = std::make_shared<CarData>(*this);
+    for (auto& ope : car->AllOpeList)
+        if (ope)
+            ope = std::make_shared<OpeData>(*ope);
+    for (PartMap* parts : {&car->DefaultPartDic, &car->CurPartDic, &car->PreviewPartDic})
+        for (auto it = parts->begin(); it != parts->end(); ++it)
+            if (it->second)
+                it.value() = it->second->Copy();
+    return car;
+}
+
 Json CarData::ToJson() const
 {
     Json profits = Json::array();

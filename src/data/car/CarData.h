@@ -103,6 +103,8 @@ public:
     // The model, or null for a model the tables do not know.
     std::shared_ptr<CarConfig> Config() const;
 
+    // A copy that shares nothing with this car: its problems and parts are copies too.
+    std::shared_ptr<CarData> Copy() const;
     nlohmann::ordered_json ToJson() const;
     static std::shared_ptr<CarData> FromJson(const nlohmann::ordered_json& json);
 

@@ -27,6 +27,16 @@ std::vector<std::shared_ptr<PropData>> ReadList(const Json& json, const char* na
 
 } // namespace
 
+PropSaveData PropSaveData::Copy() const
+{
+    PropSaveData copy;
+    for (auto [from, to] : {std::pair{&AllPropList, &copy.AllPropList}, std::pair{&WaitPropList, &copy.WaitPropList}})
+        for (auto& prop : *from)
+            if (prop)
+                to->push_back(std::make_shared<PropData>(*prop));
+    return copy;
+}
+
 Json PropSaveData::ToJson() const
 {
     return {{"AllPropList", ListJson(AllPropList)}, {"WaitPropList", ListJson(WaitPropList)}};

@@ -13,6 +13,8 @@ public:
     std::vector<std::shared_ptr<PropData>> AllPropList;
     std::vector<std::shared_ptr<PropData>> WaitPropList;
 
+    // A copy that shares nothing with this record, for writing while the game goes on.
+    PropSaveData Copy() const;
     nlohmann::ordered_json ToJson() const;
     // Nullopt unless the document is an object whose members are lists; missing or null ones read as empty.
     static std::optional<PropSaveData> FromJson(const nlohmann::ordered_json& json);

@@ -30,6 +30,18 @@ std::vector<std::string> ReadIds(const Json& json, const char* name)
 
 } // namespace
 
+CarSaveData CarSaveData::Copy() const
+{
+    CarSaveData copy;
+    copy.AllCarDic.reserve(AllCarDic.size());
+    for (auto& [index, car] : AllCarDic)
+        if (car)
+            copy.AllCarDic.emplace(index, car->Copy());
+    copy.AuctionCarsPool = AuctionCarsPool;
+    copy.AuctionRareCarsPool = AuctionRareCarsPool;
+    return copy;
+}
+
 Json CarSaveData::ToJson() const
 {
     Json cars = Json::object();

@@ -18,6 +18,8 @@ public:
     std::vector<std::string> AuctionCarsPool;
     std::vector<std::string> AuctionRareCarsPool;
 
+    // A copy that shares nothing with this record, for writing while the game goes on.
+    CarSaveData Copy() const;
     nlohmann::ordered_json ToJson() const;
     // Nullopt unless the document is an object whose members have their kinds; missing or null ones read as empty.
     static std::optional<CarSaveData> FromJson(const nlohmann::ordered_json& json);

@@ -5,6 +5,16 @@
 
 using Json = nlohmann::ordered_json;
 
+SlotSaveData SlotSaveData::Copy() const
+{
+    SlotSaveData copy;
+    copy.SellTimeDic = SellTimeDic;
+    for (auto& recruit : RecruitCars)
+        if (recruit)
+            copy.RecruitCars.push_back(std::make_shared<RecruitCar>(*recruit));
+    return copy;
+}
+
 Json SlotSaveData::ToJson() const
 {
     Json times = Json::object();

@@ -16,6 +16,8 @@ public:
     tsl::ordered_map<std::string, float> SellTimeDic;
     std::vector<std::shared_ptr<RecruitCar>> RecruitCars;
 
+    // A copy that shares nothing with this record, for writing while the game goes on.
+    SlotSaveData Copy() const;
     nlohmann::ordered_json ToJson() const;
     static std::optional<SlotSaveData> FromJson(const nlohmann::ordered_json& json);
 };

@@ -70,6 +70,9 @@ private:
     bool Sync();
 
     uint64_t serial_ = 0;
+    // The contacts the trigger step holds with this collider, so that destroying one that touches nothing (most
+    // of a car's parts) need not look through them all.
+    size_t heldContacts_ = 0;
     unsigned syncedTransform_ = 0;
     unsigned shapeVersion_ = 1;
     unsigned syncedShape_ = 0;

@@ -63,32 +63,38 @@ void TellBoth(const Contact& c, bool enter)
         Tell(*c.b, *c.a, enter);
 }
 
-struct Notice {
+} // namespace
+
+struct TriggerContacts::Notice {
     Key key;
     Contact pair;
     bool enter;
 };
 
-void Deliver(const Notice& n)
+void TriggerContacts::Deliver(const Notice& n)
 {
     auto& contacts = Contacts();
     if (n.enter) {
         // A side destroyed by an earlier handler never meets the other.
         if (!n.pair.a || !n.pair.b)
             return;
-        if (auto it = contacts.find(n.key); it != contacts.end())
+        if (auto it = contacts.find(n.key); it != contacts.end()) {
             it->second.contact = n.pair;
-        else
+        } else {
             contacts.emplace(n.key, Held{n.pair});
+            ++n.pair.a->heldContacts_;
+            ++n.pair.b->heldContacts_;
+        }
         TellBoth(n.pair, true);
     } else if (auto it = contacts.find(n.key); it != contacts.end()) {
         const Contact c = it->second.contact;
         contacts.erase(it);
+        for (Collider* side : {c.a.Get(), c.b.Get()})
+            if (side)
+                --side->heldContacts_;
         TellBoth(c, false);
     }
 }
-
-} // namespace
 
 struct TriggerContacts::Snapshot {
     Collider* collider;
@@ -341,6 +347,9 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 void TriggerContacts::Forget(Collider& c)
 {
     std::erase(Order().colliders, &c);
+    if (c.heldContacts_ == 0)
+        return;
+    c.heldContacts_ = 0;
     auto& contacts = Contacts();
     std::vector<Contact> ended;
     const auto involves = [&c](const auto& e) { return e.first.first == c.serial_ || e.first.second == c.serial_; };
@@ -349,6 +358,9 @@ void TriggerContacts::Forget(Collider& c)
             ended.push_back(e.second.contact);
     std::erase_if(contacts, involves);
     // Only the far side hears of it: the collider's own object is on its way out.
+    for (const Contact& e : ended)
+        if (Collider* other = e.a.Get() == &c ? e.b.Get() : e.a.Get())
+            --other->heldContacts_;
     for (const Contact& e : ended) {
         Collider* other = e.a.Get() == &c ? e.b.Get() : e.a.Get();
         if (other)

@@ -21,6 +21,8 @@ public:
 
 private:
     struct Snapshot;
+    struct Notice;
+    static void Deliver(const Notice& n);
     static std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders);
     static std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& live);
     static bool Unmoved(const Collider& c, unsigned transformVersion);

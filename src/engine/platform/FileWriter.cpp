@@ -1,9 +1,18 @@
 #include "engine/platform/FileWriter.h"
 
+#include "engine/core/BackgroundThread.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
+namespace {
+
+FileWriter::Maker Kept(std::string bytes)
+{
+    return [bytes = std::move(bytes)] { return bytes; };
+}
+
+} // namespace
 
 FileWriter::FileWriter() : thread_([this] { Run(); }) {}
 
@@ -20,14 +29,19 @@ FileWriter::~FileWriter()
     thread_.join();
 }
 
-void FileWriter::Save(std::filesystem::path path, std::string bytes)
+void FileWriter::Save(std::filesystem::path path, Maker make)
 {
     {
         std::lock_guard lock(mutex_);
-        pending_[std::move(path)] = std::move(bytes);
+        pending_[std::move(path)] = std::move(make);
         retryAt_ = Clock::now(); // also gives earlier failures their next try
     }
     wake_.notify_all();
+}
+
+void FileWriter::Save(std::filesystem::path path, std::string bytes)
+{
+    Save(std::move(path), Kept(std::move(bytes)));
 }
 
 bool FileWriter::Flush()
@@ -62,6 +76,7 @@ bool FileWriter::RoundWanted() const
 
 void FileWriter::Run()
 {
+    RunInBackground();
     std::unique_lock lock(mutex_);
     while (!stop_) {
         if (RoundWanted())
@@ -79,16 +94,18 @@ void FileWriter::WriteRound(std::unique_lock<std::mutex>& lock)
     auto batch = std::move(pending_);
     pending_.clear();
     lock.unlock();
-    std::map<std::filesystem::path, std::string> failed;
-    for (auto& [path, bytes] : batch)
+    std::map<std::filesystem::path, Maker> failed;
+    for (auto& [path, make] : batch) {
+        std::string bytes = make();
         if (!Files::Replace(path, bytes))
-            failed.emplace(path, std::move(bytes));
+            failed.emplace(path, Kept(std::move(bytes)));
+    }
     lock.lock();
-    // A failed save waits for its retry unless newer bytes for its path arrived meanwhile; saves that arrived
+    // A failed save waits for its retry unless a newer save of its path arrived meanwhile; saves that arrived
     // during the round are written at once, and the failed ones with them.
     const bool arrived = !pending_.empty();
-    for (auto& [path, bytes] : failed)
-        pending_.try_emplace(path, std::move(bytes));
+    for (auto& [path, make] : failed)
+        pending_.try_emplace(path, std::move(make));
     if (!failed.empty()) {
         log::Warn("Files: {} save(s) failed; trying again soon", failed.size());
         if (!arrived)

@@ -1,11 +1,13 @@
 #pragma once
-// The background writer behind Files::SaveAsync: one thread that replaces files while the game goes on. Saves of
-// one path coalesce (the latest bytes win); a failed save keeps its bytes and is retried on the next save of any
-// path or after RetryDelay, whichever comes first.
+// The background writer behind Files::SaveAsync: one thread that makes the bytes of each save and replaces files
+// while the game goes on. Saves of one path coalesce (the latest wins, and the bytes of those it replaced are never
+// made); a failed save keeps its bytes and is retried on the next save of any path or after RetryDelay, whichever
+// comes first.
 
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +25,10 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
+    using Maker = std::function<std::string()>;
+
+    // `make` is called on the writer's thread, once, when the round that writes `path` begins.
+    void Save(std::filesystem::path path, Maker make);
     void Save(std::filesystem::path path, std::string bytes);
     // Blocks until a round of writes that began after this call has ended; true when nothing is left pending.
     bool Flush();
@@ -40,7 +46,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable roundEnded_;
-    std::map<std::filesystem::path, std::string> pending_;
+    std::map<std::filesystem::path, Maker> pending_;
     Clock::time_point retryAt_{};
     uint64_t roundsBegun_ = 0;
     uint64_t roundsEnded_ = 0;

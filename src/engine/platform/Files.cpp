@@ -136,6 +136,11 @@ void Files::SaveAsync(const std::filesystem::path& path, std::string bytes)
     Writer().Save(path, std::move(bytes));
 }
 
+void Files::SaveAsync(const std::filesystem::path& path, std::function<std::string()> make)
+{
+    Writer().Save(path, std::move(make));
+}
+
 bool Files::Flush()
 {
     return Writer().Flush();

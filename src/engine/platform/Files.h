@@ -26,6 +26,9 @@ public:
     // Replaces `path` by `bytes` on the background writer. A later save of the same path replaces one not yet
     // written; a failed write is logged, kept and tried again on the next save or after a short while.
     static void SaveAsync(const std::filesystem::path& path, std::string bytes);
+    // The same, with the bytes made on the background writer by `make`, so that turning a large record into text
+    // costs the frame nothing. `make` must own all it reads: it runs while the game goes on.
+    static void SaveAsync(const std::filesystem::path& path, std::function<std::string()> make);
     // Waits until every save asked for so far has been tried once more; true when none is left pending.
     static bool Flush();
     // Files replaced since the start, for statistics.

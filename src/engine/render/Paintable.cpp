@@ -48,14 +48,6 @@ const std::shared_ptr<Texture>& ClearTexture()
     return clear;
 }
 
-bool AllClear(const Image& img)
-{
-    for (size_t k = 3; k < img.rgba.size(); k += 4)
-        if (img.rgba[k] != 0)
-            return false;
-    return true;
-}
-
 } // namespace
 
 namespace {
@@ -303,7 +295,7 @@ void Paintable::Replace(PaintTexture& target, const Texture& source, glm::vec4 t
     const Image* src = source.Readable();
     if (!src || src->Empty())
         return;
-    if (!preview && (tint.a <= 0 || AllClear(*src))) {
+    if (!preview && (tint.a <= 0 || source.ReadableClear())) {
         Release(target);
         return;
     }

@@ -63,6 +63,17 @@ std::shared_ptr<Texture> Texture::CreateReadable(std::shared_ptr<const Image> im
     return t;
 }
 
+bool Texture::ReadableClear() const
+{
+    if (!readableClear_) {
+        bool clear = readable_ != nullptr;
+        for (size_t k = 3; clear && k < readable_->rgba.size(); k += 4)
+            clear = readable_->rgba[k] == 0;
+        readableClear_ = clear;
+    }
+    return *readableClear_;
+}
+
 std::shared_ptr<Texture> Texture::Solid(glm::u8vec4 color)
 {
     return Create(1, 1, TextureFormat::Rgba8, &color, TextureFilter::Nearest, TextureWrap::Repeat);

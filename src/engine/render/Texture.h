@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
                                                    TextureFilter filter = TextureFilter::Linear);
     // The pixels in memory, for a readable texture; null otherwise.
     const Image* Readable() const { return readable_.get(); }
+    // True when the readable picture is transparent throughout. Worked out once, since those pixels never change:
+    // a car's paint is reset to a clear layer often, and looking through its texels each time cost a step.
+    bool ReadableClear() const;
     // A 1x1 texture of one colour (the default white and the default normal-free gloss map).
     static std::shared_ptr<Texture> Solid(glm::u8vec4 color);
     ~Texture();
@@ -61,6 +65,7 @@ private:
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool owned_ = true;
     std::shared_ptr<const Image> readable_;
+    mutable std::optional<bool> readableClear_;
 };
 
 } // namespace engine

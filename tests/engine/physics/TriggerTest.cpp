@@ -4,6 +4,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerContacts.h"
 #include "engine/physics/TriggerListener.h"
 
 #include <functional>
@@ -184,6 +185,26 @@ TEST_F(Triggers, DisablingOrDestroyingEndsTheContactOnce)
     Frames(3);
     EXPECT_EQ(heard, (Log{"Door+Car", "Car+Door", "Door-Car", "Car-Door", "Door+Car", "Car+Door", "Door-Car",
                           "Car-Door", "Door+Car", "Car+Door", "Door-Car"}));
+}
+
+// A collider remembers how many contacts it is in, so that destroying one that touches nothing costs no search:
+// the count must follow each contact that comes and goes, on both sides.
+TEST_F(Triggers, ADestroyedTriggerEndsEachContactLeftToIt)
+{
+    Object& door = Door();
+    Object& first = Car({0, 0, -2});
+    first.SetName("First");
+    Car({0, 0, 2}).SetName("Second");
+    Frame();
+    first.transform().SetPosition({0, 0, -20});
+    Frame();
+    first.Destroy();
+    Frame();
+    heard.clear();
+    door.Destroy();
+    Frames(2);
+    EXPECT_EQ(heard, (Log{"Second-Door"}));
+    EXPECT_EQ(TriggerContacts::Count(), 0u);
 }
 
 TEST_F(Triggers, HandlersMayDestroyEitherSide)

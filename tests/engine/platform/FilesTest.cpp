@@ -102,6 +102,53 @@ TEST(FileWriter, LatestSaveWinsAndFlushWaits)
     EXPECT_EQ(writer.PendingCount(), 0u);
 }
 
+// A large record is turned into text on the writer: once per save that reaches the disk, never for one replaced
+// while it waited, and not again when its write is retried.
+TEST(FileWriter, MakesTheBytesOfTheLatestSaveOnceOnItsThread)
+{
+    TempFolder dir;
+    FileWriter writer;
+    std::atomic<int> made{0};
+    std::atomic<bool> elsewhere{true};
+    const auto caller = std::this_thread::get_id();
+    auto maker = [&](std::string text) {
+        return [&, text] {
+            ++made;
+            elsewhere = elsewhere && std::this_thread::get_id() != caller;
+            return text;
+        };
+    };
+    {
+        FaultAt full("write");
+        writer.Save(dir / "a", maker("first"));
+        writer.Flush();
+        EXPECT_EQ(made, 1);
+        writer.Flush();
+        EXPECT_EQ(made, 1);
+    }
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(Files::Read(dir / "a"), "first");
+    EXPECT_EQ(made, 1);
+
+    // While the writer is held inside a save, fifty saves of one path come: only the last is made.
+    std::atomic<bool> held{false}, open{false};
+    writer.Save(dir / "held", [&] {
+        held = true;
+        while (!open)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::string("held");
+    });
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 50; ++i)
+        writer.Save(dir / "later", maker(std::to_string(i)));
+    open = true;
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(Files::Read(dir / "later"), "49");
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(elsewhere);
+}
+
 TEST(FileWriter, FullDiskIsRetriedWithTheKeptBytes)
 {
     TempFolder dir;

@@ -100,6 +100,10 @@ TEST_F(RecordFiles, CarsRoundTripInOrderWithEveryMember)
     special->Profits.push_back(0.25f);
     data.CarSaveData->AuctionCarsPool = {"10100", "10200"};
     data.SaveCarRecord(true);
+    // The file holds the cars as they were when the save was asked for, while the game goes on changing them.
+    ope->IsFinished = true;
+    part->IsClean = true;
+    special->BasePrice = 5;
 
     const Json file = FileJson(GameData::CarRecordFile);
     const Json& cars = file["AllCarDic"];
@@ -142,6 +146,8 @@ TEST_F(RecordFiles, CarsRoundTripInOrderWithEveryMember)
               (std::vector<std::string>{"Type", "IdentifyType", "IdentifyState", "Index", "DecalIndex", "IsFinished",
                                         "DownPrice"}));
     EXPECT_EQ(cars["10"]["AllOpeList"][0]["Type"], 1505);
+    EXPECT_EQ(cars["10"]["AllOpeList"][0]["IsFinished"], false);
+    EXPECT_EQ(cars["10"]["CurPartDic"]["3"]["IsClean"], false);
     EXPECT_EQ(Members(cars["10"]["CarStar"]), (std::vector<std::string>{"Star", "Years", "YearKm", "Km", "Brand"}));
 
     Restart();
