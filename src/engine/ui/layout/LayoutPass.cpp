@@ -43,10 +43,9 @@ void Walk(Object& o, int axis, const Rect* parentRect)
 
 void LayoutPass::Run()
 {
-    Canvas::UpdateRoots();
-    for (Canvas* c : Canvas::Active())
-        if (c->IsRoot())
-            Run(c->object());
+    // Laying out moves no canvas in the hierarchy, so the roots stay those just placed.
+    for (Canvas* c : Canvas::UpdateRoots())
+        Run(c->object());
 }
 
 void LayoutPass::Run(Object& root)
