@@ -50,8 +50,12 @@ void AddAnchor(Object& group, int index, const Aim& a, bool dent)
     decal.stroke.radius = a.radius;
     // Each spot turns its picture a little differently, so that two marks never look stamped.
     decal.stroke.angle = float((index * 47) % 60) - 30;
-    if (dent)
-        o.Add<engine::BoxCollider>(glm::vec3(0), a.box).isTrigger = true;
+    // A dent spot's box is for the tap ray alone: no trigger listens for it, and a car carries dozens of them.
+    if (dent) {
+        auto& box = o.Add<engine::BoxCollider>(glm::vec3(0), a.box);
+        box.isTrigger = true;
+        box.raysOnly = true;
+    }
 }
 
 // The pieces a spot's ray may meet first, in the model's space, for the inspected car and the map car.

@@ -31,6 +31,9 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
+    // Serves rays alone: the trigger step passes it by, so that no listener hears of it and it costs the step
+    // nothing. For tap spots that nothing listens for, of which a car carries dozens.
+    bool raysOnly = false;
 
     // This collider alone, whatever its layer; a ray that starts inside a box or sphere does not hit it.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;

@@ -125,6 +125,29 @@ SweepOrder& Order()
     return order;
 }
 
+// What the sweep reads of each collider, side by side; the order among equal low edges does not change the pairs
+// found.
+struct SweepEdge {
+    float low, high;
+    uint32_t index;
+    bool trigger, unmoved, heard;
+    bool operator<(const SweepEdge& other) const { return low < other.low; }
+};
+
+// The sweep's working lists, kept from step to step so that their room is not asked for again at each.
+struct SweepScratch {
+    std::vector<SweepEdge> byLow;
+    std::vector<uint8_t> placed; // bytes, as a packed bit costs a shift and a mask at each look
+    std::vector<uint32_t> nextMoved, nextHeard, nextHeardMoved;
+    std::vector<uint64_t> found;
+};
+
+SweepScratch& Scratch()
+{
+    static SweepScratch scratch;
+    return scratch;
+}
+
 // The latest local change of a transform that the last step's view of the colliders already held.
 uint64_t lastStepLocalVersion = 0;
 // Counts the steps, so that a contact can be marked as found in this one.
@@ -157,14 +180,14 @@ bool TriggerContacts::BothUnmoved(const Collider* a, const Collider* b)
     return a && b && a->unmoved_ && b->unmoved_;
 }
 
-std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std::vector<Collider*>& colliders)
+void TriggerContacts::TakeSnapshots(const std::vector<Collider*>& colliders, std::vector<Snapshot>& out)
 {
-    std::vector<Snapshot> out;
-    out.reserve(colliders.size());
+    out.clear();
     for (Collider* c : colliders) {
         c->unmoved_ = false;
         c->liveIndex_ = Collider::NotLive;
-        if (!c->Live())
+        // One that serves rays alone is passed by as one that is not live: it is not looked at, nor its place.
+        if (c->raysOnly || !c->Live())
             continue;
         c->liveIndex_ = uint32_t(out.size());
         const unsigned transformVersion = c->transform().Version();
@@ -182,7 +205,6 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
         const Aabb bounds = c->WorldBounds();
         out.push_back({c, *shape, bounds, bounds, glm::vec3(0), false, Carrier(*c), heard});
     }
-    return out;
 }
 
 // The pairs (trigger, other) whose swept boxes meet, as indices into `live`, in the order of a loop over the
@@ -190,29 +212,24 @@ std::vector<TriggerContacts::Snapshot> TriggerContacts::TakeSnapshots(const std:
 // registered first; pairs of two that stand still, or of two that no listener hears, are left out. Sorting the boxes by
 // their low edge along the ground's longer side, and comparing each only with those that start before it ends, keeps
 // this near linear where a loop over all pairs is not.
-std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::vector<Snapshot>& live)
+void TriggerContacts::Candidates(const std::vector<Snapshot>& live, std::vector<std::pair<size_t, size_t>>& out)
 {
     Aabb spread;
     for (const Snapshot& s : live)
         if (!s.swept.Empty())
             spread.Grow(s.swept.Center());
     const int axis = spread.Empty() || spread.max.x - spread.min.x >= spread.max.z - spread.min.z ? 0 : 2;
-    // What the sweep reads of each, side by side; the order among equal low edges does not change the pairs found.
-    struct Edge {
-        float low, high;
-        uint32_t index;
-        bool trigger, unmoved, heard;
-        bool operator<(const Edge& other) const { return low < other.low; }
-    };
+    SweepScratch& scratch = Scratch();
     const auto edge = [&](uint32_t i) {
         const Snapshot& s = live[i];
-        return Edge{s.swept.min[axis], s.swept.max[axis], i, s.collider->isTrigger, s.unmoved, s.heard};
+        return SweepEdge{s.swept.min[axis], s.swept.max[axis], i, s.collider->isTrigger, s.unmoved, s.heard};
     };
     // The last step's order first, put right by insertion; those new to the sweep are sorted apart and merged in.
     SweepOrder& order = Order();
-    std::vector<Edge> byLow;
-    byLow.reserve(live.size());
-    std::vector<uint8_t> placed(live.size()); // bytes, as a packed bit costs a shift and a mask at each look
+    std::vector<SweepEdge>& byLow = scratch.byLow;
+    byLow.clear();
+    std::vector<uint8_t>& placed = scratch.placed;
+    placed.assign(live.size(), 0);
     if (order.axis == axis)
         for (const Collider* c : order.colliders)
             if (c->liveIndex_ != Collider::NotLive) {
@@ -230,33 +247,39 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
     std::inplace_merge(byLow.begin(), byLow.begin() + kept, byLow.end());
     order.axis = axis;
     order.colliders.clear();
-    for (const Edge& e : byLow)
+    for (const SweepEdge& e : byLow)
         order.colliders.push_back(live[e.index].collider);
     // The next edge after each that moved, that is heard, and that is both: an edge need only look at those it can
     // be paired with. Two that stand still meet or miss as they did in the last step, and the step keeps their
     // contact; two that no one hears are not paired.
     const size_t count = byLow.size();
-    std::vector<uint32_t> nextMoved(count), nextHeard(count), nextHeardMoved(count);
+    std::vector<uint32_t>& nextMoved = scratch.nextMoved;
+    std::vector<uint32_t>& nextHeard = scratch.nextHeard;
+    std::vector<uint32_t>& nextHeardMoved = scratch.nextHeardMoved;
+    nextMoved.resize(count);
+    nextHeard.resize(count);
+    nextHeardMoved.resize(count);
     for (size_t k = count, moved = count, heard = count, both = count; k-- > 0;) {
         nextMoved[k] = uint32_t(moved);
         nextHeard[k] = uint32_t(heard);
         nextHeardMoved[k] = uint32_t(both);
-        const Edge& e = byLow[k];
+        const SweepEdge& e = byLow[k];
         moved = e.unmoved ? moved : k;
         heard = e.heard ? k : heard;
         both = e.heard && !e.unmoved ? k : both;
     }
-    const auto after = [&](const Edge& e, size_t m) -> size_t {
+    const auto after = [&](const SweepEdge& e, size_t m) -> size_t {
         if (e.heard)
             return e.unmoved ? nextMoved[m] : m + 1;
         return e.unmoved ? nextHeardMoved[m] : nextHeard[m];
     };
     // Each pair as one number, (trigger index << 32 | other index), which sorts as the pairs do.
-    std::vector<uint64_t> found;
+    std::vector<uint64_t>& found = scratch.found;
+    found.clear();
     for (size_t k = 0; k < count; ++k) {
-        const Edge& ei = byLow[k];
+        const SweepEdge& ei = byLow[k];
         for (size_t m = after(ei, k); m < count && byLow[m].low <= ei.high; m = after(ei, m)) {
-            const Edge& ej = byLow[m];
+            const SweepEdge& ej = byLow[m];
             if ((!ei.trigger && !ej.trigger) || !live[ei.index].swept.Overlaps(live[ej.index].swept))
                 continue;
             // A pair of triggers is taken from the one registered first; registration order is serial order.
@@ -265,16 +288,17 @@ std::vector<std::pair<size_t, size_t>> TriggerContacts::Candidates(const std::ve
         }
     }
     std::sort(found.begin(), found.end());
-    std::vector<std::pair<size_t, size_t>> out;
-    out.reserve(found.size());
+    out.clear();
     for (const uint64_t pair : found)
         out.emplace_back(size_t(pair >> 32), size_t(pair & 0xffffffffu));
-    return out;
 }
 
 void TriggerContacts::Step(const std::vector<Collider*>& colliders)
 {
-    std::vector<Snapshot> live = TakeSnapshots(colliders);
+    // Kept from step to step; nothing that runs during a step steps again.
+    static std::vector<Snapshot> live;
+    static std::vector<std::pair<size_t, size_t>> candidates;
+    TakeSnapshots(colliders, live);
     lastStepLocalVersion = Transform::LatestLocalVersion();
     for (Snapshot& s : live) {
         Collider& c = *s.collider;
@@ -290,7 +314,8 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders)
     auto& contacts = Contacts();
     const uint64_t step = ++stepCount;
     std::vector<Notice> ended, began;
-    for (const auto& [t, o] : Candidates(live)) {
+    Candidates(live, candidates);
+    for (const auto& [t, o] : candidates) {
         const Snapshot& ts = live[t];
         const Snapshot& os = live[o];
         if (SameBody(ts.collider->object(), os.collider->object()))

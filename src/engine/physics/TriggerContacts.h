@@ -23,8 +23,9 @@ private:
     struct Snapshot;
     struct Notice;
     static void Deliver(const Notice& n);
-    static std::vector<Snapshot> TakeSnapshots(const std::vector<Collider*>& colliders);
-    static std::vector<std::pair<size_t, size_t>> Candidates(const std::vector<Snapshot>& live);
+    // Both fill lists kept from step to step, so that a step allocates nothing once the lists have grown.
+    static void TakeSnapshots(const std::vector<Collider*>& colliders, std::vector<Snapshot>& out);
+    static void Candidates(const std::vector<Snapshot>& live, std::vector<std::pair<size_t, size_t>>& out);
     static bool Unmoved(const Collider& c, unsigned transformVersion);
     static bool BothUnmoved(const Collider* a, const Collider* b);
     static const Object* Carrier(const Collider& c);

@@ -148,11 +148,13 @@ std::vector<Canvas*> Canvas::Active()
     return out;
 }
 
-void Canvas::UpdateRoots()
+std::vector<Canvas*> Canvas::UpdateRoots()
 {
-    for (Canvas* c : Active())
-        if (c->IsRoot())
-            c->UpdateRoot();
+    std::vector<Canvas*> roots = Active();
+    std::erase_if(roots, [](const Canvas* c) { return !c->IsRoot(); });
+    for (Canvas* c : roots)
+        c->UpdateRoot();
+    return roots;
 }
 
 void Canvas::UpdateRoot()

@@ -71,8 +71,8 @@ public:
 
     // Canvases that are enabled and active, in the order they were enabled.
     static std::vector<Canvas*> Active();
-    // Sizes and places every root canvas for the current screen and cameras.
-    static void UpdateRoots();
+    // Sizes and places every root canvas for the current screen and cameras; the roots, in the order of Active.
+    static std::vector<Canvas*> UpdateRoots();
 
     // What the drawing and hit tests gathered for this canvas last time (only for canvases that draw on their own).
     CanvasContent& Content() const { return *content_; }

@@ -167,6 +167,38 @@ TEST_F(Triggers, StandingStillKeepsTheContactWhileAChangeOfShapeOrFlagIsSeen)
     EXPECT_EQ(heard, (Log{"Door-Car", "Car-Door"}));
 }
 
+TEST_F(Triggers, ARaysOnlyColliderIsHeardByNoneButStillHitByRays)
+{
+    Door();
+    Object& car = Car({0, 0, 0});
+    auto& box = *car.Get<BoxCollider>();
+    box.isTrigger = true;
+    Frame();
+    EXPECT_EQ(heard, (Log{"Door+Car", "Car+Door"}));
+    heard.clear();
+
+    // Marked while touching: the contact ends once, and no step hears it again, standing or driving through.
+    box.raysOnly = true;
+    Frame();
+    EXPECT_EQ(heard, (Log{"Door-Car", "Car-Door"}));
+    heard.clear();
+    car.transform().SetPosition({-3, 0, 0});
+    for (int i = 0; i < 120; ++i) {
+        car.transform().Translate({0.05f, 0, 0}, true);
+        Frame();
+    }
+    EXPECT_EQ(heard, Log{});
+    const auto hit = Physics::Raycast({3, 10, 0}, {0, -1, 0}, Physics::Infinity, Physics::AllLayers, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &box);
+
+    // Unmarked, it is heard again at the next step.
+    box.raysOnly = false;
+    car.transform().SetPosition({0, 0, 0});
+    Frame();
+    EXPECT_EQ(heard, (Log{"Door+Car", "Car+Door"}));
+}
+
 TEST_F(Triggers, DisablingOrDestroyingEndsTheContactOnce)
 {
     Door();

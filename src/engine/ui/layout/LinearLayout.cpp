@@ -84,13 +84,18 @@ void LinearLayout::ArrangeMain(int axis)
 void LinearLayout::ArrangeCross(int axis)
 {
     const float inner = rect().Size()[axis] - padding.Total(axis);
-    for (const ChildSizes& c : Measure(axis)) {
-        float childSize = c.rect->Size()[axis];
-        if (Controls(axis))
-            childSize =
-                std::clamp(inner, c.sizes.min, c.sizes.flexible > 0 ? std::max(inner, c.sizes.min) : c.sizes.preferred);
-        c.rect->SetInsetAndSize(axis, padding.Start(axis) + (inner - childSize) * AlignmentFraction(axis), childSize);
+    const auto place = [&](RectTransform& child, float childSize) {
+        child.SetInsetAndSize(axis, padding.Start(axis) + (inner - childSize) * AlignmentFraction(axis), childSize);
+    };
+    // A group that leaves its children's size across alone only places them, and need not measure them.
+    if (!Controls(axis)) {
+        for (RectTransform* child : LayoutChildren())
+            place(*child, child->Size()[axis]);
+        return;
     }
+    for (const ChildSizes& c : Measure(axis))
+        place(*c.rect,
+              std::clamp(inner, c.sizes.min, c.sizes.flexible > 0 ? std::max(inner, c.sizes.min) : c.sizes.preferred));
 }
 
 } // namespace engine::ui
