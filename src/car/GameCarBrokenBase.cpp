@@ -161,6 +161,8 @@ void GameCarBrokenBase::InitCheckCollider(glm::vec3 size)
     box->SetCenter(glm::vec3(0));
     box->SetSize(size);
     box->isTrigger = true;
+    // On the map a problem's box is for the tap ray alone, and no trigger listens for it there.
+    box->raysOnly = CarHandler && CarHandler->IsMapCar();
 }
 
 void GameCarBrokenBase::Init(std::shared_ptr<OpeData> problem, GameCarHandler& car)
