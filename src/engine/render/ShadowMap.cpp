@@ -37,6 +37,7 @@ ShadowMap::ShadowMap() : merged_(std::make_unique<Mesh>())
 {
     merged_->name = "shadow casters";
     merged_->MarkDynamic();
+    merged_->MarkPositionsOnly();
 }
 
 ShadowMap::~ShadowMap()
