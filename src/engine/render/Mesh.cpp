@@ -107,20 +107,26 @@ void Mesh::Upload() const
 {
     if (!gpu_)
         gpu_ = std::make_unique<VertexArray>();
-    if (!gpu_->Created())
+    if (!gpu_->Created() && positionsOnly_)
+        gpu_->Create(sizeof(glm::vec3), {{PositionSlot, 3, GL_FLOAT, 0}});
+    else if (!gpu_->Created())
         gpu_->Create(sizeof(GpuVertex), {{PositionSlot, 3, GL_FLOAT, offsetof(GpuVertex, position)},
                                          {NormalSlot, 3, GL_FLOAT, offsetof(GpuVertex, normal)},
                                          {ColorSlot, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},
                                          {Uv0Slot, 2, GL_FLOAT, offsetof(GpuVertex, uv0)},
                                          {Uv1Slot, 2, GL_FLOAT, offsetof(GpuVertex, uv1)}});
     gpu_->Bind();
-    const auto vertices = Interleave(*this);
+    std::vector<GpuVertex> interleaved;
+    if (!positionsOnly_)
+        interleaved = Interleave(*this);
+    const void* vertices = positionsOnly_ ? static_cast<const void*>(positions.data()) : interleaved.data();
+    const auto bytes = GLsizeiptr(positions.size() * (positionsOnly_ ? sizeof(glm::vec3) : sizeof(GpuVertex)));
     const GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    if (vertices.size() == vboVertices_ && dynamic_)
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data());
+    if (positions.size() == vboVertices_ && dynamic_)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices);
     else
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(), usage);
-    vboVertices_ = vertices.size();
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertices, usage);
+    vboVertices_ = positions.size();
     if (indices.size() != iboIndices_ || !dynamic_) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), usage);
         iboIndices_ = indices.size();

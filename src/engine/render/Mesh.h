@@ -51,6 +51,9 @@ public:
     // For meshes rewritten often (blend results, trails): keeps a buffer meant for updates.
     void MarkDynamic() { dynamic_ = true; }
     bool Dynamic() const { return dynamic_; }
+    // For meshes drawn only into depth (the shadow map's casters): the GPU copy holds positions alone, 12 bytes a
+    // vertex instead of every attribute's 44. Set before the first draw.
+    void MarkPositionsOnly() { positionsOnly_ = true; }
     // For meshes drawn as built and never edited again (the merged static batches), with a GPU context: uploads
     // now, then keeps on the CPU only what depth passes read, positions and indices; normals, colours and uvs live
     // on the GPU alone.
@@ -79,6 +82,7 @@ private:
     Bounds bounds_;
     unsigned version_ = 1;
     bool dynamic_ = false;
+    bool positionsOnly_ = false;
     mutable unsigned uploadedVersion_ = 0;
     mutable std::unique_ptr<VertexArray> gpu_;
     mutable size_t vboVertices_ = 0, iboIndices_ = 0;

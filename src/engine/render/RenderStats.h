@@ -11,6 +11,7 @@ struct RenderStats {
     uint32_t uiDrawCalls = 0;     // of drawCalls, those of the interface
     uint32_t triangles = 0;       // triangles drawn by cameras and the interface: what is in view
     uint32_t shadowTriangles = 0; // triangles drawn into the shadow map (0 when it was cached)
+    uint32_t placedVertices = 0;  // moved into the world on the CPU, to merge small things or shadow casters
     uint32_t culled = 0;          // renderers skipped by the frustum test
     uint32_t shadowRedraws = 0;   // 1 when the shadow map was redrawn this frame, 0 when the cached one served
     uint32_t cameras = 0;

@@ -17,6 +17,8 @@ namespace {
 
 // Meshes this small (people, props, wheels) cost more as draws of their own than to move into place on the CPU.
 constexpr size_t MergedVertexLimit = 2048;
+// A run that has no merged mesh yet.
+constexpr size_t NoMesh = size_t(-1);
 
 } // namespace
 
@@ -38,6 +40,7 @@ bool ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, co
 void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
 {
     items_.clear();
+    settling_.Next();
     eye_ = camera.transform().Position();
     const Frustum frustum(camera.ViewProjection());
     for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
@@ -56,8 +59,11 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
             HashMix(HashMix(std::hash<const void*>()(mesh), mesh->Version()), r->transform().Version());
         for (size_t s = 0; s < mesh->SubMeshCount(); ++s)
             if (Add(mesh, mesh->GetSubMesh(s), r->MaterialFor(s).get(), overrides, model, bounds, r->receiveShadows) &&
-                mergeable && !items_.back().material->Transparent())
-                items_.back().print = HashMix(print, s) | 1;
+                mergeable && !items_.back().material->Transparent()) {
+                Item& item = items_.back();
+                item.print = HashMix(print, s) | 1;
+                item.still = settling_.Still(HashMix(std::hash<const void*>()(r), s), item.print);
+            }
         if (r->overlay)
             Add(mesh, {0, uint32_t(mesh->indices.size())}, r->overlay.get(), overrides, model, bounds,
                 r->receiveShadows);
@@ -106,12 +112,14 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
                 return a.material < b.material;
             if (a.receiveShadows != b.receiveShadows)
                 return a.receiveShadows;
+            if (a.still != b.still)
+                return a.still;
         } else if (a.top != b.top) {
             return a.top > b.top;
         }
         return a.distance < b.distance;
     });
-    Merge();
+    Merge(stats);
     const Material* bound = nullptr;
     const MaterialProperties* boundOverrides = nullptr;
     bool boundReceive = false;
@@ -142,50 +150,82 @@ void ScenePass::Draw(const Camera& camera, const StaticBatch& batches, RenderSta
     DrawState::SetMirrored(false);
 }
 
-void ScenePass::Merge()
+void ScenePass::Merge(RenderStats& stats)
 {
-    size_t runs = 0, out = 0;
+    // The runs of this frame: [first, end) with the fingerprint of all their items in order.
+    struct Run {
+        size_t first, end, print;
+        size_t merged = NoMesh; // in merged_
+    };
+    std::vector<Run> runs;
     for (size_t i = 0; i < items_.size();) {
         size_t end = i + 1;
         if (items_[i].print)
             while (end < items_.size() && items_[end].print && items_[end].material == items_[i].material &&
-                   items_[end].receiveShadows == items_[i].receiveShadows)
+                   items_[end].receiveShadows == items_[i].receiveShadows && items_[end].still == items_[i].still)
                 ++end;
-        if (end - i < 2) {
-            items_[out++] = items_[i++];
-            continue;
+        if (end - i >= 2) {
+            size_t print = 0;
+            for (size_t k = i; k < end; ++k)
+                print = HashMix(print, items_[k].print);
+            runs.push_back({i, end, print});
         }
-        if (merged_.size() <= runs) {
+        i = end;
+    }
+    // A run keeps the mesh that was built for its very items, wherever it now falls in the order, so that a run of
+    // moving things coming or going leaves the still ones' meshes alone; the rest take the meshes left over.
+    for (Merged& m : merged_)
+        m.used = false;
+    for (Run& run : runs)
+        for (size_t m = 0; m < merged_.size(); ++m)
+            if (!merged_[m].used && merged_[m].print == run.print) {
+                merged_[m].used = true;
+                run.merged = m;
+                break;
+            }
+    size_t spare = 0;
+    for (Run& run : runs) {
+        if (run.merged != NoMesh)
+            continue;
+        while (spare < merged_.size() && merged_[spare].used)
+            ++spare;
+        if (spare == merged_.size()) {
             merged_.push_back({std::make_unique<Mesh>(), 0});
             merged_.back().mesh->name = "merged";
             merged_.back().mesh->MarkDynamic();
         }
-        Merged& m = merged_[runs++];
-        size_t print = 0;
-        for (size_t k = i; k < end; ++k)
-            print = HashMix(print, items_[k].print);
-        if (print != m.print) {
-            m.print = print;
-            Mesh& mesh = *m.mesh;
-            mesh.positions.clear();
-            mesh.normals.clear();
-            mesh.colors.clear();
-            mesh.uv0.clear();
-            mesh.indices.clear();
-            for (size_t k = i; k < end; ++k)
-                AppendTransformed(mesh, *items_[k].mesh, items_[k].part, items_[k].model);
-            mesh.Changed();
+        Merged& m = merged_[spare];
+        m.used = true;
+        m.print = run.print;
+        run.merged = spare;
+        Mesh& mesh = *m.mesh;
+        mesh.positions.clear();
+        mesh.normals.clear();
+        mesh.colors.clear();
+        mesh.uv0.clear();
+        mesh.indices.clear();
+        for (size_t k = run.first; k < run.end; ++k)
+            AppendTransformed(mesh, *items_[k].mesh, items_[k].part, items_[k].model);
+        mesh.Changed();
+        stats.placedVertices += uint32_t(mesh.positions.size());
+    }
+    size_t out = 0, next = 0;
+    for (size_t i = 0; i < items_.size();) {
+        if (next == runs.size() || runs[next].first != i) {
+            items_[out++] = items_[i++];
+            continue;
         }
+        const Run& run = runs[next++];
         Item item = items_[i];
-        item.mesh = m.mesh.get();
-        item.part = m.mesh->GetSubMesh(0);
+        item.mesh = merged_[run.merged].mesh.get();
+        item.part = item.mesh->GetSubMesh(0);
         item.model = glm::mat4(1);
         items_[out++] = item;
-        i = end;
+        i = run.end;
     }
     items_.resize(out);
     // Runs that are gone let their meshes go.
-    merged_.resize(runs);
+    std::erase_if(merged_, [](const Merged& m) { return !m.used; });
 }
 
 namespace {

@@ -2,11 +2,13 @@
 // One camera's 3D: gathers what its layers hold and its frustum sees (renderers, static batches, particles),
 // then draws the opaque front to back grouped by shader and material, and the transparent back to front. Small
 // opaque things of one material with no values of their own (people, props, wheels) are merged in the world into
-// one draw, rebuilt only when one of them moves or changes.
+// one draw: those that have stood still for a few frames into one kept while none of them changes or leaves the
+// view, those that move into another rebuilt each frame.
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Settling.h"
 #include "engine/render/ShadowMap.h"
 
 #include <functional>
@@ -40,24 +42,27 @@ private:
         float distance;
         float top; // the highest point of its bounds
         bool receiveShadows;
-        size_t print = 0; // of its mesh and place, when it may be merged with others of its material; else 0
+        size_t print = 0;   // of its mesh and place, when it may be merged with others of its material; else 0
+        bool still = false; // mergeable, and unchanged for a few frames
     };
     // Small opaque things of one material, merged in world space into one mesh, kept while none of them changes.
     struct Merged {
         std::unique_ptr<Mesh> mesh;
         size_t print = 0;
+        bool used = false; // by a run this frame
     };
 
     void Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats);
     bool Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
              const glm::mat4& model, const Bounds& bounds, bool receiveShadows);
     // Replaces each run of mergeable items of one material (the opaque items are sorted) by one merged item.
-    void Merge();
+    void Merge(RenderStats& stats);
 
     glm::vec3 eye_{0};
     std::shared_ptr<Material> fallback_; // for renderers given no material
     std::vector<Item> items_;
-    std::vector<Merged> merged_; // by run, reused from frame to frame
+    std::vector<Merged> merged_; // found again by their runs' fingerprints from frame to frame
+    Settling settling_;          // of the mergeable items, by renderer and part
 };
 
 } // namespace engine

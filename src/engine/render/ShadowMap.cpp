@@ -37,6 +37,7 @@ ShadowMap::ShadowMap() : merged_(std::make_unique<Mesh>())
 {
     merged_->name = "shadow casters";
     merged_->MarkDynamic();
+    merged_->MarkPositionsOnly();
 }
 
 ShadowMap::~ShadowMap()
@@ -174,6 +175,7 @@ void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, con
     for (const ShadowCaster* c : casters)
         AppendTransformed(merged, *c->mesh, {0, uint32_t(c->mesh->indices.size())}, c->model, true);
     merged.Changed();
+    stats.placedVertices += uint32_t(merged.positions.size());
     RenderStats pass;
     DrawState::SetModel(glm::mat4(1));
     DrawState::Draw(merged, merged.GetSubMesh(0), pass);
@@ -199,12 +201,16 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     std::vector<const ShadowCaster*> still, moving;
     size_t stillPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
     size_t livePrint = stillPrint;
+    settling_.Next();
     for (const auto& c : casters) {
         if (!frustum.Intersects(c.bounds))
             continue;
-        size_t& print = c.still ? stillPrint : livePrint;
-        print = HashMix(HashMix(print, std::hash<const void*>()(c.owner)), c.version);
-        (c.still ? still : moving).push_back(&c);
+        // A caster that has stood still for a few frames joins the kept layer until it moves again.
+        const size_t owner = std::hash<const void*>()(c.owner);
+        const bool kept = c.still || settling_.Still(owner, c.version);
+        size_t& print = kept ? stillPrint : livePrint;
+        print = HashMix(HashMix(print, owner), c.version);
+        (kept ? still : moving).push_back(&c);
     }
     livePrint = HashMix(livePrint, stillPrint);
     const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - light.shadowBias)) *

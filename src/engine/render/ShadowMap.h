@@ -2,12 +2,14 @@
 // The sun's shadow map. It covers a sphere round the part of the camera's view within the sun's shadow distance
 // and between the lowest and the highest caster (a camera looking down on a town sees far more air than ground),
 // moves in whole texels so that edges do not crawl as the camera pans, and is redrawn only when a caster, the sun
-// or that fitted frame has changed; otherwise last frame's map serves again. Static casters live in a cached layer
-// of their own, so that a moving car redraws only itself over a copy of the town.
+// or that fitted frame has changed; otherwise last frame's map serves again. Static casters, and the others while
+// they stand still, live in a cached layer of their own, so that a moving car redraws only itself over a copy of
+// the town.
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Settling.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -61,6 +63,7 @@ private:
     size_t stillPrint_ = 0, livePrint_ = 0;
     std::shared_ptr<Shader> depthOnly_;
     std::unique_ptr<Mesh> merged_; // the casters of the last draw, in world space
+    Settling settling_;            // of the casters that are not static, by owner
 };
 
 } // namespace engine

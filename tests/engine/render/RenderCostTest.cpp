@@ -80,11 +80,16 @@ TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
 {
     const double empty = TimeFrames(10, [] {});
     double moving = 0, still = 0, merged = 0;
-    RenderStats movingStats, mergedStats;
+    RenderStats firstStats, movingStats, mergedStats;
     {
         Crowd crowd(false);
         float t = 0;
-        moving = TimeFrames(10, [&] { crowd.blocks[0]->transform().SetPosition({-9, 0.6f + (t += 0.01f), -19}); });
+        int frames = 0;
+        moving = TimeFrames(10, [&] {
+            if (++frames == 2)
+                firstStats = Renderer::Stats(); // the first frame's: every caster drawn into the shadow map
+            crowd.blocks[0]->transform().SetPosition({-9, 0.6f + (t += 0.01f), -19});
+        });
         movingStats = Renderer::Stats();
         still = TimeFrames(10, [] {});
         EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u);
@@ -118,7 +123,10 @@ TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
     RecordProperty("merged_ms", std::to_string(merged));
     EXPECT_GT(movingStats.triangles, 55000u);
     // The blocks whose shadows can fall in view; those beyond the view's edge are left out of the map.
-    EXPECT_GT(movingStats.shadowTriangles, 20000u);
+    EXPECT_GT(firstStats.shadowTriangles, 20000u);
+    EXPECT_LT(firstStats.shadowTriangles, 60000u);
+    // Once the others have stood still for a few frames, they are kept and only the moving block is redrawn.
     EXPECT_EQ(movingStats.shadowRedraws, 1u);
+    EXPECT_LT(movingStats.shadowTriangles, 1000u);
     EXPECT_LT(mergedStats.drawCalls, 20u) << "static blocks merge per cell";
 }

@@ -336,14 +336,10 @@ TEST_F(RenderScene, LetterboxKeepsDrawingInsideTheViewport)
     EXPECT_GT(Brightness(full.At(360, 640)), 40) << "the yard is drawn inside";
 }
 
-// Small things of one material are merged into one draw in the world; turned, mirrored or stretched, they must
-// look just as when each is drawn on its own (its own values keep it apart), and a mirrored one shows its outside
-// either way.
-TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
+// Twelve small things of one material on the ground, turned, mirrored and stretched in turn.
+std::vector<MeshRenderer*> SmallThings(const std::shared_ptr<Material>& material)
 {
-    LookDownOnTheOrigin();
     Place("Ground", meshkit::Plane({30, 30}), {0, 0, 0}, Hex(0x8ccf5e), nullptr, false).castShadows = false;
-    auto material = Material::Create();
     const MeshBuilder shape = meshkit::BevelBox({1, 1.4f, 0.6f}, 0.15f, 2);
     std::vector<MeshRenderer*> things;
     for (int i = 0; i < 12; ++i) {
@@ -356,6 +352,26 @@ TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
             r.transform().SetLocalScale({1.6f, 0.7f, 1});
         things.push_back(&r);
     }
+    return things;
+}
+
+// Pixels of two pictures more than a shade apart. Edges may round a shade apart; a face drawn inside out, or a
+// thing left where it was, differs over thousands.
+int Differing(const Image& a, const Image& b)
+{
+    int differing = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i)
+        differing += std::abs(int(a.rgba[i]) - int(b.rgba[i])) > 6;
+    return differing;
+}
+
+// Small things of one material are merged into one draw in the world; turned, mirrored or stretched, they must
+// look just as when each is drawn on its own (its own values keep it apart), and a mirrored one shows its outside
+// either way.
+TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
+{
+    LookDownOnTheOrigin();
+    const std::vector<MeshRenderer*> things = SmallThings(Material::Create());
     Frame();
     const RenderStats merged = Renderer::Stats();
     const Image together = Renderer::ReadPixels();
@@ -368,11 +384,35 @@ TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
     EXPECT_LE(merged.drawCalls + 10, apart.drawCalls) << "twelve things, one draw";
     EXPECT_EQ(merged.triangles, apart.triangles);
     EXPECT_EQ(merged.shadowDrawCalls, 1u) << "every caster goes into the shadow map at once";
-    int differing = 0;
-    for (size_t i = 0; i < together.rgba.size(); ++i)
-        differing += std::abs(int(together.rgba[i]) - int(alone.rgba[i])) > 6;
-    // Edges may round a shade apart; a face drawn inside out would differ over thousands.
-    EXPECT_LT(differing, 2000) << "merged and apart look alike";
+    EXPECT_LT(Differing(together, alone), 2000) << "merged and apart look alike";
+}
+
+// Things that stand still stay in a merged mesh that is kept from frame to frame, in view and in the shadow map,
+// while the one that moves is placed anew each frame; the picture is still that of every thing drawn apart.
+TEST_F(RenderScene, StillThingsStayMergedWhileOneOfThemMoves)
+{
+    LookDownOnTheOrigin();
+    const std::vector<MeshRenderer*> things = SmallThings(Material::Create());
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    EXPECT_EQ(Renderer::Stats().placedVertices, 0u) << "nothing moved: last frame's merged meshes serve";
+    EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u);
+
+    MeshRenderer& mover = *things[0];
+    for (int i = 1; i <= 3; ++i) {
+        mover.transform().SetPosition({float(i) * 0.4f - 4, 0.7f, -2.5f});
+        Frame();
+    }
+    const RenderStats moving = Renderer::Stats();
+    const Image together = Renderer::ReadPixels();
+    EXPECT_EQ(moving.shadowRedraws, 1u);
+    EXPECT_GT(moving.placedVertices, 0u);
+    EXPECT_LE(moving.placedVertices, 2 * mover.mesh->VertexCount()) << "only the moving thing is placed anew";
+
+    for (MeshRenderer* r : things)
+        r->Overrides().SetColor("_Color", glm::vec4(1));
+    Frame();
+    EXPECT_LT(Differing(together, Renderer::ReadPixels()), 2000) << "merged and apart look alike";
 }
 
 // The scene's edges come out smoothed, with tones between the two sides, while the world-space interface drawn
