@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "LotWatch.h"
 
+#include "actors/people/GameRoleAcWorker.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
@@ -645,6 +646,11 @@ Answer Commands::WatchLot(const Args& a)
     while (mapTime < seconds) {
         player_.Frame();
         mapTime += mapStep;
+        // A worker sent to rest stops his area until he is tapped: the watch taps him at once, as a player would,
+        // so that a stopped lot is a fault of the lot.
+        if (auto* map = GameMapSceneManager::Instance; map && map->RestWorker && map->RestWorker->CanRest())
+            map->RestWorker->OnRestClick(false);
+        watch.LookInRooms(mapTime);
         if (mapTime >= nextLook) {
             watch.Look(mapTime);
             nextLook += 1;

@@ -1,9 +1,15 @@
 #include "LotWatch.h"
 
 #include "actors/cars/GameCarAction.h"
+#include "car/GameCarHandler.h"
+#include "car/GameSideCarItem.h"
 #include "data/car/CarData.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Bounds.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "map/areas/GameBdAreaClean.h"
+#include "map/areas/GameBdAreaRepair.h"
 #include "map/slots/GameParkingSlot.h"
 
 #include <algorithm>
@@ -39,7 +45,72 @@ std::vector<GameCarAction*> AllCars()
     return cars;
 }
 
+// A room's floor seen from above: round its bays and its service slot, half a car's length beyond their centres.
+engine::Bounds Floor(const GameBdArea& room)
+{
+    constexpr float HalfCarLength = 3;
+    engine::Bounds floor;
+    if (room.ServerSlot)
+        floor.Encapsulate(room.ServerSlot->transform().Position());
+    for (const auto& bay : room.ParkingSlots)
+        if (bay)
+            floor.Encapsulate(bay->transform().Position());
+    if (floor.Valid())
+        floor = {floor.min - glm::vec3(HalfCarLength), floor.max + glm::vec3(HalfCarLength)};
+    return floor;
+}
+
+bool OnFloor(const engine::Bounds& floor, glm::vec3 at)
+{
+    return floor.Valid() && at.x >= floor.min.x && at.x <= floor.max.x && at.z >= floor.min.z && at.z <= floor.max.z;
+}
+
+// The car's body: its tap box, which stands this far proud of the body on every side but the floor.
+constexpr float TapMargin = 0.05f;
+
+std::optional<engine::Shape> Body(const GameCarAction& car)
+{
+    const GameSideCarItem* item = car.SelfItem.Get();
+    const engine::BoxCollider* box = item && item->CarHandler ? item->CarHandler->TapCollider.Get() : nullptr;
+    if (!box || !box->object().ActiveInHierarchy())
+        return std::nullopt;
+    std::optional<engine::Shape> body = box->TriggerShape();
+    if (body)
+        body->halfExtents -= glm::vec3(TapMargin);
+    return body;
+}
+
 } // namespace
+
+void LotWatch::LookInRooms(double now)
+{
+    std::vector<const GameBdArea*> rooms;
+    for (const GameBdAreaRepair* room : GameBdAreaRepair::Instances)
+        rooms.push_back(room);
+    for (const GameBdAreaClean* room : GameBdAreaClean::Instances)
+        rooms.push_back(room);
+    const std::vector<GameCarAction*> cars = AllCars();
+    for (const GameBdArea* room : rooms) {
+        const engine::Bounds floor = room ? Floor(*room) : engine::Bounds{};
+        std::vector<std::pair<const GameCarAction*, engine::Shape>> inside;
+        for (const GameCarAction* car : cars)
+            if (car->object().ActiveInHierarchy() && OnFloor(floor, car->transform().Position()))
+                if (auto body = Body(*car))
+                    inside.emplace_back(car, *body);
+        for (size_t i = 0; i < inside.size(); ++i)
+            for (size_t j = i + 1; j < inside.size(); ++j)
+                if (engine::Overlap(inside[i].second, inside[j].second)) {
+                    // Named once a pair, with the moment they first met.
+                    const std::string pair = fmt::format("{} and {} meet in room {}", CarName(*inside[i].first),
+                                                         CarName(*inside[j].first), room->AreaId);
+                    if (!named_[pair]) {
+                        named_[pair] = true;
+                        Fault(fmt::format("{} at {:.1f} s, in states {} and {}", pair, now,
+                                          int(inside[i].first->CurState), int(inside[j].first->CurState)));
+                    }
+                }
+    }
+}
 
 void LotWatch::Fault(const std::string& fault)
 {

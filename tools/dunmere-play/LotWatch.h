@@ -1,6 +1,7 @@
 #pragma once
 // Watches the dealership's lot while game time passes: that no bay or service slot is taken by two cars at once,
-// that no car stands in one state for too long, and how many objects the scene holds.
+// that no two cars' bodies meet inside a repair or clean room, that no car stands in one state for too long, and
+// how many objects the scene holds.
 
 #include <map>
 #include <string>
@@ -15,6 +16,9 @@ public:
 
     // Looks once, at map time `now`; faults are kept, each named once.
     void Look(double now);
+    // Looks inside the rooms only, at map time `now`: cheap enough for every step, since a car driving through
+    // another one does so within a second.
+    void LookInRooms(double now);
     const std::vector<std::string>& Faults() const { return faults_; }
     int CarsSeen() const { return int(seen_.size()); }
     // The longest any car has kept one state, in game seconds.

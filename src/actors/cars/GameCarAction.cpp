@@ -42,6 +42,12 @@ constexpr float LaneHalfWidth = 1.6f;
 constexpr float SameWayCosine = 0.82f;
 constexpr float LongestHold = 4.0f;
 constexpr float CreepFactor = 0.05f;
+// In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
+// this far ahead along its heading and stands rather than drive into another car's body.
+constexpr float BodyLookAhead = 0.6f;
+// A car leaving a room's lift or wash spot backs down the aisle between the bays (its leg's first stretch) and out of
+// the door (its second), turning only on the road: the aisle is no wider than a car.
+constexpr int RoomExitPoints = 2;
 
 float AutoCarSpeed()
 {
@@ -170,10 +176,74 @@ glm::vec3 GameCarAction::Heading() const
     return m_Heading != glm::vec3(0) ? m_Heading : transform().Forward();
 }
 
+int GameCarAction::RoomExitSegment() const
+{
+    constexpr int NotLeaving = -1;
+    if (!LastArea || (LastArea->Type != AreaType::RepairRoom && LastArea->Type != AreaType::CleanRoom))
+        return NotLeaving;
+    switch (CurState) {
+    case CarAcState::LeaveToArea:
+    case CarAcState::StartMoveToParking: return 0;
+    case CarAcState::MoveToParking: return PathData ? PathData->CurIndex : NotLeaving;
+    default: return NotLeaving;
+    }
+}
+
+bool GameCarAction::LeavingRoom() const
+{
+    const int segment = RoomExitSegment();
+    return segment >= 0 && segment < RoomExitPoints;
+}
+
+bool GameCarAction::InRoomAisle() const
+{
+    return RoomExitSegment() == 0;
+}
+
+bool GameCarAction::InRoom() const
+{
+    if (LeavingRoom())
+        return true;
+    const bool toRoom =
+        TargetArea && (TargetArea->Type == AreaType::RepairRoom || TargetArea->Type == AreaType::CleanRoom);
+    return toRoom && CurState >= CarAcState::MoveToParking && CurState <= CarAcState::EndToArea;
+}
+
+std::optional<engine::Shape> GameCarAction::Body() const
+{
+    const engine::BoxCollider* box =
+        SelfItem && SelfItem->CarHandler ? SelfItem->CarHandler->TapCollider.Get() : nullptr;
+    return box ? box->TriggerShape() : std::nullopt;
+}
+
+bool GameCarAction::BodyAhead() const
+{
+    const auto body = Body();
+    if (!body)
+        return false;
+    const glm::vec3 ahead = Heading() * BodyLookAhead;
+    for (const GameCarAction* other : Traffic()) {
+        if (other == this || !other->InRoom() || !other->object().ActiveInHierarchy())
+            continue;
+        const auto theirs = other->Body();
+        if (!theirs)
+            continue;
+        // Only a step that closes on the other body counts: two cars already touching may still part.
+        const glm::vec3 apart = theirs->center - body->center;
+        if (glm::dot(apart, ahead) > 0 && engine::SweptOverlap(*body, ahead, *theirs))
+            return true;
+    }
+    return false;
+}
+
 float GameCarAction::TrafficFactor()
 {
     if (!Driving())
         return 1;
+    if (InRoom() && BodyAhead()) {
+        m_HeldTime += engine::Time::Delta();
+        return m_HeldTime > LongestHold ? 1 : 0;
+    }
     const glm::vec3 at = transform().Position();
     const glm::vec3 heading = Heading();
     float nearest = FollowingGap;
@@ -231,6 +301,8 @@ void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
         glm::vec3 t(dir.x, 0, dir.z);
         if (CurState == CarAcState::LeaveToMove && LastArea && LastArea->Type == AreaType::CollectionArea)
             t = -t; // backs out of the yard's bay
+        if (LeavingRoom())
+            t = -t; // backs out of a room, between its bays
         // The factor grows with the frame's time; past 1 it would overshoot and spin the car.
         float b = std::min(step, 1.0f);
         glm::vec3 f = transform().Forward();

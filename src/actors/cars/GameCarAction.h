@@ -6,6 +6,7 @@
 
 #include "actors/cars/CarAcState.h"
 #include "actors/path/GamePathData.h"
+#include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -81,6 +82,8 @@ public:
     void UpdateSellUi();
     void ShowRepairFailUi(int failType, InfoType kind);
     bool CanWorking() const;
+    // Let go by a room's lift or wash spot and still in the aisle between its bays, which the next car takes.
+    bool InRoomAisle() const;
 
     void InitTapEvent();
     void OnTapEvent();
@@ -102,6 +105,16 @@ private:
     void Drive(bool rotate, bool withSpeedUp = true);
     // Driving a leg, a car keeps its distance behind the car ahead in its lane: 1 drives on, 0 waits.
     float TrafficFactor();
+    // Let go by a room's lift or wash spot: the stretch of its leg it is on while backing out of the room, or -1.
+    int RoomExitSegment() const;
+    // Let go by a room's lift or wash spot and not yet out of its door: it backs out.
+    bool LeavingRoom() const;
+    // Driving to a room's bay, standing in it, taking its lift or wash spot, or backing out of its door.
+    bool InRoom() const;
+    // The car's body as its tap box, in world space; none while the car has no model.
+    std::optional<engine::Shape> Body() const;
+    // In a room, whether the next bit of the leg would drive into another car in a room.
+    bool BodyAhead() const;
     bool Driving() const;
     // The way the car last moved (a car backing out faces the other way), or its facing before it has moved.
     glm::vec3 Heading() const;

@@ -68,6 +68,17 @@ AreaType KindOf(const GameBdArea* area)
     return area ? area->Type : AreaType::None;
 }
 
+// Past a room on the road in front of it, rather than through its first bay and its aisle, where other cars stand:
+// its first bay's door, then its exit from where it meets the road.
+void AppendPassBy(std::vector<glm::vec3>& leg, const GameBdArea* room)
+{
+    constexpr int ExitOnRoad = 1;
+    leg.push_back(NodePoint(BayNode(room, 0), 0));
+    const std::vector<glm::vec3> exit = NodeAll(room ? room->SelfNode.Get() : nullptr);
+    if (int(exit.size()) > ExitOnRoad)
+        leg.insert(leg.end(), exit.begin() + ExitOnRoad, exit.end());
+}
+
 GameBdArea* FirstRepair()
 {
     return GameBdAreaRepair::Instances.empty() ? nullptr : GameBdAreaRepair::Instances[0];
@@ -144,8 +155,7 @@ void GameCarAction::StepStartMoveToParking()
         if (last == AreaType::RepairRoom) {
             Append(leg, NodeAll(LastArea->SelfNode.Get()));
         } else if (last == AreaType::StorageArea) {
-            Append(leg, NodeAll(BayNode(FirstRepair(), 0)));
-            Append(leg, NodeAll(FirstRepair() ? FirstRepair()->SelfNode.Get() : nullptr));
+            AppendPassBy(leg, FirstRepair());
         } else if (last == AreaType::CollectionArea) {
             leg.push_back(NodePoint(BayNode(yard, 5), 3));
         }
@@ -156,13 +166,10 @@ void GameCarAction::StepStartMoveToParking()
             Append(leg, NodeAll(LastArea->SelfNode.Get()));
         } else if (last == AreaType::RepairRoom) {
             Append(leg, NodeAll(LastArea->SelfNode.Get()));
-            Append(leg, NodeAll(BayNode(FirstClean(), 0)));
-            Append(leg, NodeAll(FirstClean() ? FirstClean()->SelfNode.Get() : nullptr));
+            AppendPassBy(leg, FirstClean());
         } else if (last == AreaType::StorageArea) {
-            Append(leg, NodeAll(BayNode(FirstRepair(), 0)));
-            Append(leg, NodeAll(FirstRepair() ? FirstRepair()->SelfNode.Get() : nullptr));
-            Append(leg, NodeAll(BayNode(FirstClean(), 0)));
-            Append(leg, NodeAll(FirstClean() ? FirstClean()->SelfNode.Get() : nullptr));
+            AppendPassBy(leg, FirstRepair());
+            AppendPassBy(leg, FirstClean());
         }
         for (int k = 0; k < 3; ++k)
             leg.push_back(NodePoint(bay, k));
@@ -260,11 +267,13 @@ void GameCarAction::StepStartEnterToArea()
 
 void GameCarAction::StepEnterToArea()
 {
+    AreaType target = KindOf(TargetArea.Get());
     if (!LegDone()) {
-        Drive(true);
+        // A room's bay faces its lift or wash spot, and the aisle beside the next bay is no wider than a car: the
+        // car pulls across without turning, so that its corners do not swing into the car in the next bay.
+        Drive(target != AreaType::RepairRoom && target != AreaType::CleanRoom);
         return;
     }
-    AreaType target = KindOf(TargetArea.Get());
     auto record = Data();
     if (target == AreaType::Role) {
         WorkTime = 0;

@@ -24,8 +24,7 @@ void GameBdAreaClean::ProcessUpdate()
     // A clean room does not ask whether it can work: its cars move on even while it is shut.
     if (GameMapSceneManager::SceneLoading())
         return;
-    if (ServiceSlotFree())
-        IntakeEarliest();
+    IntakeOnceClear();
     GameSideCarItem* done = ServiceCarIn(int(CarAcState::EndToArea));
     if (!done || GameData::CurFtueStep.Get() <= SellLastTutorialStep)
         return;

@@ -26,8 +26,7 @@ void GameBdAreaRepair::ProcessUpdate()
     StepWorkers();
     if (!CanWork() || GameMapSceneManager::SceneLoading())
         return;
-    if (ServiceSlotFree())
-        IntakeEarliest();
+    IntakeOnceClear();
     GameSideCarItem* done = ServiceCarIn(int(CarAcState::EndToArea));
     if (!done)
         return;

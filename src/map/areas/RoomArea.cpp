@@ -1,10 +1,13 @@
 #include "map/areas/RoomArea.h"
 
+#include "actors/cars/GameCarAction.h"
 #include "actors/people/GameRoleAcBase.h"
+#include "car/GameSideCarItem.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
 #include "engine/core/Format.h"
 #include "engine/nav/NavMesh.h"
+#include "map/slots/GameParkingSlot.h"
 
 void RoomArea::ProcessDestroy()
 {
@@ -46,4 +49,21 @@ void RoomArea::UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size)
         navObstacle_ = mesh->AddObstacle(shape);
     else
         mesh->SetObstacle(navObstacle_, shape);
+}
+
+void RoomArea::OutServerSlot()
+{
+    if (ServerSlot)
+        leaving_ = ServerSlot->SelfCarItem;
+    PipelineArea::OutServerSlot();
+}
+
+void RoomArea::IntakeOnceClear()
+{
+    if (!ServiceSlotFree())
+        return;
+    if (leaving_ && leaving_->CarAction && leaving_->CarAction->InRoomAisle())
+        return;
+    leaving_.Reset();
+    IntakeEarliest();
 }

@@ -18,6 +18,8 @@ public:
     void ProcessDestroy() override;
     void UpdateState() override;
     void CreateWorkers() override;
+    // Remembers the car let go, which backs down the aisle the next car takes to the service slot.
+    void OutServerSlot() override;
     // "_Map/{BdPrefab}_001_{AreaIndex + 1:D2}".
     std::string UnlockedModelPath() const override;
 
@@ -25,6 +27,10 @@ public:
     void UpdateServerSlotNav(glm::vec3 centre, glm::vec3 size);
 
 protected:
+    // The next waiting car is taken in once the one let go is out of the aisle between the bays, which is no wider
+    // than a car; the next car then waits on its own while the other is still in its way.
+    void IntakeOnceClear();
+
     // The room's work kinds and the one worker it makes.
     struct Work {
         std::vector<InfoType> kinds;
@@ -36,6 +42,7 @@ protected:
 private:
     Work work_;
     int navObstacle_ = -1;
+    engine::Ref<GameSideCarItem> leaving_;
 };
 
 template <class Room>
