@@ -22,7 +22,7 @@ constexpr int ShadowResolution = 1280;
 constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
 // Where the rig looks first: the turn-off from the road, the check stop and the first repair room, so that a new
 // player sees the first car taken in.
-constexpr glm::vec3 OpeningView{-27, 0, -6};
+constexpr glm::vec3 OpeningView{-25, 0, -6};
 
 } // namespace
 
