@@ -114,6 +114,22 @@ TEST_F(PipelineAreasTest, LockMarkerShowsLevelThenCosts)
 
     lock->UpdateState(GameParkingLock::LevelTooLow, &costs);
     EXPECT_FALSE(lock->UiRoot->ActiveSelf());
+
+    // Asked again each step, the marker follows the purse and the costs while its state stays the same.
+    lock->UpdateState(GameParkingLock::CostShort, &costs);
+    EXPECT_TRUE(lock->UiRoot->ActiveSelf());
+    EXPECT_NE(lock->CashText->GetText().find("#75C949"), std::string::npos);
+    VukFramework::VukKeys::SetCurrency("Cash", 100);
+    lock->UpdateState(GameParkingLock::CostShort, &costs);
+    EXPECT_NE(lock->CashText->GetText().find("#C73E42"), std::string::npos);
+    costs["Cash"] = 50;
+    costs["Gem"] = 3;
+    lock->UpdateState(GameParkingLock::CostShort, &costs);
+    EXPECT_EQ(lock->CashText->GetText(), "<color=#75C949>50</color>");
+    EXPECT_TRUE(lock->GemText->object().ActiveSelf());
+    costs["Cash"] = 0;
+    lock->UpdateState(GameParkingLock::CostShort, &costs);
+    EXPECT_FALSE(lock->CashText->object().ActiveSelf());
 }
 
 } // namespace

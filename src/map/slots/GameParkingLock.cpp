@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/localization/GameLocalization.h"
 
 using VukFramework::VukKeys;
 
@@ -57,6 +58,34 @@ void GameParkingLock::UpdateModel()
 void GameParkingLock::UpdateState(int state, const tsl::ordered_map<std::string, float>* costs)
 {
     State = state;
+    struct Line {
+        const char* currency = nullptr;
+        engine::Ref<engine::ui::Text> text;
+    };
+    const std::array<Line, 3> lines{{{"Cash", CashText}, {"Gem", GemText}, {"Steel", SteelText}}};
+
+    Shown now;
+    now.state = state;
+    now.garbageIndex = GarbageIndex;
+    now.panel = costs && state != LevelTooLow && !costs->empty();
+    now.language = VukFramework::GameLocalization::CurLanguage;
+    bool any = false;
+    if (now.panel)
+        for (const auto& [currency, amount] : *costs) {
+            if (amount <= 0)
+                continue;
+            any = true;
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (currency == lines[i].currency && lines[i].text) {
+                    now.amounts[i] = amount;
+                    now.held[i] = VukKeys::GetCurrency(currency) >= amount;
+                }
+        }
+    now.panel = now.panel && any;
+    if (shown_ == now)
+        return;
+    shown_ = now;
+
     Show(ArrowChild, state == Affordable);
     for (auto& q : Quadrangles)
         Show(q, state != LevelTooLow);
@@ -64,31 +93,16 @@ void GameParkingLock::UpdateState(int state, const tsl::ordered_map<std::string,
     if (GarbageIndex >= 0)
         for (size_t i = 0; i < Garbages.size(); ++i)
             Show(Garbages[i], int(i) == GarbageIndex);
-
-    const bool panel = costs && state != LevelTooLow && !costs->empty();
-    Show(UiRoot, panel);
-    if (!panel)
+    Show(UiRoot, now.panel);
+    if (!now.panel)
         return;
-    struct Line {
-        const char* currency = nullptr;
-        engine::Ref<engine::ui::Text> text;
-    };
-    const Line lines[] = {{"Cash", CashText}, {"Gem", GemText}, {"Steel", SteelText}};
-    for (const Line& l : lines)
-        if (l.text)
-            l.text->object().SetActive(false);
-    bool any = false;
-    for (const auto& [currency, amount] : *costs) {
-        if (amount <= 0)
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].text)
             continue;
-        any = true;
-        for (const Line& l : lines)
-            if (currency == l.currency && l.text) {
-                const bool held = VukKeys::GetCurrency(currency) >= amount;
-                l.text->SetText(engine::Format(held ? HeldColour : ShortColour, VukKeys::GetStringStr(amount, 2)));
-                l.text->object().SetActive(true);
-            }
+        const bool line = now.amounts[i] > 0;
+        if (line)
+            lines[i].text->SetText(
+                engine::Format(now.held[i] ? HeldColour : ShortColour, VukKeys::GetStringStr(now.amounts[i], 2)));
+        lines[i].text->object().SetActive(line);
     }
-    if (!any)
-        Show(UiRoot, false);
 }

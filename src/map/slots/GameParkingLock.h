@@ -4,7 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "framework/localization/GameLanguage.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <tsl/ordered_map.h>
 #include <vector>
@@ -33,4 +36,18 @@ public:
 
 protected:
     void OnStart() override { UpdateModel(); }
+
+private:
+    // Everything the marker's parts and cost lines are made from; the areas ask each step, and the parts are set
+    // again only when this differs from what they were last set from.
+    struct Shown {
+        int state = Fresh;
+        int garbageIndex = -1;
+        bool panel = false;
+        VukFramework::GameLanguage language = VukFramework::GameLanguage::English;
+        std::array<float, 3> amounts{}; // per cost line, 0 while it is hidden
+        std::array<bool, 3> held{};
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
