@@ -30,6 +30,11 @@ public:
     static std::shared_ptr<Material> CreateTransparent(glm::vec4 color, std::string name = "Glass");
     std::shared_ptr<Material> Clone() const;
 
+    // Whether the two draw alike: the same shader, fixed state and values in the same order (the material's own
+    // name aside), as a renderer's own copy does until it is changed. `ValueHash` is equal for such materials.
+    bool SameValues(const Material& other) const;
+    size_t ValueHash() const;
+
     std::string name;
     int renderQueue = queue::Geometry;
     BlendMode blend = BlendMode::Opaque;

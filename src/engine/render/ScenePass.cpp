@@ -37,9 +37,16 @@ bool ScenePass::Add(const Mesh* mesh, SubMesh part, const Material* material, co
     return true;
 }
 
+const Material* ScenePass::Alike(const Material* material)
+{
+    const auto [it, added] = alike_.try_emplace(material->ValueHash(), material);
+    return added || !it->second->SameValues(*material) ? material : it->second;
+}
+
 void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
 {
     items_.clear();
+    alike_.clear();
     settling_.Next();
     eye_ = camera.transform().Position();
     const Frustum frustum(camera.ViewProjection());
@@ -61,6 +68,7 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
             if (Add(mesh, mesh->GetSubMesh(s), r->MaterialFor(s).get(), overrides, model, bounds, r->receiveShadows) &&
                 mergeable && !items_.back().material->Transparent()) {
                 Item& item = items_.back();
+                item.material = Alike(item.material);
                 item.print = HashMix(print, s) | 1;
                 item.still = settling_.Still(HashMix(std::hash<const void*>()(r), s), item.print);
             }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -55,14 +56,18 @@ private:
     void Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats);
     bool Add(const Mesh* mesh, SubMesh part, const Material* material, const MaterialProperties* overrides,
              const glm::mat4& model, const Bounds& bounds, bool receiveShadows);
+    // The first material met this frame that draws as `material` does, so that renderers holding copies of one
+    // material still merge; `material` itself when none did.
+    const Material* Alike(const Material* material);
     // Replaces each run of mergeable items of one material (the opaque items are sorted) by one merged item.
     void Merge(RenderStats& stats);
 
     glm::vec3 eye_{0};
     std::shared_ptr<Material> fallback_; // for renderers given no material
     std::vector<Item> items_;
-    std::vector<Merged> merged_; // found again by their runs' fingerprints from frame to frame
-    Settling settling_;          // of the mergeable items, by renderer and part
+    std::unordered_map<size_t, const Material*> alike_; // this frame's mergeable materials by ValueHash
+    std::vector<Merged> merged_;                        // found again by their runs' fingerprints from frame to frame
+    Settling settling_;                                 // of the mergeable items, by renderer and part
 };
 
 } // namespace engine

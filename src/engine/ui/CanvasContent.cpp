@@ -9,7 +9,9 @@
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RectMask.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <optional>
 
 namespace engine::ui {
@@ -41,11 +43,89 @@ Rect BoundsOnCanvas(const RectTransform& rt, const glm::mat4& toCanvas)
     return Rect::FromMinMax(lo, hi);
 }
 
-bool SameBatch(const UiDrawCommand& a, const UiDrawCommand& b)
+bool SameState(const UiDrawCommand& a, const UiDrawCommand& b)
 {
     return a.stencil == UiStencil::Draw && b.stencil == UiStencil::Draw && a.texture == b.texture &&
-           a.material == b.material && a.stencilDepth == b.stencilDepth && a.alphaIsCoverage == b.alphaIsCoverage &&
-           a.firstIndex + a.indexCount == b.firstIndex;
+           a.material == b.material && a.stencilDepth == b.stencilDepth && a.alphaIsCoverage == b.alphaIsCoverage;
+}
+
+bool SameBatch(const UiDrawCommand& a, const UiDrawCommand& b)
+{
+    return SameState(a, b) && a.firstIndex + a.indexCount == b.firstIndex;
+}
+
+// Beyond this many commands a list is drawn as made: each command is checked against every earlier one.
+constexpr size_t RegroupLimit = 512;
+// How far from the canvas's plane a vertex may lie, in its units, for the list to count as flat: rounding in the
+// placing leaves a few millionths.
+constexpr float FlatDepth = 0.01f;
+
+// Draws commands of one state in one call wherever nothing drawn between them overlaps them, as a label's text and
+// the next label's plate alternate otherwise. Each command rises to the layer above every earlier one it overlaps
+// that draws otherwise (a mask's push or pop is above and below all), and the layers are drawn in turn, each by state.
+// Rectangles that only touch count as overlapping, so that no pixel of an edge is blended in another order.
+void Regroup(UiDrawList& list)
+{
+    const size_t n = list.commands.size();
+    if (n < 3 || n > RegroupLimit)
+        return;
+    struct Span {
+        glm::vec2 lo, hi;
+        uint32_t layer = 0;
+    };
+    std::vector<Span> spans(n);
+    for (size_t i = 0; i < n; ++i) {
+        const UiDrawCommand& c = list.commands[i];
+        Span& s = spans[i];
+        s.lo = glm::vec2(std::numeric_limits<float>::max());
+        s.hi = glm::vec2(std::numeric_limits<float>::lowest());
+        for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+            const glm::vec3& p = list.vertices[list.indices[k]].position;
+            if (std::abs(p.z) > FlatDepth)
+                return; // turned out of the canvas's plane: what overlaps on screen is not known here
+            s.lo = glm::min(s.lo, glm::vec2(p));
+            s.hi = glm::max(s.hi, glm::vec2(p));
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const UiDrawCommand& e = list.commands[j];
+            const bool overlaps =
+                glm::all(glm::lessThanEqual(s.lo, spans[j].hi)) && glm::all(glm::lessThanEqual(spans[j].lo, s.hi));
+            if (c.stencil != UiStencil::Draw || e.stencil != UiStencil::Draw || (overlaps && !SameState(c, e)))
+                s.layer = std::max(s.layer, spans[j].layer + 1);
+            else if (overlaps)
+                s.layer = std::max(s.layer, spans[j].layer);
+        }
+    }
+    // Within a layer, commands of one state follow the first of them, in their order.
+    std::vector<size_t> order(n);
+    std::vector<size_t> lead(n);
+    for (size_t i = 0; i < n; ++i) {
+        order[i] = i;
+        lead[i] = i;
+        for (size_t j = 0; j < i; ++j)
+            if (spans[j].layer == spans[i].layer && SameState(list.commands[j], list.commands[i])) {
+                lead[i] = lead[j];
+                break;
+            }
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return spans[a].layer != spans[b].layer ? spans[a].layer < spans[b].layer : lead[a] < lead[b];
+    });
+    std::vector<uint32_t> indices;
+    indices.reserve(list.indices.size());
+    std::vector<UiDrawCommand> commands;
+    for (size_t i : order) {
+        UiDrawCommand c = list.commands[i];
+        const auto from = list.indices.begin() + c.firstIndex;
+        c.firstIndex = uint32_t(indices.size());
+        indices.insert(indices.end(), from, from + c.indexCount);
+        if (!commands.empty() && SameBatch(commands.back(), c))
+            commands.back().indexCount += c.indexCount;
+        else
+            commands.push_back(c);
+    }
+    list.indices = std::move(indices);
+    list.commands = std::move(commands);
 }
 } // namespace
 
@@ -147,6 +227,7 @@ void CanvasContent::Build(const Canvas& canvas)
     const glm::mat4 toCanvas = canvas.RootCanvas().object().transform().WorldToLocal();
     for (const CanvasItem& item : items_)
         Emit(item, toCanvas);
+    Regroup(list_);
 }
 
 void CanvasContent::Emit(const CanvasItem& item, const glm::mat4& toCanvas)

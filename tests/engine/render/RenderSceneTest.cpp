@@ -387,6 +387,31 @@ TEST_F(RenderScene, MergedSmallThingsLookAsDrawnApart)
     EXPECT_LT(Differing(together, alone), 2000) << "merged and apart look alike";
 }
 
+// Renderers holding their own copies of one material merge as sharers of it do, until a copy is changed: that one
+// then draws apart, in its own colour.
+TEST_F(RenderScene, CopiesOfOneMaterialMergeUntilOneDiffers)
+{
+    LookDownOnTheOrigin();
+    const std::vector<MeshRenderer*> things = SmallThings(Material::Create());
+    // Past the frames a thing must stand still before it is kept, so that every count below is of kept meshes.
+    const auto settle = [] {
+        for (int i = 0; i < 6; ++i)
+            Frame();
+    };
+    settle();
+    const RenderStats shared = Renderer::Stats();
+    for (MeshRenderer* r : things)
+        r->MaterialInstance();
+    settle();
+    EXPECT_EQ(Renderer::Stats().drawCalls, shared.drawCalls) << "equal copies draw as the one material";
+    const Image before = Renderer::ReadPixels();
+
+    things[0]->MaterialInstance()->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 1));
+    settle();
+    EXPECT_EQ(Renderer::Stats().drawCalls, shared.drawCalls + 1) << "the changed copy draws on its own";
+    EXPECT_GT(Differing(before, Renderer::ReadPixels()), 500) << "in its own colour";
+}
+
 // Things that stand still stay in a merged mesh that is kept from frame to frame, in view and in the shadow map,
 // while the one that moves is placed anew each frame; the picture is still that of every thing drawn apart.
 TEST_F(RenderScene, StillThingsStayMergedWhileOneOfThemMoves)

@@ -71,6 +71,28 @@ TEST_F(DrawListTest, ConsecutiveGraphicsOfOneTextureShareADrawCall)
     EXPECT_EQ(list.commands[2].firstIndex, 9u);
 }
 
+// Plates and their labels alternate in drawing order; where they stand apart, each texture is drawn in one call, and
+// what overlaps a graphic of another texture still comes after it.
+TEST_F(DrawListTest, GraphicsStandingApartShareADrawCallAcrossOtherTextures)
+{
+    for (int i = 0; i < 3; ++i) {
+        AddSwatch("Plate", 1, {float(i) * 300, 0});
+        AddSwatch("Label", 2, {float(i) * 300, 0});
+    }
+    {
+        const UiDrawList& list = List();
+        ASSERT_EQ(list.commands.size(), 2u);
+        EXPECT_EQ(list.commands[0].texture, reinterpret_cast<const Texture*>(1));
+        EXPECT_EQ(list.commands[0].indexCount, 9u);
+        EXPECT_EQ(list.commands[1].indexCount, 9u);
+    }
+    AddSwatch("Badge", 1, {300, 0}); // over the second label
+    const UiDrawList& list = List();
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[2].texture, reinterpret_cast<const Texture*>(1)) << "the badge comes after the labels";
+    EXPECT_EQ(list.commands[2].indexCount, 3u);
+}
+
 TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)
 {
     Swatch& s = AddSwatch("A", 1);
