@@ -1,4 +1,5 @@
 #include "map/areas/GameBdArea.h"
+#include "map/areas/GameBdAreaBywork.h"
 
 #include "actors/cars/GameCarAction.h"
 #include "actors/cars/GameMapRoadCarCreater.h"
@@ -493,8 +494,7 @@ bool GameBdArea::SelectBywork()
     const auto& records = GameData::Instance().AllByworkDataDic;
     const auto record = records.contains(AreaId) ? records.at(AreaId) : nullptr;
     const auto row = config && record ? config->GetByworkLv(record->Lv()) : nullptr;
-    const bool waitsForLevel = row && row->unlockType == VukFramework::VukKeys::ByworkUnlockType5 &&
-                               row->unlockValue1 > float(GameData::Level.Get());
+    const bool waitsForLevel = row && GameBdAreaBywork::LevelNeededOf(*row) > GameData::Level.Get();
     if (!pinch || waitsForLevel) {
         ProcessFocused();
         return true;

@@ -65,6 +65,8 @@ public:
     bool CanAfford() const;
     // The level the next step waits for; 0 when its rule is not a dealer level.
     int LevelNeeded() const;
+    // The same for a row already looked up.
+    static int LevelNeededOf(const ByworkLv& row);
 
     // Whether a passer of that kind may stop here now.
     bool CanEnter(AreaEnterType type) const;
@@ -106,5 +108,4 @@ private:
     // The rules above for a level's row already looked up, as the marker asks them all at every step.
     static float CostOf(const ByworkLv& row);
     static bool Affords(const ByworkLv& row, float cost);
-    static int LevelNeededOf(const ByworkLv& row);
 };
