@@ -9,8 +9,12 @@ display=":$((2000 + RANDOM % 1000))" # apart from the displays the engine tests 
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# A busy machine may take a while to bring up the server and the game: these are bounds, not delays.
+for _ in $(seq 100); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
 # The X server's GL driver is unloaded before the process ends and leaves allocations that no suppression can name;
 # this test is about the window and the mouse, and leaks are checked by every other test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -21,7 +25,7 @@ DISPLAY="$display" "$play" --window <"$work/in" >"$work/out" 2>&1 &
 exec 3>"$work/in"
 echo "scene Test" >&3
 echo "until TapButton 10" >&3
-for _ in $(seq 50); do
+for _ in $(seq 300); do
     window=$(xdotool search --name "Dunmere" 2>/dev/null | head -1 || true)
     [[ -n "$window" ]] && break
     sleep 0.2
