@@ -3,7 +3,10 @@
 // the renderer started on the source tree's shaders.
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
@@ -13,6 +16,18 @@
 #include <gtest/gtest.h>
 
 namespace engine::testing {
+
+// A camera at EYE looking down on the origin, and the sun, as every test scene is lit.
+inline void LookDownOnTheOriginFrom(glm::vec3 eye)
+{
+    Object& cam = Object::Create("Camera");
+    cam.transform().SetPosition(eye);
+    cam.transform().LookAt({0, 0, 0});
+    cam.Add<Camera>().fieldOfView = 45;
+    Object& sun = Object::Create("Sun");
+    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+    sun.Add<Light>();
+}
 
 class GlTest : public ::testing::Test {
 protected:

@@ -22,13 +22,7 @@ struct Crowd {
 
     explicit Crowd(bool isStatic)
     {
-        Object& cam = Object::Create("Camera");
-        cam.transform().SetPosition({0, 40, -36});
-        cam.transform().LookAt({0, 0, 0});
-        cam.Add<Camera>().fieldOfView = 45;
-        Object& sun = Object::Create("Sun");
-        sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
-        sun.Add<Light>();
+        engine::testing::LookDownOnTheOriginFrom({0, 40, -36});
 
         auto material = Material::Create();
         auto block = meshkit::BevelBox({1.2f, 1.2f, 1.2f}, 0.2f, 4).Build("block");

@@ -222,13 +222,7 @@ struct Yard {
 // A camera looking down on the origin from the south, and the sun.
 void LookDownOnTheOrigin()
 {
-    Object& cam = Object::Create("Camera");
-    cam.transform().SetPosition({0, 14, -12});
-    cam.transform().LookAt({0, 0, 0});
-    cam.Add<Camera>().fieldOfView = 45;
-    Object& sun = Object::Create("Sun");
-    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
-    sun.Add<Light>();
+    engine::testing::LookDownOnTheOriginFrom({0, 14, -12});
 }
 
 // A cream panel with a mask over its left half; a green bar drawn inside the mask shows only there.
