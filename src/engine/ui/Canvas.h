@@ -87,6 +87,9 @@ protected:
 private:
     friend class LayoutPass;
     void UpdateRoot();
+    // The scale factor of this canvas taken as a root, which the layout pass knows it is: a nested canvas's is its
+    // root's, found by climbing the hierarchy.
+    float ScaleAsRoot() const;
     std::unique_ptr<CanvasContent> content_;
     // What the layout pass knew when it last laid this root canvas out: the pass of that run, the last pass that
     // found the canvas a root, and the two things outside its tree that its layout reads (the scale its texts are

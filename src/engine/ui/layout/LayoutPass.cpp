@@ -83,7 +83,7 @@ void LayoutPass::Run()
     for (Canvas* c : Canvas::UpdateRoots()) {
         Object& root = c->object();
         Canvas::LaidOut& laid = c->laidOut_;
-        const float scale = c->ScaleFactor();
+        const float scale = c->ScaleAsRoot();
         std::optional<Rect> above = AboveRoot(root);
         // A run that changed nothing left a tree that the next run would leave as it is, until a mark or what it
         // reads from outside the tree says otherwise; a run that changed something marked it, and is followed by
