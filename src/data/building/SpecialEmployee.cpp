@@ -64,12 +64,18 @@ void SpecialEmployee::SetCardConut(int count) const
 
 bool SpecialEmployee::Unlock() const
 {
-    if (Lv() == 0 && CardConut() > 0) {
+    // Each saved value is read once: the shop markers ask at every step.
+    const int level = Lv();
+    if (level > 0)
+        return true;
+    const int cards = CardConut();
+    if (level == 0 && cards > 0) {
         SetLv(1);
-        SetCardConut(CardConut() - 1);
+        SetCardConut(cards - 1);
         VukFramework::VukEvents::WorkerUnlockAc.Raise(Id);
+        return Lv() > 0 || CardConut() > 0; // as the listeners left them
     }
-    return Lv() > 0 || CardConut() > 0;
+    return cards > 0;
 }
 
 std::shared_ptr<EmployeeLv> SpecialEmployee::GetEmployeeLv(int level) const

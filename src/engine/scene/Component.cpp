@@ -20,11 +20,18 @@ bool Component::ActiveAndEnabled() const
     return enabled_ && owner_ && owner_->ActiveInHierarchy() && !destroying_;
 }
 
+void Component::MarkLayoutChanged() const
+{
+    if (owner_)
+        owner_->MarkLayoutChanged();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    MarkLayoutChanged();
     if (!created_ || !owner_->ActiveInHierarchy())
         return;
     if (enabled)
@@ -38,8 +45,10 @@ void Component::Destroy()
     if (destroying_)
         return;
     destroying_ = true;
-    if (owner_)
+    if (owner_) {
         owner_->ComponentsChanged();
+        owner_->MarkLayoutChanged();
+    }
     World::QueueDestroy(*this);
 }
 

@@ -39,6 +39,10 @@ public:
     virtual void LateUpdate() {}
 
 protected:
+    // Marks the object for the interface's layout (see Object::MarkLayoutChanged); nothing before the component is
+    // added, as adding it marks the object.
+    void MarkLayoutChanged() const;
+
     virtual void OnCreate() {}
     virtual void OnStart() {}
     virtual void OnEnable() {}

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// The number of the layout pass under way, or of the last one; marks carry it.
+uint64_t layoutPass = 1;
+} // namespace
+
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object()
@@ -32,6 +37,7 @@ Object& Object::Create(std::string name, Object* parent)
         o.scene_ = parent->scene_;
         o.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
+        parent->MarkLayoutChanged();
     } else {
         Scene& scene = *Scenes::Active();
         o.scene_ = &scene;
@@ -52,6 +58,7 @@ void Object::SetActive(bool active)
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    MarkLayoutChanged();
     UpdateActiveInHierarchy();
 }
 
@@ -83,6 +90,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
     const glm::quat rotation = transform_.Rotation();
     const glm::vec3 scale = transform_.LossyScale();
 
+    if (parent_)
+        parent_->MarkLayoutChanged();
     // Take ownership out of the old container.
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
@@ -118,6 +127,9 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
         transform_.dirty_ = false;
         transform_.Invalidate();
     }
+    // From the new parent: this object may carry the current stamp already, and a mark stops at the first that does.
+    if (parent)
+        parent->MarkLayoutChanged();
     UpdateActiveInHierarchy();
 }
 
@@ -143,6 +155,7 @@ void Object::SetSiblingIndex(int index)
     std::unique_ptr<Object> owned = std::move(list[size_t(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    MarkLayoutChanged();
 }
 
 bool Object::IsChildOf(const Object& ancestor) const
@@ -208,6 +221,7 @@ void Object::AddComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool w
     ref.wantsLateUpdate_ = wantsLateUpdate;
     components_.push_back(std::move(c));
     ComponentsChanged();
+    MarkLayoutChanged();
     World::Created(ref);
 }
 
@@ -216,16 +230,20 @@ void Object::Destroy()
     if (destroying_)
         return;
     destroying_ = true;
+    MarkLayoutChanged();
     World::QueueDestroy(*this);
 }
 
 void Object::DestroyNow()
 {
+    if (Token()->alive)
+        MarkLayoutChanged();
     World::DestroyObjectNow(*this);
 }
 
 void Object::DestroyChildren()
 {
+    MarkLayoutChanged();
     std::vector<std::unique_ptr<Object>> children = std::move(children_);
     children_.clear();
     for (auto& c : children) {
@@ -234,6 +252,18 @@ void Object::DestroyChildren()
         c->scene_ = nullptr; // detached: its scene may go before it does
         World::Park(std::move(c));
     }
+}
+
+void Object::MarkLayoutChanged()
+{
+    // Whatever carries the current stamp has every object above it stamped too, so the climb may stop there.
+    for (Object* o = this; o && o->layoutStamp_ != layoutPass; o = o->parent_)
+        o->layoutStamp_ = layoutPass;
+}
+
+uint64_t Object::BeginLayoutPass()
+{
+    return ++layoutPass;
 }
 
 } // namespace engine

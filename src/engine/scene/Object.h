@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,18 @@ public:
 
     Ref<Object> ref() { return Ref<Object>(this); }
 
+    // Changes the interface's layout must see. A mark stamps this object and every one above it with the number of
+    // the current layout pass, so that the pass lays out again only the trees whose root carries a stamp from its
+    // last run over them or later. The hierarchy, the components and their enabling mark themselves, and so does
+    // the position of an object whose place the layout writes; the interface's own setters mark what they change.
+    void MarkLayoutChanged();
+    uint64_t LayoutStamp() const { return layoutStamp_; }
+    // Begins a layout pass and returns its number, which the marks made from now on carry.
+    static uint64_t BeginLayoutPass();
+    // Set by an interface rectangle: the layout writes this object's local position, so moving it is a change.
+    void SetPlacedByLayout() { placedByLayout_ = true; }
+    bool PlacedByLayout() const { return placedByLayout_; }
+
 private:
     friend class World;
     friend class Scene;
@@ -104,6 +117,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool placedByLayout_ = false;
+    uint64_t layoutStamp_ = 0;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     Transform transform_{*this};

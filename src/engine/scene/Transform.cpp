@@ -134,6 +134,8 @@ const glm::mat4& Transform::LocalToWorld() const
 
 void Transform::SetLocalPosition(glm::vec3 p)
 {
+    if (owner_.PlacedByLayout())
+        owner_.MarkLayoutChanged();
     localPosition_ = p;
     ChangedLocally();
     dirty_ = false;

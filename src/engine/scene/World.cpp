@@ -269,6 +269,7 @@ void World::DestroyComponentNow(Component& c)
         return;
     c.destroying_ = true;
     c.owner_->ComponentsChanged();
+    c.owner_->MarkLayoutChanged();
     Deactivated(c);
     if (c.created_)
         c.OnDestroy();

@@ -95,7 +95,12 @@ int Canvas::SortingOrder() const
 
 float Canvas::ScaleFactor() const
 {
-    if (Mode() == CanvasMode::World)
+    return RootCanvas().ScaleAsRoot();
+}
+
+float Canvas::ScaleAsRoot() const
+{
+    if (mode == CanvasMode::World)
         return 1;
     const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
     if (screen.x <= 0 || screen.y <= 0)
@@ -161,7 +166,7 @@ void Canvas::UpdateRoot()
 {
     if (mode == CanvasMode::World)
         return;
-    const float scale = ScaleFactor();
+    const float scale = ScaleAsRoot();
     const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
     RectTransform& r = rect();
     r.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));

@@ -14,6 +14,7 @@
 #include "engine/core/Ray.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Rect.h"
 
 #include <memory>
 #include <optional>
@@ -84,8 +85,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class LayoutPass;
     void UpdateRoot();
+    // The scale factor of this canvas taken as a root, which the layout pass knows it is: a nested canvas's is its
+    // root's, found by climbing the hierarchy.
+    float ScaleAsRoot() const;
     std::unique_ptr<CanvasContent> content_;
+    // What the layout pass knew when it last laid this root canvas out: the pass of that run, the last pass that
+    // found the canvas a root, and the two things outside its tree that its layout reads (the scale its texts are
+    // measured at, and the rectangle of the object it hangs under).
+    struct LaidOut {
+        uint64_t run = 0;
+        uint64_t seen = 0;
+        float scale = 0;
+        std::optional<Rect> above;
+    };
+    LaidOut laidOut_;
 };
 
 } // namespace engine::ui

@@ -19,6 +19,7 @@ RectTransform& RectTransform::Create(std::string name, Object& parent)
 
 void RectTransform::OnCreate()
 {
+    object().SetPlacedByLayout();
     Apply();
 }
 
@@ -210,6 +211,7 @@ void RectTransform::Refresh(const Rect& parentRect)
 void RectTransform::Changed(bool sizeChanged)
 {
     ++version_;
+    MarkLayoutChanged();
     Apply();
     if (sizeChanged)
         ApplyChildren();

@@ -149,7 +149,7 @@ bool VukPlayerPrefs::Write(bool wait)
 int VukPlayerPrefs::GetInt(std::string_view key, int fallback)
 {
     auto& map = Data().ints;
-    if (auto it = map.find(Key(key)); it != map.end())
+    if (auto it = map.find(key); it != map.end())
         return it->second;
     if (engine::Preferences::HasKey(key)) {
         const int v = engine::Preferences::GetInt(key);
@@ -162,7 +162,7 @@ int VukPlayerPrefs::GetInt(std::string_view key, int fallback)
 float VukPlayerPrefs::GetFloat(std::string_view key, float fallback)
 {
     auto& map = Data().floats;
-    if (auto it = map.find(Key(key)); it != map.end())
+    if (auto it = map.find(key); it != map.end())
         return float(it->second);
     if (engine::Preferences::HasKey(key)) {
         const float v = engine::Preferences::GetFloat(key);
@@ -175,7 +175,7 @@ float VukPlayerPrefs::GetFloat(std::string_view key, float fallback)
 std::string VukPlayerPrefs::GetString(std::string_view key, std::string_view fallback)
 {
     auto& map = Data().strings;
-    if (auto it = map.find(Key(key)); it != map.end())
+    if (auto it = map.find(key); it != map.end())
         return it->second;
     if (engine::Preferences::HasKey(key)) {
         std::string v = engine::Preferences::GetString(key);
@@ -188,19 +188,17 @@ std::string VukPlayerPrefs::GetString(std::string_view key, std::string_view fal
 bool VukPlayerPrefs::HasKey(std::string_view key)
 {
     const Document& d = Data();
-    const std::string k = Key(key);
-    return d.ints.count(k) || d.floats.count(k) || d.strings.count(k);
+    return d.ints.count(key) || d.floats.count(key) || d.strings.count(key);
 }
 
 std::optional<std::string> VukPlayerPrefs::Describe(std::string_view key)
 {
     const Document& d = Data();
-    const std::string k = Key(key);
-    if (auto it = d.ints.find(k); it != d.ints.end())
+    if (auto it = d.ints.find(key); it != d.ints.end())
         return std::to_string(it->second);
-    if (auto it = d.floats.find(k); it != d.floats.end())
+    if (auto it = d.floats.find(key); it != d.floats.end())
         return engine::ShortestDouble(it->second);
-    if (auto it = d.strings.find(k); it != d.strings.end())
+    if (auto it = d.strings.find(key); it != d.strings.end())
         return it->second;
     return std::nullopt;
 }

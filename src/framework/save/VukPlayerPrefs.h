@@ -8,6 +8,8 @@
 // The file is only ever replaced whole (see engine::Files), so a kill at any moment leaves the old save or the new.
 // An unreadable save is kept aside, byte for byte, before a fresh one is written.
 
+#include <cstddef>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -53,10 +55,17 @@ public:
     static void Unload();
 
 private:
+    // Keys hash as text views, so that a read finds its key without first copying it into a string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    template <class T>
+    using KeyMap = tsl::ordered_map<std::string, T, KeyHash, std::equal_to<>>;
     struct Document {
-        tsl::ordered_map<std::string, int> ints;
-        tsl::ordered_map<std::string, double> floats;
-        tsl::ordered_map<std::string, std::string> strings;
+        KeyMap<int> ints;
+        KeyMap<double> floats;
+        KeyMap<std::string> strings;
     };
     static Document& Data();
     static void Load();

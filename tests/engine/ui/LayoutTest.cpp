@@ -8,6 +8,7 @@
 #include "engine/ui/layout/VerticalLayout.h"
 
 #include <functional>
+#include <utility>
 
 namespace engine::testing {
 namespace {
@@ -172,6 +173,53 @@ TEST_F(LayoutTest, ALabelIsAsWideAsItsTextAndAsTallAsItWraps)
     label.rect().SetWidth(shortSize.x * 1.5f);
     ui::LayoutPass::Run();
     EXPECT_GT(label.rect().Size().y, shortSize.y * 1.5f);
+}
+
+// The pass lays a tree out again only when something in it was marked as changed since its last run over it. The
+// group's spacing is a field that nothing marks (it is set as the group is built), so a new spacing shows only when
+// a pass lays the tree out for some other reason.
+TEST_F(LayoutTest, APassLaysOutOnlyATreeMarkedAsChanged)
+{
+    RectTransform& list = Group();
+    auto& v = list.object().Add<ui::VerticalLayout>();
+    v.controlWidth = v.controlHeight = false;
+    AddChildren(list, {{100, 50, -1}, {100, 50, -1}});
+    RectTransform& second = *list.object().Child(1).Get<RectTransform>();
+    auto& deep = RectTransform::Create("Deep", RectTransform::Create("Inner", second));
+    auto& label = deep.object().Add<ui::Text>();
+    label.SetText("Tyres");
+    // A run that changes something marks the tree and is followed by one more.
+    for (int i = 0; i < 3; ++i)
+        ui::LayoutPass::Run();
+    const std::vector<ui::Rect> settled = ChildRects(list);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a text deep in the tree", [&] { label.SetText("Tyres and brakes"); }},
+        {"a place the layout writes, moved by hand",
+         [&] {
+             second.transform().SetLocalPosition({7, 7, 0});
+         }},
+        {"an object deep in the tree hidden", [&] { deep.object().SetActive(false); }},
+        {"a child added deep in the tree", [&] { RectTransform::Create("New", deep); }},
+        {"a component added deep in the tree", [&] { deep.object().Add<ui::LayoutElement>(); }},
+    };
+    float spacing = 0;
+    for (const auto& [what, change] : changes) {
+        v.spacing = spacing += 10;
+        change();
+        ui::LayoutPass::Run();
+        // Laid out again, the second row stands lower by the spacing (and where the layout puts it, not by hand).
+        const ui::Rect relaid{settled[1].min - glm::vec2(0, spacing), settled[1].size};
+        EXPECT_EQ(ChildRects(list)[1], what == changes[0].first ? settled[1] : relaid) << what;
+        // Back to the settled tree for the next case: the spacing is marked by a hand-set size, then left alone.
+        v.spacing = 0;
+        list.SetWidth(list.Size().x + 1);
+        list.SetWidth(list.Size().x - 1);
+        for (int i = 0; i < 3; ++i)
+            ui::LayoutPass::Run();
+        ASSERT_EQ(ChildRects(list), settled) << what;
+    }
 }
 
 } // namespace

@@ -32,12 +32,16 @@ glm::vec2 SquareEdge(float angle)
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite)
 {
+    if (sprite != sprite_)
+        MarkLayoutChanged(); // the picture's size is the image's preferred size
     sprite_ = std::move(sprite);
     SetDirty();
 }
 
 void Image::SetType(ImageType type)
 {
+    if (type != type_)
+        MarkLayoutChanged();
     type_ = type;
     SetDirty();
 }

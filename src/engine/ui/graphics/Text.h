@@ -54,7 +54,12 @@ protected:
 
 private:
     TextSettings CurrentSettings(glm::vec2 rectSize) const;
-    void Changed() { SetDirty(); }
+    // Every setting can change the text's preferred size.
+    void Changed()
+    {
+        SetDirty();
+        MarkLayoutChanged();
+    }
 
     TextSettings settings_;
     TextLayout layout_;

@@ -77,9 +77,27 @@ std::optional<Rect> AboveRoot(const Object& root)
 
 void LayoutPass::Run()
 {
+    // Placing the roots marks what it changes, so the pass begins first.
+    const uint64_t pass = Object::BeginLayoutPass();
     // Laying out moves no canvas in the hierarchy, so the roots stay those just placed.
-    for (Canvas* c : Canvas::UpdateRoots())
-        Run(c->object());
+    for (Canvas* c : Canvas::UpdateRoots()) {
+        Object& root = c->object();
+        Canvas::LaidOut& laid = c->laidOut_;
+        const float scale = c->ScaleAsRoot();
+        std::optional<Rect> above = AboveRoot(root);
+        // A run that changed nothing left a tree that the next run would leave as it is, until a mark or what it
+        // reads from outside the tree says otherwise; a run that changed something marked it, and is followed by
+        // another. A canvas that was no root in the last pass is laid out in any case.
+        const bool unchanged =
+            laid.seen + 1 == pass && root.LayoutStamp() < laid.run && scale == laid.scale && above == laid.above;
+        laid.seen = pass;
+        if (unchanged)
+            continue;
+        laid.run = pass;
+        laid.scale = scale;
+        laid.above = std::move(above);
+        Run(root);
+    }
 }
 
 void LayoutPass::Run(Object& root)
