@@ -3,7 +3,7 @@
 # neither crashes, hangs nor reports through the sanitizers, and when afterwards every open popup closes by its own
 # buttons and the map still opens a building's popup to a tap.
 #
-#   tools/soak-monkey.sh            50 seeds of 20 game minutes on the sanitizer build (a few hours)
+#   tools/soak-monkey.sh            50 seeds of 20 game minutes on the sanitizer build (under an hour at JOBS=4)
 #   tools/soak-monkey.sh --short    5 seeds (one a save) of 90 game seconds on the release build, and on the
 #                                   sanitizer build when there is one, for CI
 #
