@@ -17,12 +17,7 @@ void GameTruckAction::SetState(TruckAcState state)
 
 void GameTruckAction::GoToNextState(std::vector<glm::vec3> points, bool faceForward)
 {
-    PathData = GamePathData(std::move(points));
-    glm::vec3 heading = scrap::StartHeading(PathData, transform().Position());
-    if (!faceForward)
-        heading = -heading;
-    if (glm::length(heading) > 0)
-        transform().SetForward(heading);
+    scrap::StartLeg(PathData, transform(), std::move(points), faceForward);
     SetState(TruckAcState(int(TruckState) + 1));
 }
 
