@@ -315,7 +315,8 @@ void GameCarAction::StepOnArea()
         return;
     }
     auto record = Data();
-    bool announced = record && (record->SourceIndex == 2 || record->SourceIndex == 4);
+    bool announced =
+        record && (record->SourceIndex == CarData::FromVideo || record->SourceIndex == CarData::FromRecruit);
     if (m_CarBubbleUi) {
         if (announced)
             m_CarBubbleUi->HideDialog();
@@ -347,7 +348,7 @@ void GameCarAction::StepCheckWait()
     auto record = Data();
     if (WorkTime >= patience * 0.5f && m_CarBubbleUi && !m_CarBubbleUi->IsShown(GameCarBubbleUi::Emoji)) {
         WaitTime = 1;
-        if (record && (record->SourceIndex == 2 || record->SourceIndex == 4))
+        if (record && (record->SourceIndex == CarData::FromVideo || record->SourceIndex == CarData::FromRecruit))
             m_CarBubbleUi->HideDialog();
         m_CarBubbleUi->ChangeEmoji(true, 0);
     }
@@ -371,7 +372,7 @@ void GameCarAction::StepEndToArea()
             float profit = yard ? yard->GetPropertyValue("Bd_IncomeIncrease", InfoType::RecycleCarPrice, true) *
                                       yard->GetProfitMultiplier()
                                 : 0;
-            record->InitPipData(0, 0, profit, 0, 0);
+            record->InitPipData(0, 0, profit, 0, CarData::FromRoadCheck);
             record->SetState(CarStateType::EndToArea, TargetArea->AreaId, record->ParkingSlot, true);
             ShowCollectionInfo();
         }

@@ -209,7 +209,7 @@ void GameMapRoadCarCreater::StepRewarded()
     auto record = PlainRecord(GetRvCarId(carLevel, -1));
     if (!record)
         return;
-    record->SourceIndex = 2;
+    record->SourceIndex = CarData::FromVideo;
     if (auto* car = CreatedPipelineCar(record, CarAcState::PipelineRvStart, GameConfig::Instance()->AutoCarSpeed))
         GameBdAreaRole::Instance->CarQueCtrl->CarInQue(*car->CarAction);
 }
@@ -231,7 +231,7 @@ void GameMapRoadCarCreater::StepRecruit()
     data.SaveSlotRecord();
     if (!record)
         return;
-    record->SourceIndex = 4;
+    record->SourceIndex = CarData::FromRecruit;
     record->RecruitIndex = entry->CurNum;
     if (auto* car = CreatedPipelineCar(record, CarAcState::PipelineRvStart, GameConfig::Instance()->AutoCarSpeed))
         GameBdAreaRole::Instance->CarQueCtrl->CarInQue(*car->CarAction);
@@ -265,7 +265,7 @@ GameSideCarItem* GameMapRoadCarCreater::CreatedPipelineCar(const std::shared_ptr
     action.SelfItem = car;
     car->CarAction = &action;
     car->CanPipelineCar = true;
-    if (record->SourceIndex == 1 || record->SourceIndex == 3) {
+    if (record->SourceIndex == CarData::FromBuyScene || record->SourceIndex == CarData::FromCarShow) {
         auto config = record->Config();
         std::string path = "_Prefab/CarEffect" + std::to_string(config ? config->CarStar : 1);
         if (engine::Object* effect = engine::Resources::Instantiate(path, &car->object())) {

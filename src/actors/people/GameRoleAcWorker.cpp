@@ -402,7 +402,7 @@ void GameRoleAcWorker::StartWorkCheck()
     HandleState = Accept;
     if (!TargetArea || !TargetArea->CanWork() || !yard || !yard->CanWork())
         HandleState = CannotWork;
-    bool recruit = record && record->SourceIndex == 4;
+    bool recruit = record && record->SourceIndex == CarData::FromRecruit;
     if (HandleState == Accept && record && !GameData::Instance().GetVoluntarilyBuyCar(record->Id) && !recruit)
         HandleState = ModelClosed;
     if (HandleState == Accept) {
@@ -412,7 +412,7 @@ void GameRoleAcWorker::StartWorkCheck()
         // The chance is a share of 1; in whole percent 0.53 must compare as 53, not the 52 that truncation gives.
         float chance = check && config ? check->Probability(StarType(config->CarStar)) : 0;
         int percent = int(std::lround(double(chance) * 100));
-        bool rewarded = record && (record->SourceIndex == 2 || recruit);
+        bool rewarded = record && (record->SourceIndex == CarData::FromVideo || recruit);
         if (percent < r && !GameManagerHooks::TutorialRunning() && !rewarded)
             HandleState = DrawFailed;
         else if (!yard->FirstFreeBay())

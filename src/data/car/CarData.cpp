@@ -237,7 +237,7 @@ void CarData::SetState(CarStateType state, const std::string& areaId, int slot, 
 
 void CarData::InitPipData(float buyPrice, float priceAdd, float profit, float market, int source)
 {
-    if (SourceIndex == 0)
+    if (SourceIndex == FromRoadCheck)
         SourceIndex = source;
     BuyPrice = buyPrice;
     PriceAdd = priceAdd;

@@ -28,8 +28,10 @@ public:
     int UniqueIndex = 0;
     std::string Id;
     int ColorIndex = 1;
-    // 0 accepted at the road-side check, 1 bought in the buy scene, 2 a rewarded-video car, 4 a recruited car.
-    int SourceIndex = 0;
+    // How the car was got, saved as SourceIndex: accepted at the road-side check, bought in the buy scene, a
+    // rewarded-video car, brought from the car show, or a recruited car.
+    static constexpr int FromRoadCheck = 0, FromBuyScene = 1, FromVideo = 2, FromCarShow = 3, FromRecruit = 4;
+    int SourceIndex = FromRoadCheck;
     int RecruitIndex = 0;
     ::CarStar CarStar;
     float BuyPrice = 0;

@@ -27,8 +27,6 @@ namespace {
 
 // Profits entries of the car record.
 enum Stage { Collection = 0, Repair = 1, Clean = 2, Sell = 3, License = 4 };
-// Where a car came from: the buy scene, and a recruited car of the cars show.
-constexpr int BoughtSource = 1, ShowSource = 3;
 
 std::string Amount(float value)
 {
@@ -62,7 +60,7 @@ std::string GameCarInfoPopup::Locked()
 
 std::string GameCarInfoPopup::SellLine(const CarData& car, float value)
 {
-    if (car.SourceIndex != BoughtSource && car.SourceIndex != ShowSource)
+    if (car.SourceIndex != CarData::FromBuyScene && car.SourceIndex != CarData::FromCarShow)
         return Line(Green, Amount(value));
     const std::string unit = GameLocalization::Get("txt_carinfo_sell_info");
     if (car.PriceAdd >= 0)
@@ -142,9 +140,9 @@ void GameCarInfoPopup::ShowHeader(const CarData& car, int stars, const std::stri
     if (CarName)
         CarName->SetText(name);
     if (CarSource) {
-        const char* key = car.SourceIndex == BoughtSource ? "txt_carinfo_source_info1"
-                          : car.SourceIndex == ShowSource ? "txt_carinfo_source_info3"
-                                                          : "txt_carinfo_source_info2";
+        const char* key = car.SourceIndex == CarData::FromBuyScene  ? "txt_carinfo_source_info1"
+                          : car.SourceIndex == CarData::FromCarShow ? "txt_carinfo_source_info3"
+                                                                    : "txt_carinfo_source_info2";
         CarSource->SetText(GameLocalization::Get(key));
     }
 }
