@@ -442,8 +442,8 @@ void GameRoleAcWorker::StartWorkCheck()
 void GameRoleAcWorker::StartWorkCollection()
 {
     if (TargetCarData) {
-        TargetCarData->SetProfit(0, JobProperty(TargetArea.Get(), InfoType::RecycleCarPrice) *
-                                        ProfitMultiplier(TargetArea.Get()));
+        TargetCarData->SetProfit(CarData::CollectionStage, JobProperty(TargetArea.Get(), InfoType::RecycleCarPrice) *
+                                                               ProfitMultiplier(TargetArea.Get()));
         GameData::Instance().SaveCarRecord(false);
     }
     InitWorkTime();
@@ -472,7 +472,8 @@ void GameRoleAcWorker::StartWorkRepairOrClean(bool repair)
             if (auto* room = dynamic_cast<RoomArea*>(TargetArea.Get()))
                 if (auto it = room->SellAddPriceDic.find(HandleType); it != room->SellAddPriceDic.end())
                     add = it->second;
-            TargetCarData->AddProfit(repair ? 1 : 2, add * ProfitMultiplier(TargetArea.Get()));
+            TargetCarData->AddProfit(repair ? CarData::RepairStage : CarData::CleanStage,
+                                     add * ProfitMultiplier(TargetArea.Get()));
         }
         GameData::Instance().SaveCarRecord(false);
     }
@@ -482,8 +483,8 @@ void GameRoleAcWorker::StartWorkRepairOrClean(bool repair)
 void GameRoleAcWorker::StartWorkSell()
 {
     if (TargetCarData) {
-        TargetCarData->SetProfit(3, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
-                                        ProfitMultiplier(TargetArea.Get()));
+        TargetCarData->SetProfit(CarData::SellStage, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
+                                                         ProfitMultiplier(TargetArea.Get()));
         GameData::Instance().SaveCarRecord(false);
     }
     InitWorkTime();
@@ -495,8 +496,8 @@ void GameRoleAcWorker::StartWorkSell()
 void GameRoleAcWorker::StartWorkLicense()
 {
     if (TargetCarData) {
-        TargetCarData->SetProfit(4, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
-                                        ProfitMultiplier(TargetArea.Get()));
+        TargetCarData->SetProfit(CarData::LicenseStage, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
+                                                            ProfitMultiplier(TargetArea.Get()));
         GameData::Instance().SaveCarRecord(false);
     }
     HandleType = InfoType::WorkTime;
@@ -601,11 +602,15 @@ void GameRoleAcWorker::OnEndWork()
         float income = 0;
         const CarData& car = *TargetCarData;
         switch (TargetArea ? TargetArea->Type : AreaType::None) {
-        case AreaType::CollectionArea: income = car.GetInitProfit() * TargetCarData->GetProfit(0); break;
-        case AreaType::RepairRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(1); break;
-        case AreaType::CleanRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(2); break;
+        case AreaType::CollectionArea:
+            income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::CollectionStage);
+            break;
+        case AreaType::RepairRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::RepairStage); break;
+        case AreaType::CleanRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::CleanStage); break;
         case AreaType::SellArea: income = car.GetSellPrice(); break;
-        case AreaType::LicenseArea: income = car.GetInitProfit() * TargetCarData->GetProfit(4); break;
+        case AreaType::LicenseArea:
+            income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::LicenseStage);
+            break;
         default: break;
         }
         bool books = SelfType != RoleType::ObstructWorker && SelfType != RoleType::LicenseWorker;

@@ -242,8 +242,8 @@ void CarData::InitPipData(float buyPrice, float priceAdd, float profit, float ma
     BuyPrice = buyPrice;
     PriceAdd = priceAdd;
     Market = market;
-    EnsureStage(0);
-    Profits[0] = profit;
+    EnsureStage(CollectionStage);
+    Profits[CollectionStage] = profit;
     GameData::Instance().SaveCarRecord(false);
 }
 

@@ -38,7 +38,7 @@ public:
     float BasePrice = 0;
     float BaseProfit = 0.1f;
     float PriceAdd = 0;
-    // Income multiplier per stage: 0 collection, 1 repair, 2 clean, 3 sell, 4 license, 5 storage.
+    // Income multiplier per stage of the pipeline, indexed by Stage.
     std::vector<float> Profits = std::vector<float>(StageCount, 0.0f);
     float Market = 0;
     CarStateType State = CarStateType::None;
@@ -67,7 +67,16 @@ public:
     int TrumpIndex = -1;
     bool TrumpPartSave = false;
 
-    static constexpr int StageCount = 6;
+    // The entries of Profits: the stages of the pipeline that pay for a car.
+    enum Stage : int {
+        CollectionStage = 0,
+        RepairStage = 1,
+        CleanStage = 2,
+        SellStage = 3,
+        LicenseStage = 4,
+        StorageStage = 5,
+        StageCount = 6
+    };
     static constexpr int Unmeasured = -9999;
 
     // The factory. An empty paint draws one; a given problem list is used as it is, with its effects when given.
@@ -111,7 +120,6 @@ public:
     static std::shared_ptr<CarData> FromJson(const nlohmann::ordered_json& json);
 
 private:
-    static constexpr int SellStage = 3;
     void InitProblems(const std::optional<std::vector<OpeType>>& problems,
                       const std::optional<std::vector<int>>& effects, bool initRepair);
     void InitWork();
