@@ -296,7 +296,7 @@ void GameCarAction::StepEnterToArea()
         PathData.reset();
         PlaceOnStopPoint();
     }
-    if (record && record->SpecialState == 1) {
+    if (record && record->SpecialState == CarData::InstantSale) {
         HandleResult = 1;
         SetState(CarAcState::OnArea);
     }
@@ -448,8 +448,8 @@ void GameCarAction::StepLeaveToArea()
         std::vector<glm::vec3> leg{transform().Position(), NodePoint(bay, 2), NodePoint(bay, 3), NodePoint(bay, 4)};
         int order = SelfSlot ? SelfSlot->SelfSlot.Order : -1;
         auto* license = GameBdAreaLicense::Instance;
-        bool licensed =
-            license && license->SelfArea && !license->SelfArea->IsLock() && !(record && record->SpecialState == 1);
+        bool licensed = license && license->SelfArea && !license->SelfArea->IsLock() &&
+                        !(record && record->SpecialState == CarData::InstantSale);
         TargetArea->ParkingSlotRemove(order);
         if (!licensed) {
             auto* yard = GameBdAreaCollection::Instance;
@@ -588,17 +588,17 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
 void GameCarAction::UpdateBubbleCues()
 {
     GameCarBubbleUi& bubble = *m_CarBubbleUi;
-    int state = int(CurState);
-    if (state < 200 || state > 208) {
+    // Only a car going through the dealership's areas shows the cues.
+    if (CurState < CarAcState::StartMoveToParking || CurState > CarAcState::LeaveToMove) {
         if (bubble.IsShown(GameCarBubbleUi::Countdown))
             bubble.ChangeTimeTip(false, 0);
         return;
     }
     auto record = Data();
-    bool special = record && record->SpecialState == 1;
+    bool special = record && record->SpecialState == CarData::InstantSale;
     AreaType target = KindOf(TargetArea.Get());
     if (GameSavedState::CurFtueStep.Get() > SellCountdownStep) {
-        if (target == AreaType::SellArea && state >= 202) {
+        if (target == AreaType::SellArea && CurState >= CarAcState::WaitToArea) {
             if (special) {
                 if (bubble.IsShown(GameCarBubbleUi::Countdown))
                     bubble.ChangeTimeTip(false, 0);

@@ -339,7 +339,9 @@ std::string GameMapRoadCarCreater::GetRandomCarId(int level, int index)
 
 std::string GameMapRoadCarCreater::GetRvCarId(int level, int index)
 {
-    for (int attempt = 0; attempt < 101; ++attempt) {
+    // A random draw from the level's list; a list of models the dealership does not buy gives up after a while.
+    constexpr int Attempts = 101;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
         std::string id = GetRandomCarId(level, index);
         if (!id.empty() && GameData::Instance().GetVoluntarilyBuyCar(id))
             return id;

@@ -46,8 +46,9 @@ public:
     int ParkingSlot = -1;
     int LicenseIndex = 0;
     int CustomerIndex = 0;
-    // 1 while marked for instant sale.
-    int SpecialState = -1;
+    // InstantSale while marked for instant sale (the dealer sale's rewarded offer), NotSpecial otherwise.
+    static constexpr int NotSpecial = -1, InstantSale = 1;
+    int SpecialState = NotSpecial;
     // At most three repair kinds, and the four clean kinds.
     std::vector<InfoType> Repairs;
     std::vector<InfoType> Cleans;
