@@ -285,32 +285,32 @@ void GameCarAction::StepEnterToArea()
         SetRecord(int(CarStateType::OnArea), TargetArea->AreaId, record ? record->ParkingSlot : -1);
     }
     if (target != AreaType::SellArea) {
-        HandleResult = 0;
+        HandleResult = Pending;
         PathData.reset();
         PlaceOnStopPoint();
         SetState(CarAcState::OnArea);
         return;
     }
-    if (HandleResult != 0) {
-        HandleResult = 0;
+    if (HandleResult != Pending) {
+        HandleResult = Pending;
         PathData.reset();
         PlaceOnStopPoint();
     }
     if (record && record->SpecialState == CarData::InstantSale) {
-        HandleResult = 1;
+        HandleResult = Done;
         SetState(CarAcState::OnArea);
     }
 }
 
 void GameCarAction::StepOnArea()
 {
-    if (HandleResult <= 0)
+    if (HandleResult <= Pending)
         return;
     if (KindOf(TargetArea.Get()) != AreaType::Role) {
         SetState(CarAcState::EndToArea);
         return;
     }
-    if (HandleResult == 3) {
+    if (HandleResult == WaitForBay) {
         StepCheckWait();
         return;
     }
@@ -328,7 +328,7 @@ void GameCarAction::StepOnArea()
         check->OutServerSlot();
     }
     SelfSlot.Reset();
-    if (HandleResult == 2) {
+    if (HandleResult == TurnedAway) {
         PathData.emplace(NodeAll(EndPathNode.Get()));
         TargetArea.Reset();
         SetState(CarAcState::Leave);
@@ -355,10 +355,10 @@ void GameCarAction::StepCheckWait()
     if (WorkTime >= patience) {
         if (auto* check = GameBdAreaRole::Instance; check && !check->RoleWorkers.empty() && check->RoleWorkers[0])
             check->RoleWorkers[0]->ShowObstructFailUi(GameRoleAcWorker::YardFull);
-        ShowCheckFailUi(3);
-        HandleResult = 2;
+        ShowCheckFailUi(GameRoleAcWorker::YardFull);
+        HandleResult = TurnedAway;
     } else if (auto* yard = GameBdAreaCollection::Instance; yard && yard->FirstFreeBay()) {
-        HandleResult = 1;
+        HandleResult = Done;
     }
 }
 
@@ -544,10 +544,10 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
         GameData::Instance().SaveCarRecord(false);
     };
     switch (KindOf(TargetArea.Get())) {
-    case AreaType::CollectionArea: HandleResult = 1; break;
+    case AreaType::CollectionArea: HandleResult = Done; break;
     case AreaType::RepairRoom:
         finishKinds(true);
-        HandleResult = 1;
+        HandleResult = Done;
         break;
     case AreaType::CleanRoom:
         finishKinds(false);
@@ -556,7 +556,7 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
                 effect->Play();
                 engine::tween::Delay(*effect, 1, [effect] { effect->Stop(); });
             }
-        HandleResult = 1;
+        HandleResult = Done;
         break;
     case AreaType::SellArea: {
         auto* map = GameMapSceneManager::Instance;
@@ -572,11 +572,11 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
             }
         record->LicenseIndex = GameSavedState::AllLicenseCar.Get();
         GameSavedState::AllLicenseCar.Set(record->LicenseIndex + 1);
-        HandleResult = 1;
+        HandleResult = Done;
         break;
     }
     case AreaType::LicenseArea:
-        HandleResult = 1;
+        HandleResult = Done;
         WorkTime = 1;
         break;
     default: break;

@@ -272,7 +272,8 @@ void GameRoleAcWorker::FindCheckCar()
     GameSideCarItem* car = slot ? slot->SelfCarItem.Get() : nullptr;
     GameCarAction* action = ActionOf(car);
     // A car already told to wait, or already decided, is not looked at again: the draw is made once per car.
-    if (action && action->HandleResult == 0 && action->CurState == CarAcState::OnArea && TargetArea->CanWork())
+    if (action && action->HandleResult == GameCarAction::Pending && action->CurState == CarAcState::OnArea &&
+        TargetArea->CanWork())
         SetTargetCar(car, true, true);
 }
 
@@ -329,7 +330,7 @@ void GameRoleAcWorker::FindSellCar()
     for (auto& bay : TargetArea->ParkingSlots) {
         GameSideCarItem* car = bay ? bay->SelfCarItem.Get() : nullptr;
         GameCarAction* action = ActionOf(car);
-        if (!action || action->CurState != CarAcState::EnterToArea || action->HandleResult != 0)
+        if (!action || action->CurState != CarAcState::EnterToArea || action->HandleResult != GameCarAction::Pending)
             continue;
         if (!action->TargetCustomer || action->TargetCustomer->CurState != RoleState::WaitBuyCar)
             continue;
@@ -423,7 +424,7 @@ void GameRoleAcWorker::StartWorkCheck()
     if (HandleState == CannotWork) {
         if (action) {
             action->TargetWorker.Reset();
-            action->HandleResult = 2;
+            action->HandleResult = GameCarAction::TurnedAway;
         }
         OnEndWork();
         return;
@@ -573,7 +574,9 @@ void GameRoleAcWorker::StepFinishWork()
     if (SelfType == RoleType::ObstructWorker) {
         if (action) {
             action->TargetWorker.Reset();
-            action->HandleResult = HandleState == Accept ? 1 : HandleState == YardFull ? 3 : 2;
+            action->HandleResult = HandleState == Accept     ? GameCarAction::Done
+                                   : HandleState == YardFull ? GameCarAction::WaitForBay
+                                                             : GameCarAction::TurnedAway;
         }
         OnEndWork();
         return;
