@@ -15,7 +15,6 @@ using engine::Ref;
 
 void GameForkliftAction::SetState(TruckAcState state)
 {
-    LastState = TruckState;
     TruckState = state;
 }
 

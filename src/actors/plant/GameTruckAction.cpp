@@ -11,7 +11,6 @@ using engine::Ref;
 
 void GameTruckAction::SetState(TruckAcState state)
 {
-    LastState = TruckState;
     TruckState = state;
 }
 
