@@ -71,7 +71,7 @@ ui::Text& Wrapped(RectTransform& body, float height, kit::LabelStyle style)
     return text;
 }
 
-// What both offer popups open with: the offer's title, its showcase, what it does and what it paid.
+// What both offer popups open with: the offer's title, its showcase, what it gives and when it pays.
 template <class Popup>
 void OfferHead(Popup& popup, RectTransform& body)
 {
