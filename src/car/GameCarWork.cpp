@@ -230,16 +230,17 @@ void GameCarHandler::SetCoverOpen(bool open, std::function<void()> done)
         if (*piece)
             engine::tween::LocalRotate((*piece)->transform(), {angle, 0, 0}, seconds);
     engine::Ref<GameCarHandler> self(this);
-    engine::tween::LocalRotate(ModHood->transform(), {angle, 0, 0}, seconds).OnComplete([self, open, done] {
-        if (done)
-            done();
-        if (open || !self)
-            return;
-        if (self->EngineRootModel)
-            self->EngineRootModel->SetActive(false);
-        if (self->ModBumperInside)
-            self->ModBumperInside->SetActive(true);
-        if (self->EngineHandler)
-            self->EngineHandler->HideAllEffect();
-    });
+    engine::tween::LocalRotate(ModHood->transform(), {angle, 0, 0}, seconds)
+        .OnComplete([self, open, done = std::move(done)] {
+            if (done)
+                done();
+            if (open || !self)
+                return;
+            if (self->EngineRootModel)
+                self->EngineRootModel->SetActive(false);
+            if (self->ModBumperInside)
+                self->ModBumperInside->SetActive(true);
+            if (self->EngineHandler)
+                self->EngineHandler->HideAllEffect();
+        });
 }

@@ -29,7 +29,7 @@ void ComFPSCounter::OnCreate()
     if (!texts.empty())
         _text = texts[0];
     if (texts.size() > 1)
-        _TextTmp = texts[1];
+        _secondText = texts[1];
     _timeLeft = UpdateInterval;
 }
 
@@ -45,7 +45,7 @@ void ComFPSCounter::Update()
         return;
     const float rate = _framesAccumulated / _framesDrawnInTheInterval;
     _currentFPS = int(std::clamp(rate, 0.0f, float(MaxShown)));
-    for (const auto& label : {_text, _TextTmp})
+    for (const auto& label : {_text, _secondText})
         if (label)
             label->SetText(Shown(_currentFPS));
     _framesAccumulated = 0;

@@ -34,7 +34,7 @@ private:
     // The first and second text on the object, either or both absent.
     engine::Ref<engine::ui::Text> _text;
     int _currentFPS = 0;
-    engine::Ref<engine::ui::Text> _TextTmp;
+    engine::Ref<engine::ui::Text> _secondText;
 
     static const std::array<std::string, MaxShown + 1>& Strings();
 };

@@ -137,7 +137,10 @@ TEST_F(PipelineFaults, TheCheckWorkerDecidesEachCarOnce)
 {
     auto& check = MakeArea<GameBdAreaRole>(AreaType::Role, "90000", 0);
     GameBdAreaRole::Instance = &check;
-    const std::pair<int, bool> cases[] = {{0, true}, {3, false}, {1, false}, {2, false}};
+    const std::pair<int, bool> cases[] = {{GameCarAction::Pending, true},
+                                          {GameCarAction::WaitForBay, false},
+                                          {GameCarAction::Done, false},
+                                          {GameCarAction::TurnedAway, false}};
     for (auto [result, taken] : cases) {
         GameCarAction& car = MakeCar();
         car.SetState(CarAcState::OnArea);

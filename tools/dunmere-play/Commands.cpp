@@ -651,6 +651,7 @@ Answer Commands::WatchLot(const Args& a)
         if (auto* map = GameMapSceneManager::Instance; map && map->RestWorker && map->RestWorker->CanRest())
             map->RestWorker->OnRestClick(false);
         watch.LookInRooms(mapTime);
+        watch.LookOutside(mapTime);
         if (mapTime >= nextLook) {
             watch.Look(mapTime);
             nextLook += 1;
@@ -661,8 +662,12 @@ Answer Commands::WatchLot(const Args& a)
     GameMapSceneManager::AccelerateFactor = before;
     const size_t objects = engine::World::ObjectCount();
     Answer answer;
-    answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {}",
-                                       watch.CarsSeen(), watch.LongestStill(), settledObjects, objects));
+    answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {}, {} meetings "
+                                       "outside the rooms",
+                                       watch.CarsSeen(), watch.LongestStill(), settledObjects, objects,
+                                       watch.MeetingsOutside()));
+    for (const std::string& meeting : watch.FirstMeetingsOutside())
+        answer.lines.push_back(meeting);
     for (const std::string& fault : watch.Faults())
         answer.lines.push_back(fault);
     // A lot that is quieter at the end is no fault; one that keeps growing leaks.

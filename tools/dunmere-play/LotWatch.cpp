@@ -112,6 +112,40 @@ void LotWatch::LookInRooms(double now)
     }
 }
 
+void LotWatch::LookOutside(double now)
+{
+    constexpr size_t NamedMeetings = 5;
+    std::vector<engine::Bounds> floors;
+    for (const GameBdAreaRepair* room : GameBdAreaRepair::Instances)
+        floors.push_back(Floor(*room));
+    for (const GameBdAreaClean* room : GameBdAreaClean::Instances)
+        floors.push_back(Floor(*room));
+    std::vector<std::pair<const GameCarAction*, engine::Shape>> outside;
+    for (const GameCarAction* car : AllCars()) {
+        const glm::vec3 at = car->transform().Position();
+        if (!car->object().ActiveInHierarchy() ||
+            std::any_of(floors.begin(), floors.end(), [at](const engine::Bounds& f) { return OnFloor(f, at); }))
+            continue;
+        if (auto body = Body(*car))
+            outside.emplace_back(car, *body);
+    }
+    std::map<std::string, bool> touching;
+    for (size_t i = 0; i < outside.size(); ++i)
+        for (size_t j = i + 1; j < outside.size(); ++j) {
+            if (!engine::Overlap(outside[i].second, outside[j].second))
+                continue;
+            const std::string pair = CarName(*outside[i].first) + " and " + CarName(*outside[j].first);
+            touching[pair] = true;
+            if (touching_.count(pair))
+                continue;
+            ++meetingsOutside_;
+            if (firstMeetings_.size() < NamedMeetings)
+                firstMeetings_.push_back(fmt::format("{} meet at {:.1f} s, in states {} and {}", pair, now,
+                                                     int(outside[i].first->CurState), int(outside[j].first->CurState)));
+        }
+    touching_ = std::move(touching);
+}
+
 void LotWatch::Fault(const std::string& fault)
 {
     if (!named_[fault]) {

@@ -1,7 +1,7 @@
 #pragma once
 // Watches the dealership's lot while game time passes: that no bay or service slot is taken by two cars at once,
-// that no two cars' bodies meet inside a repair or clean room, that no car stands in one state for too long, and
-// how many objects the scene holds.
+// that no two cars' bodies meet inside a repair or clean room, how often they meet outside the rooms, that no car
+// stands in one state for too long, and how many objects the scene holds.
 
 #include <map>
 #include <string>
@@ -19,7 +19,13 @@ public:
     // Looks inside the rooms only, at map time `now`: cheap enough for every step, since a car driving through
     // another one does so within a second.
     void LookInRooms(double now);
+    // Counts the times two cars' bodies come to meet outside the rooms (on the street, in a driveway, on the yard)
+    // at map time `now`; cheap enough for every step.
+    void LookOutside(double now);
     const std::vector<std::string>& Faults() const { return faults_; }
+    // How many times two cars' bodies have come to meet outside the rooms, and the first few, named.
+    int MeetingsOutside() const { return meetingsOutside_; }
+    const std::vector<std::string>& FirstMeetingsOutside() const { return firstMeetings_; }
     int CarsSeen() const { return int(seen_.size()); }
     // The longest any car has kept one state, in game seconds.
     double LongestStill() const { return longestStill_; }
@@ -37,6 +43,10 @@ private:
     std::map<std::string, bool> named_;
     std::vector<std::string> faults_;
     double longestStill_ = 0;
+    // The pairs of cars touching outside the rooms at the last look, by their objects' paths.
+    std::map<std::string, bool> touching_;
+    int meetingsOutside_ = 0;
+    std::vector<std::string> firstMeetings_;
 };
 
 } // namespace play

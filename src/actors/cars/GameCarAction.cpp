@@ -488,7 +488,7 @@ void GameCarAction::StepPipelineRvStart()
 {
     auto record = Data();
     if (m_CarBubbleUi && record) {
-        std::string text = record->SourceIndex == 4
+        std::string text = record->SourceIndex == CarData::FromRecruit
                                ? GameLocalization::Get("txt_car_action_tip1") + std::to_string(record->RecruitIndex)
                                : GameLocalization::Get("txt_car_action_tip2");
         m_CarBubbleUi->ShowDialogText(text, 0);

@@ -34,8 +34,10 @@ public:
     engine::Ref<GameSideCarItem> SelfItem;
     // Check-queue position the current leg leads to; -1 while none.
     int QueIndex = -1;
-    // Result of the current work step. Check area: 1 take, 2 reject, 3 wait; elsewhere above 0 means done.
-    int HandleResult = 0;
+    // Result of the current work step: none yet, done (at the check area: taken in), turned away, or waiting at the
+    // check area for a yard bay.
+    static constexpr int Pending = 0, Done = 1, TurnedAway = 2, WaitForBay = 3;
+    int HandleResult = Pending;
     float WorkTime = 0;
     float MoveSpeed = 0;
     // How long the car has waited in an area; drives the bubble's cues.

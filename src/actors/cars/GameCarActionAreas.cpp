@@ -285,37 +285,38 @@ void GameCarAction::StepEnterToArea()
         SetRecord(int(CarStateType::OnArea), TargetArea->AreaId, record ? record->ParkingSlot : -1);
     }
     if (target != AreaType::SellArea) {
-        HandleResult = 0;
+        HandleResult = Pending;
         PathData.reset();
         PlaceOnStopPoint();
         SetState(CarAcState::OnArea);
         return;
     }
-    if (HandleResult != 0) {
-        HandleResult = 0;
+    if (HandleResult != Pending) {
+        HandleResult = Pending;
         PathData.reset();
         PlaceOnStopPoint();
     }
-    if (record && record->SpecialState == 1) {
-        HandleResult = 1;
+    if (record && record->SpecialState == CarData::InstantSale) {
+        HandleResult = Done;
         SetState(CarAcState::OnArea);
     }
 }
 
 void GameCarAction::StepOnArea()
 {
-    if (HandleResult <= 0)
+    if (HandleResult <= Pending)
         return;
     if (KindOf(TargetArea.Get()) != AreaType::Role) {
         SetState(CarAcState::EndToArea);
         return;
     }
-    if (HandleResult == 3) {
+    if (HandleResult == WaitForBay) {
         StepCheckWait();
         return;
     }
     auto record = Data();
-    bool announced = record && (record->SourceIndex == 2 || record->SourceIndex == 4);
+    bool announced =
+        record && (record->SourceIndex == CarData::FromVideo || record->SourceIndex == CarData::FromRecruit);
     if (m_CarBubbleUi) {
         if (announced)
             m_CarBubbleUi->HideDialog();
@@ -327,7 +328,7 @@ void GameCarAction::StepOnArea()
         check->OutServerSlot();
     }
     SelfSlot.Reset();
-    if (HandleResult == 2) {
+    if (HandleResult == TurnedAway) {
         PathData.emplace(NodeAll(EndPathNode.Get()));
         TargetArea.Reset();
         SetState(CarAcState::Leave);
@@ -347,17 +348,17 @@ void GameCarAction::StepCheckWait()
     auto record = Data();
     if (WorkTime >= patience * 0.5f && m_CarBubbleUi && !m_CarBubbleUi->IsShown(GameCarBubbleUi::Emoji)) {
         WaitTime = 1;
-        if (record && (record->SourceIndex == 2 || record->SourceIndex == 4))
+        if (record && (record->SourceIndex == CarData::FromVideo || record->SourceIndex == CarData::FromRecruit))
             m_CarBubbleUi->HideDialog();
         m_CarBubbleUi->ChangeEmoji(true, 0);
     }
     if (WorkTime >= patience) {
         if (auto* check = GameBdAreaRole::Instance; check && !check->RoleWorkers.empty() && check->RoleWorkers[0])
             check->RoleWorkers[0]->ShowObstructFailUi(GameRoleAcWorker::YardFull);
-        ShowCheckFailUi(3);
-        HandleResult = 2;
+        ShowCheckFailUi(GameRoleAcWorker::YardFull);
+        HandleResult = TurnedAway;
     } else if (auto* yard = GameBdAreaCollection::Instance; yard && yard->FirstFreeBay()) {
-        HandleResult = 1;
+        HandleResult = Done;
     }
 }
 
@@ -371,7 +372,7 @@ void GameCarAction::StepEndToArea()
             float profit = yard ? yard->GetPropertyValue("Bd_IncomeIncrease", InfoType::RecycleCarPrice, true) *
                                       yard->GetProfitMultiplier()
                                 : 0;
-            record->InitPipData(0, 0, profit, 0, 0);
+            record->InitPipData(0, 0, profit, 0, CarData::FromRoadCheck);
             record->SetState(CarStateType::EndToArea, TargetArea->AreaId, record->ParkingSlot, true);
             ShowCollectionInfo();
         }
@@ -447,8 +448,8 @@ void GameCarAction::StepLeaveToArea()
         std::vector<glm::vec3> leg{transform().Position(), NodePoint(bay, 2), NodePoint(bay, 3), NodePoint(bay, 4)};
         int order = SelfSlot ? SelfSlot->SelfSlot.Order : -1;
         auto* license = GameBdAreaLicense::Instance;
-        bool licensed =
-            license && license->SelfArea && !license->SelfArea->IsLock() && !(record && record->SpecialState == 1);
+        bool licensed = license && license->SelfArea && !license->SelfArea->IsLock() &&
+                        !(record && record->SpecialState == CarData::InstantSale);
         TargetArea->ParkingSlotRemove(order);
         if (!licensed) {
             auto* yard = GameBdAreaCollection::Instance;
@@ -543,10 +544,10 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
         GameData::Instance().SaveCarRecord(false);
     };
     switch (KindOf(TargetArea.Get())) {
-    case AreaType::CollectionArea: HandleResult = 1; break;
+    case AreaType::CollectionArea: HandleResult = Done; break;
     case AreaType::RepairRoom:
         finishKinds(true);
-        HandleResult = 1;
+        HandleResult = Done;
         break;
     case AreaType::CleanRoom:
         finishKinds(false);
@@ -555,7 +556,7 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
                 effect->Play();
                 engine::tween::Delay(*effect, 1, [effect] { effect->Stop(); });
             }
-        HandleResult = 1;
+        HandleResult = Done;
         break;
     case AreaType::SellArea: {
         auto* map = GameMapSceneManager::Instance;
@@ -571,11 +572,11 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
             }
         record->LicenseIndex = GameSavedState::AllLicenseCar.Get();
         GameSavedState::AllLicenseCar.Set(record->LicenseIndex + 1);
-        HandleResult = 1;
+        HandleResult = Done;
         break;
     }
     case AreaType::LicenseArea:
-        HandleResult = 1;
+        HandleResult = Done;
         WorkTime = 1;
         break;
     default: break;
@@ -587,17 +588,17 @@ void GameCarAction::OnCarStepFinish(int uniqueIndex)
 void GameCarAction::UpdateBubbleCues()
 {
     GameCarBubbleUi& bubble = *m_CarBubbleUi;
-    int state = int(CurState);
-    if (state < 200 || state > 208) {
+    // Only a car going through the dealership's areas shows the cues.
+    if (CurState < CarAcState::StartMoveToParking || CurState > CarAcState::LeaveToMove) {
         if (bubble.IsShown(GameCarBubbleUi::Countdown))
             bubble.ChangeTimeTip(false, 0);
         return;
     }
     auto record = Data();
-    bool special = record && record->SpecialState == 1;
+    bool special = record && record->SpecialState == CarData::InstantSale;
     AreaType target = KindOf(TargetArea.Get());
     if (GameSavedState::CurFtueStep.Get() > SellCountdownStep) {
-        if (target == AreaType::SellArea && state >= 202) {
+        if (target == AreaType::SellArea && CurState >= CarAcState::WaitToArea) {
             if (special) {
                 if (bubble.IsShown(GameCarBubbleUi::Countdown))
                     bubble.ChangeTimeTip(false, 0);

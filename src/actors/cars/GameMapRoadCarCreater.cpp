@@ -209,7 +209,7 @@ void GameMapRoadCarCreater::StepRewarded()
     auto record = PlainRecord(GetRvCarId(carLevel, -1));
     if (!record)
         return;
-    record->SourceIndex = 2;
+    record->SourceIndex = CarData::FromVideo;
     if (auto* car = CreatedPipelineCar(record, CarAcState::PipelineRvStart, GameConfig::Instance()->AutoCarSpeed))
         GameBdAreaRole::Instance->CarQueCtrl->CarInQue(*car->CarAction);
 }
@@ -231,7 +231,7 @@ void GameMapRoadCarCreater::StepRecruit()
     data.SaveSlotRecord();
     if (!record)
         return;
-    record->SourceIndex = 4;
+    record->SourceIndex = CarData::FromRecruit;
     record->RecruitIndex = entry->CurNum;
     if (auto* car = CreatedPipelineCar(record, CarAcState::PipelineRvStart, GameConfig::Instance()->AutoCarSpeed))
         GameBdAreaRole::Instance->CarQueCtrl->CarInQue(*car->CarAction);
@@ -265,7 +265,7 @@ GameSideCarItem* GameMapRoadCarCreater::CreatedPipelineCar(const std::shared_ptr
     action.SelfItem = car;
     car->CarAction = &action;
     car->CanPipelineCar = true;
-    if (record->SourceIndex == 1 || record->SourceIndex == 3) {
+    if (record->SourceIndex == CarData::FromBuyScene || record->SourceIndex == CarData::FromCarShow) {
         auto config = record->Config();
         std::string path = "_Prefab/CarEffect" + std::to_string(config ? config->CarStar : 1);
         if (engine::Object* effect = engine::Resources::Instantiate(path, &car->object())) {
@@ -339,7 +339,9 @@ std::string GameMapRoadCarCreater::GetRandomCarId(int level, int index)
 
 std::string GameMapRoadCarCreater::GetRvCarId(int level, int index)
 {
-    for (int attempt = 0; attempt < 101; ++attempt) {
+    // A random draw from the level's list; a list of models the dealership does not buy gives up after a while.
+    constexpr int Attempts = 101;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
         std::string id = GetRandomCarId(level, index);
         if (!id.empty() && GameData::Instance().GetVoluntarilyBuyCar(id))
             return id;

@@ -262,8 +262,8 @@ void GameRoleAcCustomer::RandomBuyCar()
             continue;
         GameCarAction* action = bay->SelfCarItem->CarAction.Get();
         auto record = action ? action->Data() : nullptr;
-        if (!action || !record || record->SpecialState == 1 || int(action->CurState) >= int(CarAcState::OnArea) ||
-            action->TargetCustomer)
+        if (!action || !record || record->SpecialState == CarData::InstantSale ||
+            int(action->CurState) >= int(CarAcState::OnArea) || action->TargetCustomer)
             continue;
         open.push_back(bay.Get());
     }

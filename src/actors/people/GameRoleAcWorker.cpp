@@ -272,7 +272,8 @@ void GameRoleAcWorker::FindCheckCar()
     GameSideCarItem* car = slot ? slot->SelfCarItem.Get() : nullptr;
     GameCarAction* action = ActionOf(car);
     // A car already told to wait, or already decided, is not looked at again: the draw is made once per car.
-    if (action && action->HandleResult == 0 && action->CurState == CarAcState::OnArea && TargetArea->CanWork())
+    if (action && action->HandleResult == GameCarAction::Pending && action->CurState == CarAcState::OnArea &&
+        TargetArea->CanWork())
         SetTargetCar(car, true, true);
 }
 
@@ -329,7 +330,7 @@ void GameRoleAcWorker::FindSellCar()
     for (auto& bay : TargetArea->ParkingSlots) {
         GameSideCarItem* car = bay ? bay->SelfCarItem.Get() : nullptr;
         GameCarAction* action = ActionOf(car);
-        if (!action || action->CurState != CarAcState::EnterToArea || action->HandleResult != 0)
+        if (!action || action->CurState != CarAcState::EnterToArea || action->HandleResult != GameCarAction::Pending)
             continue;
         if (!action->TargetCustomer || action->TargetCustomer->CurState != RoleState::WaitBuyCar)
             continue;
@@ -402,7 +403,7 @@ void GameRoleAcWorker::StartWorkCheck()
     HandleState = Accept;
     if (!TargetArea || !TargetArea->CanWork() || !yard || !yard->CanWork())
         HandleState = CannotWork;
-    bool recruit = record && record->SourceIndex == 4;
+    bool recruit = record && record->SourceIndex == CarData::FromRecruit;
     if (HandleState == Accept && record && !GameData::Instance().GetVoluntarilyBuyCar(record->Id) && !recruit)
         HandleState = ModelClosed;
     if (HandleState == Accept) {
@@ -412,7 +413,7 @@ void GameRoleAcWorker::StartWorkCheck()
         // The chance is a share of 1; in whole percent 0.53 must compare as 53, not the 52 that truncation gives.
         float chance = check && config ? check->Probability(StarType(config->CarStar)) : 0;
         int percent = int(std::lround(double(chance) * 100));
-        bool rewarded = record && (record->SourceIndex == 2 || recruit);
+        bool rewarded = record && (record->SourceIndex == CarData::FromVideo || recruit);
         if (percent < r && !GameManagerHooks::TutorialRunning() && !rewarded)
             HandleState = DrawFailed;
         else if (!yard->FirstFreeBay())
@@ -423,7 +424,7 @@ void GameRoleAcWorker::StartWorkCheck()
     if (HandleState == CannotWork) {
         if (action) {
             action->TargetWorker.Reset();
-            action->HandleResult = 2;
+            action->HandleResult = GameCarAction::TurnedAway;
         }
         OnEndWork();
         return;
@@ -442,8 +443,8 @@ void GameRoleAcWorker::StartWorkCheck()
 void GameRoleAcWorker::StartWorkCollection()
 {
     if (TargetCarData) {
-        TargetCarData->SetProfit(0, JobProperty(TargetArea.Get(), InfoType::RecycleCarPrice) *
-                                        ProfitMultiplier(TargetArea.Get()));
+        TargetCarData->SetProfit(CarData::CollectionStage, JobProperty(TargetArea.Get(), InfoType::RecycleCarPrice) *
+                                                               ProfitMultiplier(TargetArea.Get()));
         GameData::Instance().SaveCarRecord(false);
     }
     InitWorkTime();
@@ -472,7 +473,8 @@ void GameRoleAcWorker::StartWorkRepairOrClean(bool repair)
             if (auto* room = dynamic_cast<RoomArea*>(TargetArea.Get()))
                 if (auto it = room->SellAddPriceDic.find(HandleType); it != room->SellAddPriceDic.end())
                     add = it->second;
-            TargetCarData->AddProfit(repair ? 1 : 2, add * ProfitMultiplier(TargetArea.Get()));
+            TargetCarData->AddProfit(repair ? CarData::RepairStage : CarData::CleanStage,
+                                     add * ProfitMultiplier(TargetArea.Get()));
         }
         GameData::Instance().SaveCarRecord(false);
     }
@@ -482,8 +484,8 @@ void GameRoleAcWorker::StartWorkRepairOrClean(bool repair)
 void GameRoleAcWorker::StartWorkSell()
 {
     if (TargetCarData) {
-        TargetCarData->SetProfit(3, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
-                                        ProfitMultiplier(TargetArea.Get()));
+        TargetCarData->SetProfit(CarData::SellStage, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
+                                                         ProfitMultiplier(TargetArea.Get()));
         GameData::Instance().SaveCarRecord(false);
     }
     InitWorkTime();
@@ -495,8 +497,8 @@ void GameRoleAcWorker::StartWorkSell()
 void GameRoleAcWorker::StartWorkLicense()
 {
     if (TargetCarData) {
-        TargetCarData->SetProfit(4, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
-                                        ProfitMultiplier(TargetArea.Get()));
+        TargetCarData->SetProfit(CarData::LicenseStage, JobProperty(TargetArea.Get(), InfoType::SellPrice) *
+                                                            ProfitMultiplier(TargetArea.Get()));
         GameData::Instance().SaveCarRecord(false);
     }
     HandleType = InfoType::WorkTime;
@@ -572,7 +574,9 @@ void GameRoleAcWorker::StepFinishWork()
     if (SelfType == RoleType::ObstructWorker) {
         if (action) {
             action->TargetWorker.Reset();
-            action->HandleResult = HandleState == Accept ? 1 : HandleState == YardFull ? 3 : 2;
+            action->HandleResult = HandleState == Accept     ? GameCarAction::Done
+                                   : HandleState == YardFull ? GameCarAction::WaitForBay
+                                                             : GameCarAction::TurnedAway;
         }
         OnEndWork();
         return;
@@ -601,11 +605,15 @@ void GameRoleAcWorker::OnEndWork()
         float income = 0;
         const CarData& car = *TargetCarData;
         switch (TargetArea ? TargetArea->Type : AreaType::None) {
-        case AreaType::CollectionArea: income = car.GetInitProfit() * TargetCarData->GetProfit(0); break;
-        case AreaType::RepairRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(1); break;
-        case AreaType::CleanRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(2); break;
+        case AreaType::CollectionArea:
+            income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::CollectionStage);
+            break;
+        case AreaType::RepairRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::RepairStage); break;
+        case AreaType::CleanRoom: income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::CleanStage); break;
         case AreaType::SellArea: income = car.GetSellPrice(); break;
-        case AreaType::LicenseArea: income = car.GetInitProfit() * TargetCarData->GetProfit(4); break;
+        case AreaType::LicenseArea:
+            income = car.GetInitProfit() * TargetCarData->GetProfit(CarData::LicenseStage);
+            break;
         default: break;
         }
         bool books = SelfType != RoleType::ObstructWorker && SelfType != RoleType::LicenseWorker;

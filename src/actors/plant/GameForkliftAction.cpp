@@ -15,7 +15,6 @@ using engine::Ref;
 
 void GameForkliftAction::SetState(TruckAcState state)
 {
-    LastState = TruckState;
     TruckState = state;
 }
 
@@ -28,12 +27,7 @@ void GameForkliftAction::GoToNextState(std::vector<glm::vec3> points, bool faceF
 {
     if (reverse)
         std::reverse(points.begin(), points.end());
-    PathData = GamePathData(std::move(points));
-    glm::vec3 heading = scrap::StartHeading(PathData, transform().Position());
-    if (!faceForward)
-        heading = -heading;
-    if (glm::length(heading) > 0)
-        transform().SetForward(heading);
+    scrap::StartLeg(PathData, transform(), std::move(points), faceForward);
     SetState(TruckAcState(int(TruckState) + 1));
 }
 

@@ -26,7 +26,6 @@ public:
     };
 
     TruckAcState TruckState = TruckAcState::ManualStart;
-    TruckAcState LastState = TruckAcState::ManualStart;
     float MoveSpeed = 4;
     GamePathData PathData;
     // Home to the pile, and home to the conveyor.

@@ -11,18 +11,12 @@ using engine::Ref;
 
 void GameTruckAction::SetState(TruckAcState state)
 {
-    LastState = TruckState;
     TruckState = state;
 }
 
 void GameTruckAction::GoToNextState(std::vector<glm::vec3> points, bool faceForward)
 {
-    PathData = GamePathData(std::move(points));
-    glm::vec3 heading = scrap::StartHeading(PathData, transform().Position());
-    if (!faceForward)
-        heading = -heading;
-    if (glm::length(heading) > 0)
-        transform().SetForward(heading);
+    scrap::StartLeg(PathData, transform(), std::move(points), faceForward);
     SetState(TruckAcState(int(TruckState) + 1));
 }
 

@@ -17,7 +17,6 @@ public:
     enum class TruckAcState : int { ManualStart = 0, ManualMove = 1, EndStart = 2, EndMove = 3, await = 4 };
 
     TruckAcState TruckState = TruckAcState::ManualStart;
-    TruckAcState LastState = TruckAcState::ManualStart;
     // Units a second, before the speed-up.
     float MoveSpeed = 7;
     GamePathData PathData;

@@ -23,11 +23,17 @@ glm::vec3 StepDirection(glm::vec3 from, glm::vec3 to)
     return length < Shortest ? glm::vec3(0) : d / length;
 }
 
-glm::vec3 StartHeading(GamePathData& path, glm::vec3 from)
+void StartLeg(GamePathData& path, engine::Transform& t, std::vector<glm::vec3> points, bool faceForward)
 {
+    path = GamePathData(std::move(points));
+    // Toward the leg's point at distance 1, or from where the vehicle stands when the leg has a single point.
     const glm::vec3 start = path.GetPoint(0);
-    const glm::vec3 next = path.CurPathVecs.size() > 1 ? path.GetPoint(1) : from;
-    return Flat(StepDirection(start, next));
+    const glm::vec3 next = path.CurPathVecs.size() > 1 ? path.GetPoint(1) : t.Position();
+    glm::vec3 heading = Flat(StepDirection(start, next));
+    if (!faceForward)
+        heading = -heading;
+    if (glm::length(heading) > 0)
+        t.SetForward(heading);
 }
 
 void TurnToward(engine::Transform& t, glm::vec3 d, float rate)

@@ -13,14 +13,13 @@ class Transform;
 
 namespace scrap {
 
-// The horizontal heading from a leg's start: toward its point at distance 1, or toward `from` when the leg has a
-// single point; zero when that is no direction at all.
-glm::vec3 StartHeading(GamePathData& path, glm::vec3 from);
-
 // Turns `t` by `rate` (0..1 of the way) toward the horizontal direction `d`; a zero direction leaves it.
 void TurnToward(engine::Transform& t, glm::vec3 d, float rate);
 
 // The unit direction of a step, zero for a step too short to have one.
 glm::vec3 StepDirection(glm::vec3 from, glm::vec3 to);
+
+// Makes `points` the leg being driven and faces `t` along its start, forward or (for a vehicle backing) away from it.
+void StartLeg(GamePathData& path, engine::Transform& t, std::vector<glm::vec3> points, bool faceForward);
 
 } // namespace scrap

@@ -91,7 +91,6 @@ void BuildAreaBubble(Object& root)
     bubble.LvText->object().Get<ui::RectTransform>()->SetAnchoredPosition({0, -50});
     bubble.ExpRoot = &exp.object();
     bubble.GameArea = nullptr;
-    (void)bubble;
 }
 
 // The lock marker: four corner frames, a centre plate, the arrow that says "you can open this", junk piles and

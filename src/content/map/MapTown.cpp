@@ -503,7 +503,6 @@ void DressSide(const Dresser& d, const AreaLayout& a)
     const SideLook& look = LookOf(a.id);
     const glm::vec2 size = a.max - a.min;
     const glm::vec3 c = a.Centre();
-    const float front = a.min.y;
     const float depth = size.y - 3.4f; // the shop stands at the back, leaving a forecourt
     const glm::vec3 body = {c.x, 0, a.max.y - 0.2f - depth / 2};
     const float face = body.z - depth / 2;
@@ -521,7 +520,6 @@ void DressSide(const Dresser& d, const AreaLayout& a)
     }
     ShopRoofPiece(d, a, body + glm::vec3(0, look.height + 0.35f, 0), look);
     ShopFrontProps(d, a, look);
-    (void)front;
     if (!a.bays.empty())
         d.Flat(a.bays[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1, CarLength + 1}, Paving);
 }

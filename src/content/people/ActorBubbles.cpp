@@ -83,8 +83,7 @@ engine::ui::CanvasGroup& Group(ui::RectTransform& parent, const char* name)
 void Bar(ui::RectTransform& parent, engine::Ref<ui::Image>& fill, engine::Ref<ui::Image>* icon)
 {
     auto& holder = Box(parent, "Bar", {260, 44});
-    auto& back = Pic(holder, "Kit/BarBack", true);
-    (void)back;
+    Pic(holder, "Kit/BarBack", true);
     auto& fillRect = Box(holder, "Fill", {0, 0});
     fillRect.SetAnchors({0, 0}, {1, 1});
     fillRect.Stretch(6);

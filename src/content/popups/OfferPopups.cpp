@@ -71,6 +71,19 @@ ui::Text& Wrapped(RectTransform& body, float height, kit::LabelStyle style)
     return text;
 }
 
+// What both offer popups open with: the offer's title, its showcase, what it gives and when it pays.
+template <class Popup>
+void OfferHead(Popup& popup, RectTransform& body)
+{
+    popup.titleText = &kit::Literal(body, "", {.size = 56, .black = true, .box = {0, 72}});
+    const Showcase show = OfferShowcase(body);
+    popup.RvImage = show.picture;
+    popup.AwardImage = show.award;
+    popup.AwardText = show.amount;
+    popup.describedText = &Wrapped(body, 110, {.size = 36, .color = palette::SoftInk});
+    popup.resultText = &Wrapped(body, 60, {.size = 34, .color = palette::Confirm, .black = true});
+}
+
 VukAdsBtnRv& RewardedButton(RectTransform& parent, const char* name, const char* key)
 {
     auto video = kit::VideoButton(parent, name, key, {.size = {440, 136}, .make = kit::Make<VukAdsBtnRv>});
@@ -84,13 +97,7 @@ VukAdsBtnRv& RewardedButton(RectTransform& parent, const char* name, const char*
 void BuildOfferPopup(engine::Object& root)
 {
     auto [popup, body] = kit::Sheet<GameRvEventPopup>(root, {.title = "txt_popup_rv_header", .height = 1180});
-    popup.titleText = &kit::Literal(body, "", {.size = 56, .black = true, .box = {0, 72}});
-    const Showcase show = OfferShowcase(body);
-    popup.RvImage = show.picture;
-    popup.AwardImage = show.award;
-    popup.AwardText = show.amount;
-    popup.describedText = &Wrapped(body, 110, {.size = 36, .color = palette::SoftInk});
-    popup.resultText = &Wrapped(body, 60, {.size = 34, .color = palette::Confirm, .black = true});
+    OfferHead(popup, body);
     auto& rv = RewardedButton(body, "RvBtn", "txt_popup_rv_watch");
     popup.RvButton = &rv;
 }
@@ -99,13 +106,7 @@ void BuildLimitPopup(engine::Object& root)
 {
     auto [popup, body] =
         kit::Sheet<GameRvEventLimitSizePopup>(root, {.title = "txt_popup_rv_limit_header", .height = 1260});
-    popup.titleText = &kit::Literal(body, "", {.size = 56, .black = true, .box = {0, 72}});
-    const Showcase show = OfferShowcase(body);
-    popup.RvImage = show.picture;
-    popup.AwardImage = show.award;
-    popup.AwardText = show.amount;
-    popup.describedText = &Wrapped(body, 110, {.size = 36, .color = palette::SoftInk});
-    popup.resultText = &Wrapped(body, 60, {.size = 34, .color = palette::Confirm, .black = true});
+    OfferHead(popup, body);
 
     // Claims left today, on a small badge.
     auto& badge = kit::Box(body, "SizeTip", {520, 64});

@@ -1,5 +1,6 @@
 #include "content/scenes/EngineTestScene.h"
 
+#include "content/ads/AdvertWidgets.h"
 #include "content/scenes/SceneShapes.h"
 
 #include "engine/audio/AudioSource.h"
@@ -119,29 +120,9 @@ public:
     }
 };
 
-ui::RectTransform& Box(ui::RectTransform& parent, const char* name, glm::vec2 at, glm::vec2 size)
-{
-    auto& rt = ui::RectTransform::Create(name, parent);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(at);
-    return rt;
-}
-
-ui::Text& Label(ui::RectTransform& parent, std::string text, glm::vec2 at, glm::vec2 size, float fontSize,
-                glm::vec4 color, float outline = 0)
-{
-    auto& label = Box(parent, "Label", at, size).object().Add<ui::Text>();
-    label.SetText(std::move(text));
-    label.SetFont(FontStyle::Black);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(TextAlign::Center);
-    label.SetColor(color);
-    label.SetBestFit(true, 30);
-    label.raycastTarget = false;
-    if (outline > 0)
-        label.SetOutline(Ink, outline);
-    return label;
-}
+// The test screen is laid out from the adverts' pieces: placed rectangles and bold centred labels.
+using ads::Box;
+using ads::Label;
 
 ui::Image& Sliced(ui::RectTransform& parent, const char* name, const char* sprite, glm::vec2 at, glm::vec2 size)
 {

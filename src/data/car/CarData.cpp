@@ -237,13 +237,13 @@ void CarData::SetState(CarStateType state, const std::string& areaId, int slot, 
 
 void CarData::InitPipData(float buyPrice, float priceAdd, float profit, float market, int source)
 {
-    if (SourceIndex == 0)
+    if (SourceIndex == FromRoadCheck)
         SourceIndex = source;
     BuyPrice = buyPrice;
     PriceAdd = priceAdd;
     Market = market;
-    EnsureStage(0);
-    Profits[0] = profit;
+    EnsureStage(CollectionStage);
+    Profits[CollectionStage] = profit;
     GameData::Instance().SaveCarRecord(false);
 }
 

@@ -28,15 +28,17 @@ public:
     int UniqueIndex = 0;
     std::string Id;
     int ColorIndex = 1;
-    // 0 accepted at the road-side check, 1 bought in the buy scene, 2 a rewarded-video car, 4 a recruited car.
-    int SourceIndex = 0;
+    // How the car was got, saved as SourceIndex: accepted at the road-side check, bought in the buy scene, a
+    // rewarded-video car, brought from the car show, or a recruited car.
+    static constexpr int FromRoadCheck = 0, FromBuyScene = 1, FromVideo = 2, FromCarShow = 3, FromRecruit = 4;
+    int SourceIndex = FromRoadCheck;
     int RecruitIndex = 0;
     ::CarStar CarStar;
     float BuyPrice = 0;
     float BasePrice = 0;
     float BaseProfit = 0.1f;
     float PriceAdd = 0;
-    // Income multiplier per stage: 0 collection, 1 repair, 2 clean, 3 sell, 4 license, 5 storage.
+    // Income multiplier per stage of the pipeline, indexed by Stage.
     std::vector<float> Profits = std::vector<float>(StageCount, 0.0f);
     float Market = 0;
     CarStateType State = CarStateType::None;
@@ -44,8 +46,9 @@ public:
     int ParkingSlot = -1;
     int LicenseIndex = 0;
     int CustomerIndex = 0;
-    // 1 while marked for instant sale.
-    int SpecialState = -1;
+    // InstantSale while marked for instant sale (the dealer sale's rewarded offer), NotSpecial otherwise.
+    static constexpr int NotSpecial = -1, InstantSale = 1;
+    int SpecialState = NotSpecial;
     // At most three repair kinds, and the four clean kinds.
     std::vector<InfoType> Repairs;
     std::vector<InfoType> Cleans;
@@ -65,7 +68,16 @@ public:
     int TrumpIndex = -1;
     bool TrumpPartSave = false;
 
-    static constexpr int StageCount = 6;
+    // The entries of Profits: the stages of the pipeline that pay for a car.
+    enum Stage : int {
+        CollectionStage = 0,
+        RepairStage = 1,
+        CleanStage = 2,
+        SellStage = 3,
+        LicenseStage = 4,
+        StorageStage = 5,
+        StageCount = 6
+    };
     static constexpr int Unmeasured = -9999;
 
     // The factory. An empty paint draws one; a given problem list is used as it is, with its effects when given.
@@ -109,7 +121,6 @@ public:
     static std::shared_ptr<CarData> FromJson(const nlohmann::ordered_json& json);
 
 private:
-    static constexpr int SellStage = 3;
     void InitProblems(const std::optional<std::vector<OpeType>>& problems,
                       const std::optional<std::vector<int>>& effects, bool initRepair);
     void InitWork();

@@ -32,7 +32,7 @@ State& S()
 
 } // namespace
 
-void Scenes::Register(std::string name, Builder builder)
+void Scenes::Register(std::string_view name, Builder builder)
 {
     S().builders[Resources::Key(name)] = std::move(builder);
 }

@@ -37,7 +37,7 @@ class Scenes {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    static void Register(std::string name, Builder builder);
+    static void Register(std::string_view name, Builder builder);
     static bool Exists(std::string_view name);
 
     // Both take effect at the start of a later frame, in the order requested.

@@ -207,12 +207,14 @@ namespace tween {
 
 Tween Value(const Lifetime& target, float from, float to, float duration, std::function<void(float)> set)
 {
-    return TweenFactory::Make(target, duration, nullptr, [=](float t) { set(from + (to - from) * t); });
+    return TweenFactory::Make(target, duration, nullptr,
+                              [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); });
 }
 
 Tween Value(const Lifetime& target, glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> set)
 {
-    return TweenFactory::Make(target, duration, nullptr, [=](float t) { set(from + (to - from) * t); });
+    return TweenFactory::Make(target, duration, nullptr,
+                              [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); });
 }
 
 Tween Move(Transform& tr, glm::vec3 to, float duration)

@@ -466,10 +466,7 @@ bool GameBdArea::SelectForPopup()
             dialogs->CreateNewDialog(AuctionPopup, false, true);
         return false;
     }
-    if (pinch) {
-        m_LastSize = pinch->Zoom();
-        m_LastPos = pinch->transform().LocalPosition();
-    }
+    RememberCamera();
     if (!NeedFocus) {
         ProcessFocused();
         return true;
@@ -479,7 +476,7 @@ bool GameBdArea::SelectForPopup()
     return true;
 }
 
-bool GameBdArea::SelectBywork()
+VukFramework::GameCameraPinch* GameBdArea::RememberCamera()
 {
     auto* driver = GameMapSceneManager::Instance;
     auto* pinch = driver ? driver->CameraPinch.Get() : nullptr;
@@ -487,6 +484,12 @@ bool GameBdArea::SelectBywork()
         m_LastSize = pinch->Zoom();
         m_LastPos = pinch->transform().LocalPosition();
     }
+    return pinch;
+}
+
+bool GameBdArea::SelectBywork()
+{
+    auto* pinch = RememberCamera();
     ChangeCamera(false);
     // Only a dealer-level rule holds a level; the other rules name an area, which is no level to wait for.
     const auto& configs = GameData::Instance().AllByworkConfigDic;

@@ -136,6 +136,9 @@ protected:
     virtual void UpdateParkingLock() {}
     // Glides the map camera onto the area and closes in to the focus zoom, over FocusSeconds.
     void GlideCameraHere(VukFramework::GameCameraPinch& pinch);
+    // Keeps where the map camera stands and how far it is zoomed, for its return when the popup closes; the map's
+    // camera rig, or null while there is none.
+    VukFramework::GameCameraPinch* RememberCamera();
     // For an area with one building for every star: the locked model while locked (false), else that building with
     // its stand points collected (true).
     bool ShowLockOrOneBuilding();

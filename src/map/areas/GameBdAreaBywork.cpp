@@ -360,12 +360,7 @@ void GameBdAreaBywork::ProcessSelect()
     }
     if (GameData::CurFtueStep.Get() < TapsFromStep)
         return;
-    auto* driver = GameMapSceneManager::Instance;
-    auto* pinch = driver ? driver->CameraPinch.Get() : nullptr;
-    if (pinch) {
-        m_LastSize = pinch->Zoom();
-        m_LastPos = pinch->transform().LocalPosition();
-    }
+    auto* pinch = RememberCamera();
     ChangeCamera(false);
     if (pinch && LevelNeeded() <= GameData::Level.Get()) {
         // The camera closes in on the shop as on any building, so that the popup opens over it.

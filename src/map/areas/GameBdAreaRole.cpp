@@ -19,7 +19,6 @@ constexpr StarKey StopKeys[] = {
     {StarType::ThreeStar, "Bd_ThreeStarStop"}, {StarType::FourStar, "Bd_FourStarStop"},
     {StarType::FiveStar, "Bd_FiveStarStop"},   {StarType::SixStar, "Bd_SixStarStop"},
 };
-constexpr int Rejected = 2;
 
 } // namespace
 
@@ -89,7 +88,7 @@ void GameBdAreaRole::ProcessUpdate()
     if (GameMapSceneManager::SceneLoading() || CanWork() || !ServerSlot || !ServerSlot->SelfSlot.InUse)
         return;
     if (GameSideCarItem* car = ServerSlot->SelfCarItem.Get(); car && car->CarAction)
-        car->CarAction->HandleResult = Rejected;
+        car->CarAction->HandleResult = GameCarAction::TurnedAway;
 }
 
 void GameBdAreaRole::ProcessSelect()

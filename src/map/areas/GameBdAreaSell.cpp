@@ -27,7 +27,6 @@ namespace {
 
 constexpr float CheckSeconds = 1;
 constexpr float RewardedSellSeconds = 3;
-constexpr int RewardedSale = 1;
 constexpr const char* WorkerTemplate = "_Role/role_employee_24";
 
 GameCarAction* CarIn(const GameParkingSlot& bay)
@@ -97,14 +96,14 @@ bool GameBdAreaSell::CheckState(const GameParkingSlot& bay) const
 bool GameBdAreaSell::CheckState2(const GameParkingSlot& bay) const
 {
     GameCarAction* car = CarIn(bay);
-    return car && Sold(*car) && car->Data()->SpecialState == RewardedSale;
+    return car && Sold(*car) && car->Data()->SpecialState == CarData::InstantSale;
 }
 
 bool GameBdAreaSell::CheckState3(const GameParkingSlot& bay) const
 {
     GameCarAction* car = CarIn(bay);
     auto data = car ? car->Data() : nullptr;
-    if (!data || data->SpecialState == RewardedSale || int(car->CurState) >= int(CarAcState::OnArea))
+    if (!data || data->SpecialState == CarData::InstantSale || int(car->CurState) >= int(CarAcState::OnArea))
         return false;
     if (!car->TargetCustomer)
         return true;
@@ -146,7 +145,7 @@ void GameBdAreaSell::MarkRewardedSale()
         if (!bay || !CheckState3(*bay))
             continue;
         game.SlotSaveData->SellTimeDic[bay->SelfSlot.UniqueId()] = RewardedSellSeconds;
-        CarIn(*bay)->Data()->SpecialState = RewardedSale;
+        CarIn(*bay)->Data()->SpecialState = CarData::InstantSale;
         GameData::RvSellCurCar.Set(GameData::RvSellCurCar.Get() + 1);
         if (!GameData::CanRvSellCar())
             break;

@@ -29,7 +29,6 @@ using VukFramework::VukEvents;
 
 namespace {
 
-constexpr int StorageProfitStage = 5;
 // The storage area's look and its releases wait for the tutorial to hand the map over.
 constexpr int FirstFreeStep = 80010;
 constexpr int ItemTutorialLastStep = 99999;
@@ -128,7 +127,7 @@ void GameBdAreaStorage::ReleaseEarliest()
     const float profit = SelfArea ? SelfArea->GetPropertyValue("Bd_IncomeIncrease", InfoType::SellPrice, true) *
                                         SelfArea->GetProfitMultiplier()
                                   : 0;
-    record->SetProfit(StorageProfitStage, profit);
+    record->SetProfit(CarData::StorageStage, profit);
     GameSideCarItem* car = driver->AutoCarCreater->CreatedPipelineCar(record, CarAcState::LeaveToArea,
                                                                       GameConfig::Instance()->AutoCarSpeed);
     if (!car || !car->CarAction)
@@ -137,7 +136,7 @@ void GameBdAreaStorage::ReleaseEarliest()
     car->CarAction->TargetArea = room;
     record->SetState(CarStateType::MoveToArea, room->AreaId, bay->SelfSlot.Order, true);
     room->ParkingSlotAdd(*car);
-    AddAreaIncome(record->GetInitProfit() * record->GetProfit(StorageProfitStage));
+    AddAreaIncome(record->GetInitProfit() * record->GetProfit(CarData::StorageStage));
     VukEvents::AreaHandleFinishAc.Raise(AreaId);
     if (BubbleUi)
         BubbleUi->UpdatePriceText(AreaIncome());

@@ -229,7 +229,7 @@ bool PipelineArea::HandToSell(GameSideCarItem& car)
     float seconds = 0;
     if (GameData::CanRvSellCar()) {
         seconds = RewardedSellSeconds;
-        data->SpecialState = 1;
+        data->SpecialState = CarData::InstantSale;
         GameData::RvSellCurCar.Set(GameData::RvSellCurCar.Get() + 1);
     } else {
         const auto config = data->Config();

@@ -173,13 +173,18 @@ void GameAreaBubbleUi::OnClick()
                 VukFramework::FlyEffects::FromScene(*driver->CameraPinch->Camera(), transform().Position()),
                 bar->IconTrans->transform().Position(), false);
         GameArea->SetAreaIncome(0);
-        const int collections = GameData::GetBuildRewardNum.Get() + 1;
-        GameData::GetBuildRewardNum.Set(collections);
-        if (collections >= CollectionsPerAd) {
-            if (GameManager::Instance)
-                GameManager::Instance->PlayPageAds(AdPlacement + std::to_string(CollectionsPerAd), 1);
-            GameData::GetBuildRewardNum.Set(0);
-        }
+        CountCollection();
     }
     UpdatePriceText(GameArea->AreaIncome());
+}
+
+void GameAreaBubbleUi::CountCollection()
+{
+    const int collections = GameData::GetBuildRewardNum.Get() + 1;
+    GameData::GetBuildRewardNum.Set(collections);
+    if (collections >= CollectionsPerAd) {
+        if (GameManager::Instance)
+            GameManager::Instance->PlayPageAds(AdPlacement + std::to_string(CollectionsPerAd), 1);
+        GameData::GetBuildRewardNum.Set(0);
+    }
 }

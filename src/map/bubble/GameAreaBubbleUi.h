@@ -36,6 +36,9 @@ public:
 
     // Collections since the last interstitial; the sixth tries one.
     static constexpr int CollectionsPerAd = 6;
+    // Counts a collection by hand, a building's or a side business's, and tries the interstitial on every
+    // CollectionsPerAd-th.
+    static void CountCollection();
 
 protected:
     void OnStart() override;

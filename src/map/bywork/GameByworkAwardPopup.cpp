@@ -11,7 +11,6 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "flow/GameManager.h"
 #include "flow/SceneController.h"
 #include "framework/VukEvents.h"
 #include "framework/bar/VukCurrencyBarControl.h"
@@ -23,6 +22,7 @@
 #include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdAreaBywork.h"
+#include "map/bubble/GameAreaBubbleUi.h"
 
 using namespace engine;
 using VukFramework::VukEvents;
@@ -32,7 +32,6 @@ namespace {
 
 constexpr float RiseSeconds = 0.5f;
 constexpr float ShrinkSeconds = 0.2f;
-constexpr const char* AdPlacement = "GetBuildReward_";
 constexpr const char* CollectSound = "_Sounds/Collectrewards";
 
 // The map camera, when the map is the scene in view.
@@ -133,13 +132,7 @@ void GameByworkAwardPopup::GetAward(bool automatic)
     Shrink();
     if (automatic || amount <= 0)
         return;
-    const int collections = GameData::GetBuildRewardNum.Get() + 1;
-    GameData::GetBuildRewardNum.Set(collections);
-    if (collections >= CollectionsPerAd) {
-        if (GameManager::Instance)
-            GameManager::Instance->PlayPageAds(AdPlacement + std::to_string(CollectionsPerAd), 1);
-        GameData::GetBuildRewardNum.Set(0);
-    }
+    GameAreaBubbleUi::CountCollection();
 }
 
 void GameByworkAwardPopup::HideAfterAutoCollect()

@@ -19,7 +19,6 @@ class GameByworkAwardPopup : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "_Popup/GameByworkAwardPopup";
     static constexpr const char* ManualReason = "副业收益";
-    static constexpr int CollectionsPerAd = 6;
 
     // The visible part; hidden while there is nothing to collect.
     engine::Ref<engine::Object> rootObj;

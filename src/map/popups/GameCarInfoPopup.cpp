@@ -25,11 +25,6 @@ using VukFramework::VukKeys;
 
 namespace {
 
-// Profits entries of the car record.
-enum Stage { Collection = 0, Repair = 1, Clean = 2, Sell = 3, License = 4 };
-// Where a car came from: the buy scene, and a recruited car of the cars show.
-constexpr int BoughtSource = 1, ShowSource = 3;
-
 std::string Amount(float value)
 {
     return VukKeys::GetStringStr(value, 2);
@@ -62,7 +57,7 @@ std::string GameCarInfoPopup::Locked()
 
 std::string GameCarInfoPopup::SellLine(const CarData& car, float value)
 {
-    if (car.SourceIndex != BoughtSource && car.SourceIndex != ShowSource)
+    if (car.SourceIndex != CarData::FromBuyScene && car.SourceIndex != CarData::FromCarShow)
         return Line(Green, Amount(value));
     const std::string unit = GameLocalization::Get("txt_carinfo_sell_info");
     if (car.PriceAdd >= 0)
@@ -109,20 +104,20 @@ void GameCarInfoPopup::ProcessStart()
     const GameBdArea* yard = GameBdAreaCollection::Instance;
     if (CarIdentifyPrice)
         CarIdentifyPrice->SetText(
-            Open(yard) ? Line(Green, Amount(ip * Ratio(car, Collection, *yard, VukKeys::Bd_IncomeIncrease,
+            Open(yard) ? Line(Green, Amount(ip * Ratio(car, CarData::CollectionStage, *yard, VukKeys::Bd_IncomeIncrease,
                                                        InfoType::RecycleCarPrice)))
                        : Locked());
     const GameBdArea* sell = GameBdAreaSell::Instance;
     if (CarSellPrice)
-        CarSellPrice->SetText(
-            Open(sell)
-                ? SellLine(car, ip * Ratio(car, Sell, *sell, VukKeys::Bd_IncomeIncrease, InfoType::SellPrice) + ip)
-                : Locked());
+        CarSellPrice->SetText(Open(sell) ? SellLine(car, ip * Ratio(car, CarData::SellStage, *sell,
+                                                                    VukKeys::Bd_IncomeIncrease, InfoType::SellPrice) +
+                                                             ip)
+                                         : Locked());
     const GameBdArea* license = GameBdAreaLicense::Instance;
     if (CarLicensePrice)
         CarLicensePrice->SetText(Open(license)
-                                     ? Line(Green, Amount(ip * Ratio(car, License, *license, VukKeys::Bd_IncomeIncrease,
-                                                                     InfoType::SellPrice)))
+                                     ? Line(Green, Amount(ip * Ratio(car, CarData::LicenseStage, *license,
+                                                                     VukKeys::Bd_IncomeIncrease, InfoType::SellPrice)))
                                      : Locked());
 
     std::vector<Room> repairs, cleans;
@@ -130,8 +125,10 @@ void GameCarInfoPopup::ProcessStart()
         repairs.push_back({room, room ? &room->SellAddPriceDic : nullptr});
     for (const GameBdAreaClean* room : GameBdAreaClean::Instances)
         cleans.push_back({room, room ? &room->SellAddPriceDic : nullptr});
-    ShowRange(RoomRange(repairs, car.Repairs, car.GetProfit(Repair)), ip, CarRepairMinPrice, CarRepairMaxPrice);
-    ShowRange(RoomRange(cleans, car.Cleans, car.GetProfit(Clean)), ip, CarCleanMinPrice, CarCleanMaxPrice);
+    ShowRange(RoomRange(repairs, car.Repairs, car.GetProfit(CarData::RepairStage)), ip, CarRepairMinPrice,
+              CarRepairMaxPrice);
+    ShowRange(RoomRange(cleans, car.Cleans, car.GetProfit(CarData::CleanStage)), ip, CarCleanMinPrice,
+              CarCleanMaxPrice);
 }
 
 void GameCarInfoPopup::ShowHeader(const CarData& car, int stars, const std::string& name)
@@ -142,9 +139,9 @@ void GameCarInfoPopup::ShowHeader(const CarData& car, int stars, const std::stri
     if (CarName)
         CarName->SetText(name);
     if (CarSource) {
-        const char* key = car.SourceIndex == BoughtSource ? "txt_carinfo_source_info1"
-                          : car.SourceIndex == ShowSource ? "txt_carinfo_source_info3"
-                                                          : "txt_carinfo_source_info2";
+        const char* key = car.SourceIndex == CarData::FromBuyScene  ? "txt_carinfo_source_info1"
+                          : car.SourceIndex == CarData::FromCarShow ? "txt_carinfo_source_info3"
+                                                                    : "txt_carinfo_source_info2";
         CarSource->SetText(GameLocalization::Get(key));
     }
 }

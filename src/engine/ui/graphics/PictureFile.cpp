@@ -81,7 +81,7 @@ std::optional<Picture> FromSurface(SDL_Surface* loaded, const std::string& name)
     picture.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&picture.rgba[size_t(y) * size_t(rgba->w) * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+                    static_cast<uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch, size_t(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return picture;
 }
