@@ -4,6 +4,9 @@
 // edge, and where the wider blend strays outside the brightness found round the pixel (a thin line, a corner) the
 // narrower one is kept. Flat areas come out as they went in. The software rasteriser pays for every extra sample
 // of a multisampled buffer in full, and for this pass once per pixel.
+// Built with MARK, it is the cheap first of two passes: it copies the pixel and marks in depth whether its
+// brightness differs from its neighbours'; the blend then runs only where the depth test finds a mark, and skips
+// every block of pixels with none.
 precision highp float;
 
 uniform sampler2D u_scene;
@@ -16,6 +19,12 @@ const float ContrastShare = 1.0 / 8.0;
 const float ContrastFloor = 1.0 / 128.0;
 // The farthest the blend reaches along an edge, in pixels.
 const float Reach = 8.0;
+// Below this spread of brightness round a pixel (three levels of eight bits), the blend gives it back within two
+// levels of what it was: no mark. Lighting's slow gradients stay below it; any edge worth smoothing is far above.
+const float FlatSpread = 3.0 / 255.0;
+// The marks in depth, against the full-screen triangle's own depth of a half.
+const float Flat = 0.0;
+const float Edge = 1.0;
 
 float Brightness(vec3 c)
 {
@@ -39,6 +48,11 @@ void main()
     float w = Brightness(texelFetch(u_scene, at + ivec2(-1, 0), 0).rgb);
     float low = min(m, min(min(n, s), min(e, w)));
     float high = max(m, max(max(n, s), max(e, w)));
+#ifdef MARK
+    fragColor = vec4(centre, 1.0);
+    gl_FragDepth = high - low < FlatSpread ? Flat : Edge;
+    return;
+#endif
 
     // The way the brightness climbs, turned a quarter: the way the edge runs.
     vec2 along = vec2(s - n, e - w);

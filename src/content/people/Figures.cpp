@@ -30,7 +30,9 @@ glm::mat4 At(glm::vec3 p, glm::vec3 s = glm::vec3(1))
     return glm::scale(glm::translate(glm::mat4(1), p), s);
 }
 
-Object& Part(Object& parent, const char* name, glm::vec3 local, const MeshBuilder* mesh)
+// A part with its mesh and, where given, the coarser shape that casts its shadow.
+Object& Part(Object& parent, const char* name, glm::vec3 local, const MeshBuilder* mesh,
+             const MeshBuilder* shadow = nullptr)
 {
     Object& o = Object::Create(name, &parent);
     o.transform().SetLocalPosition(local);
@@ -38,18 +40,39 @@ Object& Part(Object& parent, const char* name, glm::vec3 local, const MeshBuilde
         auto& r = o.Add<engine::MeshRenderer>();
         r.mesh = mesh->Build(name);
         r.SetMaterial(PeopleMaterial());
+        if (shadow)
+            r.shadowMesh = shadow->Build(std::string(name) + " shadow");
     }
     return o;
 }
 
-MeshBuilder TorsoMesh(const Look& l)
+// People move all the time, so their shadows are drawn anew each frame. A figure's parts cast them from coarser
+// shapes (Detail::Shadow): the same outline from fewer sides, without what lies on the surface (face, bib,
+// straps), which the shadow map's texels, a few to a head at the default zoom, could not show anyway.
+enum class Detail { Full, Shadow };
+
+// The rings of a sphere and the sides of a sphere or a cylinder: as drawn, or about half for the shadow, never so
+// few that the outline narrows.
+constexpr int ShadowShare = 2;
+int Rings(Detail d, int full)
+{
+    constexpr int FewestRings = 3;
+    return d == Detail::Full ? full : glm::max(FewestRings, full / ShadowShare);
+}
+int Sides(Detail d, int full)
+{
+    constexpr int FewestSides = 6;
+    return d == Detail::Full ? full : glm::max(FewestSides, full / ShadowShare);
+}
+
+MeshBuilder TorsoMesh(const Look& l, Detail d = Detail::Full)
 {
     MeshBuilder b;
     float w = 0.21f * l.girth;
     // Hips and belly, then the chest: two soft boxes make a pear-ish toy body.
     b.Append(mk::BevelBox({w * 2, 0.22f, 0.3f * l.girth}, 0.08f, 2), At({0, 0.06f, 0}), l.bottom);
     b.Append(mk::BevelBox({w * 2.1f, 0.36f, 0.32f * l.girth}, 0.11f, 2), At({0, 0.33f, 0}), l.top);
-    if (l.overalls) {
+    if (l.overalls && d == Detail::Full) {
         // Bib, pocket and two straps over the shirt.
         b.Append(mk::BevelBox({w * 1.3f, 0.22f, 0.02f}, 0.01f, 1), At({0, 0.3f, -0.165f * l.girth}), l.bottom);
         b.Append(mk::BevelBox({w * 0.6f, 0.08f, 0.02f}, 0.01f, 1), At({0, 0.27f, -0.178f * l.girth}),
@@ -58,48 +81,52 @@ MeshBuilder TorsoMesh(const Look& l)
             b.Append(mk::BevelBox({0.05f, 0.2f, 0.34f * l.girth}, 0.01f, 1), At({x * w, 0.43f, 0}), l.bottom);
     }
     if (l.skirt)
-        b.Append(mk::Lathe({{0.0f, 0}, {w * 1.35f, 0}, {w * 1.05f, 0.22f}, {0.0f, 0.22f}}, 12), At({0, -0.14f, 0}),
-                 l.bottom);
+        b.Append(mk::Lathe({{0.0f, 0}, {w * 1.35f, 0}, {w * 1.05f, 0.22f}, {0.0f, 0.22f}}, Sides(d, 12)),
+                 At({0, -0.14f, 0}), l.bottom);
     // Neck.
-    b.Append(mk::RoundedCylinder(0.06f, 0.08f, 0.02f, 8, 1), At({0, 0.54f, 0}), l.skin);
+    b.Append(mk::RoundedCylinder(0.06f, 0.08f, 0.02f, Sides(d, 8), 1), At({0, 0.54f, 0}), l.skin);
     b.SmoothNormals();
     return b;
 }
 
-MeshBuilder HeadMesh(const Look& l)
+MeshBuilder HeadMesh(const Look& l, Detail d = Detail::Full)
 {
     MeshBuilder b;
     float r = 0.25f;
-    b.Append(mk::Sphere(r, 8, 14), At({0, r, 0}, {1, 0.95f, 0.95f}), l.skin);
-    // Face toward -z... figures face +z: eyes, cheeks and a small smile on the front.
-    for (float x : {-0.085f, 0.085f}) {
-        b.Append(mk::Sphere(0.035f, 4, 8), At({x, r * 1.05f, r * 0.9f}, {1, 1.25f, 0.5f}), Ink);
-        b.Append(mk::Sphere(0.012f, 3, 6), At({x + 0.01f, r * 1.1f, r * 0.94f}), White);
-        b.Append(mk::Sphere(0.04f, 4, 8), At({x * 1.5f, r * 0.78f, r * 0.82f}, {1, 0.6f, 0.3f}),
-                 glm::mix(l.skin, glm::vec4(0.95f, 0.45f, 0.45f, 1), 0.45f));
+    b.Append(mk::Sphere(r, Rings(d, 8), Sides(d, 14)), At({0, r, 0}, {1, 0.95f, 0.95f}), l.skin);
+    if (d == Detail::Full) {
+        // Face toward -z... figures face +z: eyes, cheeks and a small smile on the front.
+        for (float x : {-0.085f, 0.085f}) {
+            b.Append(mk::Sphere(0.035f, 4, 8), At({x, r * 1.05f, r * 0.9f}, {1, 1.25f, 0.5f}), Ink);
+            b.Append(mk::Sphere(0.012f, 3, 6), At({x + 0.01f, r * 1.1f, r * 0.94f}), White);
+            b.Append(mk::Sphere(0.04f, 4, 8), At({x * 1.5f, r * 0.78f, r * 0.82f}, {1, 0.6f, 0.3f}),
+                     glm::mix(l.skin, glm::vec4(0.95f, 0.45f, 0.45f, 1), 0.45f));
+        }
+        b.Append(mk::BevelBox({0.07f, 0.018f, 0.02f}, 0.008f, 1), At({0, r * 0.68f, r * 0.95f}), Ink);
+        // Ears.
+        for (float x : {-r, r})
+            b.Append(mk::Sphere(0.05f, 4, 8), At({x, r * 0.95f, 0}, {0.5f, 1, 0.8f}), l.skin);
     }
-    b.Append(mk::BevelBox({0.07f, 0.018f, 0.02f}, 0.008f, 1), At({0, r * 0.68f, r * 0.95f}), Ink);
-    // Ears.
-    for (float x : {-r, r})
-        b.Append(mk::Sphere(0.05f, 4, 8), At({x, r * 0.95f, 0}, {0.5f, 1, 0.8f}), l.skin);
+    const MeshBuilder hair = mk::Sphere(r * 1.06f, Rings(d, 6), Sides(d, 12));
     switch (l.hairStyle) {
-    case Hair::Short: b.Append(mk::Sphere(r * 1.06f, 6, 12), At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair); break;
+    case Hair::Short: b.Append(hair, At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair); break;
     case Hair::Long:
-        b.Append(mk::Sphere(r * 1.08f, 6, 12), At({0, r * 1.15f, -0.04f}, {1, 0.8f, 1}), l.hair);
+        b.Append(mk::Sphere(r * 1.08f, Rings(d, 6), Sides(d, 12)), At({0, r * 1.15f, -0.04f}, {1, 0.8f, 1}), l.hair);
         b.Append(mk::BevelBox({r * 2.0f, r * 1.3f, r * 0.9f}, 0.08f, 2), At({0, r * 0.55f, -r * 0.55f}), l.hair);
         break;
     case Hair::Bun:
-        b.Append(mk::Sphere(r * 1.06f, 6, 12), At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair);
-        b.Append(mk::Sphere(r * 0.45f, 5, 10), At({0, r * 2.0f, -r * 0.35f}), l.hair);
+        b.Append(hair, At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair);
+        b.Append(mk::Sphere(r * 0.45f, Rings(d, 5), Sides(d, 10)), At({0, r * 2.0f, -r * 0.35f}), l.hair);
         break;
     case Hair::Ponytail:
-        b.Append(mk::Sphere(r * 1.06f, 6, 12), At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair);
-        b.Append(mk::Sphere(r * 0.32f, 5, 10), At({0, r * 1.2f, -r * 1.15f}, {0.8f, 1.6f, 0.8f}), l.hair);
+        b.Append(hair, At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair);
+        b.Append(mk::Sphere(r * 0.32f, Rings(d, 5), Sides(d, 10)), At({0, r * 1.2f, -r * 1.15f}, {0.8f, 1.6f, 0.8f}),
+                 l.hair);
         break;
     case Hair::Cap:
-        b.Append(mk::Sphere(r * 1.08f, 6, 12), At({0, r * 1.22f, 0}, {1, 0.68f, 1}), l.cap);
+        b.Append(mk::Sphere(r * 1.08f, Rings(d, 6), Sides(d, 12)), At({0, r * 1.22f, 0}, {1, 0.68f, 1}), l.cap);
         b.Append(mk::BevelBox({r * 1.4f, 0.03f, r * 0.9f}, 0.012f, 1), At({0, r * 1.3f, r * 0.95f}), l.cap);
-        b.Append(mk::Sphere(r * 0.18f, 4, 8), At({0, r * 2.0f, 0}), glm::mix(l.cap, White, 0.5f));
+        b.Append(mk::Sphere(r * 0.18f, Rings(d, 4), Sides(d, 8)), At({0, r * 2.0f, 0}), glm::mix(l.cap, White, 0.5f));
         break;
     case Hair::Bald: break;
     }
@@ -107,26 +134,28 @@ MeshBuilder HeadMesh(const Look& l)
     return b;
 }
 
-MeshBuilder UpperArm(const Look& l)
+MeshBuilder UpperArm(const Look& l, Detail d = Detail::Full)
 {
     MeshBuilder b;
-    b.Append(mk::Sphere(0.075f * l.girth, 5, 10), At({0, 0, 0}), l.top);
-    b.Append(mk::RoundedCylinder(0.062f * l.girth, 0.24f, 0.03f, 8, 1), At({0, -0.12f, 0}), l.top);
+    b.Append(mk::Sphere(0.075f * l.girth, Rings(d, 5), Sides(d, 10)), At({0, 0, 0}), l.top);
+    b.Append(mk::RoundedCylinder(0.062f * l.girth, 0.24f, 0.03f, Sides(d, 8), 1), At({0, -0.12f, 0}), l.top);
     return b;
 }
 
-MeshBuilder Forearm(const Look& l)
+MeshBuilder Forearm(const Look& l, Detail d = Detail::Full)
 {
     MeshBuilder b;
-    b.Append(mk::RoundedCylinder(0.055f * l.girth, 0.2f, 0.025f, 8, 1), At({0, -0.1f, 0}), l.overalls ? l.top : l.skin);
-    b.Append(mk::Sphere(0.07f, 5, 10), At({0, -0.23f, 0.01f}), l.skin);
+    b.Append(mk::RoundedCylinder(0.055f * l.girth, 0.2f, 0.025f, Sides(d, 8), 1), At({0, -0.1f, 0}),
+             l.overalls ? l.top : l.skin);
+    b.Append(mk::Sphere(0.07f, Rings(d, 5), Sides(d, 10)), At({0, -0.23f, 0.01f}), l.skin);
     return b;
 }
 
-MeshBuilder LegMesh(const Look& l)
+MeshBuilder LegMesh(const Look& l, Detail d = Detail::Full)
 {
     MeshBuilder b;
-    b.Append(mk::RoundedCylinder(0.085f * l.girth, 0.5f, 0.04f, 8, 1), At({0, -0.27f, 0}), l.skirt ? l.skin : l.bottom);
+    b.Append(mk::RoundedCylinder(0.085f * l.girth, 0.5f, 0.04f, Sides(d, 8), 1), At({0, -0.27f, 0}),
+             l.skirt ? l.skin : l.bottom);
     // A rounded shoe pointing forward.
     b.Append(mk::BevelBox({0.15f, 0.09f, 0.24f}, 0.045f, 2), At({0, -0.575f, 0.04f}), l.shoes);
     return b;
@@ -141,15 +170,18 @@ Object& BuildFigure(Object& root, const Look& l, const std::string& bodyName)
     body.transform().SetLocalScale(l.height * FigureScale);
     Object& bip = Object::Create("Bip001", &body);
     MeshBuilder torso = TorsoMesh(l), head = HeadMesh(l), arm = UpperArm(l), fore = Forearm(l), leg = LegMesh(l);
+    const Detail s = Detail::Shadow;
+    MeshBuilder torsoShadow = TorsoMesh(l, s), headShadow = HeadMesh(l, s), armShadow = UpperArm(l, s),
+                foreShadow = Forearm(l, s), legShadow = LegMesh(l, s);
     Object& pelvis = Part(bip, "Bip001 Pelvis", {0, HipHeight, 0}, nullptr);
-    Object& spine = Part(pelvis, "Spine", {0, 0, 0}, &torso);
-    Part(spine, "Head", {0, 0.58f, 0}, &head);
+    Object& spine = Part(pelvis, "Spine", {0, 0, 0}, &torso, &torsoShadow);
+    Part(spine, "Head", {0, 0.58f, 0}, &head, &headShadow);
     float shoulder = 0.23f * l.girth + 0.02f;
     for (auto [side, x] : {std::pair{"L", -shoulder}, std::pair{"R", shoulder}}) {
-        Object& upper = Part(spine, side[0] == 'L' ? "ArmL" : "ArmR", {x, 0.46f, 0}, &arm);
-        Object& lower = Part(upper, side[0] == 'L' ? "ForearmL" : "ForearmR", {0, -0.24f, 0}, &fore);
+        Object& upper = Part(spine, side[0] == 'L' ? "ArmL" : "ArmR", {x, 0.46f, 0}, &arm, &armShadow);
+        Object& lower = Part(upper, side[0] == 'L' ? "ForearmL" : "ForearmR", {0, -0.24f, 0}, &fore, &foreShadow);
         Part(lower, side[0] == 'L' ? "HandL" : "HandR", {0, -0.24f, 0.02f}, nullptr);
-        Part(pelvis, side[0] == 'L' ? "LegL" : "LegR", {x * 0.48f, 0.02f, 0}, &leg);
+        Part(pelvis, side[0] == 'L' ? "LegL" : "LegR", {x * 0.48f, 0.02f, 0}, &leg, &legShadow);
     }
     return body;
 }

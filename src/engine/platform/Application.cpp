@@ -112,12 +112,18 @@ std::string MissingFont()
 // Gives every block from MappedBlockBytes up pages of its own, handed back to the system when it is freed. Left to
 // itself, glibc's allocator raises that bound to the size of each large block freed, after which the lot's turnover
 // of large buffers falls into the shared heap and leaves 20 to 30 MB of it free but held, growing over the hours.
+// Fixing that bound also fixes the one for handing the heap's free top back, at 128 KB; the software rasteriser
+// takes tens of megabytes of small blocks for each frame and frees them at its end, so the heap would shrink and
+// grow again every frame, each new page a fault, which cost a third of the frame's own thread. Up to
+// KeptTopBytes of free top is kept for the next frame instead.
 void KeepLargeBlocksApart()
 {
 #ifdef __GLIBC__
     constexpr int MappedBlockBytes = 128 * 1024; // the allocator's own starting bound
+    constexpr int KeptTopBytes = 32 * 1024 * 1024;
     // Refused only where another allocator stands in for glibc's, as the sanitizers' does; it keeps its own ways.
     mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 #endif
 }
 

@@ -25,6 +25,7 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials; // one per submesh; the last serves any beyond
     std::shared_ptr<Material> overlay;                // a second pass over the whole mesh, or null
+    std::shared_ptr<Mesh> shadowMesh; // a coarser shape that casts the shadow in the mesh's place, or null
     bool castShadows = true;
     bool receiveShadows = true;
     // Never moves or changes: may be merged with its neighbours into one draw. Set before the first frame; clear

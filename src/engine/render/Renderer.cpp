@@ -33,6 +33,7 @@ struct State {
     UiPass ui;
     std::shared_ptr<Shader> sky;
     std::shared_ptr<Shader> smooth;
+    std::shared_ptr<Shader> smoothMark; // the copy that marks in depth where smooth has work
     // What the cameras that draw to the screen draw into; its edges are smoothed on the way to the screen.
     std::shared_ptr<RenderTexture> screenTarget;
     unsigned emptyVao = 0; // the sky's and the smoothing pass's triangles have no vertex data
@@ -159,7 +160,7 @@ const RenderTexture* ScreenTarget()
 {
     State& s = *S();
     const int width = Screen::Width(), height = Screen::Height();
-    if (width <= 0 || height <= 0 || !s.smooth)
+    if (width <= 0 || height <= 0 || !s.smooth || !s.smoothMark)
         return nullptr;
     if (!s.screenTarget || s.screenTarget->Width() != width || s.screenTarget->Height() != height)
         s.screenTarget = RenderTexture::Create(width, height);
@@ -174,15 +175,11 @@ const RenderTexture* ScreenTarget()
     return s.screenTarget.get();
 }
 
-// Copies the drawn scene into the viewport of the screen with its edges smoothed (smooth.frag).
-void SmoothOntoScreen(const RenderTexture& scene)
+// One full-screen pass of a smoothing program over the drawn scene.
+void DrawSmoothingPass(const Shader& program, const RenderTexture& scene)
 {
     State& s = *S();
-    DrawState::Begin({});
-    const Shader& shader = DrawState::UseShader(*s.smooth);
-    DrawState::SetBlend(BlendMode::Opaque);
-    DrawState::SetDepth(false, false);
-    DrawState::SetCull(false);
+    const Shader& shader = DrawState::UseShader(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.Color()->Handle());
     if (int loc = shader.Uniform("u_scene"); loc >= 0)
@@ -195,6 +192,25 @@ void SmoothOntoScreen(const RenderTexture& scene)
     ++s.stats.triangles;
 }
 
+// Copies the drawn scene into the viewport of the screen with its edges smoothed (smooth.frag): first a copy that
+// marks the pixels round which the brightness changes, then the blend where the depth test finds a mark. Most of a
+// sunny town is flat colour, and the rasteriser skips a block of pixels that the depth test turns away whole, so
+// the blend's filtered reads are paid for only near edges.
+void SmoothOntoScreen(const RenderTexture& scene)
+{
+    State& s = *S();
+    DrawState::Begin({});
+    DrawState::SetBlend(BlendMode::Opaque);
+    DrawState::SetCull(false);
+    DrawState::SetDepth(true, true);
+    glDepthFunc(GL_ALWAYS);
+    DrawSmoothingPass(*s.smoothMark, scene);
+    DrawState::SetDepth(true, false);
+    glDepthFunc(GL_LESS);
+    DrawSmoothingPass(*s.smooth, scene);
+    DrawState::SetDepth(false, false);
+}
+
 } // namespace
 
 bool Renderer::Init()
@@ -204,8 +220,9 @@ bool Renderer::Init()
     DrawState::Init();
     s.sky = Shader::Find("sky");
     s.smooth = Shader::Find("smooth");
-    const bool ok =
-        s.ui.Init() && s.sky && s.smooth && Shader::Find("lit") && Shader::Find("shadow") && Shader::Find("particle");
+    s.smoothMark = Shader::Find("smooth", "", "MARK");
+    const bool ok = s.ui.Init() && s.sky && s.smooth && s.smoothMark && Shader::Find("lit") && Shader::Find("shadow") &&
+                    Shader::Find("particle");
     glGenVertexArrays(1, &s.emptyVao);
     glFrontFace(GL_CW); // left-handed: outward faces wind clockwise on screen
     glCullFace(GL_BACK);

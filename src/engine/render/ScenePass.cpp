@@ -256,7 +256,7 @@ std::vector<ShadowCaster> ScenePass::Casters(const Camera& camera, const StaticB
         if (!r->castShadows || !r->mesh || batches.Contains(r) || !camera.Sees(r->object().Layer()) ||
             AllTransparent(*r))
             continue;
-        const Mesh* mesh = r->DrawnMesh();
+        const Mesh* mesh = r->shadowMesh ? r->shadowMesh.get() : r->DrawnMesh();
         out.push_back({mesh, r->transform().LocalToWorld(), r->WorldBounds(), r,
                        unsigned(HashMix(r->transform().Version(), mesh->Version()))});
     }

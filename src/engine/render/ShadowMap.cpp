@@ -22,6 +22,19 @@ constexpr float RadiusStep = 2;
 // The heights where casters stand move in these steps, so that a car driving over a bump leaves the map in place.
 constexpr float HeightStep = 2;
 
+// Below this height of the sun a shadow's reach is too long to sweep; every caster in the map is then drawn.
+constexpr float LowestSweptSun = 0.05f;
+
+// The box that holds a caster and every spot its shadow can fall on: the caster swept along the sun's way down to
+// the height of the lowest caster's foot.
+Bounds ShadowReach(const Bounds& b, glm::vec3 dir, float ground)
+{
+    Bounds reach = b;
+    const float down = (b.max.y - ground) / -dir.y;
+    reach.Encapsulate(Bounds{b.min + dir * down, b.max + dir * down});
+    return reach;
+}
+
 size_t HashMatrix(const glm::mat4& m)
 {
     size_t h = 0;
@@ -198,6 +211,11 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     heights = {std::floor(heights.x / HeightStep) * HeightStep, std::ceil(heights.y / HeightStep) * HeightStep};
     const glm::mat4 lightViewProj = Fit(camera, light, heights);
     const Frustum frustum(lightViewProj);
+    // The map covers a sphere round the view, far more than the view itself; a moving caster whose shadow cannot
+    // reach the view is left out, so that it redraws nothing as it moves.
+    const Frustum view(camera.ViewProjection());
+    const glm::vec3 sunWay = light.Direction();
+    const bool sweep = sunWay.y < -LowestSweptSun;
     std::vector<const ShadowCaster*> still, moving;
     size_t stillPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
     size_t livePrint = stillPrint;
@@ -208,6 +226,8 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
         // A caster that has stood still for a few frames joins the kept layer until it moves again.
         const size_t owner = std::hash<const void*>()(c.owner);
         const bool kept = c.still || settling_.Still(owner, c.version);
+        if (!kept && sweep && !view.Intersects(ShadowReach(c.bounds, sunWay, heights.x)))
+            continue;
         size_t& print = kept ? stillPrint : livePrint;
         print = HashMix(HashMix(print, owner), c.version);
         (kept ? still : moving).push_back(&c);

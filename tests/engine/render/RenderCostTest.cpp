@@ -124,3 +124,32 @@ TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
     EXPECT_LT(movingStats.shadowTriangles, 1000u);
     EXPECT_LT(mergedStats.drawCalls, 20u) << "static blocks merge per cell";
 }
+
+// A moving thing out of view, though inside the shadow map's cover, redraws the map only while its shadow can fall
+// in view: a block leaves the map alone, a tall pole as far off throws its shadow in and redraws it.
+TEST_F(RenderCost, AMovingCasterRedrawsTheShadowMapOnlyWhileItsShadowCanReachTheView)
+{
+    Crowd crowd(true);
+    struct Case {
+        const char* name;
+        glm::vec3 size, at;
+        unsigned redraws;
+    };
+    const Case cases[] = {
+        {"a block below the view's lower edge", {1.2f, 1.2f, 1.2f}, {0, 0.6f, -27}, 0},
+        {"a block beyond its side", {1.2f, 1.2f, 1.2f}, {14, 0.6f, -15}, 0},
+        {"a pole beyond it whose shadow falls in view", {1, 20, 1}, {20, 10, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& o = Object::Create("Mover");
+        auto& r = o.Add<MeshRenderer>();
+        r.mesh = meshkit::BevelBox(c.size).Build("mover");
+        r.SetMaterial(crowd.blocks[0]->SharedMaterial());
+        float t = 0;
+        TimeFrames(5, [&] { o.transform().SetPosition(c.at + glm::vec3(0, 0, t += 0.01f)); });
+        EXPECT_EQ(Renderer::Stats().shadowRedraws, c.redraws);
+        o.DestroyNow();
+        TimeFrames(1, [] {});
+    }
+}
