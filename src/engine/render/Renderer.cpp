@@ -17,6 +17,7 @@
 #include <GLES3/gl3.h>
 #include <chrono>
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -97,7 +98,27 @@ FrameUniforms CameraFrame(const Camera& camera, const Light* sun, bool shadowed)
     return f;
 }
 
-void DrawCamera(const Camera& camera, const Light* sun, bool shadowed, const RenderTexture* screen)
+// A camera that fills its whole target afresh, hiding everything drawn there by the cameras before it.
+bool CoversItsTarget(const Camera& camera)
+{
+    const bool fills = camera.clear == ClearMode::Color || camera.clear == ClearMode::Sky;
+    const glm::vec4 r = camera.rect;
+    return fills && r.x <= 0 && r.y <= 0 && r.x + r.z >= 1 && r.y + r.w >= 1;
+}
+
+// For each of the sorted cameras, whether its world-space interface would still show: not when a later camera
+// covers the same target whole. Onto the screen, that interface is drawn after every camera (DrawWorldInterface),
+// so without this a hidden camera's labels would land on top of the picture that covers it.
+std::vector<bool> InterfaceShows(const std::vector<Camera*>& cameras)
+{
+    std::vector<bool> shows(cameras.size(), true);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        for (size_t later = i + 1; later < cameras.size() && shows[i]; ++later)
+            shows[i] = !(cameras[later]->target == cameras[i]->target && CoversItsTarget(*cameras[later]));
+    return shows;
+}
+
+void DrawCamera(const Camera& camera, const Light* sun, bool shadowed, const RenderTexture* screen, bool withInterface)
 {
     State& s = *S();
     if (camera.target)
@@ -120,7 +141,7 @@ void DrawCamera(const Camera& camera, const Light* sun, bool shadowed, const Ren
     s.scene.Draw(camera, s.batches, s.stats, camera.clear == ClearMode::Sky ? DrawSky : std::function<void()>());
     // Onto the screen, the world-space interface waits until the scene's edges are smoothed, so that its text
     // stays crisp (DrawWorldInterface).
-    if (Renderer::uiWorld && (camera.target || !screen))
+    if (Renderer::uiWorld && withInterface && (camera.target || !screen))
         Renderer::uiWorld(camera, frame.viewProj);
     if (camera.target)
         camera.target->Resolve();
@@ -290,9 +311,10 @@ void Renderer::DrawFrame()
     const RenderTexture* screen = ScreenTarget();
     bool screenDrawn = false;
     const auto cameras = Camera::Sorted();
-    for (const Camera* camera : cameras) {
-        DrawCamera(*camera, sun, shadowed, screen);
-        screenDrawn = screenDrawn || !camera->target;
+    const std::vector<bool> interfaceShows = InterfaceShows(cameras);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        DrawCamera(*cameras[i], sun, shadowed, screen, interfaceShows[i]);
+        screenDrawn = screenDrawn || !cameras[i]->target;
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -305,9 +327,9 @@ void Renderer::DrawFrame()
         glStencilMask(0xFF);
         glClear(GL_STENCIL_BUFFER_BIT);
         if (uiWorld)
-            for (const Camera* camera : cameras)
-                if (!camera->target)
-                    DrawWorldInterface(*camera, sun, shadowed);
+            for (size_t i = 0; i < cameras.size(); ++i)
+                if (!cameras[i]->target && interfaceShows[i])
+                    DrawWorldInterface(*cameras[i], sun, shadowed);
         glViewport(vp.x, vp.y, vp.z, vp.w);
         glScissor(vp.x, vp.y, vp.z, vp.w);
     }

@@ -90,3 +90,43 @@ TEST_F(UiDraw, WorldHookRunsOncePerCameraWithItsMatrix)
     EXPECT_EQ(calls[0].second, main.ViewProjection());
     EXPECT_EQ(overlays, 1);
 }
+
+// A camera's world-space labels go with its picture: a later camera that clears the whole screen hides both (as a
+// title picture over the map), while one that clears only depth, or only part of the screen, hides neither.
+TEST_F(UiDraw, WorldLabelsOfACoveredCameraStayHidden)
+{
+    Object& a = Object::Create("Map");
+    a.transform().SetPosition({0, 5, -5});
+    a.transform().LookAt({0, 0, 0});
+    Camera& map = a.Add<Camera>();
+    map.clear = ClearMode::Color;
+    Camera& inset = Object::Create("Inset").Add<Camera>();
+    inset.depth = 1;
+    inset.clear = ClearMode::Color;
+    inset.rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    Camera& title = Object::Create("Title").Add<Camera>();
+    title.depth = 2;
+    title.clear = ClearMode::Sky;
+    title.background = {0.2f, 0.6f, 0.3f, 1};
+
+    UiDrawList label;
+    label.transform = glm::ortho(0.0f, 1080.0f, 1920.0f, 0.0f);
+    AddQuad(label, {100, 1500}, {500, 1800}, {255, 0, 255, 255}, {});
+    std::vector<const Camera*> labelled;
+    Renderer::uiWorld = [&](const Camera& c, const glm::mat4&) {
+        labelled.push_back(&c);
+        if (&c == &map)
+            Renderer::DrawUi(label);
+    };
+    Frame();
+    EXPECT_EQ(labelled, std::vector<const Camera*>{&title}) << "only the title's own labels";
+    const glm::u8vec4 under = CanvasPixel(Renderer::ReadPixels(), 300, 1650);
+    EXPECT_FALSE(under.r > 200 && under.g < 60 && under.b > 200) << "no map label over the title";
+
+    title.SetEnabled(false);
+    labelled.clear();
+    Frame();
+    EXPECT_EQ(labelled, (std::vector<const Camera*>{&map, &inset})) << "a corner picture hides no labels";
+    const glm::u8vec4 shown = CanvasPixel(Renderer::ReadPixels(), 300, 1650);
+    EXPECT_TRUE(shown.r > 200 && shown.g < 60 && shown.b > 200) << "the map's label shows without the title";
+}
