@@ -20,8 +20,31 @@ bool StaticBatch::Batchable(const MeshRenderer& r)
     return !r.materials.empty();
 }
 
+size_t StaticBatch::Census()
+{
+    size_t print = 0;
+    for (const MeshRenderer* r : Registry<MeshRenderer>::All()) {
+        if (!Batchable(*r))
+            continue;
+        print = HashMix(HashMix(HashMix(print, std::hash<const void*>()(r)), r->transform().Version()),
+                        HashMix(std::hash<const void*>()(r->mesh.get()), r->mesh->Version()));
+        print =
+            HashMix(print, size_t(r->object().Layer()) * 4 + size_t(r->castShadows) * 2 + size_t(r->receiveShadows));
+        print = HashMix(print, r->mesh->SubMeshCount());
+        for (const auto& m : r->materials)
+            print = HashMix(print, std::hash<const void*>()(m.get()));
+    }
+    return print;
+}
+
 void StaticBatch::Update()
 {
+    // Most frames nothing static moves, joins or leaves: the groups of the last frame stand.
+    rebuilt_ = 0;
+    const size_t census = Census();
+    if (census == census_ && !live_.empty())
+        return;
+    census_ = census;
     std::map<Key, std::vector<Part>> groups;
     members_.clear();
     for (const MeshRenderer* r : Registry<MeshRenderer>::All()) {
@@ -34,7 +57,6 @@ void StaticBatch::Update()
             groups[{cx, cz, r->MaterialFor(s).get(), r->object().Layer(), r->castShadows, r->receiveShadows}].push_back(
                 {r, s});
     }
-    rebuilt_ = 0;
     std::erase_if(batches_, [&](const auto& kv) { return !groups.count(kv.first); });
     live_.clear();
     for (auto& [key, parts] : groups) {
@@ -72,6 +94,7 @@ void StaticBatch::Rebuild(Batch& batch, const std::vector<Part>& parts) const
 
 void StaticBatch::Clear()
 {
+    census_ = 0;
     batches_.clear();
     live_.clear();
     members_.clear();

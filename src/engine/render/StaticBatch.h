@@ -53,11 +53,14 @@ private:
     };
 
     void Rebuild(Batch& batch, const std::vector<Part>& parts) const;
+    // A fingerprint of every batchable renderer with all that decides its group and its place in the batch.
+    static size_t Census();
 
     std::map<Key, Batch> batches_;
     std::vector<const Batch*> live_;
     std::unordered_set<const MeshRenderer*> members_;
     int rebuilt_ = 0;
+    size_t census_ = 0; // of the renderers the groups were last made from
 };
 
 } // namespace engine
