@@ -35,14 +35,15 @@ float ClipTime(const AnimationClip& clip, float normalized)
     return pass * clip.Length();
 }
 
-// The components of `o` that implement L, held so that a handler destroying one does not trip the others.
+// The components of `o` that implement L, each with its handle, so that a handler destroying one does not trip the
+// others.
 template <class L>
-std::vector<Ref<Component>> ListenersOf(const Object& o)
+std::vector<std::pair<Ref<Component>, L*>> ListenersOf(const Object& o)
 {
-    std::vector<Ref<Component>> out;
+    std::vector<std::pair<Ref<Component>, L*>> out;
     for (const auto& c : o.Components())
-        if (dynamic_cast<L*>(c.get()) && !c->Destroying())
-            out.emplace_back(c.get());
+        if (auto* listener = dynamic_cast<L*>(c.get()); listener && !c->Destroying())
+            out.emplace_back(c.get(), listener);
     return out;
 }
 
@@ -279,12 +280,11 @@ void Animator::TellStates()
         notices_.clear();
         const auto listeners = ListenersOf<IAnimatorStateListener>(object());
         for (const Notice& n : batch) {
-            for (const Ref<Component>& l : listeners) {
+            for (const auto& [l, listener] : listeners) {
                 if (!self)
                     return;
                 if (!l)
                     continue;
-                auto* listener = dynamic_cast<IAnimatorStateListener*>(l.Get());
                 if (n.enter)
                     listener->OnStateEnter(n.state, n.length);
                 else
@@ -324,11 +324,11 @@ void Animator::FireEvents(const std::vector<float>& weights, float from, float t
     const Ref<Animator> self(this);
     const auto listeners = ListenersOf<IAnimationEventListener>(object());
     for (const AnimationEvent* e : due)
-        for (const Ref<Component>& l : listeners) {
+        for (const auto& [l, listener] : listeners) {
             if (!self || !ActiveAndEnabled())
                 return;
             if (l)
-                dynamic_cast<IAnimationEventListener*>(l.Get())->OnAnimationEvent(e->name, e->argument);
+                listener->OnAnimationEvent(e->name, e->argument);
         }
 }
 
