@@ -253,20 +253,31 @@ void Animator::Sample(const Playing& p, const std::vector<float>& weights, float
         if (!clip || weights[i] <= 0)
             continue;
         const float time = ClipTime(*clip, p.normalized);
-        for (const AnimationClip::Track& track : clip->Tracks())
-            if (Object* target = Bind(track))
-                pose_.Add(*target, track, time, weight * weights[i]);
+        const std::vector<AnimationClip::Track>& tracks = clip->Tracks();
+        std::vector<Ref<Object>>& parts = PartsOf(*clip);
+        for (size_t k = 0; k < tracks.size(); ++k)
+            if (Object* target = Bind(object(), parts[k], tracks[k]))
+                pose_.Add(*target, tracks[k], time, weight * weights[i]);
     }
 }
 
-Object* Animator::Bind(const AnimationClip::Track& track)
+std::vector<Ref<Object>>& Animator::PartsOf(const AnimationClip& clip)
 {
-    if (auto it = bindings_.find(&track); it != bindings_.end() && it->second)
-        return it->second.Get();
+    auto it = std::find_if(bindings_.begin(), bindings_.end(), [&clip](const Binding& b) { return b.clip == &clip; });
+    if (it == bindings_.end())
+        it = bindings_.insert(bindings_.end(), Binding{&clip, {}});
+    it->parts.resize(clip.Tracks().size());
+    return it->parts;
+}
+
+Object* Animator::Bind(Object& root, Ref<Object>& part, const AnimationClip::Track& track)
+{
+    if (part)
+        return part.Get();
     // Parts not found are looked for again next time: a figure may still be dressing.
-    Object* target = track.path.empty() ? &object() : object().Find(track.path);
+    Object* target = track.path.empty() ? &root : root.Find(track.path);
     if (target)
-        bindings_[&track] = Ref<Object>(target);
+        part = Ref<Object>(target);
     return target;
 }
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -76,7 +76,9 @@ private:
     void Weigh(const Playing& p, std::vector<float>& out) const;
     void Progress(Playing& p, const std::vector<float>& weights, float dt) const;
     void Sample(const Playing& p, const std::vector<float>& weights, float weight);
-    Object* Bind(const AnimationClip::Track& track);
+    // The parts a clip's tracks move, one for each track in its order, found on first need.
+    std::vector<Ref<Object>>& PartsOf(const AnimationClip& clip);
+    static Object* Bind(Object& root, Ref<Object>& part, const AnimationClip::Track& track);
     void TellStates();
     // Tells the events of the current state's leading clip, by its clips' weights, passed between two normalized
     // times.
@@ -91,7 +93,12 @@ private:
     Pose pose_;
     // The weights of the current and the fading state's clips in the step, kept so that their room is kept too.
     std::vector<float> currentWeights_, previousWeights_;
-    std::unordered_map<const AnimationClip::Track*, Ref<Object>> bindings_;
+    // By clip, looked through in a line: an animator plays a handful.
+    struct Binding {
+        const AnimationClip* clip;
+        std::vector<Ref<Object>> parts;
+    };
+    std::vector<Binding> bindings_;
 };
 
 } // namespace engine
