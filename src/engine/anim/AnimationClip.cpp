@@ -51,6 +51,11 @@ AnimationClip& AnimationClip::AddVector(std::string path, Channel channel, const
             axisKeys.push_back({k.time, k.value[axis], k.inTangent[axis], k.outTangent[axis]});
         t.curves[axis] = Shaped(std::move(axisKeys), shape);
     }
+    const auto sameTimes = [](const Curve& a, const Curve& b) {
+        return std::equal(a.Keys().begin(), a.Keys().end(), b.Keys().begin(), b.Keys().end(),
+                          [](const CurveKey& x, const CurveKey& y) { return x.time == y.time; });
+    };
+    t.sharedTimes = sameTimes(t.curves[0], t.curves[1]) && sameTimes(t.curves[0], t.curves[2]);
     tracks_.push_back(std::move(t));
     return *this;
 }
@@ -104,6 +109,11 @@ AnimationClip& AnimationClip::Event(float time, std::string name, std::string ar
 
 glm::vec3 AnimationClip::SampleVector(const Track& track, float time)
 {
+    if (track.sharedTimes) {
+        const size_t at = track.curves[0].Locate(time);
+        return {track.curves[0].EvaluateAt(at, time), track.curves[1].EvaluateAt(at, time),
+                track.curves[2].EvaluateAt(at, time)};
+    }
     return {track.curves[0].Evaluate(time), track.curves[1].Evaluate(time), track.curves[2].Evaluate(time)};
 }
 

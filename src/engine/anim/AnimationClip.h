@@ -54,7 +54,8 @@ public:
         Channel channel = Channel::Position;
         std::string property; // names a Property track, so that blended clips meet on it
         PropertySetter setter;
-        Curve curves[3]; // x, y, z (one for a property)
+        Curve curves[3];          // x, y, z (one for a property)
+        bool sharedTimes = false; // the three curves have their keys at the same times
         std::vector<QuatKey> rotations;
     };
 

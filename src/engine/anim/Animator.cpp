@@ -35,14 +35,15 @@ float ClipTime(const AnimationClip& clip, float normalized)
     return pass * clip.Length();
 }
 
-// The components of `o` that implement L, held so that a handler destroying one does not trip the others.
+// The components of `o` that implement L, each with its handle, so that a handler destroying one does not trip the
+// others.
 template <class L>
-std::vector<Ref<Component>> ListenersOf(const Object& o)
+std::vector<std::pair<Ref<Component>, L*>> ListenersOf(const Object& o)
 {
-    std::vector<Ref<Component>> out;
+    std::vector<std::pair<Ref<Component>, L*>> out;
     for (const auto& c : o.Components())
-        if (dynamic_cast<L*>(c.get()) && !c->Destroying())
-            out.emplace_back(c.get());
+        if (auto* listener = dynamic_cast<L*>(c.get()); listener && !c->Destroying())
+            out.emplace_back(c.get(), listener);
     return out;
 }
 
@@ -178,20 +179,30 @@ float Animator::StateLength() const
 
 float Animator::LengthOf(const AnimatorState& state) const
 {
-    return state.Length(state.Weights(GetFloat(state.parameter)));
+    std::vector<float> weights;
+    state.Weights(GetFloat(state.parameter), weights);
+    return state.Length(weights);
+}
+
+void Animator::Weigh(const Playing& p, std::vector<float>& out) const
+{
+    p.state->Weights(GetFloat(p.state->parameter), out);
 }
 
 void Animator::StepAll()
 {
-    std::vector<Ref<Animator>> batch(R().live.begin(), R().live.end());
+    // Kept from step to step for its room; the world steps the animators once a frame, never from within.
+    static std::vector<Ref<Animator>> batch;
+    batch.assign(R().live.begin(), R().live.end());
     for (const Ref<Animator>& a : batch)
         if (a && a->ActiveAndEnabled())
             a->Advance(Time::Delta());
+    batch.clear();
 }
 
-void Animator::Progress(Playing& p, float dt) const
+void Animator::Progress(Playing& p, const std::vector<float>& weights, float dt) const
 {
-    const float length = LengthOf(*p.state);
+    const float length = p.state->Length(weights);
     if (length > 0)
         p.normalized += dt * p.state->speed / length;
 }
@@ -208,69 +219,83 @@ void Animator::Advance(float seconds)
     const float dt = seconds * speed_;
     const float from = current_.normalized;
     const bool fresh = current_.fresh;
-    Progress(current_, dt);
+    // Nothing that runs before the events are told sets a parameter, so the weights hold for the whole step.
+    Weigh(current_, currentWeights_);
+    Progress(current_, currentWeights_, dt);
     current_.fresh = false;
     float weight = 1;
     if (previous_.state) {
-        Progress(previous_, dt);
+        Weigh(previous_, previousWeights_);
+        Progress(previous_, previousWeights_, dt);
         fadeElapsed_ += dt;
         weight = fadeSeconds_ > 0 ? std::min(fadeElapsed_ / fadeSeconds_, 1.0f) : 1.0f;
     }
 
     pose_.Clear();
     if (previous_.state && weight < 1)
-        Sample(previous_, 1 - weight);
-    Sample(current_, weight);
+        Sample(previous_, previousWeights_, 1 - weight);
+    Sample(current_, currentWeights_, weight);
     pose_.Apply();
     if (previous_.state && weight >= 1) {
         notices_.push_back({false, previous_.state->name, LengthOf(*previous_.state)});
         previous_ = {};
     }
 
-    FireEvents(from, current_.normalized, fresh);
+    FireEvents(currentWeights_, from, current_.normalized, fresh);
     if (self)
         TellStates();
 }
 
-void Animator::Sample(const Playing& p, float weight)
+void Animator::Sample(const Playing& p, const std::vector<float>& weights, float weight)
 {
-    const std::vector<float> weights = p.state->Weights(GetFloat(p.state->parameter));
     for (size_t i = 0; i < p.state->clips.size(); ++i) {
         const AnimationClip* clip = p.state->clips[i].clip.get();
         if (!clip || weights[i] <= 0)
             continue;
         const float time = ClipTime(*clip, p.normalized);
-        for (const AnimationClip::Track& track : clip->Tracks())
-            if (Object* target = Bind(track))
-                pose_.Add(*target, track, time, weight * weights[i]);
+        const std::vector<AnimationClip::Track>& tracks = clip->Tracks();
+        std::vector<Ref<Object>>& parts = PartsOf(*clip);
+        for (size_t k = 0; k < tracks.size(); ++k)
+            if (Object* target = Bind(object(), parts[k], tracks[k]))
+                pose_.Add(*target, tracks[k], time, weight * weights[i]);
     }
 }
 
-Object* Animator::Bind(const AnimationClip::Track& track)
+std::vector<Ref<Object>>& Animator::PartsOf(const AnimationClip& clip)
 {
-    if (auto it = bindings_.find(&track); it != bindings_.end() && it->second)
-        return it->second.Get();
+    auto it = std::find_if(bindings_.begin(), bindings_.end(), [&clip](const Binding& b) { return b.clip == &clip; });
+    if (it == bindings_.end())
+        it = bindings_.insert(bindings_.end(), Binding{&clip, {}});
+    it->parts.resize(clip.Tracks().size());
+    return it->parts;
+}
+
+Object* Animator::Bind(Object& root, Ref<Object>& part, const AnimationClip::Track& track)
+{
+    if (part)
+        return part.Get();
     // Parts not found are looked for again next time: a figure may still be dressing.
-    Object* target = track.path.empty() ? &object() : object().Find(track.path);
+    Object* target = track.path.empty() ? &root : root.Find(track.path);
     if (target)
-        bindings_[&track] = Ref<Object>(target);
+        part = Ref<Object>(target);
     return target;
 }
 
 void Animator::TellStates()
 {
+    if (notices_.empty())
+        return;
     const Ref<Animator> self(this);
     for (int round = 0; round < MaxNoticeRounds && self && !notices_.empty(); ++round) {
         const std::vector<Notice> batch = std::move(notices_);
         notices_.clear();
         const auto listeners = ListenersOf<IAnimatorStateListener>(object());
         for (const Notice& n : batch) {
-            for (const Ref<Component>& l : listeners) {
+            for (const auto& [l, listener] : listeners) {
                 if (!self)
                     return;
                 if (!l)
                     continue;
-                auto* listener = dynamic_cast<IAnimatorStateListener*>(l.Get());
                 if (n.enter)
                     listener->OnStateEnter(n.state, n.length);
                 else
@@ -280,14 +305,14 @@ void Animator::TellStates()
     }
 }
 
-void Animator::FireEvents(float from, float to, bool fresh)
+void Animator::FireEvents(const std::vector<float>& weights, float from, float to, bool fresh)
 {
-    // The leading clip alone speaks, so that a blend of walk and run does not step twice.
-    const std::vector<float> weights = current_.state->Weights(GetFloat(current_.state->parameter));
+    // The leading clip alone speaks, so that a blend of walk and run does not step twice. The controller that
+    // Advance keeps holds it while the handlers run.
     if (weights.empty())
         return;
     const auto lead = std::max_element(weights.begin(), weights.end()) - weights.begin();
-    const std::shared_ptr<const AnimationClip> clip = current_.state->clips[size_t(lead)].clip;
+    const AnimationClip* clip = current_.state->clips[size_t(lead)].clip.get();
     if (!clip || clip->Events().empty() || clip->Length() <= 0)
         return;
 
@@ -310,11 +335,11 @@ void Animator::FireEvents(float from, float to, bool fresh)
     const Ref<Animator> self(this);
     const auto listeners = ListenersOf<IAnimationEventListener>(object());
     for (const AnimationEvent* e : due)
-        for (const Ref<Component>& l : listeners) {
+        for (const auto& [l, listener] : listeners) {
             if (!self || !ActiveAndEnabled())
                 return;
             if (l)
-                dynamic_cast<IAnimationEventListener*>(l.Get())->OnAnimationEvent(e->name, e->argument);
+                listener->OnAnimationEvent(e->name, e->argument);
         }
 }
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -72,12 +72,17 @@ private:
     void Enter(const AnimatorState& state, float normalizedTime, float fadeSeconds);
     void Restart();
     float LengthOf(const AnimatorState& state) const;
-    void Progress(Playing& p, float dt) const;
-    void Sample(const Playing& p, float weight);
-    Object* Bind(const AnimationClip::Track& track);
+    // The weights of a playing state's clips at the animator's parameter, into `out`.
+    void Weigh(const Playing& p, std::vector<float>& out) const;
+    void Progress(Playing& p, const std::vector<float>& weights, float dt) const;
+    void Sample(const Playing& p, const std::vector<float>& weights, float weight);
+    // The parts a clip's tracks move, one for each track in its order, found on first need.
+    std::vector<Ref<Object>>& PartsOf(const AnimationClip& clip);
+    static Object* Bind(Object& root, Ref<Object>& part, const AnimationClip::Track& track);
     void TellStates();
-    // Tells the events of the current state's leading clip passed between two normalized times.
-    void FireEvents(float from, float to, bool fresh);
+    // Tells the events of the current state's leading clip, by its clips' weights, passed between two normalized
+    // times.
+    void FireEvents(const std::vector<float>& weights, float from, float to, bool fresh);
 
     std::shared_ptr<const AnimatorController> controller_;
     float speed_ = 1;
@@ -86,7 +91,14 @@ private:
     float fadeSeconds_ = 0, fadeElapsed_ = 0;
     std::vector<Notice> notices_;
     Pose pose_;
-    std::unordered_map<const AnimationClip::Track*, Ref<Object>> bindings_;
+    // The weights of the current and the fading state's clips in the step, kept so that their room is kept too.
+    std::vector<float> currentWeights_, previousWeights_;
+    // By clip, looked through in a line: an animator plays a handful.
+    struct Binding {
+        const AnimationClip* clip;
+        std::vector<Ref<Object>> parts;
+    };
+    std::vector<Binding> bindings_;
 };
 
 } // namespace engine

@@ -4,18 +4,18 @@
 
 namespace engine {
 
-std::vector<float> AnimatorState::Weights(float value) const
+void AnimatorState::Weights(float value, std::vector<float>& w) const
 {
-    std::vector<float> w(clips.size(), 0.0f);
+    w.assign(clips.size(), 0.0f);
     if (clips.empty())
-        return w;
+        return;
     if (parameter.empty() || clips.size() == 1 || value <= clips.front().threshold) {
         w.front() = 1;
-        return w;
+        return;
     }
     if (value >= clips.back().threshold) {
         w.back() = 1;
-        return w;
+        return;
     }
     for (size_t i = 1; i < clips.size(); ++i) {
         const float lo = clips[i - 1].threshold, hi = clips[i].threshold;
@@ -26,7 +26,6 @@ std::vector<float> AnimatorState::Weights(float value) const
             break;
         }
     }
-    return w;
 }
 
 float AnimatorState::Length(const std::vector<float>& weights) const

@@ -24,8 +24,8 @@ struct AnimatorState {
     std::string parameter;         // the blend's parameter; empty for a plain state
     float speed = 1;
 
-    // The weight of each clip at this parameter value: the two points around it share by distance.
-    std::vector<float> Weights(float parameter) const;
+    // The weight of each clip at this parameter value, into `out`: the two points around it share by distance.
+    void Weights(float parameter, std::vector<float>& out) const;
     // Seconds for one pass at speed 1: the clips' lengths, weighted.
     float Length(const std::vector<float>& weights) const;
     bool Loop() const { return !clips.empty() && clips.front().clip && clips.front().clip->Loop(); }

@@ -21,16 +21,31 @@ Curve Curve::EaseInOut(float from, float to)
 
 float Curve::Evaluate(float time) const
 {
-    if (keys_.empty())
+    return EvaluateAt(Locate(time), time);
+}
+
+// 0 at or before the first key, the key count at or after the last, and otherwise the first key after `time`.
+size_t Curve::Locate(float time) const
+{
+    if (keys_.empty() || time <= keys_.front().time)
         return 0;
-    if (time <= keys_.front().time)
-        return keys_.front().value;
     if (time >= keys_.back().time)
-        return keys_.back().value;
+        return keys_.size();
     const auto next =
         std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
-    const CurveKey& a = *(next - 1);
-    const CurveKey& b = *next;
+    return size_t(next - keys_.begin());
+}
+
+float Curve::EvaluateAt(size_t located, float time) const
+{
+    if (keys_.empty())
+        return 0;
+    if (located == 0)
+        return keys_.front().value;
+    if (located >= keys_.size())
+        return keys_.back().value;
+    const CurveKey& a = keys_[located - 1];
+    const CurveKey& b = keys_[located];
     const float span = b.time - a.time;
     if (span <= 0)
         return b.value;

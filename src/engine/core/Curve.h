@@ -3,6 +3,8 @@
 // Hermite segments through their tangents and holds its end values outside them.
 
 #include <glm/glm.hpp>
+
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,10 @@ public:
     static Curve EaseInOut(float from = 0, float to = 1);
 
     float Evaluate(float time) const;
+    // Evaluate in two halves, for curves whose keys stand at the same times: where `time` falls among the keys, and
+    // the value there. One look serves them all, and each gives what Evaluate would.
+    size_t Locate(float time) const;
+    float EvaluateAt(size_t located, float time) const;
     const std::vector<CurveKey>& Keys() const { return keys_; }
     bool Empty() const { return keys_.empty(); }
 

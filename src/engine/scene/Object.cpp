@@ -123,10 +123,11 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
         transform_.SetLocalScale(glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                                            parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                            parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
-    } else {
-        transform_.dirty_ = false;
-        transform_.Invalidate();
     }
+    // Below another parent the world place is worked out anew, even where the local values come out as they were
+    // and the setters above left them.
+    transform_.dirty_ = false;
+    transform_.Invalidate();
     // From the new parent: this object may carry the current stamp already, and a mark stops at the first that does.
     if (parent)
         parent->MarkLayoutChanged();

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtx/matrix_decompose.hpp>
 
 namespace engine {
@@ -21,6 +22,14 @@ glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& local)
         out[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
     out[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
     return out;
+}
+
+// Whether a value set is the one held to the bit, so that setting it again changes nothing, not even a version: -0
+// and 0 differ here, as what is worked out from them may.
+template <class V>
+bool SameBits(const V& a, const V& b)
+{
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 
 } // namespace
@@ -134,6 +143,8 @@ const glm::mat4& Transform::LocalToWorld() const
 
 void Transform::SetLocalPosition(glm::vec3 p)
 {
+    if (SameBits(p, localPosition_))
+        return;
     if (owner_.PlacedByLayout())
         owner_.MarkLayoutChanged();
     localPosition_ = p;
@@ -144,7 +155,10 @@ void Transform::SetLocalPosition(glm::vec3 p)
 
 void Transform::SetLocalRotation(glm::quat q)
 {
-    localRotation_ = glm::normalize(q);
+    const glm::quat normalized = glm::normalize(q);
+    if (SameBits(normalized, localRotation_))
+        return;
+    localRotation_ = normalized;
     ChangedLocally();
     dirty_ = false;
     Invalidate();
@@ -152,6 +166,8 @@ void Transform::SetLocalRotation(glm::quat q)
 
 void Transform::SetLocalScale(glm::vec3 s)
 {
+    if (SameBits(s, localScale_))
+        return;
     localScale_ = s;
     ChangedLocally();
     dirty_ = false;

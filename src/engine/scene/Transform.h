@@ -69,7 +69,8 @@ public:
     glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(Rotation()) * d; }
     glm::vec3 TransformVector(glm::vec3 v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0)); }
 
-    // Bumped whenever this transform or one above it moves; renderers and colliders compare it to skip work.
+    // Bumped whenever this transform or one above it moves; renderers and colliders compare it to skip work. A local
+    // value set to the very one held is no move, and bumps nothing.
     unsigned Version() const;
     // Taken from a count that only rises, whenever this transform's own values or its parent change: what lies
     // below it and has a lower number than it stands as it stood towards it.

@@ -231,14 +231,13 @@ void GameBdAreaBywork::GetByworkPerfab(int, int)
     if (!IsLocked())
         return;
     SelfParkingLock = model->GetInChildren<GameParkingLock>(true);
-    UpdateMarker();
+    UpdateMarker(byworkLv());
 }
 
-void GameBdAreaBywork::UpdateMarker()
+void GameBdAreaBywork::UpdateMarker(const std::shared_ptr<ByworkLv>& row)
 {
     if (!SelfParkingLock)
         return;
-    auto row = byworkLv();
     const float cost = row ? CostOf(*row) : 0;
     int state = GameParkingLock::Affordable;
     if ((row ? LevelNeededOf(*row) : 0) > GameData::Level.Get())
@@ -250,11 +249,10 @@ void GameBdAreaBywork::UpdateMarker()
     SelfParkingLock->UpdateState(state, &costs);
 }
 
-void GameBdAreaBywork::TryAutoUnlock()
+void GameBdAreaBywork::TryAutoUnlock(const std::shared_ptr<ByworkLv>& row)
 {
     // Only a locked shop unlocks by itself, and only once it can pay; otherwise the offer would open every frame.
-    auto row = byworkLv();
-    if (!row || !IsLocked() || row->unlockType != VukKeys::ByworkUnlockType4 || !CanAfford())
+    if (!row || !IsLocked() || row->unlockType != VukKeys::ByworkUnlockType4 || !Affords(*row, CostOf(*row)))
         return;
     const auto& areas = GameData::Instance().AllBdAreaDic;
     auto it = areas.find(row->UnlockAreaId());
@@ -343,8 +341,10 @@ void GameBdAreaBywork::ProcessUpdate()
     GameBdArea::ProcessUpdate();
     if (!IsShop())
         return;
-    UpdateMarker();
-    TryAutoUnlock();
+    // Showing the marker changes no level, so the one row serves the unlock check after it.
+    const std::shared_ptr<ByworkLv> row = byworkLv();
+    UpdateMarker(row);
+    TryAutoUnlock(row);
     if (!IsLocked())
         StepEarnings(Time::Delta());
     // The bubble's cooldown runs on plain frame time.

@@ -103,8 +103,9 @@ protected:
     void StepEarnings(float dt);
 
 private:
-    void UpdateMarker();
-    void TryAutoUnlock();
+    // Both take the row of the shop's level, which the step reads once for them.
+    void UpdateMarker(const std::shared_ptr<ByworkLv>& row);
+    void TryAutoUnlock(const std::shared_ptr<ByworkLv>& row);
     // The rules above for a level's row already looked up, as the marker asks them all at every step.
     static float CostOf(const ByworkLv& row);
     static bool Affords(const ByworkLv& row, float cost);

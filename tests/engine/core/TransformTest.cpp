@@ -55,6 +55,27 @@ TEST_F(Transforms, WorldValuesFollowTheParentAndReparentingKeepsThem)
     EXPECT_NEAR(b.transform().LocalScale().x, 2, 1e-5f);
 }
 
+TEST_F(Transforms, SettingTheHeldValueAgainMovesNothingButMinusZeroDoes)
+{
+    Object& a = Object::Create("a");
+    Object& b = Object::Create("b", &a);
+    a.transform().SetLocalPosition({1, 0, 2});
+    const glm::quat turn = math::FromEuler({0, 30, 0});
+    a.transform().SetLocalRotation(turn);
+    a.transform().SetLocalScale(2);
+    const unsigned version = b.transform().Version();
+    const uint64_t local = a.transform().LocalVersion();
+    a.transform().SetLocalPosition({1, 0, 2});
+    a.transform().SetLocalRotation(turn);
+    a.transform().SetLocalScale(2);
+    EXPECT_EQ(b.transform().Version(), version);
+    EXPECT_EQ(a.transform().LocalVersion(), local);
+    // -0 equals 0 but is not the same value: what is worked out from it may differ, so it is a change.
+    a.transform().SetLocalPosition({1, -0.0f, 2});
+    EXPECT_NE(b.transform().Version(), version);
+    EXPECT_GT(a.transform().LocalVersion(), local);
+}
+
 TEST(RandomSource, InclusiveRangesAndRepeatableSeeds)
 {
     Random::Seed(42);
