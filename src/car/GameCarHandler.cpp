@@ -382,7 +382,7 @@ void GameCarHandler::RotateWheel(float degrees)
 
 void GameCarHandler::InitEngine()
 {
-    if (!SelfConfig || SelfConfig->CarType == 1 || EngineRootModel || !CarBodyRoot || !SelfData)
+    if (!SelfConfig || SelfConfig->CarType == CarConfig::ElectricCar || EngineRootModel || !CarBodyRoot || !SelfData)
         return;
     Object* bay =
         engine::Resources::Instantiate(engine::Format("_Car/Car_{0}_Engine", SelfData->Id), CarBodyRoot.Get());
