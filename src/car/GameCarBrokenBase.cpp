@@ -53,6 +53,7 @@ bool ChecksAtDent(OpeType code)
     return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
 }
 
+// The marks drawn in the hood's paint colour, shifted lighter or darker so that they show against it.
 bool DecalFollowsPaint(OpeType code)
 {
     return code == OpeType::Cover_Decal5 || code == OpeType::Left_Decal5 || code == OpeType::Left_Decal6 ||
@@ -537,7 +538,7 @@ void GameCarBrokenBase::ProcessFinish()
 bool GameCarBrokenEngine::Shown() const
 {
     return CarHandler && CarHandler->InitType == CarBuildKind::Inspection && CarHandler->SelfConfig &&
-           CarHandler->SelfConfig->CarType == 0;
+           CarHandler->SelfConfig->CarType == CarConfig::FuelCar;
 }
 
 void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler& car)
@@ -693,16 +694,17 @@ void GameCarBrokenGround::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
 void GameCarBrokenGround::Update()
 {
     if (RedRenderer)
-        RedRenderer->object().SetActive(ShowState != 0);
-    if (ShowState == 1)
-        ShowState = 0;
+        RedRenderer->object().SetActive(ShowState != Hidden);
+    if (ShowState == ShownThisFrame)
+        ShowState = Hidden;
 }
 
 void GameCarBrokenGround::SetCheckCircleState(bool enable)
 {
-    if (!OpeTypeBetween(Code(), OpeType::Ground_Water, OpeType::Ground_Part4) || ShowState == 2 || !RedRenderer)
+    if (!OpeTypeBetween(Code(), OpeType::Ground_Water, OpeType::Ground_Part4) || ShowState == ShownDimmed ||
+        !RedRenderer)
         return;
-    ShowState = enable ? 1 : 2;
+    ShowState = enable ? ShownThisFrame : ShownDimmed;
     RedRenderer->Overrides().SetColor("_Color", enable ? glm::vec4(1) : glm::vec4(0.5f, 0.5f, 0.5f, 1));
 }
 
