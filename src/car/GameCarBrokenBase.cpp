@@ -576,7 +576,7 @@ void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
     }
     case OpeType::Engine_Replace1: bay.InitOilFliter(true); break;
     case OpeType::Engine_Replace2:
-        bay.InitAirChip(0);
+        bay.InitAirChip(GameOpeEngineHandler::NoAirCover);
         bay.InitAirFliter(true);
         break;
     case OpeType::Engine_Replace3:
@@ -603,7 +603,7 @@ void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
             car.CarEngineModel->transform().SetLocalEuler({-15, 30, 0});
         break;
     case OpeType::Engine_Replace9:
-        bay.InitAirChip(2);
+        bay.InitAirChip(GameOpeEngineHandler::DamagedAirCover);
         bay.InitAirFliter(false);
         break;
     default: break;
@@ -628,7 +628,7 @@ void GameCarBrokenEngine::ProcessFinish()
     case OpeType::Engine_Replace1: bay.InitOilFliter(false); break;
     case OpeType::Engine_Replace2:
     case OpeType::Engine_Replace9:
-        bay.InitAirChip(1);
+        bay.InitAirChip(GameOpeEngineHandler::GoodAirCover);
         bay.InitAirFliter(false);
         break;
     case OpeType::Engine_Replace3:
