@@ -85,7 +85,9 @@ public:
     glm::vec2 VecWheelEulr{-10, 10};
     glm::vec3 DecalPosOffset{0}; // passed to a decal set's offsets
     float DecalEulrOffset = 0, DecalScaleOffset = 0;
-    int ReflectionIndex = 0; // which of the map's reflection anchors the paint takes (0 plain, 1 gold, 2 chrome)
+    // Which of the map's reflection anchors the paint takes.
+    enum Reflection : int { PlainReflection = 0, GoldReflection = 1, ChromeReflection = 2 };
+    int ReflectionIndex = PlainReflection;
 
     // The renderers that carry the foam and water film.
     std::vector<Ref<engine::MeshRenderer>> m_RendererList1, m_RendererList2;
