@@ -50,7 +50,6 @@ void BrokenUiItem::Init(GameCarHandler& car)
             break;
         }
     CanEngineItem = true;
-    const int code = int(SelfType);
     if (IsCertificate(SelfType)) {
         CanEngineItem = false;
         if (CertificateRoot)
@@ -61,7 +60,8 @@ void BrokenUiItem::Init(GameCarHandler& car)
     } else {
         if (CertificateRoot)
             CertificateRoot->SetActive(false);
-        if (RedImage && (code == 2101 || (code >= 2108 && code <= 2113)))
+        if (RedImage && (SelfType == OpeType::Engine_Decal1 ||
+                         OpeTypeBetween(SelfType, OpeType::Engine_Decal2, OpeType::Engine_Replace8)))
             RedImage->transform().SetLocalScale(EngineMarkerScale);
     }
     if (RedImage)

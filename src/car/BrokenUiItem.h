@@ -49,7 +49,7 @@ public:
     void Init(GameCarHandler& car);
     void ChangeRedImage(int state);
 
-    static bool IsCertificate(OpeType code) { return int(code) > 2200 && int(code) < 2300; }
+    static bool IsCertificate(OpeType code) { return PartOf(code) == OpePart::Certificate; }
     // The value a papers line shows.
     int ShownValue() const { return SelfOpe ? BrokenValue2 : BrokenValue1; }
 

@@ -6,5 +6,5 @@ enum class CarBuildKind : int {
     Finish = 1,     // the identification-finish popup: the part's own texture size, problems shown
     View = 2,       // traffic and passing cars, the show scene: no colliders, no problems
     Inspection = 3, // the identification popup: 2048-pixel paint, engine bay and its problems
-    MapCar = 4,     // a dealership car on the map: 512-pixel paint, the map's lighter set of problems
+    MapCar = 4,     // a dealership car on the map: 256-pixel paint, the map's lighter set of problems
 };

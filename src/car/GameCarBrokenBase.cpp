@@ -38,26 +38,26 @@ constexpr float WheelDecalDelay = 0.1f;
 // The models whose head dent bends the body rather than the bumper.
 const char* const BodyHeadDent[] = {"10601", "10313", "10603"};
 
-bool InRange(int code, int lo, int hi)
-{
-    return code >= lo && code <= hi;
-}
-
 std::string NameOf(OpeType t)
 {
     return OpeTypeName(t);
 }
 
 // The codes whose check mark sits at the dent anchor rather than the paint anchor.
-bool ChecksAtDent(int code)
+bool ChecksAtDent(OpeType code)
 {
-    static const int codes[] = {1101, 1104, 1105, 1203, 1502, 1505, 1506, 1602, 1706, 1806};
+    static const OpeType codes[] = {OpeType::Head_LightNotWork, OpeType::Head_SheetMetal,   OpeType::Head_Plate,
+                                    OpeType::Cover_SheetMetal1, OpeType::Wheel_SheetMetal1, OpeType::Wheel_Tilt,
+                                    OpeType::Wheel_Replace,     OpeType::Back_SheetMetal,   OpeType::Left_SheetMetal,
+                                    OpeType::Right_SheetMetal};
     return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
 }
 
-bool DecalFollowsPaint(int code)
+// The marks drawn in the hood's paint colour, shifted lighter or darker so that they show against it.
+bool DecalFollowsPaint(OpeType code)
 {
-    return code == 1206 || code == 1707 || code == 1708 || code == 1807 || code == 1808;
+    return code == OpeType::Cover_Decal5 || code == OpeType::Left_Decal5 || code == OpeType::Left_Decal6 ||
+           code == OpeType::Right_Decal5 || code == OpeType::Right_Decal6;
 }
 
 engine::MeshRenderer* RendererOf(const engine::Ref<Object>& o)
@@ -79,12 +79,12 @@ GameCarBrokenBase* GameCarBrokenBase::CreatedCarBroken(OpeType code, Object& par
     o.transform().SetLocalPosition(glm::vec3(0));
     o.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     o.transform().SetLocalScale(1);
-    const int c = int(code);
-    if (c > 2100 && c < 2200)
+    if (PartOf(code) == OpePart::Engine)
         return &o.Add<GameCarBrokenEngine>();
-    if (c > 2300)
+    if (PartOf(code) == OpePart::Ground)
         return &o.Add<GameCarBrokenGround>();
-    if (InRange(c, 1214, 1217) || InRange(c, 1612, 1615))
+    if (OpeTypeBetween(code, OpeType::Cover_Part1, OpeType::Cover_Part4) ||
+        OpeTypeBetween(code, OpeType::Back_Tail1, OpeType::Back_Tail4))
         return &o.Add<GameCarBrokenPart>();
     return &o.Add<GameCarBrokenBase>();
 }
@@ -173,7 +173,6 @@ void GameCarBrokenBase::Init(std::shared_ptr<OpeData> problem, GameCarHandler& c
     const std::string name = NameOf(Code());
     ChildName = name.substr(0, name.find('_'));
 
-    const int c = int(Code());
     const bool map = car.IsMapCar();
     const bool rear = car.SelfData && car.SelfData->RearEngine();
     auto paintable = [&car](std::initializer_list<engine::Ref<ComPaintHandler>*> surfaces) {
@@ -187,8 +186,8 @@ void GameCarBrokenBase::Init(std::shared_ptr<OpeData> problem, GameCarHandler& c
     auto rust = [&] { ProcessPaint(engine::Format("_Car/_Paint/PaintMat_Rust_{0:D3}", DecalIndex())); };
     auto scratch = [&] { ProcessPaint(engine::Format("_Car/_Paint/PaintMat_Scratch_{0:D3}", DecalIndex())); };
 
-    switch (c) {
-    case 1101:
+    switch (Code()) {
+    case OpeType::Head_LightNotWork:
         paintable({&car.PaintHandlerBody, &car.PaintHandlerWindow});
         SetBanJinCollider(false);
         if (!map && car.CarLightModel) {
@@ -201,47 +200,47 @@ void GameCarBrokenBase::Init(std::shared_ptr<OpeData> problem, GameCarHandler& c
                     front->Child(k).SetActive(int(k) != Index());
         }
         return;
-    case 1102:
+    case OpeType::Head_Decal1:
         paintable({&car.PaintHandlerBody, &car.PaintHandlerWindow});
         decal();
         return;
-    case 1103:
+    case OpeType::Head_Decal2:
         paintable({&car.PaintHandlerBumper});
         decal();
         return;
-    case 1104:
+    case OpeType::Head_SheetMetal:
         paintable({&car.PaintHandlerBumper});
         SetBanJinCollider(true);
         return;
-    case 1105: return;
-    case 1203:
+    case OpeType::Head_Plate: return;
+    case OpeType::Cover_SheetMetal1:
         rear ? paintable({&car.PaintHandlerBody}) : hoods();
         SetBanJinCollider(true);
         return;
-    case 1207:
+    case OpeType::Cover_Rust:
         rear ? paintable({&car.PaintHandlerBody}) : hoods();
         rust();
         return;
-    case 1605:
-    case 1713:
-    case 1813:
+    case OpeType::Back_Rust:
+    case OpeType::Left_Rust:
+    case OpeType::Right_Rust:
         paintable({&car.PaintHandlerBody});
         rust();
         return;
-    case 1602:
-    case 1706:
-    case 1806:
+    case OpeType::Back_SheetMetal:
+    case OpeType::Left_SheetMetal:
+    case OpeType::Right_SheetMetal:
         paintable({&car.PaintHandlerBody});
         SetBanJinCollider(true);
         return;
-    case 1606:
-    case 1702:
-    case 1802:
+    case OpeType::Back_Scratch:
+    case OpeType::Left_Scratch:
+    case OpeType::Right_Scratch:
         paintable({&car.PaintHandlerBody});
         scratch();
         return;
-    case 1501:
-    case 1507: {
+    case OpeType::Wheel_Decal1:
+    case OpeType::Wheel_Decal3: {
         if (map)
             return;
         Steer(true);
@@ -255,28 +254,28 @@ void GameCarBrokenBase::Init(std::shared_ptr<OpeData> problem, GameCarHandler& c
         });
         return;
     }
-    case 1502:
+    case OpeType::Wheel_SheetMetal1:
         wheel();
         SetBanJinCollider(true);
         return;
-    case 1503:
-    case 1504:
+    case OpeType::Wheel_Scratch:
+    case OpeType::Wheel_Decal2:
         wheel();
         decal();
         return;
-    case 1505:
+    case OpeType::Wheel_Tilt:
         if (map)
             return;
         wheel();
         Tilt(TiltDegrees);
         return;
-    case 1506:
+    case OpeType::Wheel_Replace:
         wheel();
         Tilt(0);
         return;
     default: break;
     }
-    if (c < 2100) {
+    if (PartOf(Code()) < OpePart::Engine) {
         if (name.find("Glass") != std::string::npos)
             paintable({&car.PaintHandlerWindow});
         else if (name.find("Cover") != std::string::npos)
@@ -412,7 +411,7 @@ bool GameCarBrokenBase::ProcessPaint(const std::string& markPath)
         return false;
     }
     engine::PaintStroke stroke = decals.front()->stroke;
-    if (DecalFollowsPaint(int(Code())) && car.PaintHandlerHood)
+    if (DecalFollowsPaint(Code()) && car.PaintHandlerHood)
         if (auto mat = car.PaintHandlerHood->PaintMaterial()) {
             const glm::vec4 paint = mat->Color();
             for (int k = 0; k < 3; ++k)
@@ -431,8 +430,9 @@ bool GameCarBrokenBase::ProcessPaint(const std::string& markPath)
     paintedRadius_ = r;
     if (!TestBroken) {
         if (ChildName == "Wheel") {
-            const int c = int(Code());
-            paintedRadius_ = (c == 1501 || c == 1503 || c == 1507) ? r + 0.05f : r - 0.1f;
+            const OpeType c = Code();
+            const bool decal = c == OpeType::Wheel_Decal1 || c == OpeType::Wheel_Scratch || c == OpeType::Wheel_Decal3;
+            paintedRadius_ = decal ? r + 0.05f : r - 0.1f;
         } else {
             paintedRadius_ = std::min(r, 0.3f);
         }
@@ -481,7 +481,7 @@ void GameCarBrokenBase::PaintCheckMark(Object& anchor, bool enable)
 
 void GameCarBrokenBase::SetCheckCircleState(bool enable)
 {
-    Object* anchor = ChecksAtDent(int(Code())) ? DentAnchor() : PaintAnchor();
+    Object* anchor = ChecksAtDent(Code()) ? DentAnchor() : PaintAnchor();
     if (anchor)
         PaintCheckMark(*anchor, enable);
 }
@@ -491,20 +491,20 @@ void GameCarBrokenBase::ProcessFinish()
     if (!CarHandler)
         return;
     GameCarHandler& car = *CarHandler;
-    const int c = int(Code());
+    const OpeType c = Code();
     switch (c) {
-    case 0:
-    case 1105: return;
-    case 1101:
+    case OpeType::None:
+    case OpeType::Head_Plate: return;
+    case OpeType::Head_LightNotWork:
         if (car.CarLightModel)
             car.CarLightModel->SetActive(false);
         return;
-    case 1104:
-    case 1203:
-    case 1602:
-    case 1706:
-    case 1806: SetDentWeight(0); return;
-    case 1502:
+    case OpeType::Head_SheetMetal:
+    case OpeType::Cover_SheetMetal1:
+    case OpeType::Back_SheetMetal:
+    case OpeType::Left_SheetMetal:
+    case OpeType::Right_SheetMetal: SetDentWeight(0); return;
+    case OpeType::Wheel_SheetMetal1:
         // On the map the wheel's dent shows on the body, so that is what is mended.
         if (car.IsMapCar()) {
             if (auto* body = RendererOf(car.ModBody); body && body->mesh && !body->mesh->blendShapes.empty())
@@ -513,23 +513,23 @@ void GameCarBrokenBase::ProcessFinish()
             SetDentWeight(0);
         }
         return;
-    case 1501:
-    case 1507:
+    case OpeType::Wheel_Decal1:
+    case OpeType::Wheel_Decal3:
         car.ResetAllPaint();
         Steer(false);
         return;
-    case 1505:
-    case 1506:
+    case OpeType::Wheel_Tilt:
+    case OpeType::Wheel_Replace:
         if (auto& hub = car.CreateRoot_WheelHub[WheelOf(Index())])
             hub->transform().SetLocalEuler({0, 0, 0});
         // A replaced wheel is the car's own again, not the odd one the build fitted.
-        if (c == 1506 && Index() >= 0 && car.WheelTrans[WheelOf(Index())] &&
+        if (c == OpeType::Wheel_Replace && Index() >= 0 && car.WheelTrans[WheelOf(Index())] &&
             car.WheelTrans[WheelOf(Index())]->Name() == "Refit_60000")
             car.RefitWheelHub(WheelOf(Index()));
         return;
     default: break;
     }
-    if (c < 2200)
+    if (PartOf(c) < OpePart::Certificate)
         car.ResetAllPaint();
 }
 
@@ -538,7 +538,7 @@ void GameCarBrokenBase::ProcessFinish()
 bool GameCarBrokenEngine::Shown() const
 {
     return CarHandler && CarHandler->InitType == CarBuildKind::Inspection && CarHandler->SelfConfig &&
-           CarHandler->SelfConfig->CarType == 0;
+           CarHandler->SelfConfig->CarType == CarConfig::FuelCar;
 }
 
 void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler& car)
@@ -551,8 +551,9 @@ void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
     if (!Shown() || !car.EngineHandler)
         return;
     GameOpeEngineHandler& bay = *car.EngineHandler;
-    const int c = int(Code());
-    const bool atDent = InRange(c, 2102, 2107) || c == 2114;
+    const OpeType c = Code();
+    const bool atDent =
+        OpeTypeBetween(c, OpeType::Engine_Replace1, OpeType::Engine_Replace6) || c == OpeType::Engine_Replace9;
     if (Object* anchor = atDent ? DentAnchor() : PaintAnchor()) {
         object().transform().SetPosition(anchor->transform().Position());
         if (!atDent)
@@ -563,9 +564,9 @@ void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
         LogFailure("engine anchor missing");
     }
     switch (c) {
-    case 2101:
-    case 2108:
-    case 2109: {
+    case OpeType::Engine_Decal1:
+    case OpeType::Engine_Decal2:
+    case OpeType::Engine_Decal3: {
         auto tex = MarkTexture(engine::Format("_Car/_Paint/PaintMat_Decal_{0:D3}", DecalIndex()));
         if (car.CarEngineModel)
             for (auto* r : car.CarEngineModel->GetAllInChildren<engine::MeshRenderer>(true))
@@ -573,36 +574,36 @@ void GameCarBrokenEngine::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
                     r->Overrides().SetTexture("_PaintTex", tex);
         break;
     }
-    case 2102: bay.InitOilFliter(true); break;
-    case 2103:
-        bay.InitAirChip(0);
+    case OpeType::Engine_Replace1: bay.InitOilFliter(true); break;
+    case OpeType::Engine_Replace2:
+        bay.InitAirChip(GameOpeEngineHandler::NoAirCover);
         bay.InitAirFliter(true);
         break;
-    case 2104:
+    case OpeType::Engine_Replace3:
         if (bay.AntiFreezeCover)
             bay.AntiFreezeCover->SetActive(false);
         break;
-    case 2105:
+    case OpeType::Engine_Replace4:
         if (bay.GlassWaterCover)
             bay.GlassWaterCover->SetActive(false);
         break;
-    case 2106: bay.ChangeEffect(true, GameOpeEngineHandler::Sparks); break;
-    case 2107:
+    case OpeType::Engine_Replace5: bay.ChangeEffect(true, GameOpeEngineHandler::Sparks); break;
+    case OpeType::Engine_Replace6:
         if (bay.AntiFreezeWater)
             bay.AntiFreezeWater->SetActive(true);
         break;
-    case 2110: bay.ChangeEffect(true, GameOpeEngineHandler::Smoke1); break;
-    case 2111: bay.ChangeEffect(true, GameOpeEngineHandler::Smoke2); break;
-    case 2112:
+    case OpeType::Engine_Smoke1: bay.ChangeEffect(true, GameOpeEngineHandler::Smoke1); break;
+    case OpeType::Engine_Smoke2: bay.ChangeEffect(true, GameOpeEngineHandler::Smoke2); break;
+    case OpeType::Engine_Replace7:
         if (car.CarEngineModel)
             car.CarEngineModel->SetActive(false);
         break;
-    case 2113:
+    case OpeType::Engine_Replace8:
         if (car.CarEngineModel)
             car.CarEngineModel->transform().SetLocalEuler({-15, 30, 0});
         break;
-    case 2114:
-        bay.InitAirChip(2);
+    case OpeType::Engine_Replace9:
+        bay.InitAirChip(GameOpeEngineHandler::DamagedAirCover);
         bay.InitAirFliter(false);
         break;
     default: break;
@@ -615,40 +616,40 @@ void GameCarBrokenEngine::ProcessFinish()
         return;
     GameCarHandler& car = *CarHandler;
     GameOpeEngineHandler& bay = *car.EngineHandler;
-    switch (int(Code())) {
-    case 2101:
-    case 2108:
-    case 2109:
+    switch (Code()) {
+    case OpeType::Engine_Decal1:
+    case OpeType::Engine_Decal2:
+    case OpeType::Engine_Decal3:
         if (car.CarEngineModel)
             for (auto* r : car.CarEngineModel->GetAllInChildren<engine::MeshRenderer>(true))
                 if (r->object().Name().find("Cover") == std::string::npos)
                     r->Overrides().SetTexture("_PaintTex", nullptr);
         break;
-    case 2102: bay.InitOilFliter(false); break;
-    case 2103:
-    case 2114:
-        bay.InitAirChip(1);
+    case OpeType::Engine_Replace1: bay.InitOilFliter(false); break;
+    case OpeType::Engine_Replace2:
+    case OpeType::Engine_Replace9:
+        bay.InitAirChip(GameOpeEngineHandler::GoodAirCover);
         bay.InitAirFliter(false);
         break;
-    case 2104:
+    case OpeType::Engine_Replace3:
         if (bay.AntiFreezeCover)
             bay.AntiFreezeCover->SetActive(true);
         break;
-    case 2105:
+    case OpeType::Engine_Replace4:
         if (bay.GlassWaterCover)
             bay.GlassWaterCover->SetActive(true);
         break;
-    case 2107:
+    case OpeType::Engine_Replace6:
         if (bay.AntiFreezeWater)
             bay.AntiFreezeWater->SetActive(false);
         break;
-    case 2110:
-    case 2111: bay.HideAllEffect(); break;
-    case 2112:
+    case OpeType::Engine_Smoke1:
+    case OpeType::Engine_Smoke2: bay.HideAllEffect(); break;
+    case OpeType::Engine_Replace7:
         if (car.CarEngineModel)
             car.CarEngineModel->SetActive(true);
         break;
-    case 2113:
+    case OpeType::Engine_Replace8:
         if (car.CarEngineModel)
             car.CarEngineModel->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
         break;
@@ -658,7 +659,8 @@ void GameCarBrokenEngine::ProcessFinish()
 
 void GameCarBrokenEngine::SetCheckCircleState(bool enable)
 {
-    if (Object* anchor = InRange(int(Code()), 2101, 2114) ? DentAnchor() : nullptr)
+    if (Object* anchor =
+            OpeTypeBetween(Code(), OpeType::Engine_Decal1, OpeType::Engine_Replace9) ? DentAnchor() : nullptr)
         PaintCheckMark(*anchor, enable);
 }
 
@@ -680,8 +682,7 @@ void GameCarBrokenGround::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
     object().transform().SetPositionAndRotation(anchor->transform().Position(), anchor->transform().Rotation());
     if (auto* box = anchor->Get<engine::BoxCollider>())
         InitCheckCollider(box->Size());
-    const int c = int(Code());
-    if (c < 2301 || c > 2306)
+    if (!OpeTypeBetween(Code(), OpeType::Ground_Water, OpeType::Ground_Part4))
         return;
     AdditionalModel =
         engine::Resources::Instantiate(engine::Format("_Car/_Ground/{0}", OpeTypeName(Code())), &object());
@@ -693,17 +694,17 @@ void GameCarBrokenGround::Init(std::shared_ptr<OpeData> problem, GameCarHandler&
 void GameCarBrokenGround::Update()
 {
     if (RedRenderer)
-        RedRenderer->object().SetActive(ShowState != 0);
-    if (ShowState == 1)
-        ShowState = 0;
+        RedRenderer->object().SetActive(ShowState != Hidden);
+    if (ShowState == ShownThisFrame)
+        ShowState = Hidden;
 }
 
 void GameCarBrokenGround::SetCheckCircleState(bool enable)
 {
-    const int c = int(Code());
-    if (c < 2301 || c > 2306 || ShowState == 2 || !RedRenderer)
+    if (!OpeTypeBetween(Code(), OpeType::Ground_Water, OpeType::Ground_Part4) || ShowState == ShownDimmed ||
+        !RedRenderer)
         return;
-    ShowState = enable ? 1 : 2;
+    ShowState = enable ? ShownThisFrame : ShownDimmed;
     RedRenderer->Overrides().SetColor("_Color", enable ? glm::vec4(1) : glm::vec4(0.5f, 0.5f, 0.5f, 1));
 }
 
@@ -719,8 +720,9 @@ Object* GameCarBrokenPart::Root() const
 {
     if (!CarHandler)
         return nullptr;
-    const int c = int(Code());
-    return (InRange(c, 1214, 1217) ? CarHandler->CreateRoot_Cover : CarHandler->CreateRoot_Empennage).Get();
+    return (OpeTypeBetween(Code(), OpeType::Cover_Part1, OpeType::Cover_Part4) ? CarHandler->CreateRoot_Cover
+                                                                               : CarHandler->CreateRoot_Empennage)
+        .Get();
 }
 
 void GameCarBrokenPart::Init(std::shared_ptr<OpeData> problem, GameCarHandler& car)
@@ -739,8 +741,10 @@ void GameCarBrokenPart::Init(std::shared_ptr<OpeData> problem, GameCarHandler& c
     }
     static const char* const hoods[] = {"10007", "10009", "10010", "10012"};
     static const char* const tails[] = {"20006", "20001", "20011", "20012"};
-    const int c = int(Code());
-    const char* id = InRange(c, 1214, 1217) ? hoods[c - 1214] : tails[c - 1612];
+    const OpeType c = Code();
+    const char* id = OpeTypeBetween(c, OpeType::Cover_Part1, OpeType::Cover_Part4)
+                         ? hoods[int(c) - int(OpeType::Cover_Part1)]
+                         : tails[int(c) - int(OpeType::Back_Tail1)];
     auto& table = GameData::Instance().PartDataAllDic;
     auto part = table.find(id);
     Object* root = Root();

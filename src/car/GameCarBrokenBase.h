@@ -50,7 +50,8 @@ protected:
     OpeType Code() const;
     int Index() const;
     int DecalIndex() const;
-    // The anchor of this problem in the paint set or the dent set; null (and logged) when the set lacks it.
+    // The anchor of this problem in the paint set or the dent set, made on first use; null when the car or the set
+    // lacks it, which the caller logs.
     engine::Object* PaintAnchor();
     engine::Object* DentAnchor();
     // Takes the dent anchor's place and trigger box; false when the anchor or its box is missing.
@@ -81,7 +82,6 @@ public:
 
 private:
     bool Shown() const;
-    bool shown_ = false;
 };
 
 // Something under the car: a puddle of water or oil, or a fallen part, with a red ring while it is asked about.
@@ -89,7 +89,8 @@ class GameCarBrokenGround : public GameCarBrokenBase {
 public:
     engine::Ref<engine::Object> AdditionalModel;
     engine::Ref<engine::MeshRenderer> RedRenderer;
-    int ShowState = 0; // 0 hidden, 1 shown this frame, 2 shown dimmed for good
+    enum : int { Hidden = 0, ShownThisFrame = 1, ShownDimmed = 2 };
+    int ShowState = Hidden; // the red ring: ShownDimmed stays for good
 
     void Init(std::shared_ptr<OpeData> problem, GameCarHandler& car) override;
     void ProcessFinish() override;

@@ -34,6 +34,8 @@ constexpr const char* PaintLayerPath = "_Car/_Paint/PaintMatLayer";
 constexpr const char* OddRimPath = "_Refit/Refit_60000";
 constexpr const char* SelfHoodModel = "10605"; // its hood part stays on the body and keeps its template colour
 constexpr int MaxCollidedStar = 6;             // star-7 models get no colliders, colour step or problem visuals
+// One step of the suspension settings, as a share of the span between their ends.
+constexpr float SuspensionStep = 1.0f / GameCarHandler::SuspensionScale;
 
 // The map car's hub, by the fitted hub's order.
 const char* MapHubId(int order)
@@ -328,15 +330,16 @@ void GameCarHandler::SetCarSuspension(bool body, bool width, bool camber)
         const float span = VecBodyHeight.y - VecBodyHeight.x;
         // Equal ends would divide by zero: such a body stands at setting 0.
         const int measured =
-            span != 0 ? int((CarBodyRoot->transform().LocalPosition().y - VecBodyHeight.x) / span * 1000) : 0;
+            span != 0 ? int((CarBodyRoot->transform().LocalPosition().y - VecBodyHeight.x) / span * SuspensionScale)
+                      : 0;
         d.BodyHeight = d.DefaultBodyHeight = measured;
     }
     if (d.WheelWide == CarData::Unmeasured) {
         const float span = VecWheelWide.y - VecWheelWide.x;
-        d.WheelWide = d.DefaultWheelWide = span != 0 ? int((0 - VecWheelWide.x) / span * 1000) : 0;
+        d.WheelWide = d.DefaultWheelWide = span != 0 ? int((0 - VecWheelWide.x) / span * SuspensionScale) : 0;
     }
     if (d.WheelEulr == CarData::Unmeasured)
-        d.WheelEulr = d.DefaultWheelEulr = 500;
+        d.WheelEulr = d.DefaultWheelEulr = SuspensionScale / 2;
     if (body)
         SetBodyHeight(d.BodyHeight);
     if (width)
@@ -350,13 +353,13 @@ void GameCarHandler::SetBodyHeight(int p)
     if (!CarBodyRoot)
         return;
     glm::vec3 at = CarBodyRoot->transform().LocalPosition();
-    at.y = VecBodyHeight.x + float(p) * 0.001f * (VecBodyHeight.y - VecBodyHeight.x);
+    at.y = VecBodyHeight.x + float(p) * SuspensionStep * (VecBodyHeight.y - VecBodyHeight.x);
     CarBodyRoot->transform().SetLocalPosition(at);
 }
 
 void GameCarHandler::SetWheelWide(int p)
 {
-    const float w = VecWheelWide.x + float(p) * 0.001f * (VecWheelWide.y - VecWheelWide.x);
+    const float w = VecWheelWide.x + float(p) * SuspensionStep * (VecWheelWide.y - VecWheelWide.x);
     for (auto& pivot : WheelRoteRoot)
         if (pivot)
             pivot->transform().SetLocalPosition(glm::vec3(w, 0, 0));
@@ -364,7 +367,7 @@ void GameCarHandler::SetWheelWide(int p)
 
 void GameCarHandler::SetWheelEulr(int p)
 {
-    const float e = VecWheelEulr.x + float(p) * 0.001f * (VecWheelEulr.y - VecWheelEulr.x);
+    const float e = VecWheelEulr.x + float(p) * SuspensionStep * (VecWheelEulr.y - VecWheelEulr.x);
     for (auto& hub : CreateRoot_WheelHub)
         if (hub)
             hub->transform().SetLocalEuler({0, 0, e});
@@ -382,7 +385,7 @@ void GameCarHandler::RotateWheel(float degrees)
 
 void GameCarHandler::InitEngine()
 {
-    if (!SelfConfig || SelfConfig->CarType == 1 || EngineRootModel || !CarBodyRoot || !SelfData)
+    if (!SelfConfig || SelfConfig->CarType == CarConfig::ElectricCar || EngineRootModel || !CarBodyRoot || !SelfData)
         return;
     Object* bay =
         engine::Resources::Instantiate(engine::Format("_Car/Car_{0}_Engine", SelfData->Id), CarBodyRoot.Get());

@@ -50,7 +50,7 @@ public:
     Ref<Object> ModHood, ModHood_2, ModHood_3; // each may be missing
     Ref<Object> ModWindow, ModShelf, ModBumper, ModBumperInside;
     Ref<engine::ParticleSystem> FinishedParticle; // played by the car actor when a step is done
-    glm::vec2 VecBodyHeight{0, 1};                // body root height at setting 0 and at setting 1000
+    glm::vec2 VecBodyHeight{0, 1};                // body root height at setting 0 and at SuspensionScale
     int MatIndex = 0;                             // the material slot the build makes paintable
 
     // What the build made.
@@ -85,7 +85,9 @@ public:
     glm::vec2 VecWheelEulr{-10, 10};
     glm::vec3 DecalPosOffset{0}; // passed to a decal set's offsets
     float DecalEulrOffset = 0, DecalScaleOffset = 0;
-    int ReflectionIndex = 0; // which of the map's reflection anchors the paint takes (0 plain, 1 gold, 2 chrome)
+    // Which of the map's reflection anchors the paint takes.
+    enum Reflection : int { PlainReflection = 0, GoldReflection = 1, ChromeReflection = 2 };
+    int ReflectionIndex = PlainReflection;
 
     // The renderers that carry the foam and water film.
     std::vector<Ref<engine::MeshRenderer>> m_RendererList1, m_RendererList2;
@@ -105,7 +107,8 @@ public:
     // Puts the car's own hub part back on wheel k (0..3), after an odd one is replaced.
     void RefitWheelHub(size_t k);
 
-    // Suspension, on the 0..1000 scale.
+    // Suspension, on the 0..SuspensionScale scale; an unmeasured camber starts in the middle.
+    static constexpr int SuspensionScale = 1000;
     void SetBodyHeight(int p);
     void SetWheelWide(int p);
     void SetWheelEulr(int p);

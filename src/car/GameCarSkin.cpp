@@ -118,7 +118,7 @@ void GameCarHandler::InitTrumpSkin()
         if (SelfConfig && SelfConfig->SkinSwitch() == 1)
             SelfData->TrumpIndex = 0;
         else
-            SetMapReflection(0);
+            SetMapReflection(PlainReflection);
     }
     if (SelfData->TrumpIndex < 0)
         return;
@@ -126,7 +126,7 @@ void GameCarHandler::InitTrumpSkin()
     if (!rental)
         return;
     if (SkinInit)
-        SetMapReflection(rental->Ebv == "Reflection Probe_glod" ? 1 : 2);
+        SetMapReflection(rental->Ebv == "Reflection Probe_glod" ? GoldReflection : ChromeReflection);
     auto material = [&](const std::string& name) {
         return engine::Library<engine::Material>::Get(
             engine::Format("_Trump/{0}/Materials/{1}", rental->FileName, name));

@@ -32,6 +32,10 @@ constexpr const char* FilmPath = "_Car/_Paint/PaintMat_Bubble_001";
 constexpr float RockDegrees = 10;
 // A hood further than this from shut makes a sound as it closes.
 constexpr float ClosingSoundAngle = 45;
+// How far hoods open about their local x axis: front and rear hoods turn opposite ways, and one model's front hood
+// opens further.
+constexpr float FrontHoodOpenDegrees = -65, RearHoodOpenDegrees = 70, SteepHoodOpenDegrees = -75;
+constexpr const char* SteepHoodModel = "10104";
 
 VukFramework::VukSoundManager* Sound()
 {
@@ -43,8 +47,8 @@ VukFramework::VukSoundManager* Sound()
 float GameCarHandler::HoodOpenAngle(const std::string& carId, bool rearEngine)
 {
     if (rearEngine)
-        return 70;
-    return carId == "10104" ? -75 : -65;
+        return RearHoodOpenDegrees;
+    return carId == SteepHoodModel ? SteepHoodOpenDegrees : FrontHoodOpenDegrees;
 }
 
 bool GameCarHandler::CameraSees() const
@@ -222,7 +226,7 @@ void GameCarHandler::SetCoverOpen(bool open, std::function<void()> done)
                 s->PlaySound("_Sounds/Closehood", VukFramework::SoundLayer::Main, false, nullptr, 0.5f);
     }
     const GameConfig* config = GameConfig::Instance();
-    const float seconds = config ? config->HoodOpenTime : 0.3f;
+    const float seconds = config ? config->HoodOpenTime : GameConfig::DefaultHoodOpenTime;
     for (Ref<Object>* piece : {&ModHood, &ModHood_2, &ModHood_3})
         if (*piece)
             engine::tween::Kill(**piece);

@@ -56,8 +56,8 @@ void GameOpeEngineHandler::InitAirFliter(bool change)
 
 void GameOpeEngineHandler::InitAirChip(int t)
 {
-    Show(AirChipCover, t == 1);
-    Show(AirChipCoverDamage, t == 2);
+    Show(AirChipCover, t == GoodAirCover);
+    Show(AirChipCoverDamage, t == DamagedAirCover);
 }
 
 engine::ParticleSystem* GameOpeEngineHandler::EffectOf(int effect) const
@@ -87,7 +87,7 @@ void GameOpeEngineHandler::ForceSetAsGood()
     for (auto* cover : {&GlassWaterCover, &AirChipCover})
         if (*cover)
             (*cover)->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-    InitAirChip(1);
+    InitAirChip(GoodAirCover);
     InitAirFliter(true);
     InitOilFliter(false);
     if (OilChipModels[1])

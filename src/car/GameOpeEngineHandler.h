@@ -29,7 +29,8 @@ public:
 
     void InitOilFliter(bool change);
     void InitAirFliter(bool change);
-    // 1 the air box cover on, 2 the damaged cover on, else neither.
+    // Which air box cover shows: none, the good one or the damaged one.
+    enum AirCover { NoAirCover = 0, GoodAirCover = 1, DamagedAirCover = 2 };
     void InitAirChip(int t);
     void ChangeEffect(bool on, int effect);
     void HideAllEffect();

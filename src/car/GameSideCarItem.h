@@ -34,7 +34,7 @@ public:
     // "_Car/Car_{id}" under `parent`, built as `kind` with the given paint texture rule.
     static GameSideCarItem* Create(engine::Object* parent, std::shared_ptr<CarData> record, bool smallTexture,
                                    int textureSize, CarBuildKind kind);
-    // A dealership car on the map: "_Car/Car_{id}_Auto", scaled 1.2, 512-pixel paint, problems shown, map skins.
+    // A dealership car on the map: "_Car/Car_{id}_Auto", scaled 1.2, 256-pixel paint, problems shown, map skins.
     static GameSideCarItem* CreateAuto(engine::Object* parent, std::shared_ptr<CarData> record);
     // Passing traffic on the map: as CreateAuto with 64-pixel paint and no problems.
     static GameSideCarItem* CreateNpc(engine::Object* parent, std::shared_ptr<CarData> record);

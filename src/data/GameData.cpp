@@ -437,7 +437,7 @@ std::string GameData::GetAreaIcon(const std::string& id)
 
 int GameData::CarType(const std::string& text)
 {
-    return text == "新能源" ? 1 : 0;
+    return text == "新能源" ? CarConfig::ElectricCar : CarConfig::FuelCar;
 }
 
 int GameData::CarStar(const std::string& text)

@@ -302,7 +302,7 @@ Problem Classify(const std::string& name, int code)
     if (has("Part") || has("Tail") || has("Plate") || has("LightNotWork"))
         return {Part, "换件"};
     // Dirt and scuffs: washed, wiped, foamed or vacuumed, so that every clean job has its cars.
-    if (code == 1106 || code == 1213)
+    if (OpeType(code) == OpeType::Head_Decal3 || OpeType(code) == OpeType::Cover_Decal11)
         return {Dirt, "内饰"};
     if (name.starts_with("Back_"))
         return {Dirt, "擦拭"};

@@ -48,11 +48,19 @@ struct TutorialCar {
 const std::vector<TutorialCar>& TutorialCars()
 {
     static const std::vector<TutorialCar> rows = {
-        {40020, {OpeType(1719), OpeType(1306), OpeType(1201), OpeType(2101), OpeType(2204)}, {}, "30005"},
-        {40110, {OpeType(1201), OpeType(1404), OpeType(1706), OpeType(2109), OpeType(2206)}, {}, "30001"},
+        {40020,
+         {OpeType::Left_Scratch2, OpeType::Glass_Decal4, OpeType::Cover_Decal1, OpeType::Engine_Decal1,
+          OpeType::Certificate_Km},
+         {},
+         "30005"},
+        {40110,
+         {OpeType::Cover_Decal1, OpeType::RearGlass_Decal2, OpeType::Left_SheetMetal, OpeType::Engine_Decal3,
+          OpeType::Certificate_State},
+         {},
+         "30001"},
         {60080,
-         {OpeType(1204), OpeType(1306), OpeType(1602), OpeType(1706), OpeType(1809), OpeType(1402), OpeType(1103),
-          OpeType(2201)},
+         {OpeType::Cover_Decal3, OpeType::Glass_Decal4, OpeType::Back_SheetMetal, OpeType::Left_SheetMetal,
+          OpeType::Right_Decal7, OpeType::RearGlass_Crack2, OpeType::Head_Decal2, OpeType::Certificate_Name},
          {1, 1, 1, 2, 2, 2, 2, 2},
          "30012"},
     };

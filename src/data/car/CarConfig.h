@@ -8,8 +8,9 @@ public:
     std::string Id;
     // The model's star 1..7 (7 legendary).
     int CarStar = 1;
-    // 0 a fuel car, 1 an electric car.
-    int CarType = 0;
+    // FuelCar or ElectricCar.
+    static constexpr int FuelCar = 0, ElectricCar = 1;
+    int CarType = FuelCar;
     float carEarnings = 0;
     float Price = 0;
     // A sheet percentage / 100.

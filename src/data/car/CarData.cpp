@@ -151,7 +151,7 @@ void CarData::InitProblems(const std::optional<std::vector<OpeType>>& problems,
         return;
     }
     const ProblemDraw::Car car{.hasRearGlass = config->CanRearGlass,
-                               .electric = config->CarType != 0,
+                               .electric = config->CarType != CarConfig::FuelCar,
                                .challenge = GameData::CarRandomListType.Get() == 1};
     for (auto& [code, effect] : ProblemDraw::Draw(car, ProblemOf)) {
         auto ope = std::make_shared<OpeData>();
@@ -192,7 +192,7 @@ void CarData::InitParts(const std::string& paintId)
     const auto& paints = GameData::ColorPartIds;
     std::vector<std::string> ids = {
         !paintId.empty() ? paintId : paints[size_t(engine::Random::Index(int(paints.size())))], BodyPart};
-    if (config && config->CarType == 0) {
+    if (config && config->CarType == CarConfig::FuelCar) {
         ids.push_back(FuelPart);
         if (!config->DefaultEngine.empty())
             ids.push_back(config->DefaultEngine);

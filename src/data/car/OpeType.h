@@ -158,6 +158,32 @@ enum class OpeType : int {
     Ground_Part4 = 2306,
 };
 
+// The part of the car a code is about: its hundreds.
+enum class OpePart : int {
+    Head = 11,
+    Cover = 12,
+    Glass = 13,
+    RearGlass = 14,
+    Wheel = 15,
+    Back = 16,
+    Left = 17,
+    Right = 18,
+    Engine = 21,
+    Certificate = 22,
+    Ground = 23,
+};
+
+constexpr OpePart PartOf(OpeType type)
+{
+    return OpePart(int(type) / 100);
+}
+
+// Whether the code's number lies from first to last, both included.
+constexpr bool OpeTypeBetween(OpeType code, OpeType first, OpeType last)
+{
+    return int(code) >= int(first) && int(code) <= int(last);
+}
+
 // "Head_LightNotWork" for 1101; "None" for a number that is no member.
 const char* OpeTypeName(OpeType type);
 // The member of that name, or nullopt.

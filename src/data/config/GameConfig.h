@@ -17,7 +17,8 @@ public:
     // Forgets the loaded values (tests).
     static void Reset();
 
-    float HoodOpenTime = 0.3f;
+    static constexpr float DefaultHoodOpenTime = 0.3f;
+    float HoodOpenTime = DefaultHoodOpenTime;
     engine::Curve DragCamCurve;
     float DragCamMax = 20;
     std::vector<std::string> CarIdList;

@@ -1,21 +1,15 @@
 #include "data/state/GameDataTables.h"
 
+#include <algorithm>
+
 namespace {
 
-std::vector<OpeType> Codes(std::initializer_list<int> codes)
-{
-    std::vector<OpeType> list;
-    for (int code : codes)
-        list.push_back(OpeType(code));
-    return list;
-}
-
 // first..last, skipping the codes that belong to no group.
-std::vector<OpeType> Side(int first)
+std::vector<OpeType> Side(OpeType first, OpeType last, std::initializer_list<OpeType> skipped)
 {
     std::vector<OpeType> list;
-    for (int code = first + 1; code <= first + 27; ++code)
-        if (code != first + 15 && code != first + 18)
+    for (int code = int(first); code <= int(last); ++code)
+        if (std::find(skipped.begin(), skipped.end(), OpeType(code)) == skipped.end())
             list.push_back(OpeType(code));
     return list;
 }
@@ -25,17 +19,38 @@ std::vector<OpeType> Side(int first)
 const tsl::ordered_map<int, std::vector<OpeType>>& GameDataTables::OpeGroupDic()
 {
     static const tsl::ordered_map<int, std::vector<OpeType>> groups = {
-        {0, Codes({1101, 1102, 1103, 1104})},
-        {1, Codes({1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213})},
-        {2, Codes({1301, 1302, 1305, 1306, 1307, 1308})},
-        {3, Codes({1401, 1402, 1403, 1404, 1405, 1406, 1407, 1408, 1409, 1410, 1411, 1412})},
-        {4, Codes({1501, 1502, 1503, 1504, 1505, 1506, 1507})},
-        {5, Codes({1601, 1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610})},
-        {6, Side(1700)},
-        {7, Side(1800)},
-        {8, Codes({2101, 2103, 2106, 2107, 2108, 2109, 2110, 2111, 2112, 2113, 2114})},
-        {9, Codes({2201, 2207, 2202, 2203, 2204, 2205, 2206})},
-        {10, Codes({2301, 2302, 2303, 2304, 2305, 2306})},
+        {0, {OpeType::Head_LightNotWork, OpeType::Head_Decal1, OpeType::Head_Decal2, OpeType::Head_SheetMetal}},
+        {1,
+         {OpeType::Cover_Decal1, OpeType::Cover_Decal2, OpeType::Cover_SheetMetal1, OpeType::Cover_Decal3,
+          OpeType::Cover_Decal4, OpeType::Cover_Decal5, OpeType::Cover_Rust, OpeType::Cover_Decal6,
+          OpeType::Cover_Decal7, OpeType::Cover_Decal8, OpeType::Cover_Decal9, OpeType::Cover_Decal10,
+          OpeType::Cover_Decal11}},
+        {2,
+         {OpeType::Glass_Crack1, OpeType::Glass_Crack2, OpeType::Glass_Decal3, OpeType::Glass_Decal4,
+          OpeType::Glass_Decal5, OpeType::Glass_Decal6}},
+        {3,
+         {OpeType::RearGlass_Crack1, OpeType::RearGlass_Crack2, OpeType::RearGlass_Decal1, OpeType::RearGlass_Decal2,
+          OpeType::RearGlass_Decal3, OpeType::RearGlass_Decal4, OpeType::RearGlass_Decal5, OpeType::RearGlass_Decal6,
+          OpeType::RearGlass_Decal7, OpeType::RearGlass_Decal8, OpeType::RearGlass_Decal9, OpeType::RearGlass_Decal10}},
+        {4,
+         {OpeType::Wheel_Decal1, OpeType::Wheel_SheetMetal1, OpeType::Wheel_Scratch, OpeType::Wheel_Decal2,
+          OpeType::Wheel_Tilt, OpeType::Wheel_Replace, OpeType::Wheel_Decal3}},
+        {5,
+         {OpeType::Back_Decal1, OpeType::Back_SheetMetal, OpeType::Back_Decal2, OpeType::Back_Decal3,
+          OpeType::Back_Rust, OpeType::Back_Scratch, OpeType::Back_Decal4, OpeType::Back_Decal5, OpeType::Back_Decal6,
+          OpeType::Back_Decal7}},
+        {6, Side(OpeType::Left_Decal1, OpeType::Left_Decal19, {OpeType::Left_Decal12, OpeType::Left_Decal15})},
+        {7, Side(OpeType::Right_Decal1, OpeType::Right_Decal19, {OpeType::Right_Decal12, OpeType::Right_Decal15})},
+        {8,
+         {OpeType::Engine_Decal1, OpeType::Engine_Replace2, OpeType::Engine_Replace5, OpeType::Engine_Replace6,
+          OpeType::Engine_Decal2, OpeType::Engine_Decal3, OpeType::Engine_Smoke1, OpeType::Engine_Smoke2,
+          OpeType::Engine_Replace7, OpeType::Engine_Replace8, OpeType::Engine_Replace9}},
+        {9,
+         {OpeType::Certificate_Name, OpeType::Certificate_Name2, OpeType::Certificate_Year, OpeType::Certificate_Record,
+          OpeType::Certificate_Km, OpeType::Certificate_Insurance, OpeType::Certificate_State}},
+        {10,
+         {OpeType::Ground_Water, OpeType::Ground_Oil, OpeType::Ground_Part1, OpeType::Ground_Part2,
+          OpeType::Ground_Part3, OpeType::Ground_Part4}},
     };
     return groups;
 }
@@ -43,30 +58,30 @@ const tsl::ordered_map<int, std::vector<OpeType>>& GameDataTables::OpeGroupDic()
 const std::vector<std::vector<OpeType>>& GameDataTables::RepelOpeGroups()
 {
     static const std::vector<std::vector<OpeType>> lists = {
-        Codes({1703, 1803}),
-        Codes({1201, 1601}),
-        Codes({1709, 1809}),
-        Codes({1715, 1815}),
-        Codes({1718, 1818}),
-        Codes({1719, 1819}),
-        Codes({1720, 1820}),
-        Codes({1721, 1821}),
-        Codes({1722, 1822}),
-        Codes({1723, 1823}),
-        Codes({1409, 1609}),
-        Codes({1306, 1404}),
-        Codes({1301, 1401}),
-        Codes({1302, 1402}),
-        Codes({1606, 1702, 1802}),
-        Codes({1208, 1714, 1814}),
-        Codes({1210, 1724, 1824}),
-        Codes({1211, 1725, 1825}),
-        Codes({1212, 1726, 1826}),
-        Codes({1213, 1727, 1827}),
-        Codes({1207, 1605, 1713, 1813}),
-        Codes({1707, 1708, 1807, 1808}),
-        Codes({1303, 1610, 1716, 1816}),
-        Codes({1308, 1410, 1717, 1817}),
+        {OpeType::Left_Decal2, OpeType::Right_Decal2},
+        {OpeType::Cover_Decal1, OpeType::Back_Decal1},
+        {OpeType::Left_Decal7, OpeType::Right_Decal7},
+        {OpeType::Left_Decal12, OpeType::Right_Decal12},
+        {OpeType::Left_Decal15, OpeType::Right_Decal15},
+        {OpeType::Left_Scratch2, OpeType::Right_Scratch2},
+        {OpeType::Left_Scratch3, OpeType::Right_Scratch3},
+        {OpeType::Left_Scratch4, OpeType::Right_Scratch4},
+        {OpeType::Left_Scratch5, OpeType::Right_Scratch5},
+        {OpeType::Left_Scratch6, OpeType::Right_Scratch6},
+        {OpeType::RearGlass_Decal7, OpeType::Back_Decal6},
+        {OpeType::Glass_Decal4, OpeType::RearGlass_Decal2},
+        {OpeType::Glass_Crack1, OpeType::RearGlass_Crack1},
+        {OpeType::Glass_Crack2, OpeType::RearGlass_Crack2},
+        {OpeType::Back_Scratch, OpeType::Left_Scratch, OpeType::Right_Scratch},
+        {OpeType::Cover_Decal6, OpeType::Left_Decal11, OpeType::Right_Decal11},
+        {OpeType::Cover_Decal8, OpeType::Left_Decal16, OpeType::Right_Decal16},
+        {OpeType::Cover_Decal9, OpeType::Left_Decal17, OpeType::Right_Decal17},
+        {OpeType::Cover_Decal10, OpeType::Left_Decal18, OpeType::Right_Decal18},
+        {OpeType::Cover_Decal11, OpeType::Left_Decal19, OpeType::Right_Decal19},
+        {OpeType::Cover_Rust, OpeType::Back_Rust, OpeType::Left_Rust, OpeType::Right_Rust},
+        {OpeType::Left_Decal5, OpeType::Left_Decal6, OpeType::Right_Decal5, OpeType::Right_Decal6},
+        {OpeType::Glass_Decal1, OpeType::Back_Decal7, OpeType::Left_Decal13, OpeType::Right_Decal13},
+        {OpeType::Glass_Decal6, OpeType::RearGlass_Decal8, OpeType::Left_Decal14, OpeType::Right_Decal14},
     };
     return lists;
 }
