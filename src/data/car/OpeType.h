@@ -1,8 +1,6 @@
 #pragma once
-// The problem codes of a car. A code's hundreds give the part of the car (11 head, 12 hood cover, 13 windscreen,
-// 14 rear glass, 15 wheels, 16 back, 17 left side, 18 right side, 21 engine bay, 22 papers, 23 the ground under
-// the car), and its member name, which begins with that part, is the key of its sheet row, its name text and its
-// icon. The numbers are stored.
+// The problem codes of a car. A code's hundreds give the part of the car (OpePart, below), and its member name,
+// which begins with that part, is the key of its sheet row, its name text and its icon. The numbers are stored.
 
 #include <optional>
 #include <string>
@@ -160,17 +158,17 @@ enum class OpeType : int {
 
 // The part of the car a code is about: its hundreds.
 enum class OpePart : int {
-    Head = 11,
-    Cover = 12,
-    Glass = 13,
-    RearGlass = 14,
-    Wheel = 15,
-    Back = 16,
-    Left = 17,
-    Right = 18,
-    Engine = 21,
-    Certificate = 22,
-    Ground = 23,
+    Head = 11,        // the front
+    Cover = 12,       // the hood cover
+    Glass = 13,       // the windscreen
+    RearGlass = 14,   // the rear glass
+    Wheel = 15,       // the wheels
+    Back = 16,        // the back
+    Left = 17,        // the left side
+    Right = 18,       // the right side
+    Engine = 21,      // the engine bay
+    Certificate = 22, // the papers
+    Ground = 23,      // the ground under the car
 };
 
 constexpr OpePart PartOf(OpeType type)
