@@ -66,7 +66,7 @@ private:
         else if (path == "/short")
             reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly this";
         else if (path == "/slow")
-            for (int i = 0; i < 40 && !stop_; ++i)
+            for (int i = 0; i < 60 && !stop_; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         // "/silent" and the rest: the connection closes without a word.
         if (!reply.empty())
@@ -98,21 +98,24 @@ TEST(Http, RepliesGoodBrokenMissingAndLate)
         int status;
         const char* body;
         const char* errorHas;
+        float timeoutSeconds;
     };
+    // Only the slow reply is meant to run out of time. The others get ample time, so that a loaded machine
+    // that holds the process back for a moment cannot turn their answers into timeouts.
     const Case cases[] = {
-        {"/good", true, 200, "{\"delta\":42}", ""},
-        {"/gone", false, 404, "", "404"},
-        {"/garbage", false, 0, "", ""},
-        {"/short", false, 200, "", ""},
-        {"/silent", false, 0, "", ""},
-        {"/slow", false, 0, "", "imed out"},
+        {"/good", true, 200, "{\"delta\":42}", "", 10},
+        {"/gone", false, 404, "", "404", 10},
+        {"/garbage", false, 0, "", "", 10},
+        {"/short", false, 200, "", "", 10},
+        {"/silent", false, 0, "", "", 10},
+        {"/slow", false, 0, "", "time", 1}, // "timed out", or "timeout" when it runs out before connecting
     };
     std::vector<std::optional<HttpReply>> replies(std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
         Http::Get(
-            server.Url(cases[i].path), [&replies, i](const HttpReply& r) { replies[i] = r; }, 0.5f);
+            server.Url(cases[i].path), [&replies, i](const HttpReply& r) { replies[i] = r; }, cases[i].timeoutSeconds);
 
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (Http::Outstanding() > 0 && std::chrono::steady_clock::now() < giveUp) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
