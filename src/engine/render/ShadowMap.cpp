@@ -60,7 +60,7 @@ ShadowMap::~ShadowMap()
 
 void ShadowMap::Release()
 {
-    for (DepthTarget* t : {&still_, &live_}) {
+    for (DepthTarget* t : {&fixed_, &still_, &live_}) {
         if (t->framebuffer)
             glDeleteFramebuffers(1, &t->framebuffer);
         if (t->texture)
@@ -68,7 +68,7 @@ void ShadowMap::Release()
         *t = {};
     }
     size_ = 0;
-    stillPrint_ = livePrint_ = 0;
+    fixedPrint_ = stillPrint_ = livePrint_ = 0;
     depthOnly_.reset();
 }
 
@@ -78,7 +78,7 @@ void ShadowMap::Ensure(int size)
         return;
     Release();
     size_ = size;
-    for (DepthTarget* t : {&still_, &live_}) {
+    for (DepthTarget* t : {&fixed_, &still_, &live_}) {
         glGenTextures(1, &t->texture);
         glBindTexture(GL_TEXTURE_2D, t->texture);
         // Sixteen bits step a hundred times finer than the sun's bias, at half the memory of twenty-four.
@@ -198,6 +198,17 @@ void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, con
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void ShadowMap::DrawOver(const DepthTarget& below, const DepthTarget& layer,
+                         const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
+                         RenderStats& stats)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, below.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.framebuffer);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    DrawCasters(casters, lightViewProj, stats);
+}
+
 bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vector<ShadowCaster>& casters,
                        RenderStats& stats)
 {
@@ -216,27 +227,35 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     const Frustum view(camera.ViewProjection());
     const glm::vec3 sunWay = light.Direction();
     const bool sweep = sunWay.y < -LowestSweptSun;
-    std::vector<const ShadowCaster*> still, moving;
-    size_t stillPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
-    size_t livePrint = stillPrint;
+    std::vector<const ShadowCaster*> fixed, still, moving;
+    size_t fixedPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
+    size_t stillPrint = 0, livePrint = 0;
     settling_.Next();
     for (const auto& c : casters) {
         if (!frustum.Intersects(c.bounds))
             continue;
-        // A caster that has stood still for a few frames joins the kept layer until it moves again.
         const size_t owner = std::hash<const void*>()(c.owner);
-        const bool kept = c.still || settling_.Still(owner, c.version);
+        if (c.still) {
+            fixedPrint = HashMix(HashMix(fixedPrint, owner), c.version);
+            fixed.push_back(&c);
+            continue;
+        }
+        // A caster that has stood still for a few frames joins the layer of those standing still until it moves
+        // again.
+        const bool kept = settling_.Still(owner, c.version);
         if (!kept && sweep && !view.Intersects(ShadowReach(c.bounds, sunWay, heights.x)))
             continue;
         size_t& print = kept ? stillPrint : livePrint;
         print = HashMix(HashMix(print, owner), c.version);
         (kept ? still : moving).push_back(&c);
     }
+    // Each layer is drawn over a copy of the one below it, so it changes whenever that one does.
+    stillPrint = HashMix(stillPrint, fixedPrint);
     livePrint = HashMix(livePrint, stillPrint);
     const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - light.shadowBias)) *
                                 glm::scale(glm::mat4(1), glm::vec3(0.5f));
     matrix_ = toTexture * lightViewProj;
-    const bool any = !still.empty() || !moving.empty();
+    const bool any = !fixed.empty() || !still.empty() || !moving.empty();
     if (livePrint == livePrint_)
         return any;
     livePrint_ = livePrint;
@@ -244,19 +263,20 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
-    // What stands still is drawn into a layer of its own and kept; each redraw starts from a copy of it and adds
-    // only what moves.
+    // The town is drawn into a layer of its own and kept. Those standing still are drawn over a copy of it, and
+    // what moves over a copy of that: a worker who stops or sets off redraws only the others standing, not the
+    // town, and a car driving by only itself.
+    if (fixedPrint != fixedPrint_) {
+        fixedPrint_ = fixedPrint;
+        glBindFramebuffer(GL_FRAMEBUFFER, fixed_.framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(fixed, lightViewProj, stats);
+    }
     if (stillPrint != stillPrint_) {
         stillPrint_ = stillPrint;
-        glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(still, lightViewProj, stats);
+        DrawOver(fixed_, still_, still, lightViewProj, stats);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
-    DrawCasters(moving, lightViewProj, stats);
+    DrawOver(still_, live_, moving, lightViewProj, stats);
     return any;
 }
 

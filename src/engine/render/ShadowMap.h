@@ -2,9 +2,9 @@
 // The sun's shadow map. It covers a sphere round the part of the camera's view within the sun's shadow distance
 // and between the lowest and the highest caster (a camera looking down on a town sees far more air than ground),
 // moves in whole texels so that edges do not crawl as the camera pans, and is redrawn only when a caster, the sun
-// or that fitted frame has changed; otherwise last frame's map serves again. Static casters, and the others while
-// they stand still, live in a cached layer of their own, so that a moving car redraws only itself over a copy of
-// the town.
+// or that fitted frame has changed; otherwise last frame's map serves again. Static casters live in a cached layer
+// of their own, the others while they stand still in a second one over a copy of it, so that a moving car redraws
+// only itself over a copy of the rest, and a worker who stops only those standing still.
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
@@ -53,14 +53,17 @@ private:
     };
 
     void Ensure(int size);
+    // Makes `layer` a copy of `below` with the casters drawn over it.
+    void DrawOver(const DepthTarget& below, const DepthTarget& layer, const std::vector<const ShadowCaster*>& casters,
+                  const glm::mat4& lightViewProj, RenderStats& stats);
     void DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
                      RenderStats& stats);
     glm::mat4 Fit(const Camera& camera, const Light& light, glm::vec2 heights) const;
 
     int size_ = 0;
-    DepthTarget still_, live_; // live_ is what the frame samples
+    DepthTarget fixed_, still_, live_; // the static casters; those standing still; all, which the frame samples
     glm::mat4 matrix_{1};
-    size_t stillPrint_ = 0, livePrint_ = 0;
+    size_t fixedPrint_ = 0, stillPrint_ = 0, livePrint_ = 0;
     std::shared_ptr<Shader> depthOnly_;
     std::unique_ptr<Mesh> merged_; // the casters of the last draw, in world space
     Settling settling_;            // of the casters that are not static, by owner

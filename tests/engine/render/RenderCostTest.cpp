@@ -153,3 +153,28 @@ TEST_F(RenderCost, AMovingCasterRedrawsTheShadowMapOnlyWhileItsShadowCanReachThe
         TimeFrames(1, [] {});
     }
 }
+
+// A thing that stops or sets off among static ones redraws, of the shadow map, only what is not static: the town's
+// own casters stay in the layer kept beneath, and are not drawn again while things come and go over it.
+TEST_F(RenderCost, AThingThatStopsOrSetsOffLeavesTheStaticCastersUndrawn)
+{
+    Crowd crowd(true);
+    MeshRenderer& mover = *crowd.blocks[0];
+    mover.isStatic = false;
+    crowd.blocks[1]->isStatic = false; // stands still throughout, with what is not static
+    TimeFrames(6, [] {});
+    uint32_t mostTriangles = 0;
+    const auto watch = [&] { mostTriangles = std::max(mostTriangles, Renderer::Stats().shadowTriangles); };
+    for (int round = 0; round < 2; ++round) {
+        float t = 0;
+        TimeFrames(6, [&] {
+            watch();
+            mover.transform().SetPosition({-9, 0.6f + (t += 0.01f), -19});
+        });
+        TimeFrames(6, watch); // it settles into the layer of those standing still
+    }
+    watch();
+    EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u) << "all still again: the map serves as it is";
+    EXPECT_GT(mostTriangles, 0u);
+    EXPECT_LT(mostTriangles, 1000u) << "only the two blocks that are not static";
+}
