@@ -84,6 +84,15 @@ TEST_F(CarModelsTest, MeshesKeepTheirBudgetsAndSize)
         const size_t onMap = map.body->TriangleCount() + map.trim->TriangleCount() + map.windows->TriangleCount() +
                              4 * map.wheel->TriangleCount();
         EXPECT_LE(onMap, 2500u) << Name(m);
+        // The shape that casts the map body's shadow holds the body and its glass, in far fewer triangles.
+        EXPECT_LT(map.shadow->TriangleCount() * 2, map.body->TriangleCount() + map.windows->TriangleCount()) << Name(m);
+        engine::Bounds outline = map.body->GetBounds();
+        outline.Encapsulate(map.windows->GetBounds());
+        const engine::Bounds shadow = map.shadow->GetBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(shadow.min[axis], outline.min[axis], 0.05f) << Name(m) << " axis " << axis;
+            EXPECT_NEAR(shadow.max[axis], outline.max[axis], 0.05f) << Name(m) << " axis " << axis;
+        }
 
         const engine::Bounds body = full.body->GetBounds();
         const glm::vec3 size = body.max - body.min;

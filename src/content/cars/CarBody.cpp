@@ -2,6 +2,8 @@
 
 #include "content/cars/CarPaintLayout.h"
 
+#include "engine/render/MeshKit.h"
+
 #include <algorithm>
 #include <map>
 
@@ -363,6 +365,33 @@ private:
 };
 
 } // namespace
+
+MeshBuilder BuildBodyShadow(const CarShape& shape)
+{
+    // Of the map's stations, the two at each end (the tip and its bevel), those where the cabin rises and falls,
+    // and in between no more than one in ShadowStep.
+    constexpr float ShadowStep = 0.7f;
+    const std::vector<float> all = shape.RingStations(Detail::Map);
+    const float marks[] = {shape.CabinRear(), shape.RoofRear(), shape.RoofFront(), shape.CabinFront()};
+    const auto pinned = [&](size_t i) {
+        return i <= 1 || i + 2 >= all.size() ||
+               std::any_of(std::begin(marks), std::end(marks), [&](float z) { return std::abs(z - all[i]) < 1e-3f; });
+    };
+    std::vector<std::vector<glm::vec3>> rings;
+    float last = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!rings.empty() && !pinned(i) && all[i] - last < ShadowStep)
+            continue;
+        last = all[i];
+        const std::vector<RingPoint> half = shape.Ring(all[i], Detail::Map);
+        std::vector<glm::vec3>& ring = rings.emplace_back();
+        for (const RingPoint& p : half)
+            ring.emplace_back(p.p.x, p.p.y, all[i]);
+        for (size_t k = half.size() - 2; k >= 1; --k)
+            ring.emplace_back(-half[k].p.x, half[k].p.y, all[i]);
+    }
+    return engine::meshkit::Loft(rings);
+}
 
 BodyBuild BuildBody(const CarShape& shape, Detail detail)
 {

@@ -15,5 +15,7 @@ struct BodyBuild {
 };
 
 BodyBuild BuildBody(const CarShape& shape, Detail detail);
+// The map body's outline, glass included, over a few of its cross-sections: the shape that casts its shadow.
+engine::MeshBuilder BuildBodyShadow(const CarShape& shape);
 
 } // namespace content::cars

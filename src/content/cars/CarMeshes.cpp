@@ -100,6 +100,7 @@ MapCarMeshes BuildMap(const CarModel& m)
     glass.Append(body.glass, glm::mat4(1), MapGlass);
     out.windows = Finish(glass, m.id, "Auto/Window");
     out.wheel = Finish(BuildWheel(s, Detail::Map), m.id, "Auto/Wheel");
+    out.shadow = Finish(BuildBodyShadow(s), m.id, "Auto/Shadow");
     return out;
 }
 

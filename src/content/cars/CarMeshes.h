@@ -36,6 +36,7 @@ struct BayMeshes {
 
 struct MapCarMeshes {
     std::shared_ptr<engine::Mesh> body, trim, windows, wheel;
+    std::shared_ptr<engine::Mesh> shadow; // casts the shadow of the body and the windows
 };
 
 // Blend shapes of the body: dents on the left (0, 1), the back (2) and the right (3, 4).

@@ -239,9 +239,11 @@ void BuildMapCarTemplate(const CarModel& m, Object& root)
     const CarShape s(m);
     const MapCarMeshes& meshes = MapMeshes(m);
     auto [model, body] = BuildFrame(s, root);
-    Show(Child(body, names::ModBody), meshes.body, Paint(m));
+    // The lot's cars come and go all day, and their shadows are redrawn each time: the body casts it for itself and
+    // its glass from a lighter shape of both.
+    Show(Child(body, names::ModBody), meshes.body, Paint(m)).shadowMesh = meshes.shadow;
     Show(Child(body, names::ModTrim), meshes.trim, Plain("CarTrim", TrimGloss));
-    Show(Child(body, names::ModWindow), meshes.windows, Plain("CarMapGlass", 0.9f));
+    Show(Child(body, names::ModWindow), meshes.windows, Plain("CarMapGlass", 0.9f)).castShadows = false;
     Object& wheels = BuildWheels(s, model, meshes.wheel, nullptr);
     BuildRolePoints(s, model);
     BuildFinishedParticle(s, model, Handler(root, model, body, wheels));

@@ -63,13 +63,16 @@ public:
         Put("Post", meshkit::RoundedCylinder(r, h, r * 0.3f, 8, 1), at + glm::vec3(0, h / 2, 0), c);
     }
     void Ball(glm::vec3 at, float r, glm::vec4 c) const { Put("Ball", meshkit::Sphere(r, 6, 10), at, c); }
-    // An object that moves, and so is not merged: it gets a child of its own that carries the shape.
-    Object& Moving(const std::string& name, glm::vec3 at, const char* part, const MeshBuilder& shape,
-                   glm::vec3 local) const
+    // An object that moves, and so is not merged: it gets a child of its own that carries the shape, and casts its
+    // shadow from `shadow` where one is given.
+    Object& Moving(const std::string& name, glm::vec3 at, const char* part, const MeshBuilder& shape, glm::vec3 local,
+                   const MeshBuilder* shadow = nullptr) const
     {
         Object& o = Object::Create(name, parent_);
         o.transform().SetPosition(at);
-        kit::Piece(o, part, shape, local, std::nullopt, material_);
+        MeshRenderer& r = kit::Piece(o, part, shape, local, std::nullopt, material_);
+        if (shadow)
+            r.shadowMesh = shadow->Build(name + " shadow");
         return o;
     }
 
@@ -157,7 +160,10 @@ void Doors(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         // The bottom rail with its handle, in the plot's colour.
         shutter.Append(meshkit::BevelBox({door.width - 0.06f, 0.14f, Depth + 0.06f}, 0.03f, 1),
                        glm::translate(glm::mat4(1), {0, -WallHeight + 0.07f, 0}), accent);
-        d.Moving("Door_" + std::to_string(i), door.at, "Shutter", shutter, {0, WallHeight, 0});
+        // Its slats cast one sheet's shadow: it moves with every car that comes or goes, and is redrawn each time.
+        MeshBuilder sheet = meshkit::BevelBox({door.width - 0.06f, WallHeight, Depth + 0.06f});
+        sheet.Transform(glm::translate(glm::mat4(1), {0, -WallHeight / 2, 0}));
+        d.Moving("Door_" + std::to_string(i), door.at, "Shutter", shutter, {0, WallHeight, 0}, &sheet);
     }
 }
 

@@ -29,7 +29,7 @@ bool Settling::Still(size_t key, size_t print)
         e.seen = frame_;
         ++seenThisFrame_;
     }
-    return frame_ - e.changed >= SettleFrames;
+    return frame_ - e.changed >= settleFrames_;
 }
 
 } // namespace engine

@@ -11,13 +11,15 @@ namespace engine {
 
 class Settling {
 public:
-    // Frames a thing must keep its fingerprint before it counts as still: a worker who pauses for a frame or two
-    // between steps stays with what moves.
+    // Frames a thing must keep its fingerprint before it counts as still, unless a cache asks for more: a worker
+    // who pauses for a frame or two between steps stays with what moves.
     static constexpr uint64_t SettleFrames = 3;
+
+    explicit Settling(uint64_t settleFrames = SettleFrames) : settleFrames_(settleFrames) {}
 
     // Starts the next frame; forgets what the last ones no longer showed.
     void Next();
-    // Notes that `key` has fingerprint `print` this frame; true when it has had it for SettleFrames or more.
+    // Notes that `key` has fingerprint `print` this frame; true when it has had it for the frames to settle or more.
     bool Still(size_t key, size_t print);
 
 private:
@@ -26,6 +28,7 @@ private:
         uint64_t changed = 0, seen = 0;
     };
     std::unordered_map<size_t, Entry> entries_;
+    uint64_t settleFrames_;
     uint64_t frame_ = 1;
     size_t seenThisFrame_ = 0;
 };

@@ -213,20 +213,28 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
                        RenderStats& stats)
 {
     Ensure(light.shadowResolution);
-    // Shadows fall on what stands between the lowest and the highest caster; the rest of the view needs no map.
+    const Frustum view(camera.ViewProjection());
+    const glm::vec3 sunWay = light.Direction();
+    const bool sweep = sunWay.y < -LowestSweptSun;
+    // Shadows fall on what stands in view, between the lowest and the highest caster there; the rest of the view
+    // needs no map. Casters beyond the view still reach it, through the map's depth towards the sun. A thing parked
+    // far above the town for a moment, as a new car is before it is put on the road, must not stretch the map over
+    // the sky and have the town drawn into it again.
     glm::vec2 heights(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
-    for (const auto& c : casters) {
-        heights.x = glm::min(heights.x, c.bounds.min.y);
-        heights.y = glm::max(heights.y, c.bounds.max.y);
+    for (const bool inViewOnly : {true, false}) {
+        for (const auto& c : casters)
+            if (!inViewOnly || view.Intersects(c.bounds)) {
+                heights.x = glm::min(heights.x, c.bounds.min.y);
+                heights.y = glm::max(heights.y, c.bounds.max.y);
+            }
+        if (heights.x <= heights.y)
+            break;
     }
     heights = {std::floor(heights.x / HeightStep) * HeightStep, std::ceil(heights.y / HeightStep) * HeightStep};
     const glm::mat4 lightViewProj = Fit(camera, light, heights);
     const Frustum frustum(lightViewProj);
     // The map covers a sphere round the view, far more than the view itself; a moving caster whose shadow cannot
     // reach the view is left out, so that it redraws nothing as it moves.
-    const Frustum view(camera.ViewProjection());
-    const glm::vec3 sunWay = light.Direction();
-    const bool sweep = sunWay.y < -LowestSweptSun;
     std::vector<const ShadowCaster*> fixed, still, moving;
     size_t fixedPrint = HashMix(HashMatrix(lightViewProj), std::hash<float>()(light.shadowBias));
     size_t stillPrint = 0, livePrint = 0;

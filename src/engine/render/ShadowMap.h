@@ -32,6 +32,11 @@ struct ShadowCaster {
 
 class ShadowMap {
 public:
+    // Frames a caster that is not static must stand still to join the layer of those standing still: half a second,
+    // so that a worker who pauses between strokes stays with what moves, and does not have the others standing
+    // redrawn as they stop and again as they go on.
+    static constexpr uint64_t SettleFrames = 30;
+
     ShadowMap();
     ~ShadowMap();
     // Fits the map to the camera, and redraws it when anything it shows changed. False when there is nothing to
@@ -65,8 +70,8 @@ private:
     glm::mat4 matrix_{1};
     size_t fixedPrint_ = 0, stillPrint_ = 0, livePrint_ = 0;
     std::shared_ptr<Shader> depthOnly_;
-    std::unique_ptr<Mesh> merged_; // the casters of the last draw, in world space
-    Settling settling_;            // of the casters that are not static, by owner
+    std::unique_ptr<Mesh> merged_;    // the casters of the last draw, in world space
+    Settling settling_{SettleFrames}; // of the casters that are not static, by owner
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/scene/Object.h"
 
 #include <GLES3/gl3.h>
@@ -79,11 +80,13 @@ TEST_F(RenderCost, SixtyThousandTrianglesWithShadows)
         Crowd crowd(false);
         float t = 0;
         int frames = 0;
-        moving = TimeFrames(10, [&] {
+        const auto move = [&] {
             if (++frames == 2)
                 firstStats = Renderer::Stats(); // the first frame's: every caster drawn into the shadow map
             crowd.blocks[0]->transform().SetPosition({-9, 0.6f + (t += 0.01f), -19});
-        });
+        };
+        TimeFrames(int(ShadowMap::SettleFrames), move); // until the others have settled
+        moving = TimeFrames(10, move);
         movingStats = Renderer::Stats();
         still = TimeFrames(10, [] {});
         EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u);
@@ -138,7 +141,7 @@ TEST_F(RenderCost, AMovingCasterRedrawsTheShadowMapOnlyWhileItsShadowCanReachThe
     const Case cases[] = {
         {"a block below the view's lower edge", {1.2f, 1.2f, 1.2f}, {0, 0.6f, -27}, 0},
         {"a block beyond its side", {1.2f, 1.2f, 1.2f}, {14, 0.6f, -15}, 0},
-        {"a pole beyond it whose shadow falls in view", {1, 20, 1}, {20, 10, 0}, 1},
+        {"a pole beyond its side whose shadow falls in view", {1, 20, 1}, {14, 10, -22}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +165,7 @@ TEST_F(RenderCost, AThingThatStopsOrSetsOffLeavesTheStaticCastersUndrawn)
     MeshRenderer& mover = *crowd.blocks[0];
     mover.isStatic = false;
     crowd.blocks[1]->isStatic = false; // stands still throughout, with what is not static
-    TimeFrames(6, [] {});
+    TimeFrames(int(ShadowMap::SettleFrames), [] {});
     uint32_t mostTriangles = 0;
     const auto watch = [&] { mostTriangles = std::max(mostTriangles, Renderer::Stats().shadowTriangles); };
     for (int round = 0; round < 2; ++round) {
@@ -171,10 +174,26 @@ TEST_F(RenderCost, AThingThatStopsOrSetsOffLeavesTheStaticCastersUndrawn)
             watch();
             mover.transform().SetPosition({-9, 0.6f + (t += 0.01f), -19});
         });
-        TimeFrames(6, watch); // it settles into the layer of those standing still
+        TimeFrames(int(ShadowMap::SettleFrames), watch); // it settles into the layer of those standing still
     }
     watch();
     EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u) << "all still again: the map serves as it is";
     EXPECT_GT(mostTriangles, 0u);
     EXPECT_LT(mostTriangles, 1000u) << "only the two blocks that are not static";
+}
+
+// A caster parked far above the town for a moment, as a new car is before it is put on the road, leaves the map's
+// frame as it was: the town is not drawn into it again, and its shadows keep their texels.
+TEST_F(RenderCost, ACasterFarAboveTheTownLeavesTheShadowMapAlone)
+{
+    Crowd crowd(true);
+    TimeFrames(1, [] {});
+    Object& parked = Object::Create("Parked");
+    parked.transform().SetPosition({0, 880, 0});
+    auto& r = parked.Add<MeshRenderer>();
+    r.mesh = meshkit::BevelBox({4, 1.4f, 1.8f}).Build("parked");
+    r.SetMaterial(crowd.blocks[0]->SharedMaterial());
+    uint32_t redraws = 0;
+    TimeFrames(2, [&] { redraws += Renderer::Stats().shadowRedraws; });
+    EXPECT_EQ(redraws, 0u);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/scene/Object.h"
 
 #include <glm/gtc/constants.hpp>
@@ -412,7 +413,7 @@ TEST_F(RenderScene, StillThingsStayMergedWhileOneOfThemMoves)
 {
     LookDownOnTheOrigin();
     const std::vector<MeshRenderer*> things = SmallThings(Material::Create());
-    for (int i = 0; i < 6; ++i)
+    for (uint64_t i = 0; i < ShadowMap::SettleFrames + 2; ++i)
         Frame();
     EXPECT_EQ(Renderer::Stats().placedVertices, 0u) << "nothing moved: last frame's merged meshes serve";
     EXPECT_EQ(Renderer::Stats().shadowRedraws, 0u);
