@@ -308,16 +308,17 @@ float GameCarBrokenBase::DentWeight() const
     const auto& limits = CarHandler->SheetMetalLimits;
     if (CarHandler->IsMapCar())
         return 100;
+    using Entry = GameCarHandler::SheetMetalEntry;
     if (ChildName == "Head")
-        return float(limits[0]);
+        return float(limits[Entry::HeadMetal]);
     if (ChildName == "Cover")
-        return float(limits[1]);
+        return float(limits[Entry::CoverMetal]);
     if (ChildName == "Wheel")
-        return float(limits[3]);
+        return float(limits[Entry::WheelMetal]);
     switch (Code()) {
-    case OpeType::Back_SheetMetal: return float(limits[5]);
-    case OpeType::Left_SheetMetal: return float(limits[Index() == 1 ? 6 : 7]);
-    case OpeType::Right_SheetMetal: return float(limits[Index() == 1 ? 8 : 9]);
+    case OpeType::Back_SheetMetal: return float(limits[Entry::BackMetal]);
+    case OpeType::Left_SheetMetal: return float(limits[Index() == 1 ? Entry::LeftFrontMetal : Entry::LeftRearMetal]);
+    case OpeType::Right_SheetMetal: return float(limits[Index() == 1 ? Entry::RightFrontMetal : Entry::RightRearMetal]);
     default: return 0;
     }
 }

@@ -80,6 +80,18 @@ public:
     Ref<GameOpeEngineHandler> EngineHandler;
     std::vector<Ref<GameCarBrokenBase>> BrokenList; // in problem order
     Ref<Object> Anchor_Paint, Anchor_Banjin;        // made on first use
+    // How deep a dent shows, as a blend-shape weight, by where it is; entries 2 and 4 are kept for their places in
+    // the row, though no dent reads them.
+    enum SheetMetalEntry : size_t {
+        HeadMetal = 0,
+        CoverMetal = 1,
+        WheelMetal = 3,
+        BackMetal = 5,
+        LeftFrontMetal = 6,
+        LeftRearMetal = 7,
+        RightFrontMetal = 8,
+        RightRearMetal = 9,
+    };
     std::array<int, 10> SheetMetalLimits{100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
     glm::vec2 VecWheelWide{-0.1f, 0.1f};
     glm::vec2 VecWheelEulr{-10, 10};
