@@ -24,12 +24,13 @@ bool Settling::Still(size_t key, size_t print)
     if (added || e.print != print) {
         e.print = print;
         e.changed = frame_;
+        e.changedSinceSeen = !added || firstSight_ == FirstSight::Moving;
     }
     if (e.seen != frame_) {
         e.seen = frame_;
         ++seenThisFrame_;
     }
-    return frame_ - e.changed >= settleFrames_;
+    return !e.changedSinceSeen || frame_ - e.changed >= settleFrames_;
 }
 
 } // namespace engine

@@ -15,7 +15,14 @@ public:
     // who pauses for a frame or two between steps stays with what moves.
     static constexpr uint64_t SettleFrames = 3;
 
-    explicit Settling(uint64_t settleFrames = SettleFrames) : settleFrames_(settleFrames) {}
+    // A cache that is costly to fill counts a thing it has not seen before as still, until it first changes:
+    // everything in view at the first frame then goes in once, rather than all of it waiting out the frames to
+    // settle with what moves.
+    enum class FirstSight { Moving, Still };
+
+    explicit Settling(uint64_t settleFrames = SettleFrames, FirstSight firstSight = FirstSight::Moving)
+        : settleFrames_(settleFrames), firstSight_(firstSight)
+    {}
 
     // Starts the next frame; forgets what the last ones no longer showed.
     void Next();
@@ -26,9 +33,11 @@ private:
     struct Entry {
         size_t print = 0;
         uint64_t changed = 0, seen = 0;
+        bool changedSinceSeen = true; // else still as first seen, whatever the frames since
     };
     std::unordered_map<size_t, Entry> entries_;
     uint64_t settleFrames_;
+    FirstSight firstSight_;
     uint64_t frame_ = 1;
     size_t seenThisFrame_ = 0;
 };

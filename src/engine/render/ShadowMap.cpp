@@ -240,17 +240,17 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     size_t stillPrint = 0, livePrint = 0;
     settling_.Next();
     for (const auto& c : casters) {
+        const size_t owner = std::hash<const void*>()(c.owner);
+        // A caster that has stood still for a while joins the layer of those standing still until it moves again.
+        // It is watched beyond the map's reach too, so that a car driving into it is known to be moving.
+        const bool kept = !c.still && settling_.Still(owner, c.version);
         if (!frustum.Intersects(c.bounds))
             continue;
-        const size_t owner = std::hash<const void*>()(c.owner);
         if (c.still) {
             fixedPrint = HashMix(HashMix(fixedPrint, owner), c.version);
             fixed.push_back(&c);
             continue;
         }
-        // A caster that has stood still for a few frames joins the layer of those standing still until it moves
-        // again.
-        const bool kept = settling_.Still(owner, c.version);
         if (!kept && sweep && !view.Intersects(ShadowReach(c.bounds, sunWay, heights.x)))
             continue;
         size_t& print = kept ? stillPrint : livePrint;

@@ -70,8 +70,8 @@ private:
     glm::mat4 matrix_{1};
     size_t fixedPrint_ = 0, stillPrint_ = 0, livePrint_ = 0;
     std::shared_ptr<Shader> depthOnly_;
-    std::unique_ptr<Mesh> merged_;    // the casters of the last draw, in world space
-    Settling settling_{SettleFrames}; // of the casters that are not static, by owner
+    std::unique_ptr<Mesh> merged_;                                 // the casters of the last draw, in world space
+    Settling settling_{SettleFrames, Settling::FirstSight::Still}; // of the casters that are not static, by owner
 };
 
 } // namespace engine
