@@ -28,7 +28,9 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIO
 if [[ $mode == short ]]; then
     steps_seconds=20 bench_frames=3 early_seconds=60 late_seconds=120
 else
-    steps_seconds=600 bench_frames=30 early_seconds=3600 late_seconds=28800
+    # Five seconds of drawn frames: the renderer's caches fill in the first, and a redraw that comes now and then
+    # has its share of the rest.
+    steps_seconds=600 bench_frames=300 early_seconds=3600 late_seconds=28800
 fi
 
 work=$(mktemp -d)
@@ -84,6 +86,8 @@ bench $bench_frames
 stats
 EOF
 frame_ms=$(field frame 1 frame_ms)
+frame_mean_ms=$(field frame 1 frame_mean_ms)
+frame_p99=$(field frame 1 frame_ms_p99)
 empty_ms=$(field frame 1 empty_frame_ms)
 calls=$(field frame 1 draw_calls)
 tris=$(field frame 1 triangles)
@@ -96,7 +100,7 @@ printf '%-58s %s\n' "game time per wall time, undrawn, 60 steps/s, saves on" \
     "$(ratio "$game_s" "$wall_s") x ($game_s s in $wall_s s, $writes file writes)"
 printf '%-58s %s\n' "slowest 1 % of steps over $steps_seconds game seconds" "$p99 ms (median $p50 ms)"
 printf '%-58s %s\n' "drawn frame against empty frame, default zoom" \
-    "$(ratio "$frame_ms" "$empty_ms") x ($frame_ms ms against $empty_ms ms)"
+    "$(ratio "$frame_ms" "$empty_ms") x ($frame_ms ms against $empty_ms ms; mean $frame_mean_ms ms, slowest 1 % $frame_p99 ms)"
 printf '%-58s %s\n' "in view at the default zoom" \
     "$calls draw calls ($shadow_calls into the shadow map, $ui_calls of the interface), $tris triangles"
 printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch_s s"
@@ -138,6 +142,6 @@ if [[ $mode != normal ]]; then
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$empty_ms" "$calls" "$tris" "$rss" ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done

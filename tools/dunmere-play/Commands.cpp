@@ -28,6 +28,7 @@
 #include <malloc.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <unistd.h>
 
 namespace play {
@@ -709,6 +710,9 @@ Answer Commands::Bench(const Args& a)
         }));
     nlohmann::ordered_json j;
     j["frame_ms"] = Rounded(Percentile(drawn, 0.5));
+    // A cache redrawn now and then shows in the mean and the slowest frames, not in the median.
+    j["frame_mean_ms"] = Rounded(std::accumulate(drawn.begin(), drawn.end(), 0.0) / double(drawn.size()));
+    j["frame_ms_p99"] = Rounded(Percentile(drawn, 0.99));
     j["empty_frame_ms"] = Rounded(Percentile(empty, 0.5));
     j["draw_calls"] = drawCalls;
     j["triangles"] = triangles;
