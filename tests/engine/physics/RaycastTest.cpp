@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -190,15 +191,19 @@ TEST_F(Raycast, ThousandRaysOverABusyScene)
     Place("Ground", {0, 0, 0}, GroundLayer).Add<MeshCollider>(CollisionMesh::Make(std::move(ground)));
     Physics::Raycast({0, 10, 0}, {0, -1, 0}); // builds the broad phase
 
-    int hits = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 1000; ++i) {
-        const glm::vec3 from{std::sin(i * 0.7f) * 45, 30, std::cos(i * 1.3f) * 45};
-        const glm::vec3 to{std::sin(i * 0.3f) * 40, 0, std::cos(i * 0.9f) * 40};
-        hits += Physics::Raycast(from, to - from).has_value();
+    // The best of a few rounds: a loaded machine that holds the test back in one round does not fail it.
+    double ms = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        int hits = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000; ++i) {
+            const glm::vec3 from{std::sin(i * 0.7f) * 45, 30, std::cos(i * 1.3f) * 45};
+            const glm::vec3 to{std::sin(i * 0.3f) * 40, 0, std::cos(i * 0.9f) * 40};
+            hits += Physics::Raycast(from, to - from).has_value();
+        }
+        ms = std::min(ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_EQ(hits, 1000);
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(hits, 1000);
     RecordProperty("milliseconds", std::to_string(ms));
     // Unoptimised and instrumented builds only check the answers.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
