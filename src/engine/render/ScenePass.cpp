@@ -19,6 +19,9 @@ namespace {
 constexpr size_t MergedVertexLimit = 2048;
 // A run that has no merged mesh yet.
 constexpr size_t NoMesh = size_t(-1);
+// Out of view between two stretches of a static batch in view, up to this many triangles are drawn with them
+// rather than split the batch into two draws.
+constexpr uint32_t BridgedTriangles = 64;
 
 } // namespace
 
@@ -50,8 +53,8 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
     settling_.Next();
     eye_ = camera.transform().Position();
     const Frustum frustum(camera.ViewProjection());
-    for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
-        if (!camera.Sees(r->object().Layer()) || batches.Contains(r) || !r->mesh)
+    for (MeshRenderer* r : batches.Loose()) {
+        if (!camera.Sees(r->object().Layer()) || !r->mesh)
             continue;
         const Bounds bounds = r->WorldBounds();
         if (!frustum.Intersects(bounds)) {
@@ -83,8 +86,28 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
             ++stats.culled;
             continue;
         }
-        Add(b->mesh.get(), b->mesh->GetSubMesh(0), b->material.get(), nullptr, glm::mat4(1), b->mesh->GetBounds(),
-            b->receiveShadows);
+        // The stretches in view, each run of them one draw; a few triangles out of view between two runs cost
+        // less drawn than a draw of their own.
+        SubMesh run;
+        Bounds runBounds;
+        const auto addRun = [&] {
+            if (run.indexCount > 0)
+                Add(b->mesh.get(), run, b->material.get(), nullptr, glm::mat4(1), runBounds, b->receiveShadows);
+        };
+        for (const StaticBatch::Stretch& stretch : b->stretches) {
+            if (!frustum.Intersects(stretch.bounds))
+                continue;
+            const uint32_t end = run.firstIndex + run.indexCount;
+            if (run.indexCount == 0 || stretch.part.firstIndex - end > 3 * BridgedTriangles) {
+                addRun();
+                run = stretch.part;
+                runBounds = stretch.bounds;
+            } else {
+                run.indexCount = stretch.part.firstIndex + stretch.part.indexCount - run.firstIndex;
+                runBounds.Encapsulate(stretch.bounds);
+            }
+        }
+        addRun();
     }
     for (ParticleSystem* p : Registry<ParticleSystem>::All()) {
         if (!p->drawnInScene || !camera.Sees(p->object().Layer()) || p->ParticleCount() == 0)
@@ -252,9 +275,8 @@ bool AllTransparent(const MeshRenderer& r)
 std::vector<ShadowCaster> ScenePass::Casters(const Camera& camera, const StaticBatch& batches)
 {
     std::vector<ShadowCaster> out;
-    for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
-        if (!r->castShadows || !r->mesh || batches.Contains(r) || !camera.Sees(r->object().Layer()) ||
-            AllTransparent(*r))
+    for (MeshRenderer* r : batches.Loose()) {
+        if (!r->castShadows || !r->mesh || !camera.Sees(r->object().Layer()) || AllTransparent(*r))
             continue;
         const Mesh* mesh = r->shadowMesh ? r->shadowMesh.get() : r->DrawnMesh();
         out.push_back({mesh, r->transform().LocalToWorld(), r->WorldBounds(), r,

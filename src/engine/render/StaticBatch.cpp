@@ -6,6 +6,7 @@
 #include "engine/render/Registry.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -23,9 +24,12 @@ bool StaticBatch::Batchable(const MeshRenderer& r)
 size_t StaticBatch::Census()
 {
     size_t print = 0;
-    for (const MeshRenderer* r : Registry<MeshRenderer>::All()) {
-        if (!Batchable(*r))
+    loose_.clear();
+    for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+        if (!Batchable(*r)) {
+            loose_.push_back(r);
             continue;
+        }
         print = HashMix(HashMix(HashMix(print, std::hash<const void*>()(r)), r->transform().Version()),
                         HashMix(std::hash<const void*>()(r->mesh.get()), r->mesh->Version()));
         print =
@@ -52,10 +56,14 @@ void StaticBatch::Update()
             continue;
         members_.insert(r);
         const glm::vec3 at = r->WorldBounds().Center();
-        const int cx = int(std::floor(at.x / CellSize)), cz = int(std::floor(at.z / CellSize));
+        const glm::vec2 cell = glm::vec2(at.x, at.z) / CellSize;
+        const glm::ivec2 corner(glm::floor(cell));
+        const glm::ivec2 square =
+            glm::clamp(glm::ivec2((cell - glm::vec2(corner)) * float(SquaresPerSide)), 0, SquaresPerSide - 1);
         for (size_t s = 0; s < r->mesh->SubMeshCount(); ++s)
-            groups[{cx, cz, r->MaterialFor(s).get(), r->object().Layer(), r->castShadows, r->receiveShadows}].push_back(
-                {r, s});
+            groups[{corner.x, corner.y, r->MaterialFor(s).get(), r->object().Layer(), r->castShadows,
+                    r->receiveShadows}]
+                .push_back({r, s, square.y * SquaresPerSide + square.x});
     }
     std::erase_if(batches_, [&](const auto& kv) { return !groups.count(kv.first); });
     live_.clear();
@@ -83,9 +91,22 @@ void StaticBatch::Rebuild(Batch& batch, const std::vector<Part>& parts) const
 {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "static batch";
+    std::vector<const Part*> bySquare;
     for (const Part& p : parts)
+        bySquare.push_back(&p);
+    std::stable_sort(bySquare.begin(), bySquare.end(),
+                     [](const Part* a, const Part* b) { return a->square < b->square; });
+    batch.stretches.clear();
+    for (size_t i = 0; i < bySquare.size(); ++i) {
+        const Part& p = *bySquare[i];
+        if (i == 0 || p.square != bySquare[i - 1]->square)
+            batch.stretches.push_back({{uint32_t(mesh->indices.size()), 0}, {}});
         AppendTransformed(*mesh, *p.renderer->mesh, p.renderer->mesh->GetSubMesh(p.submesh),
                           p.renderer->transform().LocalToWorld());
+        Stretch& stretch = batch.stretches.back();
+        stretch.part.indexCount = uint32_t(mesh->indices.size()) - stretch.part.firstIndex;
+        stretch.bounds.Encapsulate(p.renderer->WorldBounds());
+    }
     mesh->Changed();
     mesh->UploadKeepingDepthData();
     batch.mesh = std::move(mesh);
@@ -98,6 +119,7 @@ void StaticBatch::Clear()
     batches_.clear();
     live_.clear();
     members_.clear();
+    loose_.clear();
 }
 
 } // namespace engine

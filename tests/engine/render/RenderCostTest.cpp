@@ -36,14 +36,19 @@ struct Crowd {
         g.castShadows = false;
         for (int x = 0; x < 10; ++x)
             for (int z = 0; z < 20; ++z) {
-                Object& o = Object::Create("Block");
-                o.transform().SetPosition({(x - 4.5f) * 2.0f, 0.6f, (z - 9.5f) * 2.0f});
-                auto& r = o.Add<MeshRenderer>();
-                r.mesh = block;
-                r.SetMaterial(material);
-                r.isStatic = isStatic;
+                MeshRenderer& r = Block(block, material, isStatic);
+                r.transform().SetPosition({(x - 4.5f) * 2.0f, 0.6f, (z - 9.5f) * 2.0f});
                 blocks.push_back(&r);
             }
+    }
+
+    static MeshRenderer& Block(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, bool isStatic)
+    {
+        auto& r = Object::Create("Block").Add<MeshRenderer>();
+        r.mesh = std::move(mesh);
+        r.SetMaterial(std::move(material));
+        r.isStatic = isStatic;
+        return r;
     }
 };
 
@@ -196,4 +201,34 @@ TEST_F(RenderCost, ACasterFarAboveTheTownLeavesTheShadowMapAlone)
     uint32_t redraws = 0;
     TimeFrames(2, [&] { redraws += Renderer::Stats().shadowRedraws; });
     EXPECT_EQ(redraws, 0u);
+}
+
+// A static cell reaching past the view's edge draws little more than what of it is in view, and the picture is the
+// one its blocks draw on their own.
+TEST_F(RenderCost, AStaticCellAtTheViewsEdgeDrawsLittleMoreThanWhatIsInView)
+{
+    const auto draw = [](bool isStatic) {
+        World::Reset();
+        // From nearly straight above, the view's edge runs through the middle of the one cell of blocks.
+        engine::testing::LookDownOnTheOriginFrom({0, 30, -3});
+        auto material = Material::Create();
+        auto block = meshkit::BevelBox({1.2f, 1.2f, 1.2f}, 0.2f, 4).Build("block");
+        for (int x = 0; x < 8; ++x)
+            for (int z = 0; z < 8; ++z)
+                Crowd::Block(block, material, isStatic).transform().SetPosition({x * 2.0f + 1, 0.6f, z * 2.0f + 1});
+        TimeFrames(1, [] {});
+        return std::pair(Renderer::Stats().triangles - Renderer::Stats().shadowTriangles, Renderer::ReadPixels());
+    };
+    const auto [alone, alonePicture] = draw(false);
+    const auto [merged, mergedPicture] = draw(true);
+    EXPECT_LT(merged, alone * 3 / 2) << "drawn on their own, " << alone << " triangles are in view";
+    ASSERT_EQ(mergedPicture.rgba.size(), alonePicture.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < alonePicture.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(alonePicture.rgba[i + c]) - int(mergedPicture.rgba[i + c])) > 8) {
+                ++differ;
+                break;
+            }
+    EXPECT_LT(differ, alonePicture.rgba.size() / 4 / 1000) << "pixels unlike those of the blocks on their own";
 }
