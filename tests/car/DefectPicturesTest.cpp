@@ -46,14 +46,7 @@ const Defect Defects[] = {
 // Pixels that differ by more than a little in any channel.
 int Differing(const Image& a, const Image& b)
 {
-    int n = 0;
-    for (size_t k = 0; k < a.rgba.size(); k += 4)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(a.rgba[k + size_t(c)]) - int(b.rgba[k + size_t(c)])) > 12) {
-                ++n;
-                break;
-            }
-    return n;
+    return engine::testing::DifferingPixels(a, b, 12);
 }
 
 class DefectPicturesTest : public CarFixture {

@@ -69,6 +69,7 @@ void ShadowMap::Release()
     }
     size_ = 0;
     fixedPrint_ = stillPrint_ = livePrint_ = 0;
+    liveBelow_.reset();
     depthOnly_.reset();
 }
 
@@ -164,13 +165,13 @@ glm::mat4 ShadowMap::Fit(const Camera& camera, const Light& light, glm::vec2 hei
     return proj * view;
 }
 
-void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
-                            RenderStats& stats)
+Bounds ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
+                              RenderStats& stats)
 {
     if (!depthOnly_)
         depthOnly_ = Shader::Find("shadow");
     if (!depthOnly_ || casters.empty())
-        return;
+        return {};
     FrameUniforms frame;
     frame.viewProj = lightViewProj;
     DrawState::Begin(frame);
@@ -196,17 +197,30 @@ void ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, con
     stats.shadowDrawCalls += pass.drawCalls;
     stats.shadowTriangles += pass.triangles;
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return merged.GetBounds();
 }
 
-void ShadowMap::DrawOver(const DepthTarget& below, const DepthTarget& layer,
-                         const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
-                         RenderStats& stats)
+void ShadowMap::Copy(const DepthTarget& below, const DepthTarget& layer, TexelRect rect) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, below.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.framebuffer);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (rect.z > rect.x && rect.w > rect.y)
+        glBlitFramebuffer(rect.x, rect.y, rect.z, rect.w, rect.x, rect.y, rect.z, rect.w, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
-    DrawCasters(casters, lightViewProj, stats);
+}
+
+ShadowMap::TexelRect ShadowMap::Texels(const Bounds& box, const glm::mat4& lightViewProj) const
+{
+    if (!box.Valid())
+        return TexelRect(0);
+    // The sun's projection is orthographic: the box's corners land in a box of the map.
+    const Bounds onMap = box.Transformed(lightViewProj);
+    const glm::vec2 low = (glm::vec2(onMap.min) * 0.5f + 0.5f) * float(size_),
+                    high = (glm::vec2(onMap.max) * 0.5f + 0.5f) * float(size_);
+    // A texel more each way, for the rasteriser's rounding at the rim.
+    const TexelRect rect(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f);
+    return glm::clamp(rect, 0, size_);
 }
 
 bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vector<ShadowCaster>& casters,
@@ -280,11 +294,15 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(fixed, lightViewProj, stats);
     }
+    const TexelRect whole(0, 0, size_, size_);
     if (stillPrint != stillPrint_) {
         stillPrint_ = stillPrint;
-        DrawOver(fixed_, still_, still, lightViewProj, stats);
+        Copy(fixed_, still_, whole);
+        DrawCasters(still, lightViewProj, stats);
     }
-    DrawOver(still_, live_, moving, lightViewProj, stats);
+    Copy(still_, live_, liveBelow_ == stillPrint_ ? moved_ : whole);
+    moved_ = Texels(DrawCasters(moving, lightViewProj, stats), lightViewProj);
+    liveBelow_ = stillPrint_;
     return any;
 }
 

@@ -4,7 +4,8 @@
 // moves in whole texels so that edges do not crawl as the camera pans, and is redrawn only when a caster, the sun
 // or that fitted frame has changed; otherwise last frame's map serves again. Static casters live in a cached layer
 // of their own, the others while they stand still in a second one over a copy of it, so that a moving car redraws
-// only itself over a copy of the rest, and a worker who stops only those standing still.
+// only itself over a copy of the rest, and a worker who stops only those standing still. The copy under what
+// moves is mended only where it moved.
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
@@ -13,6 +14,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -57,18 +59,27 @@ private:
         unsigned framebuffer = 0;
     };
 
+    // Texels as x0, y0, x1, y1, the ends past the last.
+    using TexelRect = glm::ivec4;
+
     void Ensure(int size);
-    // Makes `layer` a copy of `below` with the casters drawn over it.
-    void DrawOver(const DepthTarget& below, const DepthTarget& layer, const std::vector<const ShadowCaster*>& casters,
-                  const glm::mat4& lightViewProj, RenderStats& stats);
-    void DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
-                     RenderStats& stats);
+    // Copies the texels in `rect` of `below` into `layer`, and leaves `layer` bound to draw into.
+    void Copy(const DepthTarget& below, const DepthTarget& layer, TexelRect rect) const;
+    // Draws the casters into the bound layer; the box in the world round what was drawn (empty when nothing was).
+    Bounds DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
+                       RenderStats& stats);
+    // The texels that what lies in `box` can be drawn over.
+    TexelRect Texels(const Bounds& box, const glm::mat4& lightViewProj) const;
     glm::mat4 Fit(const Camera& camera, const Light& light, glm::vec2 heights) const;
 
     int size_ = 0;
     DepthTarget fixed_, still_, live_; // the static casters; those standing still; all, which the frame samples
     glm::mat4 matrix_{1};
     size_t fixedPrint_ = 0, stillPrint_ = 0, livePrint_ = 0;
+    // The live layer differs from the one below only where what moved was drawn last: while the layer below stays
+    // as it was (`liveBelow_`, its print), only those texels are copied again before what moves is drawn anew.
+    std::optional<size_t> liveBelow_;
+    TexelRect moved_{0};
     std::shared_ptr<Shader> depthOnly_;
     std::unique_ptr<Mesh> merged_;                                 // the casters of the last draw, in world space
     Settling settling_{SettleFrames, Settling::FirstSight::Still}; // of the casters that are not static, by owner

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -12,6 +13,7 @@
 
 #include "SourcePaths.h"
 #include <SDL2/SDL.h>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,19 @@ inline void LookDownOnTheOriginFrom(glm::vec3 eye)
     Object& sun = Object::Create("Sun");
     sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
     sun.Add<Light>();
+}
+
+// The pixels of two pictures of one size that differ by more than `tolerance` in any colour channel.
+inline int DifferingPixels(const Image& a, const Image& b, int tolerance)
+{
+    int n = 0;
+    for (size_t k = 0; k + 3 < a.rgba.size() && k + 3 < b.rgba.size(); k += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[k + c]) - int(b.rgba[k + c])) > tolerance) {
+                ++n;
+                break;
+            }
+    return n;
 }
 
 class GlTest : public ::testing::Test {

@@ -223,12 +223,30 @@ TEST_F(RenderCost, AStaticCellAtTheViewsEdgeDrawsLittleMoreThanWhatIsInView)
     const auto [merged, mergedPicture] = draw(true);
     EXPECT_LT(merged, alone * 3 / 2) << "drawn on their own, " << alone << " triangles are in view";
     ASSERT_EQ(mergedPicture.rgba.size(), alonePicture.rgba.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < alonePicture.rgba.size(); i += 4)
-        for (size_t c = 0; c < 3; ++c)
-            if (std::abs(int(alonePicture.rgba[i + c]) - int(mergedPicture.rgba[i + c])) > 8) {
-                ++differ;
-                break;
-            }
-    EXPECT_LT(differ, alonePicture.rgba.size() / 4 / 1000) << "pixels unlike those of the blocks on their own";
+    EXPECT_LT(engine::testing::DifferingPixels(mergedPicture, alonePicture, 8), Width * Height / 1000)
+        << "pixels unlike those of the blocks on their own";
+}
+
+// A thing that moves is drawn into the shadow map over a copy of the rest that is mended only where it was drawn
+// before: wherever it has been, it leaves no shadow behind, and the picture is the one of it standing where it
+// ends.
+TEST_F(RenderCost, AMovingCasterLeavesNoShadowWhereItWas)
+{
+    const auto draw = [](bool walk) {
+        World::Reset();
+        Crowd crowd(true);
+        Object& o = Object::Create("Mover");
+        auto& r = o.Add<MeshRenderer>();
+        r.mesh = meshkit::BevelBox({1, 6, 1}).Build("mover");
+        r.SetMaterial(crowd.blocks[0]->SharedMaterial());
+        const glm::vec3 from{-8, 3, -12}, to{8, 3, 8};
+        const int steps = walk ? 8 : 0;
+        for (int i = 0; i <= steps; ++i)
+            TimeFrames(1, [&] { o.transform().SetPosition(glm::mix(from, to, steps ? float(i) / steps : 1.0f)); });
+        return Renderer::ReadPixels();
+    };
+    const Image walked = draw(true), standing = draw(false);
+    ASSERT_EQ(walked.rgba.size(), standing.rgba.size());
+    EXPECT_LT(engine::testing::DifferingPixels(walked, standing, 8), Width * Height / 1000)
+        << "pixels shadowed where the pole has been";
 }

@@ -354,10 +354,7 @@ std::vector<MeshRenderer*> SmallThings(const std::shared_ptr<Material>& material
 // thing left where it was, differs over thousands.
 int Differing(const Image& a, const Image& b)
 {
-    int differing = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i)
-        differing += std::abs(int(a.rgba[i]) - int(b.rgba[i])) > 6;
-    return differing;
+    return engine::testing::DifferingPixels(a, b, 6);
 }
 
 // Small things of one material are merged into one draw in the world; turned, mirrored or stretched, they must
