@@ -35,6 +35,19 @@ Bounds ShadowReach(const Bounds& b, glm::vec3 dir, float ground)
     return reach;
 }
 
+// Rectangles of texels, as x0, y0, x1, y1 with the ends past the last.
+constexpr glm::ivec4 NoTexels(std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0);
+
+glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b)
+{
+    return {glm::min(glm::ivec2(a), glm::ivec2(b)), glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+bool Overlap(glm::ivec4 a, glm::ivec4 b)
+{
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
 size_t HashMatrix(const glm::mat4& m)
 {
     size_t h = 0;
@@ -70,6 +83,7 @@ void ShadowMap::Release()
     size_ = 0;
     fixedPrint_ = stillPrint_ = livePrint_ = 0;
     liveBelow_.reset();
+    standing_.clear();
     depthOnly_.reset();
 }
 
@@ -200,6 +214,37 @@ Bounds ShadowMap::DrawCasters(const std::vector<const ShadowCaster*>& casters, c
     return merged.GetBounds();
 }
 
+void ShadowMap::DrawStill(const std::vector<const ShadowCaster*>& still, bool afresh, const glm::mat4& lightViewProj,
+                          RenderStats& stats)
+{
+    std::unordered_map<size_t, Standing> now;
+    std::vector<const ShadowCaster*> drawn; // those who joined, and some who stayed
+    std::vector<std::pair<const ShadowCaster*, TexelRect>> stayed;
+    for (const ShadowCaster* c : still) {
+        const size_t owner = std::hash<const void*>()(c->owner);
+        const Standing standing{c->version, Texels(c->mesh->GetBounds().Transformed(c->model), lightViewProj)};
+        now[owner] = standing;
+        if (const auto was = standing_.find(owner);
+            !afresh && was != standing_.end() && was->second.version == c->version)
+            stayed.emplace_back(c, standing.texels);
+        else
+            drawn.push_back(c);
+    }
+    // Where one left (or moved and stood still again elsewhere), the layer beneath shows again, with those still
+    // standing there drawn over it anew.
+    TexelRect left = afresh ? TexelRect(0, 0, size_, size_) : NoTexels;
+    if (!afresh)
+        for (const auto& [owner, was] : standing_)
+            if (const auto it = now.find(owner); it == now.end() || it->second.version != was.version)
+                left = Union(left, was.texels);
+    Copy(fixed_, still_, left);
+    for (const auto& [c, texels] : stayed)
+        if (Overlap(texels, left))
+            drawn.push_back(c);
+    DrawCasters(drawn, lightViewProj, stats);
+    standing_ = std::move(now);
+}
+
 void ShadowMap::Copy(const DepthTarget& below, const DepthTarget& layer, TexelRect rect) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, below.framebuffer);
@@ -213,7 +258,7 @@ void ShadowMap::Copy(const DepthTarget& below, const DepthTarget& layer, TexelRe
 ShadowMap::TexelRect ShadowMap::Texels(const Bounds& box, const glm::mat4& lightViewProj) const
 {
     if (!box.Valid())
-        return TexelRect(0);
+        return NoTexels;
     // The sun's projection is orthographic: the box's corners land in a box of the map.
     const Bounds onMap = box.Transformed(lightViewProj);
     const glm::vec2 low = (glm::vec2(onMap.min) * 0.5f + 0.5f) * float(size_),
@@ -288,7 +333,8 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     // The town is drawn into a layer of its own and kept. Those standing still are drawn over a copy of it, and
     // what moves over a copy of that: a worker who stops or sets off redraws only the others standing, not the
     // town, and a car driving by only itself.
-    if (fixedPrint != fixedPrint_) {
+    const bool fixedRedrawn = fixedPrint != fixedPrint_;
+    if (fixedRedrawn) {
         fixedPrint_ = fixedPrint;
         glBindFramebuffer(GL_FRAMEBUFFER, fixed_.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -297,8 +343,7 @@ bool ShadowMap::Update(const Camera& camera, const Light& light, const std::vect
     const TexelRect whole(0, 0, size_, size_);
     if (stillPrint != stillPrint_) {
         stillPrint_ = stillPrint;
-        Copy(fixed_, still_, whole);
-        DrawCasters(still, lightViewProj, stats);
+        DrawStill(still, fixedRedrawn, lightViewProj, stats);
     }
     Copy(still_, live_, liveBelow_ == stillPrint_ ? moved_ : whole);
     moved_ = Texels(DrawCasters(moving, lightViewProj, stats), lightViewProj);

@@ -4,8 +4,8 @@
 // moves in whole texels so that edges do not crawl as the camera pans, and is redrawn only when a caster, the sun
 // or that fitted frame has changed; otherwise last frame's map serves again. Static casters live in a cached layer
 // of their own, the others while they stand still in a second one over a copy of it, so that a moving car redraws
-// only itself over a copy of the rest, and a worker who stops only those standing still. The copy under what
-// moves is mended only where it moved.
+// only itself over a copy of the rest, and a worker who stops only those standing still near it. The copies are
+// mended only where something moved: under what moves where it was drawn last, under those standing where one left.
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -68,6 +69,9 @@ private:
     // Draws the casters into the bound layer; the box in the world round what was drawn (empty when nothing was).
     Bounds DrawCasters(const std::vector<const ShadowCaster*>& casters, const glm::mat4& lightViewProj,
                        RenderStats& stats);
+    // Brings the layer of those standing still up to `still`, from the static layer beneath it.
+    void DrawStill(const std::vector<const ShadowCaster*>& still, bool afresh, const glm::mat4& lightViewProj,
+                   RenderStats& stats);
     // The texels that what lies in `box` can be drawn over.
     TexelRect Texels(const Bounds& box, const glm::mat4& lightViewProj) const;
     glm::mat4 Fit(const Camera& camera, const Light& light, glm::vec2 heights) const;
@@ -79,7 +83,14 @@ private:
     // The live layer differs from the one below only where what moved was drawn last: while the layer below stays
     // as it was (`liveBelow_`, its print), only those texels are copied again before what moves is drawn anew.
     std::optional<size_t> liveBelow_;
-    TexelRect moved_{0};
+    TexelRect moved_{0}; // none
+    // Those in the layer standing still, by owner: they come and go one by one, so the layer is mended where one
+    // left, and one who joins is drawn over it.
+    struct Standing {
+        unsigned version;
+        TexelRect texels;
+    };
+    std::unordered_map<size_t, Standing> standing_;
     std::shared_ptr<Shader> depthOnly_;
     std::unique_ptr<Mesh> merged_;                                 // the casters of the last draw, in world space
     Settling settling_{SettleFrames, Settling::FirstSight::Still}; // of the casters that are not static, by owner

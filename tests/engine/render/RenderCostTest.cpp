@@ -223,30 +223,42 @@ TEST_F(RenderCost, AStaticCellAtTheViewsEdgeDrawsLittleMoreThanWhatIsInView)
     const auto [merged, mergedPicture] = draw(true);
     EXPECT_LT(merged, alone * 3 / 2) << "drawn on their own, " << alone << " triangles are in view";
     ASSERT_EQ(mergedPicture.rgba.size(), alonePicture.rgba.size());
-    EXPECT_LT(engine::testing::DifferingPixels(mergedPicture, alonePicture, 8), Width * Height / 1000)
+    EXPECT_LT(engine::testing::DifferingPixels(mergedPicture, alonePicture, 8), 50)
         << "pixels unlike those of the blocks on their own";
 }
 
-// A thing that moves is drawn into the shadow map over a copy of the rest that is mended only where it was drawn
-// before: wherever it has been, it leaves no shadow behind, and the picture is the one of it standing where it
-// ends.
+// The layers of the shadow map under what moves and under what stands still are mended only where something was
+// drawn before: a thing that walks, stands still a while among others standing and walks on leaves no shadow
+// behind, and the picture is the one of it standing where it ends.
 TEST_F(RenderCost, AMovingCasterLeavesNoShadowWhereItWas)
 {
     const auto draw = [](bool walk) {
         World::Reset();
         Crowd crowd(true);
-        Object& o = Object::Create("Mover");
-        auto& r = o.Add<MeshRenderer>();
-        r.mesh = meshkit::BevelBox({1, 6, 1}).Build("mover");
-        r.SetMaterial(crowd.blocks[0]->SharedMaterial());
-        const glm::vec3 from{-8, 3, -12}, to{8, 3, 8};
-        const int steps = walk ? 8 : 0;
-        for (int i = 0; i <= steps; ++i)
-            TimeFrames(1, [&] { o.transform().SetPosition(glm::mix(from, to, steps ? float(i) / steps : 1.0f)); });
+        const auto pole = [&](glm::vec3 at) -> Object& {
+            Object& o = Object::Create("Pole");
+            o.transform().SetPosition(at);
+            auto& r = o.Add<MeshRenderer>();
+            r.mesh = meshkit::BevelBox({1, 6, 1}).Build("pole");
+            r.SetMaterial(crowd.blocks[0]->SharedMaterial());
+            return o;
+        };
+        pole({-1.5f, 3, -3}); // stands throughout, its shadow beside the walker's while it stands
+        Object& walker = pole({-8, 3, -12});
+        const glm::vec3 from{-8, 3, -12}, pause{-2, 3, -4}, to{8, 3, 8};
+        if (walk) {
+            for (int i = 0; i <= 4; ++i)
+                TimeFrames(1, [&] { walker.transform().SetPosition(glm::mix(from, pause, float(i) / 4)); });
+            TimeFrames(int(ShadowMap::SettleFrames) + 2, [] {});
+            for (int i = 0; i <= 4; ++i)
+                TimeFrames(1, [&] { walker.transform().SetPosition(glm::mix(pause, to, float(i) / 4)); });
+        } else {
+            walker.transform().SetPosition(to);
+            TimeFrames(1, [] {});
+        }
         return Renderer::ReadPixels();
     };
     const Image walked = draw(true), standing = draw(false);
     ASSERT_EQ(walked.rgba.size(), standing.rgba.size());
-    EXPECT_LT(engine::testing::DifferingPixels(walked, standing, 8), Width * Height / 1000)
-        << "pixels shadowed where the pole has been";
+    EXPECT_LT(engine::testing::DifferingPixels(walked, standing, 8), 50) << "pixels shadowed where the walker has been";
 }
