@@ -153,6 +153,22 @@ void MeshBuilder::FlatNormals()
         indices_[i] = i;
 }
 
+template <class Keep>
+MeshBuilder::Triangles MeshBuilder::KeptTriangles(Keep&& keep) const
+{
+    Triangles out;
+    out.indices.reserve(indices_.size());
+    for (size_t s = 0; s < subMeshStarts_.size(); ++s) {
+        const size_t end = s + 1 < subMeshStarts_.size() ? subMeshStarts_[s + 1] : indices_.size();
+        out.subMeshStarts.push_back(uint32_t(out.indices.size()));
+        for (size_t i = subMeshStarts_[s]; i + 2 < end; i += 3)
+            if (keep(vertices_[indices_[i]].position, vertices_[indices_[i + 1]].position,
+                     vertices_[indices_[i + 2]].position))
+                out.indices.insert(out.indices.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
+    }
+    return out;
+}
+
 void MeshBuilder::DarkenNearGround(float height, float strength, float groundY)
 {
     if (height <= 0)
@@ -187,11 +203,18 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const
         mesh->colors[i] = ToBytes(vertices_[i].color);
         mesh->uv0[i] = vertices_[i].uv;
     }
-    mesh->indices = indices_;
-    if (subMeshStarts_.size() > 1)
-        for (size_t s = 0; s < subMeshStarts_.size(); ++s) {
-            const uint32_t end = s + 1 < subMeshStarts_.size() ? subMeshStarts_[s + 1] : uint32_t(indices_.size());
-            mesh->submeshes.push_back({subMeshStarts_[s], end - subMeshStarts_[s]});
+    // A triangle with two corners at one place (at a pole, or where a profile has no height) draws nothing but
+    // costs the rasteriser as much as any other: it is left out.
+    const auto apart = [](glm::vec3 p, glm::vec3 q) { return glm::dot(p - q, p - q) >= WeldStep * WeldStep; };
+    Triangles kept =
+        KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) { return apart(a, b) && apart(b, c) && apart(c, a); });
+    mesh->indices = std::move(kept.indices);
+    if (kept.subMeshStarts.size() > 1)
+        for (size_t s = 0; s < kept.subMeshStarts.size(); ++s) {
+            const uint32_t start = kept.subMeshStarts[s];
+            const uint32_t end =
+                s + 1 < kept.subMeshStarts.size() ? kept.subMeshStarts[s + 1] : uint32_t(mesh->indices.size());
+            mesh->submeshes.push_back({start, end - start});
         }
     mesh->Changed();
     // Content is budgeted in triangles; the log says what each built mesh costs.

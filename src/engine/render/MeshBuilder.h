@@ -48,6 +48,7 @@ public:
     // `groundY`, reaching full colour `height` above it.
     void DarkenNearGround(float height, float strength, float groundY = 0);
 
+    // The mesh of what was built, without the triangles that have two corners at one place.
     std::shared_ptr<Mesh> Build(std::string name = "Mesh") const;
 
     size_t VertexCount() const { return vertices_.size(); }
@@ -58,6 +59,13 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices_; }
 
 private:
+    struct Triangles {
+        std::vector<uint32_t> indices, subMeshStarts;
+    };
+    // The triangles whose corners' positions pass `keep`, submesh by submesh.
+    template <class Keep>
+    Triangles KeptTriangles(Keep&& keep) const;
+
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<uint32_t> subMeshStarts_{0};

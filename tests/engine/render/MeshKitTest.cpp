@@ -160,6 +160,20 @@ TEST(MeshBuilder, BuildKeepsCountsSubmeshesAndBounds)
     EXPECT_NEAR(mesh->GetBounds().min.x, -5, 1e-5f);
 }
 
+TEST(MeshBuilder, BuildLeavesOutTrianglesWithoutArea)
+{
+    // A sphere's rows at the poles close on one point; half of each quad there has no area.
+    MeshBuilder b = meshkit::Sphere(1, 6, 10);
+    ASSERT_EQ(b.TriangleCount(), 120u);
+    b.BeginSubMesh();
+    b.Append(meshkit::BevelBox({1, 1, 1}));
+    const auto mesh = b.Build("ball and box");
+    EXPECT_EQ(mesh->TriangleCount(), 100u + 12u);
+    ASSERT_EQ(mesh->SubMeshCount(), 2u);
+    EXPECT_EQ(mesh->GetSubMesh(1).firstIndex, 300u);
+    EXPECT_EQ(mesh->GetSubMesh(1).indexCount, 36u);
+}
+
 TEST(MeshBuilder, GroundDarkeningFadesWithHeight)
 {
     MeshBuilder wall = meshkit::BevelBox({1, 2, 1});
