@@ -25,15 +25,17 @@ glm::mat4 At(glm::vec3 p)
     return glm::translate(glm::mat4(1), p);
 }
 
-// Small parts and the map's trim are plain boxes: a bevel there costs more triangles than it shows.
+// Small parts and the map's trim are plain boxes: a bevel there costs more triangles than it shows. The rest is
+// rounded in two steps, as an inspected car fills the screen: one step would cut a mirror's corners flat.
 constexpr float SmallestBevelled = 0.05f;
+constexpr int BevelSteps = 2;
 
 void AddBox(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float bevel, bool plain)
 {
     const float least = glm::min(size.x, glm::min(size.y, size.z));
     const bool sharp =
         plain || least < SmallestBevelled * 0.5f || glm::max(size.x, glm::max(size.y, size.z)) < SmallestBevelled;
-    b.Append(meshkit::BevelBox(size, sharp ? 0.0f : std::min(bevel, least * 0.45f), 1), At(centre), colour);
+    b.Append(meshkit::BevelBox(size, sharp ? 0.0f : std::min(bevel, least * 0.45f), BevelSteps), At(centre), colour);
 }
 
 // A disc facing along z, of radius r, t deep.

@@ -122,12 +122,79 @@ std::vector<float> BevelCoordinates(float half, float bevel, int steps)
     return out;
 }
 
+// Adds the triangle a, b, c of a convex shape round the origin facing away from it, or nothing if it has no area.
+void AddOutward(MeshBuilder& b, uint32_t i0, uint32_t i1, uint32_t i2)
+{
+    const auto& v = b.Vertices();
+    const glm::vec3 p0 = v[i0].position, p1 = v[i1].position, p2 = v[i2].position;
+    const glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
+    if (glm::dot(n, n) == 0)
+        return;
+    if (glm::dot(n, p0 + p1 + p2) >= 0)
+        b.AddTriangle(i0, i1, i2);
+    else
+        b.AddTriangle(i0, i2, i1);
+}
+
+// A box with its edges cut by one flat step. Each face keeps its four corners with the face's normal, and the edge
+// strips and corner triangles only join corners of neighbouring faces, so that the light runs smoothly from one
+// face to the next across the cut and the edge reads as rounded: 24 vertices and 44 triangles.
+MeshBuilder ChamferedBox(glm::vec3 half, float r)
+{
+    const glm::vec3 inner = half - r;
+    MeshBuilder b;
+    // corner[axis][side][i][j]: the corner of the face across `axis` on `side`, at the low (0) or high (1) end of
+    // its two other axes, taken in turn after `axis`.
+    uint32_t corner[3][2][2][2];
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                    glm::vec3 p(0), n(0);
+                    p[axis] = side ? half[axis] : -half[axis];
+                    p[u] = i ? inner[u] : -inner[u];
+                    p[v] = j ? inner[v] : -inner[v];
+                    n[axis] = side ? 1.0f : -1.0f;
+                    const glm::vec2 uv((p[u] + half[u]) / (2 * half[u]), (p[v] + half[v]) / (2 * half[v]));
+                    corner[axis][side][i][j] = b.AddVertex(MeshVertex{p, n, glm::vec4(1), uv});
+                }
+    // The corner of face `axis` in the octant whose sides are `at` (0 low, 1 high, per axis).
+    const auto at = [&](int axis, glm::ivec3 s) { return corner[axis][s[axis]][s[(axis + 1) % 3]][s[(axis + 2) % 3]]; };
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            const auto& c = corner[axis][side];
+            AddOutward(b, c[0][0], c[1][0], c[1][1]);
+            AddOutward(b, c[0][0], c[1][1], c[0][1]);
+        }
+    // Each edge runs along one axis between the faces across the other two.
+    for (int along = 0; along < 3; ++along) {
+        const int a = (along + 1) % 3, c = (along + 2) % 3;
+        for (int sa = 0; sa < 2; ++sa)
+            for (int sc = 0; sc < 2; ++sc) {
+                glm::ivec3 lo(0), hi(0);
+                lo[a] = hi[a] = sa;
+                lo[c] = hi[c] = sc;
+                hi[along] = 1;
+                AddOutward(b, at(a, lo), at(a, hi), at(c, hi));
+                AddOutward(b, at(a, lo), at(c, hi), at(c, lo));
+            }
+    }
+    for (int octant = 0; octant < 8; ++octant) {
+        const glm::ivec3 s(octant & 1, (octant >> 1) & 1, (octant >> 2) & 1);
+        AddOutward(b, at(0, s), at(1, s), at(2, s));
+    }
+    return b;
+}
+
 } // namespace
 
 MeshBuilder BevelBox(glm::vec3 size, float bevel, int segments)
 {
     const glm::vec3 half = size * 0.5f;
     const float r = glm::clamp(bevel, 0.0f, glm::min(half.x, glm::min(half.y, half.z)));
+    if (r > 0 && segments <= 1)
+        return ChamferedBox(half, r);
     const int steps = glm::max(1, (segments + 1) / 2); // a face shows half of each rounded edge
     const glm::vec3 inner = half - r;
     MeshBuilder b;

@@ -10,7 +10,8 @@
 
 namespace engine::meshkit {
 
-// A box of `size` with edges rounded by `bevel` (0: sharp), over `segments` steps per rounded edge.
+// A box of `size` with edges rounded by `bevel` (0: sharp), over `segments` steps per rounded edge. One step cuts
+// each edge flat, shaded as a rounding from face to face: 44 triangles, against 108 for two steps.
 MeshBuilder BevelBox(glm::vec3 size, float bevel = 0, int segments = 2);
 // An upright cylinder (along y) of `radius` and `height` with rims rounded by `bevel`.
 MeshBuilder RoundedCylinder(float radius, float height, float bevel = 0, int sides = 16, int bevelSegments = 2);

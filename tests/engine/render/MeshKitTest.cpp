@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
 
 using namespace engine;
 
@@ -27,6 +29,31 @@ void ExpectOutward(const MeshBuilder& b, glm::vec3 inside, const char* what)
     EXPECT_EQ(inward, 0) << what;
 }
 
+// Closed and wound one way: every edge between two places is crossed once in each direction.
+void ExpectClosed(const MeshBuilder& b, const char* what)
+{
+    using Place = std::tuple<int, int, int>;
+    const auto place = [](glm::vec3 p) {
+        const glm::ivec3 k(glm::round(p * 1e4f));
+        return Place{k.x, k.y, k.z};
+    };
+    std::map<std::pair<Place, Place>, int> balance;
+    const auto& v = b.Vertices();
+    const auto& idx = b.Indices();
+    for (size_t i = 0; i < idx.size(); i += 3)
+        for (size_t k = 0; k < 3; ++k) {
+            const Place from = place(v[idx[i + k]].position), to = place(v[idx[i + (k + 1) % 3]].position);
+            if (from < to)
+                ++balance[{from, to}];
+            else if (to < from)
+                --balance[{to, from}];
+        }
+    int open = 0;
+    for (const auto& [edge, crossings] : balance)
+        open += crossings != 0;
+    EXPECT_EQ(open, 0) << what << ": edges crossed more often one way than the other";
+}
+
 void ExpectBounds(const MeshBuilder& b, glm::vec3 min, glm::vec3 max, const char* what)
 {
     const Bounds bounds = b.GetBounds();
@@ -48,6 +75,8 @@ TEST(MeshKit, ClosedShapesFaceOutwardAndFillTheirBounds)
     } cases[] = {
         {"sharp box", meshkit::BevelBox({2, 1, 4}), {0, 0, 0}, {-1, -0.5f, -2}, {1, 0.5f, 2}},
         {"bevelled box", meshkit::BevelBox({2, 1, 4}, 0.2f, 4), {0, 0, 0}, {-1, -0.5f, -2}, {1, 0.5f, 2}},
+        {"chamfered box", meshkit::BevelBox({2, 1, 4}, 0.2f, 1), {0, 0, 0}, {-1, -0.5f, -2}, {1, 0.5f, 2}},
+        {"chamfered slab", meshkit::BevelBox({2, 0.1f, 1}, 0.05f, 1), {0, 0, 0}, {-1, -0.05f, -0.5f}, {1, 0.05f, 0.5f}},
         {"all-round box", meshkit::BevelBox({1, 1, 1}, 0.5f, 4), {0, 0, 0}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
         {"sphere", meshkit::Sphere(2, 8, 12), {0, 0, 0}, {-2, -2, -2}, {2, 2, 2}},
         {"cylinder", meshkit::RoundedCylinder(1, 2, 0, 32), {0, 0, 0}, {-1, -1, -1}, {1, 1, 1}},
@@ -62,6 +91,7 @@ TEST(MeshKit, ClosedShapesFaceOutwardAndFillTheirBounds)
     };
     for (auto& c : cases) {
         ExpectOutward(c.mesh, c.inside, c.name);
+        ExpectClosed(c.mesh, c.name);
         ExpectBounds(c.mesh, c.min, c.max, c.name);
     }
 }
@@ -79,6 +109,14 @@ TEST(MeshKit, BevelledBoxNormalsAreUnitAndFlatFacesStayFlat)
     // Two steps round each edge, one on either face, give a 3x3 grid per face; a sharp box is 12 triangles.
     EXPECT_EQ(box.TriangleCount(), 6u * 9u * 2u);
     EXPECT_EQ(meshkit::BevelBox({1, 1, 1}).TriangleCount(), 12u);
+}
+
+TEST(MeshKit, OneStepBevelCutsEachEdgeBetweenTheFacesOwnCorners)
+{
+    // Two triangles a face, two an edge and one a corner; sharing the faces' corners, the cut blends their normals.
+    const MeshBuilder box = meshkit::BevelBox({2, 1, 3}, 0.2f, 1);
+    EXPECT_EQ(box.TriangleCount(), 6u * 2u + 12u * 2u + 8u);
+    EXPECT_EQ(box.VertexCount(), 6u * 4u);
 }
 
 TEST(MeshKit, LoftOfRingsIsSmoothAndCapped)
