@@ -1,6 +1,7 @@
 #include "content/map/MapRig.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "framework/camera/GameCameraDrag.h"
@@ -23,6 +24,10 @@ constexpr glm::vec2 ViewMin{-90, -30}, ViewMax{100, 50};
 // Where the rig looks first: the turn-off from the road, the check stop and the first repair room, so that a new
 // player sees the first car taken in.
 constexpr glm::vec3 OpeningView{-25, 0, -6};
+constexpr glm::vec3 SunLight{-0.45f, -0.8f, 0.4f}; // the way it travels
+// Degrees added round the widest view when the town leaves out what it never sees, so that a view a little wider
+// still finds every face it could show.
+constexpr float ViewSlack = 2;
 
 } // namespace
 
@@ -60,10 +65,24 @@ Camera& BuildMapRig(Object& map)
 
 namespace content::map {
 
+std::vector<glm::vec3> TownViews()
+{
+    const glm::quat eye = math::FromEuler({Pitch, 0, 0});
+    const float halfHeight = glm::radians(MaxZoom / 2);
+    const float up = std::tan(halfHeight + glm::radians(ViewSlack));
+    const float side = std::tan(std::atan(std::tan(halfHeight) * Window::Aspect) + glm::radians(ViewSlack));
+    std::vector<glm::vec3> views;
+    for (float x : {-side, side})
+        for (float y : {-up, up})
+            views.push_back(eye * glm::vec3(x, y, 1));
+    views.push_back(glm::normalize(SunLight));
+    return views;
+}
+
 Object& BuildSun(Object* parent)
 {
     Object& sun = Object::Create("Sun", parent);
-    sun.transform().SetForward(glm::normalize(glm::vec3(-0.45f, -0.8f, 0.4f)));
+    sun.transform().SetForward(glm::normalize(SunLight));
     auto& light = sun.Add<Light>();
     // The rig looks from far off through a narrow lens, so the shadows must reach that far.
     light.shadowDistance = ShadowReach;

@@ -4,6 +4,9 @@
 
 #include "engine/scene/Object.h"
 
+#include <glm/glm.hpp>
+#include <vector>
+
 namespace engine {
 class Camera;
 }
@@ -12,6 +15,10 @@ namespace content::map {
 
 inline constexpr float DefaultZoom = 22.5f;
 inline constexpr float MinZoom = 10, MaxZoom = 40;
+
+// The directions in which the town is ever seen or lit: the corners of the camera's widest view, which neither
+// turns nor tilts, and the sun's light. No triangle of a piece that stands still need turn its back on all of them.
+std::vector<glm::vec3> TownViews();
 
 // The warm sun with its long shadow reach.
 engine::Object& BuildSun(engine::Object* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "content/kit/Piece.h"
 #include "content/map/MapLayout.h"
+#include "content/map/MapRig.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,10 +21,13 @@ using ui::Hex;
 constexpr float CapHeight = 0.3f;
 constexpr float GroundSize = 520;
 
-// Places static pieces of the town; they share one material so the renderer can merge them by ground cell.
+// Places static pieces of the town; they share one material so the renderer can merge them by ground cell. They
+// stand in world coordinates under parents that never turn, and each leaves out what the map never sees of it.
 class Dresser {
 public:
-    explicit Dresser(Object& parent) : parent_(&parent), material_(Material::Create(nullptr, "Town")) {}
+    explicit Dresser(Object& parent)
+        : parent_(&parent), material_(Material::Create(nullptr, "Town")), views_(TownViews())
+    {}
 
     Dresser Under(Object& parent) const
     {
@@ -43,6 +47,7 @@ public:
         if (grounded) // ground patches themselves keep their colour; only what stands on them darkens at its foot
             b.DarkenNearGround(0.5f, 0.3f);
         b.Transform(glm::translate(glm::mat4(1), glm::vec3(0, -at.y, 0)));
+        b.LeaveOutBackFaces(Turned(views_, glm::inverse(o.transform().Rotation())));
         auto& r = o.Add<MeshRenderer>();
         r.mesh = b.Build(name);
         r.SetMaterial(material_);
@@ -76,9 +81,20 @@ public:
         return o;
     }
 
+    // The ways the town is seen and lit, for a piece that turns no more than its place (TownViews).
+    const std::vector<glm::vec3>& Views() const { return views_; }
+
 private:
+    static std::vector<glm::vec3> Turned(std::vector<glm::vec3> views, glm::quat turn)
+    {
+        for (glm::vec3& v : views)
+            v = turn * v;
+        return views;
+    }
+
     Object* parent_;
     std::shared_ptr<Material> material_;
+    std::vector<glm::vec3> views_;
 };
 
 // Colours of the town; each kind of building carries one accent.
@@ -160,6 +176,10 @@ void Doors(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         // The bottom rail with its handle, in the plot's colour.
         shutter.Append(meshkit::BevelBox({door.width - 0.06f, 0.14f, Depth + 0.06f}, 0.03f, 1),
                        glm::translate(glm::mat4(1), {0, -WallHeight + 0.07f, 0}), accent);
+        // Rolled up, the shutter is squashed towards its housing, which only ever makes the views of it steeper.
+        std::vector<glm::vec3> views = d.Views();
+        views.push_back({0, -1, 0});
+        shutter.LeaveOutBackFaces(views);
         // Its slats cast one sheet's shadow: it moves with every car that comes or goes, and is redrawn each time.
         MeshBuilder sheet = meshkit::BevelBox({door.width - 0.06f, WallHeight, Depth + 0.06f});
         sheet.Transform(glm::translate(glm::mat4(1), {0, -WallHeight / 2, 0}));

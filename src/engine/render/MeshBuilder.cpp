@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -167,6 +168,34 @@ MeshBuilder::Triangles MeshBuilder::KeptTriangles(Keep&& keep) const
                 out.indices.insert(out.indices.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
     }
     return out;
+}
+
+void MeshBuilder::LeaveOutBackFaces(const std::vector<glm::vec3>& views)
+{
+    // Only triangles clearly turned away go, so that one seen edge-on at the rim of a view stays.
+    constexpr float AwayCosine = 1e-3f;
+    std::vector<glm::vec3> along;
+    for (glm::vec3 v : views)
+        along.push_back(glm::normalize(v));
+    Triangles kept = KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        const glm::vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, n) == 0)
+            return true;
+        const glm::vec3 unit = glm::normalize(n);
+        return std::any_of(along.begin(), along.end(), [&](glm::vec3 v) { return glm::dot(unit, v) < AwayCosine; });
+    });
+    std::vector<uint32_t> renumbered(vertices_.size(), UINT32_MAX);
+    std::vector<MeshVertex> used;
+    for (uint32_t& i : kept.indices) {
+        if (renumbered[i] == UINT32_MAX) {
+            renumbered[i] = uint32_t(used.size());
+            used.push_back(vertices_[i]);
+        }
+        i = renumbered[i];
+    }
+    vertices_ = std::move(used);
+    indices_ = std::move(kept.indices);
+    subMeshStarts_ = std::move(kept.subMeshStarts);
 }
 
 void MeshBuilder::DarkenNearGround(float height, float strength, float groundY)

@@ -44,6 +44,12 @@ public:
     void SmoothNormals();
     // Faceted: every triangle gets its own three vertices with the face's normal.
     void FlatNormals();
+    // Leaves out the triangles that turn their back on every one of `views`: the directions, in this builder's
+    // space, along which the shape is ever seen or lit by a light that casts shadows. The rays of a view between
+    // directions given need no listing: a triangle that turns its back on a view's corners does on all of it.
+    // Culling never draws those triangles, and on a closed shape one nearer the light covers each of them, so
+    // neither the picture nor the shadows change. The vertices left unused go too.
+    void LeaveOutBackFaces(const std::vector<glm::vec3>& views);
     // The darker tone where things meet the ground: colours fade by `strength` towards the ground plane at
     // `groundY`, reaching full colour `height` above it.
     void DarkenNearGround(float height, float strength, float groundY = 0);

@@ -212,6 +212,27 @@ TEST(MeshBuilder, BuildLeavesOutTrianglesWithoutArea)
     EXPECT_EQ(mesh->GetSubMesh(1).indexCount, 36u);
 }
 
+TEST(MeshBuilder, LeavesOutTheFacesEveryViewSeesFromBehind)
+{
+    // Seen only from above and in front, a little from either side: the bottom and the back are never seen.
+    const std::vector<glm::vec3> views{{-0.2f, -1, 1}, {0.2f, -1, 1}, {-0.2f, -0.3f, 1}, {0.2f, -0.3f, 1}};
+    MeshBuilder b = meshkit::BevelBox({1, 1, 1});
+    b.BeginSubMesh();
+    b.Append(meshkit::BevelBox({1, 1, 1}), glm::translate(glm::mat4(1), {3, 0, 0}));
+    b.LeaveOutBackFaces(views);
+    EXPECT_EQ(b.TriangleCount(), 2u * 8u);
+    EXPECT_EQ(b.VertexCount(), 2u * 16u);
+    for (size_t i = 0; i < b.Indices().size(); i += 3) {
+        const glm::vec3 p0 = b.Vertices()[b.Indices()[i]].position, p1 = b.Vertices()[b.Indices()[i + 1]].position,
+                        p2 = b.Vertices()[b.Indices()[i + 2]].position;
+        const glm::vec3 n = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+        EXPECT_FALSE(n.y < -0.5f || n.z > 0.5f) << "a face no view sees is kept";
+    }
+    const auto mesh = b.Build("two boxes");
+    ASSERT_EQ(mesh->SubMeshCount(), 2u);
+    EXPECT_EQ(mesh->GetSubMesh(1).firstIndex, 8u * 3u);
+}
+
 TEST(MeshBuilder, GroundDarkeningFadesWithHeight)
 {
     MeshBuilder wall = meshkit::BevelBox({1, 2, 1});
