@@ -36,8 +36,9 @@ public:
         return d;
     }
 
+    // `hiddenIn`, a closed convex piece placed in the town's coordinates, hides what of this one is inside it.
     void Put(const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour, float yaw = 0,
-             bool grounded = true) const
+             bool grounded = true, const MeshBuilder* hiddenIn = nullptr) const
     {
         Object& o = Object::Create(name, parent_);
         o.transform().SetPosition(at);
@@ -48,6 +49,11 @@ public:
             b.DarkenNearGround(0.5f, 0.3f);
         b.Transform(glm::translate(glm::mat4(1), glm::vec3(0, -at.y, 0)));
         b.LeaveOutBackFaces(Turned(views_, glm::inverse(o.transform().Rotation())));
+        if (hiddenIn) {
+            MeshBuilder solid = *hiddenIn;
+            solid.Transform(o.transform().WorldToLocal());
+            b.LeaveOutInside(solid);
+        }
         auto& r = o.Add<MeshRenderer>();
         r.mesh = b.Build(name);
         r.SetMaterial(material_);
@@ -56,18 +62,33 @@ public:
     }
     void Box(glm::vec3 at, glm::vec3 size, glm::vec4 c, float yaw = 0) const
     {
-        Put("Box", meshkit::BevelBox(size, std::min({0.12f, size.x / 3, size.y / 3, size.z / 3}), 1),
-            at + glm::vec3(0, size.y / 2, 0), c, yaw);
+        Put("Box", BoxShape(size), at + glm::vec3(0, size.y / 2, 0), c, yaw);
     }
     void Flat(glm::vec3 at, glm::vec2 size, glm::vec4 c, float yaw = 0) const
     {
         Put("Ground", meshkit::Plane(size, {1, 1}), at, c, yaw, false);
     }
-    void Post(glm::vec3 at, float r, float h, glm::vec4 c) const
+    void Post(glm::vec3 at, float r, float h, glm::vec4 c, const MeshBuilder* hiddenIn = nullptr) const
     {
-        Put("Post", meshkit::RoundedCylinder(r, h, r * 0.3f, 8, 1), at + glm::vec3(0, h / 2, 0), c);
+        Put("Post", meshkit::RoundedCylinder(r, h, r * 0.3f, 8, 1), at + glm::vec3(0, h / 2, 0), c, 0, true, hiddenIn);
     }
-    void Ball(glm::vec3 at, float r, glm::vec4 c) const { Put("Ball", meshkit::Sphere(r, 6, 10), at, c); }
+    void Ball(glm::vec3 at, float r, glm::vec4 c, const MeshBuilder* hiddenIn = nullptr) const
+    {
+        Put("Ball", BallShape(r), at, c, 0, true, hiddenIn);
+    }
+    // A box and a ball as drawn, placed in the town's coordinates: what they hide of the pieces standing in them.
+    static MeshBuilder BoxAt(glm::vec3 at, glm::vec3 size)
+    {
+        MeshBuilder b = BoxShape(size);
+        b.Transform(glm::translate(glm::mat4(1), at + glm::vec3(0, size.y / 2, 0)));
+        return b;
+    }
+    static MeshBuilder BallAt(glm::vec3 at, float r)
+    {
+        MeshBuilder b = BallShape(r);
+        b.Transform(glm::translate(glm::mat4(1), at));
+        return b;
+    }
     // An object that moves, and so is not merged: it gets a child of its own that carries the shape, and casts its
     // shadow from `shadow` where one is given.
     Object& Moving(const std::string& name, glm::vec3 at, const char* part, const MeshBuilder& shape, glm::vec3 local,
@@ -85,6 +106,11 @@ public:
     const std::vector<glm::vec3>& Views() const { return views_; }
 
 private:
+    static MeshBuilder BoxShape(glm::vec3 size)
+    {
+        return meshkit::BevelBox(size, std::min({0.12f, size.x / 3, size.y / 3, size.z / 3}), 1);
+    }
+    static MeshBuilder BallShape(float r) { return meshkit::Sphere(r, 6, 10); }
     static std::vector<glm::vec3> Turned(std::vector<glm::vec3> views, glm::quat turn)
     {
         for (glm::vec3& v : views)
@@ -123,17 +149,36 @@ glm::vec4 Accent(PlotKind kind)
     return WallCream;
 }
 
+struct Blob {
+    glm::vec3 at;
+    float radius;
+    glm::vec4 colour;
+};
+
+// A clump of leaves: a second ball partly inside the first, each hiding what of the other is in it. Returns the
+// first, which hides the top of what it stands on.
+MeshBuilder Clump(const Dresser& d, const Blob& main, const Blob& second)
+{
+    MeshBuilder first = Dresser::BallAt(main.at, main.radius);
+    const MeshBuilder other = Dresser::BallAt(second.at, second.radius);
+    d.Ball(main.at, main.radius, main.colour, &other);
+    d.Ball(second.at, second.radius, second.colour, &first);
+    return first;
+}
+
 void Tree(const Dresser& d, glm::vec3 at, float size)
 {
-    d.Post(at, 0.22f * size, 1.6f * size, Trunk);
-    d.Ball(at + glm::vec3(0, 2.5f * size, 0), 1.3f * size, Leaf);
-    d.Ball(at + glm::vec3(0.5f, 3.3f, 0.3f) * size, 0.8f * size, LeafLight);
+    const MeshBuilder crown = Clump(d, {at + glm::vec3(0, 2.5f * size, 0), 1.3f * size, Leaf},
+                                    {at + glm::vec3(0.5f, 3.3f, 0.3f) * size, 0.8f * size, LeafLight});
+    d.Post(at, 0.22f * size, 1.6f * size, Trunk, &crown);
 }
 
 void Lamp(const Dresser& d, glm::vec3 at)
 {
-    d.Post(at, 0.1f, 4.2f, Dark);
-    d.Box(at + glm::vec3(0, 4.1f, 0), {0.9f, 0.25f, 0.4f}, Paint);
+    const glm::vec3 headAt = at + glm::vec3(0, 4.1f, 0), headSize{0.9f, 0.25f, 0.4f};
+    const MeshBuilder head = Dresser::BoxAt(headAt, headSize);
+    d.Post(at, 0.1f, 4.2f, Dark, &head);
+    d.Box(headAt, headSize, Paint);
 }
 
 void House(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 walls)
@@ -194,9 +239,11 @@ float FrontZFor(const AreaLayout& a)
 
 void Sign(const Dresser& d, glm::vec3 at, glm::vec4 accent, float width = 4)
 {
-    d.Post(at + glm::vec3(-width / 2 + 0.3f, 0, 0), 0.09f, 2.4f, Dark);
-    d.Post(at + glm::vec3(width / 2 - 0.3f, 0, 0), 0.09f, 2.4f, Dark);
-    d.Box(at + glm::vec3(0, 2.2f, 0), {width, 1.1f, 0.2f}, accent);
+    const glm::vec3 boardAt = at + glm::vec3(0, 2.2f, 0), boardSize{width, 1.1f, 0.2f};
+    const MeshBuilder board = Dresser::BoxAt(boardAt, boardSize);
+    d.Post(at + glm::vec3(-width / 2 + 0.3f, 0, 0), 0.09f, 2.4f, Dark, &board);
+    d.Post(at + glm::vec3(width / 2 - 0.3f, 0, 0), 0.09f, 2.4f, Dark, &board);
+    d.Box(boardAt, boardSize, accent);
     d.Box(at + glm::vec3(0, 2.45f, -0.12f), {width - 0.8f, 0.5f, 0.05f}, Paint);
 }
 
@@ -584,8 +631,8 @@ void Plant(const Dresser& d, glm::vec3 at, float size)
 {
     d.Put("Pot", meshkit::Lathe({{0, 0}, {0.32f * size, 0}, {0.4f * size, 0.6f * size}, {0, 0.6f * size}}, 10), at,
           Hex("#D4674A"));
-    d.Ball(at + glm::vec3(0, 0.95f * size, 0), 0.5f * size, Leaf);
-    d.Ball(at + glm::vec3(0.2f, 1.35f, 0.1f) * size, 0.32f * size, LeafLight);
+    Clump(d, {at + glm::vec3(0, 0.95f * size, 0), 0.5f * size, Leaf},
+          {at + glm::vec3(0.2f, 1.35f, 0.1f) * size, 0.32f * size, LeafLight});
 }
 
 // A window in a back wall: frame, glass and a sill.
@@ -1028,8 +1075,7 @@ void ParkedCar(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 paint)
 void Planter(const Dresser& d, glm::vec3 at, glm::vec4 flowers)
 {
     d.Box(at, {1.4f, 0.5f, 1.4f}, Hex("#D9CBB0"));
-    d.Ball(at + glm::vec3(0, 0.7f, 0), 0.6f, Leaf);
-    d.Ball(at + glm::vec3(0.25f, 1.05f, 0.1f), 0.3f, flowers);
+    Clump(d, {at + glm::vec3(0, 0.7f, 0), 0.6f, Leaf}, {at + glm::vec3(0.25f, 1.05f, 0.1f), 0.3f, flowers});
 }
 
 // The street life around the lot: the strip between the service lane and the road gets lamps, planters and trees,

@@ -31,6 +31,13 @@ PositionKey KeyOf(glm::vec3 p)
             int64_t(std::llround(p.z / WeldStep))};
 }
 
+// A triangle with two corners at one place has no area, and no side it faces.
+bool HasArea(glm::vec3 a, glm::vec3 b, glm::vec3 c)
+{
+    const auto apart = [](glm::vec3 p, glm::vec3 q) { return glm::dot(p - q, p - q) >= WeldStep * WeldStep; };
+    return apart(a, b) && apart(b, c) && apart(c, a);
+}
+
 glm::u8vec4 ToBytes(glm::vec4 c)
 {
     return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
@@ -170,20 +177,8 @@ MeshBuilder::Triangles MeshBuilder::KeptTriangles(Keep&& keep) const
     return out;
 }
 
-void MeshBuilder::LeaveOutBackFaces(const std::vector<glm::vec3>& views)
+void MeshBuilder::KeepOnly(Triangles kept)
 {
-    // Only triangles clearly turned away go, so that one seen edge-on at the rim of a view stays.
-    constexpr float AwayCosine = 1e-3f;
-    std::vector<glm::vec3> along;
-    for (glm::vec3 v : views)
-        along.push_back(glm::normalize(v));
-    Triangles kept = KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-        const glm::vec3 n = glm::cross(b - a, c - a);
-        if (glm::dot(n, n) == 0)
-            return true;
-        const glm::vec3 unit = glm::normalize(n);
-        return std::any_of(along.begin(), along.end(), [&](glm::vec3 v) { return glm::dot(unit, v) < AwayCosine; });
-    });
     std::vector<uint32_t> renumbered(vertices_.size(), UINT32_MAX);
     std::vector<MeshVertex> used;
     for (uint32_t& i : kept.indices) {
@@ -196,6 +191,48 @@ void MeshBuilder::LeaveOutBackFaces(const std::vector<glm::vec3>& views)
     vertices_ = std::move(used);
     indices_ = std::move(kept.indices);
     subMeshStarts_ = std::move(kept.subMeshStarts);
+}
+
+void MeshBuilder::LeaveOutBackFaces(const std::vector<glm::vec3>& views)
+{
+    // Only triangles clearly turned away go, so that one seen edge-on at the rim of a view stays.
+    constexpr float AwayCosine = 1e-3f;
+    std::vector<glm::vec3> along;
+    for (glm::vec3 v : views)
+        along.push_back(glm::normalize(v));
+    KeepOnly(KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        if (!HasArea(a, b, c))
+            return true;
+        const glm::vec3 unit = glm::normalize(glm::cross(b - a, c - a));
+        return std::any_of(along.begin(), along.end(), [&](glm::vec3 v) { return glm::dot(unit, v) < AwayCosine; });
+    }));
+}
+
+void MeshBuilder::LeaveOutInside(const MeshBuilder& solid)
+{
+    // Only triangles clearly inside go, so that one lying on the solid's skin, or just under it, stays.
+    constexpr float Depth = 1e-3f;
+    struct Plane {
+        glm::vec3 normal;
+        float offset;
+    };
+    std::vector<Plane> planes;
+    const auto& sv = solid.vertices_;
+    for (size_t i = 0; i + 2 < solid.indices_.size(); i += 3) {
+        const glm::vec3 a = sv[solid.indices_[i]].position, b = sv[solid.indices_[i + 1]].position,
+                        c = sv[solid.indices_[i + 2]].position;
+        if (HasArea(a, b, c)) {
+            const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+            planes.push_back({n, glm::dot(n, a)});
+        }
+    }
+    const auto inside = [&](glm::vec3 p) {
+        return !planes.empty() && std::all_of(planes.begin(), planes.end(), [&](const Plane& plane) {
+            return glm::dot(plane.normal, p) - plane.offset < -Depth;
+        });
+    };
+    KeepOnly(
+        KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) { return !inside(a) || !inside(b) || !inside(c); }));
 }
 
 void MeshBuilder::DarkenNearGround(float height, float strength, float groundY)
@@ -234,9 +271,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const
     }
     // A triangle with two corners at one place (at a pole, or where a profile has no height) draws nothing but
     // costs the rasteriser as much as any other: it is left out.
-    const auto apart = [](glm::vec3 p, glm::vec3 q) { return glm::dot(p - q, p - q) >= WeldStep * WeldStep; };
-    Triangles kept =
-        KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) { return apart(a, b) && apart(b, c) && apart(c, a); });
+    Triangles kept = KeptTriangles(HasArea);
     mesh->indices = std::move(kept.indices);
     if (kept.subMeshStarts.size() > 1)
         for (size_t s = 0; s < kept.subMeshStarts.size(); ++s) {

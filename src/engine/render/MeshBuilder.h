@@ -50,6 +50,9 @@ public:
     // Culling never draws those triangles, and on a closed shape one nearer the light covers each of them, so
     // neither the picture nor the shadows change. The vertices left unused go too.
     void LeaveOutBackFaces(const std::vector<glm::vec3>& views);
+    // Leaves out the triangles that lie wholly inside `solid`, a closed convex shape in this builder's space that is
+    // drawn as well: it hides them from every side and from the light. The vertices left unused go too.
+    void LeaveOutInside(const MeshBuilder& solid);
     // The darker tone where things meet the ground: colours fade by `strength` towards the ground plane at
     // `groundY`, reaching full colour `height` above it.
     void DarkenNearGround(float height, float strength, float groundY = 0);
@@ -71,6 +74,8 @@ private:
     // The triangles whose corners' positions pass `keep`, submesh by submesh.
     template <class Keep>
     Triangles KeptTriangles(Keep&& keep) const;
+    // Keeps only `kept`, and the vertices it uses.
+    void KeepOnly(Triangles kept);
 
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;

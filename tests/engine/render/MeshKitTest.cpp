@@ -233,6 +233,26 @@ TEST(MeshBuilder, LeavesOutTheFacesEveryViewSeesFromBehind)
     EXPECT_EQ(mesh->GetSubMesh(1).firstIndex, 8u * 3u);
 }
 
+TEST(MeshBuilder, LeavesOutWhatLiesWhollyInsideASolid)
+{
+    // A post whose top stands in a board: of its faces, only the top is wholly inside.
+    MeshBuilder post = meshkit::BevelBox({0.2f, 2, 0.2f});
+    post.Transform(glm::translate(glm::mat4(1), {0, 1, 0}));
+    MeshBuilder board = meshkit::BevelBox({1, 1, 1}, 0.1f, 1);
+    board.Transform(glm::translate(glm::mat4(1), {0, 2, 0}));
+    post.LeaveOutInside(board);
+    EXPECT_EQ(post.TriangleCount(), 10u);
+    EXPECT_EQ(post.VertexCount(), 20u);
+    // A ball wholly inside a bigger one goes, though the solid's poles close on a point.
+    MeshBuilder ball = meshkit::Sphere(0.5f, 6, 10);
+    ball.LeaveOutInside(meshkit::Sphere(1, 6, 10));
+    EXPECT_EQ(ball.TriangleCount(), 0u);
+    // What lies on the solid's skin is not hidden by it.
+    MeshBuilder flush = meshkit::BevelBox({1, 1, 1});
+    flush.LeaveOutInside(meshkit::BevelBox({1, 1, 1}));
+    EXPECT_EQ(flush.TriangleCount(), 12u);
+}
+
 TEST(MeshBuilder, GroundDarkeningFadesWithHeight)
 {
     MeshBuilder wall = meshkit::BevelBox({1, 2, 1});
