@@ -89,11 +89,18 @@ MeshBuilder TorsoMesh(const Look& l, Detail d = Detail::Full)
     return b;
 }
 
+MeshBuilder Placed(MeshBuilder shape, const glm::mat4& at)
+{
+    shape.Transform(at);
+    return shape;
+}
+
 MeshBuilder HeadMesh(const Look& l, Detail d = Detail::Full)
 {
     MeshBuilder b;
     float r = 0.25f;
-    b.Append(mk::Sphere(r, Rings(d, 8), Sides(d, 14)), At({0, r, 0}, {1, 0.95f, 0.95f}), l.skin);
+    const MeshBuilder skull = Placed(mk::Sphere(r, Rings(d, 8), Sides(d, 14)), At({0, r, 0}, {1, 0.95f, 0.95f}));
+    b.Append(skull, glm::mat4(1), l.skin);
     if (d == Detail::Full) {
         // Face toward -z... figures face +z: eyes, cheeks and a small smile on the front.
         for (float x : {-0.085f, 0.085f}) {
@@ -107,30 +114,43 @@ MeshBuilder HeadMesh(const Look& l, Detail d = Detail::Full)
         for (float x : {-r, r})
             b.Append(mk::Sphere(0.05f, 4, 8), At({x, r * 0.95f, 0}, {0.5f, 1, 0.8f}), l.skin);
     }
-    const MeshBuilder hair = mk::Sphere(r * 1.06f, Rings(d, 6), Sides(d, 12));
+    // The hair over the top of the skull, or the cap, and what goes with it.
+    MeshBuilder crown;
+    const auto hair = [&](float scale, glm::vec3 at, glm::vec3 stretch) {
+        return Placed(mk::Sphere(r * scale, Rings(d, 6), Sides(d, 12)), At(at, stretch));
+    };
     switch (l.hairStyle) {
-    case Hair::Short: b.Append(hair, At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair); break;
+    case Hair::Short:
+    case Hair::Bun:
+    case Hair::Ponytail: crown = hair(1.06f, {0, r * 1.18f, -0.03f}, {1, 0.75f, 1}); break;
+    case Hair::Long: crown = hair(1.08f, {0, r * 1.15f, -0.04f}, {1, 0.8f, 1}); break;
+    case Hair::Cap: crown = hair(1.08f, {0, r * 1.22f, 0}, {1, 0.68f, 1}); break;
+    case Hair::Bald: break;
+    }
+    b.Append(crown, glm::mat4(1), l.hairStyle == Hair::Cap ? l.cap : l.hair);
+    switch (l.hairStyle) {
     case Hair::Long:
-        b.Append(mk::Sphere(r * 1.08f, Rings(d, 6), Sides(d, 12)), At({0, r * 1.15f, -0.04f}, {1, 0.8f, 1}), l.hair);
         b.Append(mk::BevelBox({r * 2.0f, r * 1.3f, r * 0.9f}, 0.08f, 2), At({0, r * 0.55f, -r * 0.55f}), l.hair);
         break;
     case Hair::Bun:
-        b.Append(hair, At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair);
         b.Append(mk::Sphere(r * 0.45f, Rings(d, 5), Sides(d, 10)), At({0, r * 2.0f, -r * 0.35f}), l.hair);
         break;
     case Hair::Ponytail:
-        b.Append(hair, At({0, r * 1.18f, -0.03f}, {1, 0.75f, 1}), l.hair);
         b.Append(mk::Sphere(r * 0.32f, Rings(d, 5), Sides(d, 10)), At({0, r * 1.2f, -r * 1.15f}, {0.8f, 1.6f, 0.8f}),
                  l.hair);
         break;
     case Hair::Cap:
-        b.Append(mk::Sphere(r * 1.08f, Rings(d, 6), Sides(d, 12)), At({0, r * 1.22f, 0}, {1, 0.68f, 1}), l.cap);
         b.Append(mk::BevelBox({r * 1.4f, 0.03f, r * 0.9f}, 0.012f, 1), At({0, r * 1.3f, r * 0.95f}), l.cap);
         b.Append(mk::Sphere(r * 0.18f, Rings(d, 4), Sides(d, 8)), At({0, r * 2.0f, 0}), glm::mix(l.cap, White, 0.5f));
         break;
-    case Hair::Bald: break;
+    default: break;
     }
     b.SmoothNormals();
+    // Smoothed first, so that no normal along the seams changes: what of the face and the hair lies inside the
+    // skull, and what of the skull under the hair or the cap, is never seen.
+    b.LeaveOutInside(skull);
+    if (crown.TriangleCount() > 0)
+        b.LeaveOutInside(crown);
     return b;
 }
 
