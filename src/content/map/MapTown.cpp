@@ -214,12 +214,13 @@ void Doors(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         d.Box(door.at + glm::vec3(0, WallHeight - 0.05f, 0), {door.width + WallThickness, Housing, 0.6f}, accent);
         MeshBuilder shutter;
         const int slats = int(std::ceil(WallHeight / SlatHeight));
+        // Two steps round each slat's edges catch the light in a bright line, which one step would blur.
         for (int k = 0; k < slats; ++k)
-            shutter.Append(meshkit::BevelBox({door.width - 0.06f, SlatHeight - 0.035f, Depth}, 0.03f, 1),
+            shutter.Append(meshkit::BevelBox({door.width - 0.06f, SlatHeight - 0.035f, Depth}, 0.03f, 2),
                            glm::translate(glm::mat4(1), {0, -SlatHeight * (k + 0.5f), 0}),
                            k % 2 ? glm::vec4(Hex("#E4E9EF")) : glm::vec4(Hex("#D3DAE3")));
         // The bottom rail with its handle, in the plot's colour.
-        shutter.Append(meshkit::BevelBox({door.width - 0.06f, 0.14f, Depth + 0.06f}, 0.03f, 1),
+        shutter.Append(meshkit::BevelBox({door.width - 0.06f, 0.14f, Depth + 0.06f}, 0.03f, 2),
                        glm::translate(glm::mat4(1), {0, -WallHeight + 0.07f, 0}), accent);
         // Rolled up, the shutter is squashed towards its housing, which only ever makes the views of it steeper.
         std::vector<glm::vec3> views = d.Views();
