@@ -136,6 +136,7 @@ void CanvasContent::Mix(uint64_t value)
 
 void CanvasContent::Gather(const Canvas& canvas)
 {
+    root_ = &canvas.RootCanvas();
     items_.clear();
     clips_.clear();
     hash_ = HashSeed;
@@ -209,11 +210,11 @@ bool CanvasContent::InsideClips(int clip, const Ray& ray) const
     return true;
 }
 
-const UiDrawList& CanvasContent::DrawList(const Canvas& canvas, const glm::mat4& toClip)
+const UiDrawList& CanvasContent::DrawList(const glm::mat4& toClip)
 {
-    list_.transform = toClip * canvas.RootCanvas().object().transform().LocalToWorld();
+    list_.transform = toClip * root_->object().transform().LocalToWorld();
     if (!built_ || hash_ != builtHash_) {
-        Build(canvas);
+        Build();
         builtHash_ = hash_;
         built_ = true;
         ++builds_;
@@ -221,10 +222,10 @@ const UiDrawList& CanvasContent::DrawList(const Canvas& canvas, const glm::mat4&
     return list_;
 }
 
-void CanvasContent::Build(const Canvas& canvas)
+void CanvasContent::Build()
 {
     list_.Clear();
-    const glm::mat4 toCanvas = canvas.RootCanvas().object().transform().WorldToLocal();
+    const glm::mat4 toCanvas = root_->object().transform().WorldToLocal();
     for (const CanvasItem& item : items_)
         Emit(item, toCanvas);
     Regroup(list_);

@@ -44,14 +44,16 @@ class CanvasContent {
 public:
     // Walks `canvas` (which draws on its own), skipping canvases below it that draw on their own.
     void Gather(const Canvas& canvas);
+    // The root canvas above the one gathered (or that one itself), whose units the list is in.
+    const Canvas& Root() const { return *root_; }
     const std::vector<CanvasItem>& Items() const { return items_; }
     const std::vector<ClipNode>& Clips() const { return clips_; }
     // Whether the ray passes inside every rectangle of the chain that starts at `clip`.
     bool InsideClips(int clip, const Ray& ray) const;
 
-    // The list in the drawing canvas's root units, made again when the last Gather found a change; `toClip` takes
-    // world space to clip space.
-    const UiDrawList& DrawList(const Canvas& canvas, const glm::mat4& toClip);
+    // The list in the root canvas's units, made again when the last Gather found a change; `toClip` takes world space
+    // to clip space.
+    const UiDrawList& DrawList(const glm::mat4& toClip);
     // How many times the list was made (for tests of the redraw check).
     unsigned BuildCount() const { return builds_; }
 
@@ -66,9 +68,10 @@ private:
     void Walk(const Object& o, const Canvas& canvas, WalkState state);
     void AddItem(const CanvasItem& item);
     void Mix(uint64_t value);
-    void Build(const Canvas& canvas);
+    void Build();
     void Emit(const CanvasItem& item, const glm::mat4& toCanvas);
 
+    const Canvas* root_ = nullptr;
     std::vector<CanvasItem> items_;
     std::vector<ClipNode> clips_;
     uint64_t hash_ = 0;

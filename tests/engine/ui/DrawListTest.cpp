@@ -46,7 +46,7 @@ protected:
     const UiDrawList& List()
     {
         canvas->Content().Gather(*canvas);
-        return canvas->Content().DrawList(*canvas, glm::mat4(1));
+        return canvas->Content().DrawList(glm::mat4(1));
     }
     Swatch& AddSwatch(std::string name, uintptr_t texture, glm::vec2 centre = {0, 0})
     {
