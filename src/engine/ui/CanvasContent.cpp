@@ -229,6 +229,10 @@ void CanvasContent::Build()
     for (const CanvasItem& item : items_)
         Emit(item, toCanvas);
     Regroup(list_);
+    Bounds drawn;
+    for (uint32_t i : list_.indices)
+        drawn.Encapsulate(list_.vertices[i].position);
+    list_.bounds = drawn;
 }
 
 void CanvasContent::Emit(const CanvasItem& item, const glm::mat4& toCanvas)
