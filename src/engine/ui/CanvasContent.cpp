@@ -140,16 +140,21 @@ void CanvasContent::Gather(const Canvas& canvas)
     items_.clear();
     clips_.clear();
     hash_ = HashSeed;
-    Walk(canvas.object(), canvas, {});
+    Mix(std::bit_cast<uint32_t>(root_->ScaleFactor()));
+    WalkState start;
+    // A canvas drawn on its own below its root stands where the objects between them place it.
+    for (const Object* o = canvas.object().Parent(); o && o != &root_->object(); o = o->Parent())
+        start.placed = std::max(start.placed, o->transform().LocalVersion());
+    Walk(canvas.object(), canvas, start);
 }
 
-void CanvasContent::AddItem(const CanvasItem& item)
+void CanvasContent::AddItem(const CanvasItem& item, uint64_t placed)
 {
     items_.push_back(item);
     const Graphic& g = *item.graphic;
     Mix(reinterpret_cast<uintptr_t>(&g));
     Mix(g.Version());
-    Mix(g.object().transform().Version());
+    Mix(placed);
     Mix(g.rect().Version());
     Mix(std::bit_cast<uint32_t>(item.alpha));
     Mix(uint64_t(item.clip + 1) << 32 | uint64_t(item.stencilDepth) << 8 | uint64_t(item.kind) << 1 | item.drawn);
@@ -162,6 +167,9 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (&o != &canvas.object())
         if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->overrideSorting)
             return;
+    // Local versions only rise, so a change anywhere on the way down gives a new highest one.
+    if (&o != &root_->object())
+        state.placed = std::max(state.placed, o.transform().LocalVersion());
     o.ForEach<CanvasGroup>([&](CanvasGroup& g) {
         if (g.Enabled()) {
             state.alpha *= g.Alpha();
@@ -173,7 +181,9 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (rt && EnabledOn<RectMask>(o)) {
         clips_.push_back({rt, state.clip, false});
         state.clip = int(clips_.size()) - 1;
-        Mix(reinterpret_cast<uintptr_t>(rt) ^ rt->Version() ^ uint64_t(o.transform().Version()) << 32);
+        Mix(reinterpret_cast<uintptr_t>(rt));
+        Mix(rt->Version());
+        Mix(state.placed);
     }
     Graphic* graphic = EnabledOn<Graphic>(o);
     Mask* mask = graphic ? EnabledOn<Mask>(o) : nullptr;
@@ -182,21 +192,23 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (mask) {
         ++state.depth;
         AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable,
-                 item.blocksRaycasts});
+                 item.blocksRaycasts},
+                state.placed);
         CanvasItem shape = item;
         shape.stencilDepth = state.depth;
         shape.drawn = mask->showGraphic;
-        AddItem(shape);
+        AddItem(shape, state.placed);
         clips_.push_back({&graphic->rect(), state.clip, true});
         state.clip = int(clips_.size()) - 1;
     } else if (graphic) {
-        AddItem(item);
+        AddItem(item, state.placed);
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
         Walk(o.Child(i), canvas, state);
     if (mask)
         AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable,
-                 item.blocksRaycasts});
+                 item.blocksRaycasts},
+                state.placed);
 }
 
 bool CanvasContent::InsideClips(int clip, const Ray& ray) const

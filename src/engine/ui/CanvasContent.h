@@ -1,7 +1,9 @@
 #pragma once
 // What one drawing canvas shows, gathered by walking its hierarchy: the graphics in draw order with the alpha,
 // clipping and stencil depth that the objects above them give, and the draw list made from them. The list is made
-// again only when something it depends on changed: a graphic, a rectangle, a transform, a group's alpha, the order.
+// again only when something it depends on changed: a graphic, a rectangle, a transform below the root canvas, a
+// group's alpha, the order, the scale texts are rasterised at. The root canvas itself may move without it: the list is
+// in its units.
 
 #include "engine/core/Ray.h"
 #include "engine/render/UiDraw.h"
@@ -64,9 +66,12 @@ private:
         uint8_t depth = 0;
         bool interactable = true;
         bool blocks = true;
+        // The latest local change of a transform between the root canvas and here: what the list places by.
+        uint64_t placed = 0;
     };
     void Walk(const Object& o, const Canvas& canvas, WalkState state);
-    void AddItem(const CanvasItem& item);
+    // `placed` is the walk's WalkState::placed at the graphic.
+    void AddItem(const CanvasItem& item, uint64_t placed);
     void Mix(uint64_t value);
     void Build();
     void Emit(const CanvasItem& item, const glm::mat4& toCanvas);

@@ -95,13 +95,19 @@ TEST_F(DrawListTest, GraphicsStandingApartShareADrawCallAcrossOtherTextures)
 
 TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)
 {
+    Object& row = Box(canvas->object(), "Row", {0, 0}, {300, 300}).object();
     Swatch& s = AddSwatch("A", 1);
+    s.object().SetParent(&row, false);
     auto& group = canvas->object().Add<ui::CanvasGroup>();
     List();
     const unsigned builds = canvas->Content().BuildCount();
     List();
     ui::LayoutPass::Run();
     List();
+    // The list is in the canvas's units: the canvas itself may move.
+    canvas->transform().SetLocalPosition({100, 200, 0});
+    canvas->transform().SetLocalScale(2);
+    EXPECT_EQ(List().transform[3], glm::vec4(100, 200, 0, 1));
     EXPECT_EQ(canvas->Content().BuildCount(), builds);
 
     const std::function<void()> changes[] = {
@@ -114,10 +120,13 @@ TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)
         [&] {
             s.rect().SetSizeDelta({50, 50});
         },
-        [&] { canvas->transform().SetLocalScale(2); },
+        [&] {
+            row.transform().SetLocalEuler({0, 0, 30});
+        },
+        [&] { Screen::Set(720, 1280, 1); }, // texts are rasterised at the new scale
         [&] { group.SetAlpha(0.5f); },
         [&] { AddSwatch("B", 1); },
-        [&] { s.object().SetAsLastSibling(); },
+        [&] { row.SetAsLastSibling(); },
         [&] { s.object().SetActive(false); },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
