@@ -136,11 +136,27 @@ void CanvasContent::Mix(uint64_t value)
 
 void CanvasContent::Gather(const Canvas& canvas)
 {
-    root_ = &canvas.RootCanvas();
+    Gather(canvas, canvas.RootCanvas());
+}
+
+void CanvasContent::Refresh(const Canvas& canvas)
+{
+    const Canvas& root = canvas.RootCanvas();
+    if (gatheredIn_ == 0 || &root != root_ || root.ScaleAsRoot() != scale_ || root.object().DrawStamp() >= gatheredIn_)
+        Gather(canvas, root);
+}
+
+void CanvasContent::Gather(const Canvas& canvas, const Canvas& root)
+{
+    root_ = &root;
+    scale_ = root.ScaleAsRoot();
+    gatheredIn_ = Object::CurrentLayoutPass();
+    ++gathers_;
     items_.clear();
     clips_.clear();
     hash_ = HashSeed;
-    Mix(std::bit_cast<uint32_t>(root_->ScaleFactor()));
+    // Texts are rasterised at this scale.
+    Mix(std::bit_cast<uint32_t>(scale_));
     WalkState start;
     // A canvas drawn on its own below its root stands where the objects between them place it.
     for (const Object* o = canvas.object().Parent(); o && o != &root_->object(); o = o->Parent())
@@ -165,7 +181,7 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (!o.ActiveInHierarchy() || o.Destroying())
         return;
     if (&o != &canvas.object())
-        if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->overrideSorting)
+        if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->OverrideSorting())
             return;
     // Local versions only rise, so a change anywhere on the way down gives a new highest one.
     if (&o != &root_->object())
@@ -196,7 +212,7 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
                 state.placed);
         CanvasItem shape = item;
         shape.stencilDepth = state.depth;
-        shape.drawn = mask->showGraphic;
+        shape.drawn = mask->ShowGraphic();
         AddItem(shape, state.placed);
         clips_.push_back({&graphic->rect(), state.clip, true});
         state.clip = int(clips_.size()) - 1;

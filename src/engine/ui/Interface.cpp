@@ -21,16 +21,18 @@ namespace {
 // Overlay children may stand a little in front of or behind the canvas; none this far.
 constexpr float OverlayDepth = 10000;
 
-// The canvases are walked into their items for drawing only in a frame that is drawn, once, before the first of its
-// interfaces is drawn, and the walk serves until the frame ends, before anything is destroyed; hit tests and the
-// probe walk them afresh when they ask.
+// The canvases are gathered for drawing only in a frame that is drawn, once, before the first of its interfaces is
+// drawn, and the gather serves until the frame ends, before anything is destroyed; hit tests and the probe walk them
+// afresh when they ask.
 bool gathered = false;
 std::vector<Canvas*> drawing; // the frame's drawing canvases, in draw order
 
 const std::vector<Canvas*>& GatherForDrawing()
 {
     if (!gathered) {
-        drawing = Raycaster::GatherAll();
+        drawing = Raycaster::DrawingCanvases();
+        for (Canvas* c : drawing)
+            c->Content().Refresh(*c);
         gathered = true;
     }
     return drawing;
