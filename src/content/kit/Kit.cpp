@@ -158,7 +158,7 @@ RectTransform& PopupFrame(Object& root, VukPopupBase& popup, const SheetOptions&
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.Stretch();
     auto& canvas = root.Add<ui::Canvas>();
-    canvas.overrideSorting = true;
+    canvas.SetOverrideSorting(true);
     popup.SelfCanvas = &canvas;
     root.Add<PopupChime>();
 

@@ -111,7 +111,7 @@ RectTransform& OverlayRoot(Object& root, int order)
     rect.SetAnchors({0, 0}, {1, 1});
     rect.Stretch();
     auto& canvas = root.Add<ui::Canvas>();
-    canvas.overrideSorting = true;
+    canvas.SetOverrideSorting(true);
     canvas.sortingOrder = order;
     return rect;
 }

@@ -2,9 +2,12 @@
 // What the interface hands the renderer: vertex lists of textured, coloured triangles, already in draw order, with
 // clipping by rectangle or by stencil mask. The interface builds them; the renderer only draws them.
 
+#include "engine/render/Bounds.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -37,12 +40,16 @@ struct UiDrawList {
     std::vector<uint32_t> indices;
     std::vector<UiDrawCommand> commands;
     glm::mat4 transform{1}; // canvas (or world) to clip space
+    // The box round the vertices that the commands draw, where the builder worked it out: a list wholly outside the
+    // view is not drawn at all.
+    std::optional<Bounds> bounds;
 
     void Clear()
     {
         vertices.clear();
         indices.clear();
         commands.clear();
+        bounds.reset();
     }
 };
 

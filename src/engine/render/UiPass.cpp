@@ -1,6 +1,7 @@
 #include "engine/render/UiPass.h"
 
 #include "engine/render/DrawState.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -61,6 +62,9 @@ void UiPass::SetStencil(const UiDrawCommand& c, bool& stencilOn)
 void UiPass::Draw(const UiDrawList& list, RenderStats& stats)
 {
     if (list.commands.empty() || list.indices.empty() || !shader_)
+        return;
+    // Clipping would leave nothing of it: a label over a car across the town costs no call.
+    if (list.bounds && !Frustum(list.transform).Intersects(*list.bounds))
         return;
     buffers_.Bind();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),

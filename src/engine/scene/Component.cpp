@@ -26,6 +26,12 @@ void Component::MarkLayoutChanged() const
         owner_->MarkLayoutChanged();
 }
 
+void Component::MarkDrawChanged() const
+{
+    if (owner_)
+        owner_->MarkDrawChanged();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled)

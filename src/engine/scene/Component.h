@@ -42,6 +42,8 @@ protected:
     // Marks the object for the interface's layout (see Object::MarkLayoutChanged); nothing before the component is
     // added, as adding it marks the object.
     void MarkLayoutChanged() const;
+    // Marks the object for the interface's drawing (see Object::MarkDrawChanged).
+    void MarkDrawChanged() const;
 
     virtual void OnCreate() {}
     virtual void OnStart() {}

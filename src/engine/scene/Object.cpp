@@ -267,4 +267,21 @@ uint64_t Object::BeginLayoutPass()
     return ++layoutPass;
 }
 
+uint64_t Object::CurrentLayoutPass()
+{
+    return layoutPass;
+}
+
+uint64_t Object::DrawStamp() const
+{
+    return std::max(layoutStamp_, drawStamp_);
+}
+
+void Object::MarkDrawChanged()
+{
+    // As for the layout's marks, whatever carries the current stamp has every object above it stamped too.
+    for (Object* o = this; o && o->drawStamp_ != layoutPass; o = o->parent_)
+        o->drawStamp_ = layoutPass;
+}
+
 } // namespace engine

@@ -93,6 +93,13 @@ public:
     uint64_t LayoutStamp() const { return layoutStamp_; }
     // Begins a layout pass and returns its number, which the marks made from now on carry.
     static uint64_t BeginLayoutPass();
+    static uint64_t CurrentLayoutPass();
+    // Changes to what the interface draws that its layout does not read (a colour, a fill, a group's alpha, an object
+    // turned) mark the same way in a stamp of their own, so that drawing walks again only the trees that carry a
+    // stamp from their last walk or later. Every local change of a transform marks its object.
+    void MarkDrawChanged();
+    // The later of the two stamps: what changes the layout changes the drawing too.
+    uint64_t DrawStamp() const;
     // Set by an interface rectangle: the layout writes this object's local position, so moving it is a change.
     void SetPlacedByLayout() { placedByLayout_ = true; }
     bool PlacedByLayout() const { return placedByLayout_; }
@@ -119,6 +126,7 @@ private:
     bool destroying_ = false;
     bool placedByLayout_ = false;
     uint64_t layoutStamp_ = 0;
+    uint64_t drawStamp_ = 0;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     Transform transform_{*this};

@@ -109,6 +109,7 @@ void Transform::Invalidate()
 void Transform::ChangedLocally()
 {
     localVersion_ = ++lastLocalVersion;
+    owner_.MarkDrawChanged();
 }
 
 uint64_t Transform::LatestLocalVersion()

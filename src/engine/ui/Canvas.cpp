@@ -68,7 +68,16 @@ bool Canvas::IsRoot() const
 
 bool Canvas::DrawsOnItsOwn() const
 {
-    return overrideSorting || IsRoot();
+    return overrideSorting_ || IsRoot();
+}
+
+void Canvas::SetOverrideSorting(bool on)
+{
+    if (on == overrideSorting_)
+        return;
+    overrideSorting_ = on;
+    // The canvas above draws it no longer, or again.
+    MarkDrawChanged();
 }
 
 Canvas& Canvas::RootCanvas()

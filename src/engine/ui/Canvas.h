@@ -38,7 +38,8 @@ public:
     CanvasMode mode = CanvasMode::Overlay;
     int sortingOrder = 0;
     // For a canvas under another one: draw and hit it by its own sortingOrder.
-    bool overrideSorting = false;
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on);
     // Camera mode: the camera that draws it, and how far in front of it the canvas stands. World mode: the camera
     // whose view converts screen points (the main camera when empty).
     Ref<Camera> camera;
@@ -86,10 +87,12 @@ protected:
 
 private:
     friend class LayoutPass;
+    friend class CanvasContent;
     void UpdateRoot();
     // The scale factor of this canvas taken as a root, which the layout pass knows it is: a nested canvas's is its
     // root's, found by climbing the hierarchy.
     float ScaleAsRoot() const;
+    bool overrideSorting_ = false;
     std::unique_ptr<CanvasContent> content_;
     // What the layout pass knew when it last laid this root canvas out: the pass of that run, the last pass that
     // found the canvas a root, and the two things outside its tree that its layout reads (the scale its texts are

@@ -136,19 +136,41 @@ void CanvasContent::Mix(uint64_t value)
 
 void CanvasContent::Gather(const Canvas& canvas)
 {
+    Gather(canvas, canvas.RootCanvas());
+}
+
+void CanvasContent::Refresh(const Canvas& canvas)
+{
+    const Canvas& root = canvas.RootCanvas();
+    if (gatheredIn_ == 0 || &root != root_ || root.ScaleAsRoot() != scale_ || root.object().DrawStamp() >= gatheredIn_)
+        Gather(canvas, root);
+}
+
+void CanvasContent::Gather(const Canvas& canvas, const Canvas& root)
+{
+    root_ = &root;
+    scale_ = root.ScaleAsRoot();
+    gatheredIn_ = Object::CurrentLayoutPass();
+    ++gathers_;
     items_.clear();
     clips_.clear();
     hash_ = HashSeed;
-    Walk(canvas.object(), canvas, {});
+    // Texts are rasterised at this scale.
+    Mix(std::bit_cast<uint32_t>(scale_));
+    WalkState start;
+    // A canvas drawn on its own below its root stands where the objects between them place it.
+    for (const Object* o = canvas.object().Parent(); o && o != &root_->object(); o = o->Parent())
+        start.placed = std::max(start.placed, o->transform().LocalVersion());
+    Walk(canvas.object(), canvas, start);
 }
 
-void CanvasContent::AddItem(const CanvasItem& item)
+void CanvasContent::AddItem(const CanvasItem& item, uint64_t placed)
 {
     items_.push_back(item);
     const Graphic& g = *item.graphic;
     Mix(reinterpret_cast<uintptr_t>(&g));
     Mix(g.Version());
-    Mix(g.object().transform().Version());
+    Mix(placed);
     Mix(g.rect().Version());
     Mix(std::bit_cast<uint32_t>(item.alpha));
     Mix(uint64_t(item.clip + 1) << 32 | uint64_t(item.stencilDepth) << 8 | uint64_t(item.kind) << 1 | item.drawn);
@@ -159,8 +181,11 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (!o.ActiveInHierarchy() || o.Destroying())
         return;
     if (&o != &canvas.object())
-        if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->overrideSorting)
+        if (Canvas* nested = EnabledOn<Canvas>(o); nested && nested->OverrideSorting())
             return;
+    // Local versions only rise, so a change anywhere on the way down gives a new highest one.
+    if (&o != &root_->object())
+        state.placed = std::max(state.placed, o.transform().LocalVersion());
     o.ForEach<CanvasGroup>([&](CanvasGroup& g) {
         if (g.Enabled()) {
             state.alpha *= g.Alpha();
@@ -172,7 +197,9 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (rt && EnabledOn<RectMask>(o)) {
         clips_.push_back({rt, state.clip, false});
         state.clip = int(clips_.size()) - 1;
-        Mix(reinterpret_cast<uintptr_t>(rt) ^ rt->Version() ^ uint64_t(o.transform().Version()) << 32);
+        Mix(reinterpret_cast<uintptr_t>(rt));
+        Mix(rt->Version());
+        Mix(state.placed);
     }
     Graphic* graphic = EnabledOn<Graphic>(o);
     Mask* mask = graphic ? EnabledOn<Mask>(o) : nullptr;
@@ -181,21 +208,23 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     if (mask) {
         ++state.depth;
         AddItem({graphic, ItemKind::MaskPush, state.alpha, item.clip, state.depth, true, item.interactable,
-                 item.blocksRaycasts});
+                 item.blocksRaycasts},
+                state.placed);
         CanvasItem shape = item;
         shape.stencilDepth = state.depth;
-        shape.drawn = mask->showGraphic;
-        AddItem(shape);
+        shape.drawn = mask->ShowGraphic();
+        AddItem(shape, state.placed);
         clips_.push_back({&graphic->rect(), state.clip, true});
         state.clip = int(clips_.size()) - 1;
     } else if (graphic) {
-        AddItem(item);
+        AddItem(item, state.placed);
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
         Walk(o.Child(i), canvas, state);
     if (mask)
         AddItem({graphic, ItemKind::MaskPop, item.alpha, item.clip, state.depth, true, item.interactable,
-                 item.blocksRaycasts});
+                 item.blocksRaycasts},
+                state.placed);
 }
 
 bool CanvasContent::InsideClips(int clip, const Ray& ray) const
@@ -209,11 +238,11 @@ bool CanvasContent::InsideClips(int clip, const Ray& ray) const
     return true;
 }
 
-const UiDrawList& CanvasContent::DrawList(const Canvas& canvas, const glm::mat4& toClip)
+const UiDrawList& CanvasContent::DrawList(const glm::mat4& toClip)
 {
-    list_.transform = toClip * canvas.RootCanvas().object().transform().LocalToWorld();
+    list_.transform = toClip * root_->object().transform().LocalToWorld();
     if (!built_ || hash_ != builtHash_) {
-        Build(canvas);
+        Build();
         builtHash_ = hash_;
         built_ = true;
         ++builds_;
@@ -221,13 +250,17 @@ const UiDrawList& CanvasContent::DrawList(const Canvas& canvas, const glm::mat4&
     return list_;
 }
 
-void CanvasContent::Build(const Canvas& canvas)
+void CanvasContent::Build()
 {
     list_.Clear();
-    const glm::mat4 toCanvas = canvas.RootCanvas().object().transform().WorldToLocal();
+    const glm::mat4 toCanvas = root_->object().transform().WorldToLocal();
     for (const CanvasItem& item : items_)
         Emit(item, toCanvas);
     Regroup(list_);
+    Bounds drawn;
+    for (uint32_t i : list_.indices)
+        drawn.Encapsulate(list_.vertices[i].position);
+    list_.bounds = drawn;
 }
 
 void CanvasContent::Emit(const CanvasItem& item, const glm::mat4& toCanvas)

@@ -8,7 +8,11 @@ namespace engine::ui {
 
 void CanvasGroup::SetAlpha(float alpha)
 {
-    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    const float clamped = std::clamp(alpha, 0.0f, 1.0f);
+    if (clamped == alpha_)
+        return;
+    alpha_ = clamped;
+    MarkDrawChanged();
 }
 
 float CanvasGroup::AlphaAt(const Object& object)

@@ -21,16 +21,27 @@ namespace {
 // Overlay children may stand a little in front of or behind the canvas; none this far.
 constexpr float OverlayDepth = 10000;
 
-// The canvases are walked into their items for drawing only in a frame that is drawn; hit tests and the probe walk
-// them afresh when they ask.
+// The canvases are gathered for drawing only in a frame that is drawn, once, before the first of its interfaces is
+// drawn, and the gather serves until the frame ends, before anything is destroyed; hit tests and the probe walk them
+// afresh when they ask.
 bool gathered = false;
+std::vector<Canvas*> drawing; // the frame's drawing canvases, in draw order
 
-void GatherForDrawing()
+const std::vector<Canvas*>& GatherForDrawing()
 {
-    if (gathered)
-        return;
-    Raycaster::GatherAll();
-    gathered = true;
+    if (!gathered) {
+        drawing = Raycaster::DrawingCanvases();
+        for (Canvas* c : drawing)
+            c->Content().Refresh(*c);
+        gathered = true;
+    }
+    return drawing;
+}
+
+void ForgetGather()
+{
+    gathered = false;
+    drawing.clear();
 }
 } // namespace
 
@@ -41,6 +52,7 @@ void Interface::Install()
     if (!phasesJoined) {
         World::OnPhase(Phase::Input, [] { EventSystem::Process(Input::Fingers()); });
         World::OnPhase(Phase::BeforeRender, [] { PrepareFrame(); });
+        World::OnPhase(Phase::EndOfFrame, [] { ForgetGather(); });
         phasesJoined = true;
     }
     Renderer::uiOverlay = [] { DrawOverlay(); };
@@ -55,7 +67,7 @@ void Interface::Install()
 void Interface::PrepareFrame()
 {
     LayoutPass::Run();
-    gathered = false;
+    ForgetGather();
 }
 
 glm::mat4 Interface::OverlayProjection()
@@ -66,23 +78,23 @@ glm::mat4 Interface::OverlayProjection()
 
 void Interface::DrawOverlay()
 {
-    GatherForDrawing();
     const glm::mat4 projection = OverlayProjection();
-    for (Canvas* c : Raycaster::DrawingCanvases())
-        if (c->Mode() == CanvasMode::Overlay || (c->Mode() == CanvasMode::Camera && !c->RootCanvas().camera))
-            Renderer::DrawUi(c->Content().DrawList(*c, projection));
+    for (Canvas* c : GatherForDrawing()) {
+        const Canvas& root = c->Content().Root();
+        if (root.mode == CanvasMode::Overlay || (root.mode == CanvasMode::Camera && !root.camera))
+            Renderer::DrawUi(c->Content().DrawList(projection));
+    }
 }
 
 void Interface::DrawWorld(const Camera& camera, const glm::mat4& viewProjection)
 {
-    GatherForDrawing();
-    for (Canvas* c : Raycaster::DrawingCanvases()) {
-        const Canvas& root = c->RootCanvas();
+    for (Canvas* c : GatherForDrawing()) {
+        const Canvas& root = c->Content().Root();
         const bool mine = root.mode == CanvasMode::Camera
                               ? root.camera.Get() == &camera
                               : root.mode == CanvasMode::World && camera.Sees(root.object().Layer());
         if (mine)
-            Renderer::DrawUi(c->Content().DrawList(*c, viewProjection));
+            Renderer::DrawUi(c->Content().DrawList(viewProjection));
     }
 }
 

@@ -65,9 +65,8 @@ void ProbeReport::Install()
 
 std::vector<ProbeLabel> ProbeReport::Labels()
 {
-    Raycaster::GatherAll();
     std::vector<ProbeLabel> out;
-    for (Canvas* canvas : Raycaster::DrawingCanvases())
+    for (Canvas* canvas : Raycaster::GatherAll())
         for (const CanvasItem& item : canvas->Content().Items()) {
             auto* text = dynamic_cast<Text*>(item.graphic);
             if (!text || text->Alpha() < VisibleAlpha)
@@ -82,10 +81,9 @@ std::vector<ProbeLabel> ProbeReport::Labels()
 
 std::vector<ProbeTarget> ProbeReport::Targets()
 {
-    Raycaster::GatherAll();
     std::vector<ProbeTarget> out;
     std::set<const Object*> seen;
-    for (Canvas* canvas : Raycaster::DrawingCanvases())
+    for (Canvas* canvas : Raycaster::GatherAll())
         for (const CanvasItem& item : canvas->Content().Items()) {
             if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.interactable)
                 continue;

@@ -38,7 +38,7 @@ void VukUiLayer::Record()
     engine::ui::Canvas* canvas = SelfCanvas();
     if (recorded_ || !canvas)
         return;
-    canvas->overrideSorting = true;
+    canvas->SetOverrideSorting(true);
     OldLayer = canvas->sortingOrder + OffsetLayer;
     recorded_ = true;
 }

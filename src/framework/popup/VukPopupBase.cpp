@@ -46,7 +46,7 @@ void VukPopupBase::OnCreate()
 void VukPopupBase::OnStart()
 {
     if (SelfCanvas) {
-        SelfCanvas->overrideSorting = true;
+        SelfCanvas->SetOverrideSorting(true);
         SelfCanvas->sortingOrder = SortOrder;
     }
     FillParent(object());

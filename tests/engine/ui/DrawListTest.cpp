@@ -46,7 +46,14 @@ protected:
     const UiDrawList& List()
     {
         canvas->Content().Gather(*canvas);
-        return canvas->Content().DrawList(*canvas, glm::mat4(1));
+        return canvas->Content().DrawList(glm::mat4(1));
+    }
+    // As a drawn frame gathers, in a layout pass of its own.
+    const UiDrawList& Drawn()
+    {
+        Object::BeginLayoutPass();
+        canvas->Content().Refresh(*canvas);
+        return canvas->Content().DrawList(glm::mat4(1));
     }
     Swatch& AddSwatch(std::string name, uintptr_t texture, glm::vec2 centre = {0, 0})
     {
@@ -93,36 +100,56 @@ TEST_F(DrawListTest, GraphicsStandingApartShareADrawCallAcrossOtherTextures)
     EXPECT_EQ(list.commands[2].indexCount, 3u);
 }
 
+// A drawn frame walks the tree again only once a change marked it, and makes the list again only when the walk found
+// something else: each change below must be drawn.
 TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)
 {
+    Swatch& frame = AddSwatch("Frame", 1);
+    ui::Mask& mask = frame.object().Add<ui::Mask>();
+    Object& row = Box(frame.object(), "Row", {0, 0}, {300, 300}).object();
     Swatch& s = AddSwatch("A", 1);
+    s.object().SetParent(&row, false);
+    auto& inset = Box(canvas->object(), "Inset", {200, 0}, {100, 100}).object().Add<ui::Canvas>();
+    Box(inset.object(), "Badge", {0, 0}, {50, 50}).object().Add<Swatch>();
     auto& group = canvas->object().Add<ui::CanvasGroup>();
-    List();
-    const unsigned builds = canvas->Content().BuildCount();
-    List();
+    Drawn();
+    const unsigned builds = canvas->Content().BuildCount(), gathers = canvas->Content().GatherCount();
+    Drawn();
     ui::LayoutPass::Run();
-    List();
+    Drawn();
+    EXPECT_EQ(canvas->Content().GatherCount(), gathers) << "nothing changed, so nothing was walked";
+    // The list is in the canvas's units: the canvas itself may move.
+    canvas->transform().SetLocalPosition({100, 200, 0});
+    canvas->transform().SetLocalScale(2);
+    EXPECT_EQ(Drawn().transform[3], glm::vec4(100, 200, 0, 1));
     EXPECT_EQ(canvas->Content().BuildCount(), builds);
 
     const std::function<void()> changes[] = {
         [&] {
             s.SetColor({1, 0, 0, 1});
         },
+        [&] { s.SetDirty(); },
         [&] {
             s.rect().SetAnchoredPosition({5, 0});
         },
         [&] {
             s.rect().SetSizeDelta({50, 50});
         },
-        [&] { canvas->transform().SetLocalScale(2); },
+        [&] {
+            row.transform().SetLocalEuler({0, 0, 30});
+        },
+        [&] { Screen::Set(720, 1280, 1); }, // texts are rasterised at the new scale
         [&] { group.SetAlpha(0.5f); },
+        [&] { mask.SetShowGraphic(false); },
+        [&] { inset.SetOverrideSorting(true); },
         [&] { AddSwatch("B", 1); },
-        [&] { s.object().SetAsLastSibling(); },
+        [&] { frame.object().SetAsLastSibling(); },
         [&] { s.object().SetActive(false); },
+        [&] { frame.SetEnabled(false); },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();
-        List();
+        Drawn();
         EXPECT_EQ(canvas->Content().BuildCount(), builds + i + 1) << "change " << i;
     }
 }

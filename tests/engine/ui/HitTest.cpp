@@ -44,7 +44,7 @@ TEST_F(HitTest, SortingOrderDecidesAcrossCanvases)
         auto& bObject = ui::RectTransform::Create("CanvasB", bParent).object();
         auto& b = bObject.Add<ui::Canvas>();
         b.sortingOrder = c.orderB;
-        b.overrideSorting = c.nestedOverride;
+        b.SetOverrideSorting(c.nestedOverride);
         ui::Canvas::UpdateRoots();
         Picture(bObject, "B", {0, 0}, {400, 400});
         EXPECT_EQ(TopAt({0, 0}), c.expected) << c.what;
@@ -103,7 +103,7 @@ TEST_F(HitTest, MasksClipHitsToTheirRectangle)
     viewport.object().Add<ui::RectMask>();
     Picture(viewport.object(), "Row", {0, 0}, {600, 50});
     auto& round = Picture(canvas.object(), "Round", {0, 300}, {100, 100});
-    round.object().Add<ui::Mask>().showGraphic = false;
+    round.object().Add<ui::Mask>().SetShowGraphic(false);
     Picture(round.object(), "Portrait", {0, 0}, {300, 300});
 
     EXPECT_EQ(TopAt({90, 0}), "Row");

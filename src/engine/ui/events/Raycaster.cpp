@@ -13,38 +13,49 @@ namespace engine::ui {
 
 std::vector<Canvas*> Raycaster::DrawingCanvases()
 {
-    std::vector<Canvas*> out;
+    // Each canvas's place is read once before sorting: reading it climbs the hierarchy, which costs more than the sort.
+    // A canvas that draws on its own is drawn by its own order.
+    struct Placed {
+        Canvas* canvas;
+        bool overlay;
+        int order;
+    };
+    std::vector<Placed> placed;
     for (Canvas* c : Canvas::Active())
         if (c->DrawsOnItsOwn())
-            out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        const bool overlayA = a->Mode() == CanvasMode::Overlay, overlayB = b->Mode() == CanvasMode::Overlay;
-        if (overlayA != overlayB)
-            return overlayB;
-        return a->SortingOrder() < b->SortingOrder();
+            placed.push_back({c, c->Mode() == CanvasMode::Overlay, c->sortingOrder});
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.overlay != b.overlay)
+            return b.overlay;
+        return a.order < b.order;
     });
+    std::vector<Canvas*> out;
+    out.reserve(placed.size());
+    for (const Placed& p : placed)
+        out.push_back(p.canvas);
     return out;
 }
 
-void Raycaster::GatherAll()
+std::vector<Canvas*> Raycaster::GatherAll()
 {
-    for (Canvas* c : DrawingCanvases())
+    std::vector<Canvas*> canvases = DrawingCanvases();
+    for (Canvas* c : canvases)
         c->Content().Gather(*c);
+    return canvases;
 }
 
 std::vector<RaycastHit> Raycaster::RaycastAll(glm::vec2 screen)
 {
-    GatherAll();
     std::vector<RaycastHit> hits;
-    const std::vector<Canvas*> canvases = DrawingCanvases();
+    const std::vector<Canvas*> canvases = GatherAll();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         Canvas& canvas = **c;
         const std::optional<Ray> ray = canvas.ScreenRay(screen);
         if (!ray)
             continue;
-        if (Camera* cam = canvas.ViewCamera(); cam && !cam->Sees(canvas.RootCanvas().object().Layer()))
-            continue;
         const CanvasContent& content = canvas.Content();
+        if (Camera* cam = canvas.ViewCamera(); cam && !cam->Sees(content.Root().object().Layer()))
+            continue;
         const auto& items = content.Items();
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             if (it->kind != ItemKind::Draw || !it->blocksRaycasts || !it->graphic->raycastTarget)

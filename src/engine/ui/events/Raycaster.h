@@ -23,8 +23,9 @@ class Raycaster {
 public:
     // The canvases that draw on their own, in draw order (lowest first), overlay canvases last.
     static std::vector<Canvas*> DrawingCanvases();
-    // Walks every drawing canvas again, so that what was created, moved or destroyed since is seen.
-    static void GatherAll();
+    // Walks every drawing canvas again, so that what was created, moved or destroyed since is seen; returns them in
+    // draw order.
+    static std::vector<Canvas*> GatherAll();
 
     // Everything under the point, top first.
     static std::vector<RaycastHit> RaycastAll(glm::vec2 screen);

@@ -45,7 +45,11 @@ public:
     Canvas* GetCanvas() const;
 
     // Asks for the triangles to be built again (a modifier's setting changed, a texture was replaced).
-    void SetDirty() { ++version_; }
+    void SetDirty()
+    {
+        ++version_;
+        MarkDrawChanged();
+    }
     unsigned Version() const { return version_; }
 
     // The triangles as drawn: BuildMesh, then the hook and the modifiers.

@@ -9,7 +9,17 @@ namespace engine::ui {
 class Mask : public Component {
 public:
     // Cleared: the shape only clips, and is not drawn itself.
-    bool showGraphic = true;
+    bool ShowGraphic() const { return showGraphic_; }
+    void SetShowGraphic(bool show)
+    {
+        if (show == showGraphic_)
+            return;
+        showGraphic_ = show;
+        MarkDrawChanged();
+    }
+
+private:
+    bool showGraphic_ = true;
 };
 
 } // namespace engine::ui

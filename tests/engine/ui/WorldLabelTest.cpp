@@ -1,0 +1,72 @@
+// Labels on world canvases, drawn by the camera that looks at them: what it cannot see costs no draw call, and what
+// it sees in part is drawn.
+
+#include "render/GlContext.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+
+namespace engine::testing {
+namespace {
+
+const glm::vec4 Magenta{1, 0, 1, 1};
+
+class WorldLabelTest : public GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        ui::Interface::Install();
+        // At the origin, looking along +z: at 10 units the view is about 2.3 units to either side.
+        eye = &Object::Create("Eye").Add<Camera>();
+        eye->fieldOfView = 45;
+        eye->clear = ClearMode::Color;
+    }
+
+    // A world canvas of 2 x 2 units standing at `at`, facing the camera, with a plain plate over it.
+    static Object& Label(std::string name, glm::vec3 at)
+    {
+        Object& o = Object::Create(std::move(name));
+        o.transform().SetPosition(at);
+        auto& canvas = o.Add<ui::Canvas>();
+        canvas.mode = ui::CanvasMode::World;
+        canvas.rect().SetSize({2, 2});
+        auto& plate = ui::RectTransform::Create("Plate", canvas.rect());
+        plate.SetSize({2, 2});
+        plate.object().Add<ui::Graphic>().SetColor(Magenta);
+        return o;
+    }
+
+    bool MagentaAt(glm::vec3 world) const
+    {
+        const glm::vec3 p = eye->WorldToScreenPoint(world);
+        const glm::u8vec4 c = Renderer::ReadPixels().At(int(p.x), int(p.y));
+        return c.r > 200 && c.g < 60 && c.b > 200;
+    }
+
+    Camera* eye = nullptr;
+};
+
+TEST_F(WorldLabelTest, OnlyTheLabelsInViewAreDrawn)
+{
+    Label("Ahead", {0, 0, 10});
+    Label("AtTheEdge", {-2.3f, 0, 10}); // its right half in view
+    Object& behind = Label("Behind", {0, 0, -10});
+    Label("Aside", {30, 0, 10});
+    Frame();
+    EXPECT_EQ(Renderer::Stats().uiDrawCalls, 2u);
+    EXPECT_TRUE(MagentaAt({0, 0, 10}));
+    EXPECT_TRUE(MagentaAt({-1.8f, 0, 10})) << "the part of the label in view";
+
+    // Its list stands as it was made; only the canvas moved.
+    behind.transform().SetPosition({1.5f, 1.5f, 10});
+    Frame();
+    EXPECT_EQ(Renderer::Stats().uiDrawCalls, 3u);
+    EXPECT_TRUE(MagentaAt({1.5f, 1.5f, 10})) << "a label brought into view";
+}
+
+} // namespace
+} // namespace engine::testing
