@@ -277,8 +277,7 @@ void Application::Frame(float dt, bool draw)
         return;
     World::Step(dt);
     if (draw) {
-        Window::BeginDraw();
-        World::Draw();
+        DrawOnly();
         Window::Swap();
     }
     World::EndFrame();
@@ -304,8 +303,12 @@ void Application::RealTimeFrame()
 
 void Application::DrawOnly()
 {
-    Window::BeginDraw();
-    World::Draw();
+    // A renderer fills the whole window itself, bars included, and clears it as late as it can: to the software
+    // rasteriser a clear on its own is a pass over the window.
+    if (World::renderer)
+        World::Draw();
+    else
+        Window::BeginDraw();
 }
 
 void Application::Close()

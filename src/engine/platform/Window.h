@@ -30,7 +30,7 @@ public:
     // Re-reads the window's size and density into Screen, Input's mapping, Viewport() and the renderer.
     static void Layout();
 
-    // Fills the bars, then points GL at the viewport, ready for the game's drawing.
+    // Clears the window, then points GL at the viewport, ready for drawing: what a frame without a renderer shows.
     static void BeginDraw();
     static void Swap();
     // The viewport as drawn so far (before Swap), RGBA, rows from the top.

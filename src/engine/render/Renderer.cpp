@@ -196,6 +196,19 @@ const RenderTexture* ScreenTarget()
     return s.screenTarget.get();
 }
 
+// The whole window, bars included: the bars' colour, and depth and stencil for what is drawn onto it.
+void ClearWindow()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(Renderer::barColor.r, Renderer::barColor.g, Renderer::barColor.b, Renderer::barColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 // One full-screen pass of a smoothing program over the drawn scene.
 void DrawSmoothingPass(const Shader& program, const RenderTexture& scene)
 {
@@ -298,17 +311,15 @@ void Renderer::DrawFrame()
     const auto start = std::chrono::steady_clock::now();
     State& s = *S();
     s.stats = {};
-    // The bars round the letterboxed area.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-    glClearColor(barColor.r, barColor.g, barColor.b, barColor.a);
-    glClear(GL_COLOR_BUFFER_BIT);
 
     s.batches.Update();
     const Light* sun = Light::Sun();
     const bool shadowed = UpdateShadows(sun);
     const RenderTexture* screen = ScreenTarget();
+    // Through the screen target, the window is cleared only once the cameras are done, so that its clear opens
+    // the window's one pass of the frame rather than being a pass of its own.
+    if (!screen)
+        ClearWindow();
     bool screenDrawn = false;
     const auto cameras = Camera::Sorted();
     const std::vector<bool> interfaceShows = InterfaceShows(cameras);
@@ -317,15 +328,14 @@ void Renderer::DrawFrame()
         screenDrawn = screenDrawn || !cameras[i]->target;
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (screen)
+        ClearWindow();
     const glm::ivec4 vp = GlViewport();
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.z, vp.w);
     if (screen && screenDrawn) {
         SmoothOntoScreen(*screen);
-        glStencilMask(0xFF);
-        glClear(GL_STENCIL_BUFFER_BIT);
         if (uiWorld)
             for (size_t i = 0; i < cameras.size(); ++i)
                 if (!cameras[i]->target && interfaceShows[i])

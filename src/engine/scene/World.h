@@ -26,7 +26,7 @@ public:
 
     // Engine systems register their per-frame work here, called in registration order within a phase.
     static void OnPhase(Phase phase, std::function<void()> fn);
-    // Drawing, supplied by the renderer.
+    // Drawing, supplied by the renderer: it fills the whole window, and clears it itself.
     static inline std::function<void()> renderer;
 
     // Destroys every scene and object (at quit and between tests).

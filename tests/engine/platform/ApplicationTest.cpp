@@ -136,6 +136,8 @@ void ReadBackIsUpright(const SharedFolder& data)
     Application::Open(Headless(data));
     World::renderer = [] {
         const glm::ivec4 v = Window::Viewport();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT); // a renderer clears the window itself
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, v.w / 2, v.z, v.w - v.w / 2); // GL counts rows from the bottom
         glClearColor(1, 0, 0, 1);
