@@ -36,11 +36,14 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs a play script given on standard input and keeps the JSON lines it answers with.
+# Runs a play script given on standard input and keeps the JSON lines it answers with. Any further arguments go
+# before the game's: `xvfb-run ...` plays it in a real window.
 run() {
     local name=$1
+    shift
     cat >"$work/$name.play"
-    if ! "$play" --from "$save" --size "$size" "$work/$name.play" >"$work/$name.out" 2>"$work/$name.err"; then
+    if ! "$@" "$play" --from "$save" --size "$size" ${1:+--window} "$work/$name.play" >"$work/$name.out" \
+        2>"$work/$name.err"; then
         echo "benchmark: the $name run failed:" >&2
         tail -n 20 "$work/$name.out" "$work/$name.err" >&2
         exit 1
@@ -95,12 +98,22 @@ shadow_calls=$(field frame 1 shadow_draw_calls)
 ui_calls=$(field frame 1 ui_draw_calls)
 rss=$(field frame 2 rss_mb)
 
+# The same frames in a real window, where the empty frame too shows its picture: what a player's frame costs. Only
+# where there is an X server to make (xvfb-run).
+if command -v xvfb-run >/dev/null; then
+    run window env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 ${size}x24" <"$work/frame.play"
+    window_ms=$(field window 1 frame_ms)
+    window_empty_ms=$(field window 1 empty_frame_ms)
+fi
+
 printf '%-58s %s\n' "figure" "measured"
 printf '%-58s %s\n' "game time per wall time, undrawn, 60 steps/s, saves on" \
     "$(ratio "$game_s" "$wall_s") x ($game_s s in $wall_s s, $writes file writes)"
 printf '%-58s %s\n' "slowest 1 % of steps over $steps_seconds game seconds" "$p99 ms (median $p50 ms)"
 printf '%-58s %s\n' "drawn frame against empty frame, default zoom" \
     "$(ratio "$frame_ms" "$empty_ms") x ($frame_ms ms against $empty_ms ms; mean $frame_mean_ms ms, slowest 1 % $frame_p99 ms)"
+[[ -n ${window_ms:-} ]] && printf '%-58s %s\n' "  the same in a real window (Xvfb)" \
+    "$(ratio "$window_ms" "$window_empty_ms") x ($window_ms ms against $window_empty_ms ms)"
 printf '%-58s %s\n' "in view at the default zoom" \
     "$calls draw calls ($shadow_calls into the shadow map, $ui_calls of the interface), $tris triangles"
 printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch_s s"
@@ -142,6 +155,7 @@ if [[ $mode != normal ]]; then
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
+    ${window_ms+"$window_ms" "$window_empty_ms"} ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done
