@@ -142,6 +142,23 @@ const glm::mat4& Transform::LocalToWorld() const
     return world_;
 }
 
+// A transform's world matrix is affine: its inverse is the inverse of its 3 x 3 part, which also turns the
+// translation back, at a fraction of the cost of a general 4 x 4 inverse.
+glm::mat4 Transform::WorldToLocal() const
+{
+    const glm::mat4& world = LocalToWorld();
+    const glm::mat3 back = glm::inverse(glm::mat3(world));
+    glm::mat4 out(back);
+    out[3] = glm::vec4(-(back * glm::vec3(world[3])), 1);
+    return out;
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const
+{
+    const glm::mat4& world = LocalToWorld();
+    return glm::inverse(glm::mat3(world)) * (p - glm::vec3(world[3]));
+}
+
 void Transform::SetLocalPosition(glm::vec3 p)
 {
     if (SameBits(p, localPosition_))
