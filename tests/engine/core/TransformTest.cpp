@@ -76,6 +76,50 @@ TEST_F(Transforms, SettingTheHeldValueAgainMovesNothingButMinusZeroDoes)
     EXPECT_GT(a.transform().LocalVersion(), local);
 }
 
+void ExpectNear(glm::vec3 a, glm::vec3 b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// Under parents turned, stretched unevenly and moved, at one level and at two, a point placed in world space lands
+// there, and world to local undoes local to world.
+TEST_F(Transforms, WorldPointsGoBackThroughTurnedAndStretchedParents)
+{
+    struct Parent {
+        glm::vec3 position, euler, scale;
+    };
+    const Parent parents[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, -2, 7}, {0, 90, 0}, {1, 1, 1}},
+        {{-4, 1, 0.5f}, {30, -45, 10}, {2, 0.5f, 3}},
+        {{10, 0, -10}, {0, 180, 0}, {-1, 1, 1}}, // mirrored
+    };
+    const glm::vec3 wanted(1.5f, -0.25f, 4);
+    for (const Parent& p : parents) {
+        Object& top = Object::Create("top");
+        top.transform().SetLocalPosition(p.position);
+        top.transform().SetLocalRotation(math::FromEuler(p.euler));
+        top.transform().SetLocalScale(p.scale);
+        Object& middle = Object::Create("middle", &top);
+        middle.transform().SetLocalPosition({0.5f, 2, -1});
+        middle.transform().SetLocalRotation(math::FromEuler({0, 20, 0}));
+        middle.transform().SetLocalScale({1, 2, 1});
+        for (Object* parent : {&top, &middle}) {
+            Object& child = Object::Create("child", parent);
+            child.transform().SetPosition(wanted);
+            ExpectNear(child.transform().Position(), wanted);
+            const Transform& t = parent->transform();
+            ExpectNear(t.TransformPoint(t.InverseTransformPoint(wanted)), wanted);
+            const glm::mat4 round = t.WorldToLocal() * t.LocalToWorld();
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r)
+                    EXPECT_NEAR(round[c][r], c == r ? 1.0f : 0.0f, 1e-5f);
+        }
+    }
+}
+
 TEST(RandomSource, InclusiveRangesAndRepeatableSeeds)
 {
     Random::Seed(42);
