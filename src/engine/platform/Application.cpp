@@ -30,8 +30,7 @@
 #include <strings.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
+#include <unistd.h> // environ
 
 #ifndef DUNMERE_VERSION
 #define DUNMERE_VERSION "0.0.0"

@@ -35,14 +35,14 @@ public:
 
 private:
     struct Item {
-        const Mesh* mesh;
+        const Mesh* mesh = nullptr;
         SubMesh part;
-        const Material* material;
-        const MaterialProperties* overrides;
-        glm::mat4 model;
-        float distance;
-        float top; // the highest point of its bounds
-        bool receiveShadows;
+        const Material* material = nullptr;
+        const MaterialProperties* overrides = nullptr;
+        glm::mat4 model{1};
+        float distance = 0;
+        float top = 0; // the highest point of its bounds
+        bool receiveShadows = false;
         size_t print = 0;   // of its mesh and place, when it may be merged with others of its material; else 0
         bool still = false; // mergeable, and unchanged for a few frames
     };

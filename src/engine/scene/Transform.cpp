@@ -29,7 +29,7 @@ glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& local)
 template <class V>
 bool SameBits(const V& a, const V& b)
 {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
+    return std::memcmp(&a, &b, sizeof(V)) == 0; // NOLINT(bugprone-suspicious-memory-comparison): bits are meant
 }
 
 } // namespace
