@@ -92,6 +92,9 @@ private:
     bool lastTrigger_ = false;
     bool stepped_ = false;
     bool unmoved_ = false;
+    // Whether a listener on its object hears it, as found at a structure stamp of the hierarchy.
+    uint64_t heardStamp_ = 0;
+    bool heard_ = false;
     // Its place among the step's live colliders, or NotLive; set anew by each trigger step.
     static constexpr uint32_t NotLive = UINT32_MAX;
     uint32_t liveIndex_ = NotLive;

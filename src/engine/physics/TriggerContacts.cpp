@@ -191,7 +191,12 @@ void TriggerContacts::TakeSnapshots(const std::vector<Collider*>& colliders, std
             continue;
         c->liveIndex_ = uint32_t(out.size());
         const unsigned transformVersion = c->transform().Version();
-        const bool heard = c->object().Get<ITriggerListener>() != nullptr;
+        // Looked up again only when components have come or gone somewhere: the step asks of every collider.
+        if (c->heardStamp_ != Object::StructureStamp()) {
+            c->heardStamp_ = Object::StructureStamp();
+            c->heard_ = c->object().Get<ITriggerListener>() != nullptr;
+        }
+        const bool heard = c->heard_;
         if (Unmoved(*c, transformVersion)) {
             c->unmoved_ = true;
             out.push_back({c, *c->lastShape_, c->lastBounds_, c->lastBounds_, glm::vec3(0), true, nullptr, heard});

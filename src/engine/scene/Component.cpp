@@ -37,6 +37,7 @@ void Component::SetEnabled(bool enabled)
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    ++Object::structureStamp_;
     MarkLayoutChanged();
     if (!created_ || !owner_->ActiveInHierarchy())
         return;

@@ -99,6 +99,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
     from.erase(it);
 
     parent_ = parent;
+    ++structureStamp_;
     transform_.ChangedLocally();
     Scene* scene = parent ? parent->scene_ : scene_;
     if (parent)
@@ -247,6 +248,7 @@ void Object::DestroyChildren()
     MarkLayoutChanged();
     std::vector<std::unique_ptr<Object>> children = std::move(children_);
     children_.clear();
+    ++structureStamp_;
     for (auto& c : children) {
         c->destroying_ = true;
         c->parent_ = nullptr;

@@ -94,6 +94,9 @@ public:
     // Begins a layout pass and returns its number, which the marks made from now on carry.
     static uint64_t BeginLayoutPass();
     static uint64_t CurrentLayoutPass();
+    // Rises whenever an object's parent or components change, or a component is enabled or disabled: what is
+    // worked out from the shape of the hierarchy alone holds while this stands.
+    static uint64_t StructureStamp() { return structureStamp_; }
     // Changes to what the interface draws that its layout does not read (a colour, a fill, a group's alpha, an object
     // turned) mark the same way in a stamp of their own, so that drawing walks again only the trees that carry a
     // stamp from their last walk or later. Every local change of a transform marks its object.
@@ -114,7 +117,11 @@ private:
 
     void AddComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsLateUpdate);
     // Forgets every remembered lookup: called whenever a component comes, goes or starts to be destroyed.
-    void ComponentsChanged() const { found_.clear(); }
+    void ComponentsChanged() const
+    {
+        found_.clear();
+        ++structureStamp_;
+    }
     void UpdateActiveInHierarchy();
     template <class F>
     void Walk(bool includeInactive, F&& f) const;
@@ -141,6 +148,7 @@ private:
     template <class T>
     const std::vector<void*>& Lookup() const;
     mutable std::vector<Found> found_;
+    static inline uint64_t structureStamp_ = 1;
 
     template <class T>
     static constexpr char TypeKey = 0;

@@ -60,10 +60,15 @@ RectTransform& Canvas::rect() const
 
 bool Canvas::IsRoot() const
 {
-    for (Object* o = object().Parent(); o; o = o->Parent())
-        if (Canvas* c = o->Get<Canvas>(); c && c->Enabled())
-            return false;
-    return true;
+    // Looked up the hierarchy only when its shape has changed: the interface asks every step of every canvas.
+    if (rootStamp_ != Object::StructureStamp()) {
+        rootStamp_ = Object::StructureStamp();
+        root_ = true;
+        for (Object* o = object().Parent(); o && root_; o = o->Parent())
+            if (Canvas* c = o->Get<Canvas>(); c && c->Enabled())
+                root_ = false;
+    }
+    return root_;
 }
 
 bool Canvas::DrawsOnItsOwn() const

@@ -93,6 +93,9 @@ private:
     // root's, found by climbing the hierarchy.
     float ScaleAsRoot() const;
     bool overrideSorting_ = false;
+    // Whether it is a root, as worked out at a structure stamp of the hierarchy.
+    mutable uint64_t rootStamp_ = 0;
+    mutable bool root_ = false;
     std::unique_ptr<CanvasContent> content_;
     // What the layout pass knew when it last laid this root canvas out: the pass of that run, the last pass that
     // found the canvas a root, and the two things outside its tree that its layout reads (the scale its texts are

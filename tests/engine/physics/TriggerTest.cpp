@@ -133,6 +133,31 @@ TEST_F(Triggers, OnlyTheSidesWithAListenerHearAndEitherMayBeTheOneThatMoves)
     }
 }
 
+// Whether a side is heard is remembered between steps: a listener that comes later is heard from then on, and
+// one that goes is heard no more.
+TEST_F(Triggers, AListenerThatComesOrGoesLaterIsHeardFromThenOn)
+{
+    Object& door = Door();
+    door.Get<Listener>()->Destroy();
+    Object& car = Car({-3, 0, 0});
+    car.Get<Listener>()->Destroy();
+    const auto drive = [&](float step) {
+        for (int i = 0; i < 120; ++i) {
+            car.transform().Translate({step, 0, 0}, true);
+            Frame();
+        }
+    };
+    drive(0.05f);
+    EXPECT_EQ(heard, Log{}) << "heard by none";
+    door.Add<Listener>();
+    drive(-0.05f);
+    EXPECT_EQ(heard, (Log{"Door+Car", "Door-Car"}));
+    heard.clear();
+    door.Get<Listener>()->Destroy();
+    drive(0.05f);
+    EXPECT_EQ(heard, Log{}) << "its listener went";
+}
+
 TEST_F(Triggers, TeleportDoesNotSweep)
 {
     Door();

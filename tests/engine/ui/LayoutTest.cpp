@@ -57,6 +57,30 @@ struct LayoutCase {
     std::vector<ui::Rect> expected;
 };
 
+// Whether a canvas is a root is remembered between asks; every change of the hierarchy that can make it one or
+// unmake it must be seen at the next.
+TEST_F(LayoutTest, ACanvasIsARootExactlyWhileNoEnabledCanvasStandsAboveIt)
+{
+    ui::Canvas& top = MakeCanvas("Top");
+    ui::Canvas& label = MakeCanvas("Label");
+    Object& holder = Object::Create("Holder");
+    EXPECT_TRUE(label.IsRoot());
+    label.object().SetParent(&holder);
+    EXPECT_TRUE(label.IsRoot()) << "under an object without a canvas";
+    holder.SetParent(&top.object());
+    EXPECT_FALSE(label.IsRoot()) << "its holder moved under a canvas";
+    top.SetEnabled(false);
+    EXPECT_TRUE(label.IsRoot()) << "the canvas above was disabled";
+    top.SetEnabled(true);
+    EXPECT_FALSE(label.IsRoot()) << "and enabled again";
+    holder.SetParent(nullptr);
+    EXPECT_TRUE(label.IsRoot()) << "its holder moved out";
+    ui::Canvas& added = holder.Add<ui::Canvas>();
+    EXPECT_FALSE(label.IsRoot()) << "a canvas was added above it";
+    added.Destroy();
+    EXPECT_TRUE(label.IsRoot()) << "and destroyed";
+}
+
 TEST_F(LayoutTest, GroupsPlaceTheirChildren)
 {
     const LayoutCase cases[] = {
