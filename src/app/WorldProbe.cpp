@@ -71,7 +71,7 @@ std::optional<glm::vec2> OnScreen(engine::Camera& camera, const engine::Object& 
 std::vector<glm::vec2> SpotsOnScreen(engine::Camera& camera, const engine::Object& o, const engine::BoxCollider& pad)
 {
     const glm::vec3 c = pad.Center(), size = pad.Size();
-    std::array<glm::vec3, SpotFractions.size() * SpotFractions.size()> grid;
+    std::array<glm::vec3, SpotFractions.size() * SpotFractions.size()> grid{};
     size_t n = 0;
     for (float fx : SpotFractions)
         for (float fz : SpotFractions)

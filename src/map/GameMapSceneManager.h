@@ -8,6 +8,7 @@
 #include "flow/GameSceneBase.h"
 #include "framework/SceneId.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>

@@ -181,7 +181,7 @@ std::vector<Aim> SideAims(const CarShape& s, float side)
     std::vector<Aim> ordered;
     for (int row : {1, 0, 2})
         for (int col = 0; col < 4; ++col)
-            ordered.push_back(out[size_t(row * 4 + col)]);
+            ordered.push_back(out[size_t(row) * 4 + size_t(col)]);
     return ordered;
 }
 
@@ -259,7 +259,8 @@ void BuildPaintSet(const CarModel& m, Object& root)
     const float zFrom = s.HoodAtRear() ? s.CabinFront() + 0.1f : well.span.from + 0.1f;
     const float zTo = s.HoodAtRear() ? h - 0.25f : well.span.to - 0.1f;
     for (int k = 0; k < 6; ++k) {
-        const float z = glm::mix(zFrom, zTo, float(k / 2) / 2.0f + 0.1f);
+        const int row = k / 2; // two marks a row, one each side
+        const float z = glm::mix(zFrom, zTo, float(row) / 2.0f + 0.1f);
         const float x = (k % 2 == 0 ? -1.0f : 1.0f) * w * 0.3f;
         AddAnchor(cover, k, {{x, s.DeckY(x, z) - 0.03f, z}, {0, -1, 0}, 0.25f}, false);
     }

@@ -13,11 +13,12 @@ using engine::MeshVertex;
 void AddSurface(MeshBuilder& b, const SurfaceGrid& grid)
 {
     const int rows = grid.rows, cols = grid.cols;
-    std::vector<glm::vec3> p(size_t(rows * cols)), n(size_t(rows * cols), glm::vec3(0));
+    const auto cell = [cols](int i, int j) { return size_t(i) * size_t(cols) + size_t(j); };
+    std::vector<glm::vec3> p(cell(rows, 0)), n(cell(rows, 0), glm::vec3(0));
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
-            p[size_t(i * cols + j)] = grid.at(i, j);
-    const auto P = [&](int i, int j) { return p[size_t(i * cols + j)]; };
+            p[cell(i, j)] = grid.at(i, j);
+    const auto P = [&](int i, int j) { return p[cell(i, j)]; };
     float outward = 0;
     for (int i = 0; i + 1 < rows; ++i)
         for (int j = 0; j + 1 < cols; ++j) {
@@ -25,13 +26,13 @@ void AddSurface(MeshBuilder& b, const SurfaceGrid& grid)
                                 glm::cross(P(i + 1, j + 1) - P(i, j), P(i + 1, j) - P(i, j));
             outward += glm::dot(f, P(i, j) - grid.inside);
             for (auto [r, c] : {std::pair{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}})
-                n[size_t(r * cols + c)] += f;
+                n[cell(r, c)] += f;
         }
     const float sign = outward < 0 ? -1.0f : 1.0f;
     const uint32_t base = uint32_t(b.VertexCount());
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
-            glm::vec3 normal = n[size_t(i * cols + j)] * sign;
+            glm::vec3 normal = n[cell(i, j)] * sign;
             normal = glm::dot(normal, normal) > 1e-14f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
             b.AddVertex(MeshVertex{P(i, j), normal, grid.color(i, j), grid.uv(i, j)});
         }

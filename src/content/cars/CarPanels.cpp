@@ -45,6 +45,7 @@ HoodBuild BuildHood(const CarShape& shape, Detail detail)
                           [](int, int) { return Inner; }, top(rows / 2, cols / 2) + glm::vec3(0, 1, 0)});
     // The rim round the edge, laid along its length in a strip of its own.
     std::vector<glm::ivec2> edge;
+    edge.reserve(2 * (size_t(rows) + size_t(cols)));
     for (int j = 0; j < cols; ++j)
         edge.push_back({0, j});
     for (int i = 1; i < rows; ++i)

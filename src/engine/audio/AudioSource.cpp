@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

@@ -68,7 +68,8 @@ public:
     TimeSpan operator-(DateTime o) const { return TimeSpan(seconds_ - o.seconds_); }
     DateTime operator+(TimeSpan span) const { return AddSeconds(span.Seconds()); }
     DateTime operator-(TimeSpan span) const { return AddSeconds(-span.Seconds()); }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    // The check's complaint here is of the literal 0 in the comparison the compiler writes itself.
+    constexpr auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
     // "MM/dd/yyyy HH:mm:ss", always two-digit fields and a four-digit year.
     std::string ToString() const;

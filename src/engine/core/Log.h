@@ -3,7 +3,9 @@
 // for it. Formats are fmt's ("{}").
 
 #include <fmt/format.h>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::log {
 

@@ -10,6 +10,7 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <map>

@@ -3,6 +3,7 @@
 // contact raises exactly one enter and one exit. A collider that moves is swept from where the last step saw it,
 // so that a fast car at a low frame rate cannot jump over a thin trigger unnoticed.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VertexArray.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -265,7 +266,7 @@ void DrawState::Draw(const Mesh& mesh, SubMesh part, RenderStats& stats)
         return;
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, GLsizei(part.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(size_t(part.firstIndex) * sizeof(uint32_t)));
+                   BufferOffset(size_t(part.firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
     stats.triangles += part.indexCount / 3;
 }

@@ -15,7 +15,7 @@ public:
     bool Intersects(const Bounds& box) const;
 
 private:
-    std::array<glm::vec4, 6> planes_; // xyz inward normal, w offset
+    std::array<glm::vec4, 6> planes_{}; // xyz inward normal, w offset
 };
 
 } // namespace engine

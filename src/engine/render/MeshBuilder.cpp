@@ -198,6 +198,7 @@ void MeshBuilder::LeaveOutBackFaces(const std::vector<glm::vec3>& views)
     // Only triangles clearly turned away go, so that one seen edge-on at the rim of a view stays.
     constexpr float AwayCosine = 1e-3f;
     std::vector<glm::vec3> along;
+    along.reserve(views.size());
     for (glm::vec3 v : views)
         along.push_back(glm::normalize(v));
     KeepOnly(KeptTriangles([&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {

@@ -72,6 +72,7 @@ void AddCap(MeshBuilder& b, const std::vector<glm::vec3>& ring, glm::vec3 away)
     const glm::vec3 u = glm::normalize(ring[0] - centre);
     const glm::vec3 w = glm::cross(normal, u);
     std::vector<glm::vec2> flat;
+    flat.reserve(ring.size());
     for (auto p : ring)
         flat.push_back({glm::dot(p - centre, u), glm::dot(p - centre, w)});
     const uint32_t base = uint32_t(b.VertexCount());
@@ -308,6 +309,7 @@ MeshBuilder Loft(const std::vector<std::vector<glm::vec3>>& rings, LoftOptions o
     });
     // Each ring's own centre is the inside of the skin near it.
     std::vector<glm::vec3> centres;
+    centres.reserve(rings.size());
     for (const auto& ring : rings)
         centres.push_back(Centroid(ring));
     FaceOutward(skin, [&](glm::vec3 p) {
@@ -341,6 +343,7 @@ MeshBuilder Sweep(const std::vector<glm::vec3>& path, const std::vector<glm::vec
         up = glm::cross(forward, right);
         const glm::vec2 scale = i < scales.size() ? scales[i] : glm::vec2(1);
         std::vector<glm::vec3> ring;
+        ring.reserve(section.size());
         for (auto p : section)
             ring.push_back(path[i] + right * (p.x * scale.x) + up * (p.y * scale.y));
         rings.push_back(std::move(ring));

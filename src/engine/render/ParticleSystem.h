@@ -118,12 +118,12 @@ protected:
 
 private:
     struct Particle {
-        glm::vec3 position;
-        glm::vec3 velocity;
-        glm::vec4 color;
-        float size;
-        float age;
-        float life;
+        glm::vec3 position{0};
+        glm::vec3 velocity{0};
+        glm::vec4 color{1};
+        float size = 0;
+        float age = 0;
+        float life = 0;
     };
 
     void Spawn(const glm::mat4& emitter);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 
 namespace engine {
 

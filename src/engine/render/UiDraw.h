@@ -16,9 +16,9 @@ class Texture;
 class Material;
 
 struct UiVertex {
-    glm::vec3 position; // canvas units for screen canvases, world units for world-space ones
-    glm::vec2 uv;
-    glm::u8vec4 color; // straight (not premultiplied) alpha
+    glm::vec3 position{0}; // canvas units for screen canvases, world units for world-space ones
+    glm::vec2 uv{0};
+    glm::u8vec4 color{0}; // straight (not premultiplied) alpha
 };
 
 // How a command uses the stencil buffer for masks: Push writes its shape at `stencilDepth`, Pop erases it; Draw

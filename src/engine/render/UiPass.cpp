@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VertexArray.h"
 
 #include <GLES3/gl3.h>
 #include <cstddef>
@@ -94,7 +95,7 @@ void UiPass::Draw(const UiDrawList& list, RenderStats& stats)
         SetStencil(c, stencilOn);
         buffers_.Bind();
         glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));
+                       BufferOffset(size_t(c.firstIndex) * sizeof(uint32_t)));
         ++stats.drawCalls;
         ++stats.uiDrawCalls;
         stats.triangles += c.indexCount / 3;

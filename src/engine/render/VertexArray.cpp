@@ -15,7 +15,7 @@ void VertexArray::Create(size_t stride, std::initializer_list<VertexAttribute> a
     for (const auto& a : attributes) {
         glEnableVertexAttribArray(a.slot);
         glVertexAttribPointer(a.slot, a.components, a.type, a.type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
-                              GLsizei(stride), reinterpret_cast<void*>(a.offset));
+                              GLsizei(stride), BufferOffset(a.offset));
     }
 }
 

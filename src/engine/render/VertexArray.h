@@ -9,6 +9,12 @@ namespace engine {
 
 enum VertexSlot : unsigned { PositionSlot = 0, NormalSlot = 1, ColorSlot = 2, Uv0Slot = 3, Uv1Slot = 4 };
 
+// Where GL takes an offset into the bound buffer, it takes it in a pointer's clothing.
+inline const void* BufferOffset(size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's own convention
+}
+
 struct VertexAttribute {
     VertexSlot slot;
     int components;

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 

@@ -70,7 +70,7 @@ void Regroup(UiDrawList& list)
     if (n < 3 || n > RegroupLimit)
         return;
     struct Span {
-        glm::vec2 lo, hi;
+        glm::vec2 lo{0}, hi{0};
         uint32_t layer = 0;
     };
     std::vector<Span> spans(n);

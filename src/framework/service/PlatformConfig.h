@@ -3,6 +3,7 @@
 // controller creates. Most fields describe a build (packaging, signing, targets) and are carried, not used. The
 // signing passwords and the services' secrets are shipped empty; they belong to a build machine's settings.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tsl/ordered_map.h>

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/SceneId.h"
 
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>

@@ -11,6 +11,7 @@
 #include "engine/scene/Sequence.h"
 #include "map/areas/GameBdAreaBywork.h"
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace engine {

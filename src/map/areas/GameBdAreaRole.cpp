@@ -69,8 +69,9 @@ void GameBdAreaRole::UpdateLockState(int effect)
 
 void GameBdAreaRole::PlayAreaEffectFinish()
 {
-    // The check area has no bubble of its own; only its worker.
-    GameBdArea::PlayAreaEffectFinish();
+    // The check area has no bubble of its own; only its worker. So the pipeline's step, which shows the bubble, is
+    // passed by on purpose.
+    GameBdArea::PlayAreaEffectFinish(); // NOLINT(bugprone-parent-virtual-call)
     if (CanWork())
         CreateWorkers();
 }

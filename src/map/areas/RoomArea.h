@@ -6,6 +6,7 @@
 #include "map/areas/PipelineArea.h"
 
 #include <algorithm>
+#include <glm/glm.hpp>
 #include <map>
 #include <utility>
 #include <vector>

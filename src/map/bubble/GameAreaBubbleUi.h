@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace engine::ui {

@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/popup/VukPopupBase.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>

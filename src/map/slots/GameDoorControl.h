@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <glm/glm.hpp>
 #include <vector>
 
 struct DoorData {

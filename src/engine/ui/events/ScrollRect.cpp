@@ -176,16 +176,14 @@ void ScrollRect::LateUpdate()
         glm::vec2 position = c->AnchoredPosition();
         const bool axes[2] = {horizontal, vertical};
         for (int a = 0; a < 2; ++a) {
-            if (!axes[a]) {
-                velocity_[a] = 0;
-            } else if (movement == ScrollMovement::Elastic && offset[a] != 0) {
+            if (axes[a] && movement == ScrollMovement::Elastic && offset[a] != 0) {
                 position[a] = SmoothDamp(position[a], position[a] + offset[a], velocity_[a], elasticity, dt);
                 // The spring closes in for ever; settle once it is too close to see.
                 if (std::abs(offset[a]) < SettleDistance) {
                     position[a] += offset[a];
                     velocity_[a] = 0;
                 }
-            } else if (inertia) {
+            } else if (axes[a] && inertia) {
                 velocity_[a] *= std::pow(decelerationRate, dt);
                 if (std::abs(velocity_[a]) < RestSpeed)
                     velocity_[a] = 0;

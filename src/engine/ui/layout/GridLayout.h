@@ -4,6 +4,8 @@
 
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <glm/glm.hpp>
+
 namespace engine::ui {
 
 enum class GridConstraint { Flexible, FixedColumns, FixedRows };

@@ -95,7 +95,7 @@ void LayoutPass::Run()
             continue;
         laid.run = pass;
         laid.scale = scale;
-        laid.above = std::move(above);
+        laid.above = above;
         Run(root);
     }
 }

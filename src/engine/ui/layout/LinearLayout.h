@@ -21,7 +21,7 @@ protected:
 
 private:
     struct ChildSizes {
-        RectTransform* rect;
+        RectTransform* rect = nullptr;
         LayoutSizes sizes;
     };
     std::vector<ChildSizes> Measure(int axis) const;
