@@ -5,7 +5,9 @@
 #   tools/tidy.sh                     every source file of src/
 #   tools/tidy.sh src/map/Foo.cpp …   only these
 #
-# Only warnings are listed: clang cannot parse every construct GCC takes, and such errors are not findings.
+# Warnings are listed, and errors too, as a file that leans on the precompiled header for what it uses fails to
+# parse here. Two C++20 forms that this clang cannot parse are not findings: a lambda capturing a structured
+# binding, and an aggregate built with parentheses (through emplace_back, say).
 # BUILD (default build/release) names the build folder; JOBS (default the number of cores) the parallel runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +30,10 @@ if (($# > 0)); then
 else
     mapfile -t files < <(git ls-files 'src/*.cpp')
 fi
-printf '%s\n' "${files[@]}" | sed "s|^|$PWD/|" |
-    xargs -P "${JOBS:-$(nproc)}" -n 4 clang-tidy -p "$work" --quiet 2>/dev/null |
-    grep -E '^/.*: warning:' | sort -u
+# clang-tidy fails a file it could not parse whole, so the findings, not its exit status, say how the run went.
+findings=$(printf '%s\n' "${files[@]}" | sed "s|^|$PWD/|" |
+    { xargs -P "${JOBS:-$(nproc)}" -n 4 clang-tidy -p "$work" --quiet 2>/dev/null || true; } |
+    { grep -E '^/.*: (warning|error):' || true; } |
+    { grep -vE "in capture list does not name a variable|reference to local binding|no matching function for call to 'construct_at'" || true; } |
+    sort -u)
+[[ -z $findings ]] || { echo "$findings" && exit 1; }
