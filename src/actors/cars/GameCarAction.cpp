@@ -45,8 +45,9 @@ constexpr float CreepFactor = 0.05f;
 // In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
 // this far ahead along its heading and stands rather than drive into another car's body.
 constexpr float BodyLookAhead = 0.6f;
-// A car leaving a room's lift or wash spot backs down the aisle between the bays (its leg's first stretch) and out of
-// the door (its second), turning only on the road: the aisle is no wider than a car.
+// A car leaving a room's lift or wash spot backs straight down the aisle between the bays and out of the door (its
+// leg's first stretch), then onto the lane (its second), turning only once its nose is past the bays: the aisle is
+// no wider than a car.
 constexpr int RoomExitPoints = 2;
 
 float AutoCarSpeed()

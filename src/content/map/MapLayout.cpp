@@ -16,6 +16,9 @@ constexpr float TurnX = -28;  // the turn-off from the road to the check area
 constexpr float RoadStartX = 130, RoadEndX = -140;
 constexpr float BaySpacing = 2.5f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
+// A car backing out of a room turns no sooner than here: the longest car's length behind the tails of the longest
+// cars in the bays, and half a metre more.
+constexpr float RoomAisleEndZ = -16.5f;
 constexpr int YardBays = 8;
 constexpr float SellSpacing = 5;
 constexpr std::array<float, 3> SellRowZ = {8, 21, 34};
@@ -114,8 +117,9 @@ void LayRoom(AreaLayout& a)
     for (float x : {a.min.x + 2.5f, a.max.x - 2.5f})
         a.bays.push_back({P(x, BayZ), 0, {P(x, LaneZ), P(x, BayZ)}});
     a.service.push_back({P(mid, -4.5f), 0, {P(mid, -8.5f), P(mid, -4.5f)}});
-    // Out between the bays to the lane, and along it to the driveway's mouth, where the sell lot begins.
-    a.selfNode = {P(mid, -12.5f), P(mid + 1.5f, LaneZ), P(DriveX, LaneZ)};
+    // Straight back between the bays and out of the door until the nose is past the cars standing in them, then
+    // onto the lane and along it to the driveway's mouth, where the sell lot begins.
+    a.selfNode = {P(mid, RoomAisleEndZ), P(mid + 1.5f, LaneZ), P(DriveX, LaneZ)};
     a.rolePoints = {P(mid + 3.2f, -3)};
     const char* tools[] = {a.kind == PlotKind::Repair ? "SheetMetal" : "Water",
                            a.kind == PlotKind::Repair ? "Paint" : "Wipe",
