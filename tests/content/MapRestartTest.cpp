@@ -3,10 +3,14 @@
 // books each area's income once.
 
 #include "MapRun.h"
+#include "car/GameCarHandler.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Shape.h"
 #include "map/slots/GameDoorControl.h"
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using VukFramework::VukEvents;
 
@@ -102,17 +106,34 @@ TEST_F(MapRun, OneCarThroughAllSevenAreasPaysEachAreaByItsFormula)
                                             storage->GetProfitMultiplier()));
 }
 
+// The car's body, as the doors' zones see it; none while the car has no actor or model.
+std::optional<engine::Shape> BodyOf(const CarData& car)
+{
+    for (engine::Scene* scene : engine::Scenes::All())
+        for (const auto& root : scene->Roots())
+            for (GameCarAction* actor : root->GetAllInChildren<GameCarAction>(true))
+                if (actor->Data().get() == &car && actor->SelfItem && actor->SelfItem->CarHandler &&
+                    actor->SelfItem->CarHandler->TapCollider)
+                    return actor->SelfItem->CarHandler->TapCollider->TriggerShape();
+    return std::nullopt;
+}
+
 // The same car passes the doors of the repair room, the clean room and the license office on its way in and out:
-// each door rolls up while the car is in its zone and is down again behind it, with no one left counted.
+// each door rolls up while the car is in its zone, is up by the time the car backing out reaches the doorway, and is
+// down again behind it, with no one left counted. (Turning in off the lane, a car's nose is in the doorway a step
+// after it reaches the zone, and shows through the rising shutter for that step.)
 TEST_F(MapRun, EachRoomDoorOpensForThePassingCarAndClosesBehindIt)
 {
+    constexpr float HalfUp = 0.5f; // of the shutter's height still down
     std::shared_ptr<CarData> car = TakeInOneCar();
     ASSERT_TRUE(car) << "the check area took no car in";
     struct Door {
         const char* area;
         GameDoorControl* control = nullptr;
         engine::Object* shutter = nullptr;
+        engine::Shape doorway; // the door's zone pressed flat into the line of the shutter
         bool opened = false;
+        bool drivenThrough = false;
     };
     std::vector<Door> doors = {{"20000"}, {"30000"}, {"60000"}};
     for (Door& d : doors) {
@@ -121,18 +142,31 @@ TEST_F(MapRun, EachRoomDoorOpensForThePassingCarAndClosesBehindIt)
         ASSERT_TRUE(door) << d.area;
         d.control = door->Get<GameDoorControl>();
         d.shutter = door->Find("Shutter");
-        ASSERT_TRUE(d.control && d.shutter) << d.area;
+        const auto* zone = door->Get<engine::BoxCollider>();
+        ASSERT_TRUE(d.control && d.shutter && zone && zone->TriggerShape()) << d.area;
+        d.doorway = *zone->TriggerShape();
+        d.doorway.center.z = door->transform().Position().z;
+        d.doorway.halfExtents.z = 0.01f;
         EXPECT_NEAR(d.shutter->transform().LocalScale().y, 1, 1e-3) << d.area << " starts closed";
     }
+    std::optional<engine::Shape> last;
     for (float t = 0; t < 900 && car->State != CarStateType::End; t += Step) {
         Run(Step);
-        for (Door& d : doors)
-            d.opened = d.opened || d.shutter->transform().LocalScale().y < 0.5f;
+        const std::optional<engine::Shape> body = BodyOf(*car);
+        // Every door here opens onto the lane, the way a car backs out.
+        const bool outward = body && last && body->center.z < last->center.z;
+        for (Door& d : doors) {
+            const float down = d.shutter->transform().LocalScale().y;
+            d.opened = d.opened || down < HalfUp;
+            d.drivenThrough = d.drivenThrough || (outward && engine::Overlap(*body, d.doorway) && down > HalfUp);
+        }
+        last = body;
     }
     ASSERT_EQ(car->State, CarStateType::End);
     Run(2);
     for (const Door& d : doors) {
         EXPECT_TRUE(d.opened) << d.area << " stayed shut before the car";
+        EXPECT_FALSE(d.drivenThrough) << d.area << " was still half down as the car backed through its doorway";
         EXPECT_NEAR(d.shutter->transform().LocalScale().y, 1, 1e-3) << d.area << " stayed open behind the car";
         EXPECT_EQ(d.control->CurTrigerCount, 0) << d.area;
     }

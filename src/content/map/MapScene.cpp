@@ -180,7 +180,7 @@ void WireBays(GameBdArea& area, Object& o, const AreaLayout& a)
 // Each door's zone, and the shutter it rolls up and down: open, it is squashed into its housing.
 void WireDoors(Object& o, const AreaLayout& a)
 {
-    constexpr float RolledUp = 0.06f, RollSeconds = 0.3f;
+    constexpr float RolledUp = 0.06f;
     Object* built = o.Find(UnlockedRoot);
     for (size_t i = 0; built && i < a.doors.size(); ++i) {
         Object* door = built->Find("Door_" + std::to_string(i));
@@ -190,11 +190,8 @@ void WireDoors(Object& o, const AreaLayout& a)
         const DoorLayout& d = a.doors[i];
         door->Add<BoxCollider>(d.zoneCentre - d.at, d.zoneSize).isTrigger = true;
         auto& control = door->Add<GameDoorControl>();
-        control.DoorArray.push_back({.DoorModel = shutter,
-                                     .AnimTime = RollSeconds,
-                                     .EnableMove = false,
-                                     .OpenScale = {1, RolledUp, 1},
-                                     .EnableRotate = false});
+        control.DoorArray.push_back(
+            {.DoorModel = shutter, .EnableMove = false, .OpenScale = {1, RolledUp, 1}, .EnableRotate = false});
     }
 }
 
