@@ -29,6 +29,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <optional>
 #include <unistd.h>
 
 namespace play {
@@ -142,15 +143,25 @@ bool WritePng(const std::string& file, int width, int height, std::vector<uint8_
     return ok;
 }
 
-// Where a tap reaches the target itself: the first of its spots that nothing else would take, or else its center.
-// Asked only as a tap is made, since each question casts a ray.
+// Where a tap reaches the target itself: the first of its spots with the target all round it, so that a car driving
+// up to its edge cannot come under the finger between the press and the release; else the first spot that nothing
+// else would take; else its center. Asked only as a tap is made, since each question casts a ray.
 glm::vec2 TapPoint(const engine::ProbeTarget& target)
 {
-    if (engine::Probe::hitAt && target.spots)
-        for (glm::vec2 spot : target.spots())
-            if (engine::Probe::hitAt(spot) == target.path)
-                return spot;
-    return target.center;
+    constexpr float Margin = 48; // pixels: about what a car at three times speed covers in a frame, zoomed right in
+    if (!engine::Probe::hitAt || !target.spots)
+        return target.center;
+    const auto takes = [&target](glm::vec2 at) { return engine::Probe::hitAt(at) == target.path; };
+    std::optional<glm::vec2> free;
+    for (glm::vec2 spot : target.spots()) {
+        if (!takes(spot))
+            continue;
+        if (takes(spot + glm::vec2(Margin, 0)) && takes(spot - glm::vec2(Margin, 0)) &&
+            takes(spot + glm::vec2(0, Margin)) && takes(spot - glm::vec2(0, Margin)))
+            return spot;
+        free = free.value_or(spot);
+    }
+    return free.value_or(target.center);
 }
 
 } // namespace
