@@ -131,7 +131,7 @@ TEST_F(MapRun, EachRoomDoorOpensForThePassingCarAndClosesBehindIt)
         const char* area;
         GameDoorControl* control = nullptr;
         engine::Object* shutter = nullptr;
-        engine::Shape doorway; // the door's zone pressed flat into the line of the shutter
+        engine::Shape doorway{}; // the door's zone pressed flat into the line of the shutter
         bool opened = false;
         bool drivenThrough = false;
     };
