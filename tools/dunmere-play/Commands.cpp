@@ -351,9 +351,10 @@ Answer Commands::Look(const Args& a)
             return Answer::Fail("nothing named " + a[0]);
         if (target->onScreen)
             return {};
-        // Close in, the map stops at its edge before a building there comes into view: step back first, as a
-        // player would.
-        if (before && glm::distance(*before, target->center) < 1)
+        // Close in, the map stops at its edge before a building there comes into view, and a building across the
+        // town is further than the drags left can take it: step back first, as a player would.
+        const bool stuck = before && glm::distance(*before, target->center) < 1;
+        if (stuck || glm::distance(center, target->center) > step * float(MaxLookDrags - i))
             player_.Zoom(-1);
         before = target->center;
         // Dragging moves the map with the pointer, so drag from the target's side towards the middle.
