@@ -190,9 +190,17 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
               return Answer{};
           }}},
         {"zoom",
-         {1, 1, "s", "zoom NOTCHES",
-          [this](const Args& a) {
-              player_.Zoom(int(std::lround(*Number(a[0]))));
+         {1, 3, "sss", "zoom NOTCHES [X Y]",
+          [this, point](const Args& a) {
+              if (a.size() == 2)
+                  return Answer::Fail("zoom takes a whole point: X and Y");
+              player_.Zoom(int(std::lround(*Number(a[0]))), a.size() == 3 ? std::optional(point(a, 1)) : std::nullopt);
+              return Answer{};
+          }}},
+        {"pinch",
+         {4, 4, "ssnn", "pinch X Y FROM_SPREAD TO_SPREAD",
+          [this, point](const Args& a) {
+              player_.Pinch(point(a, 0), float(*Number(a[2])), float(*Number(a[3])));
               return Answer{};
           }}},
         {"key",

@@ -141,12 +141,49 @@ void Player::Drag(glm::vec2 from, glm::vec2 to)
     Frame();
 }
 
-void Player::Zoom(int notches)
+// A touch finger as the window reports it: its place as a share of the window.
+void Player::Touch(uint32_t type, int finger, glm::vec2 at)
 {
+    const glm::vec2 window = ToWindow(glm::vec2(engine::Screen::Size()));
+    const glm::vec2 share = ToWindow(at) / window;
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = share.x;
+    e.tfinger.y = share.y;
+    e.tfinger.pressure = type == SDL_FINGERUP ? 0 : 1;
+    Push(e);
+}
+
+void Player::Pinch(glm::vec2 centre, float fromSpread, float toSpread)
+{
+    const auto side = [&](float spread, int finger) {
+        return centre + glm::vec2((finger == 0 ? -0.5f : 0.5f) * spread, 0);
+    };
+    for (int f = 0; f < 2; ++f)
+        Touch(SDL_FINGERDOWN, f, side(fromSpread, f));
+    Frame();
+    for (int i = 1; i <= DragSteps; ++i) {
+        const float spread = glm::mix(fromSpread, toSpread, float(i) / DragSteps);
+        for (int f = 0; f < 2; ++f)
+            Touch(SDL_FINGERMOTION, f, side(spread, f));
+        Frame();
+    }
+    for (int f = 0; f < 2; ++f)
+        Touch(SDL_FINGERUP, f, side(toSpread, f));
+    Frame();
+}
+
+void Player::Zoom(int notches, std::optional<glm::vec2> at)
+{
+    const glm::ivec2 p = glm::round(ToWindow(at.value_or(glm::vec2(engine::Screen::Size()) * 0.5f)));
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = notches;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = p.x;
+    e.wheel.mouseY = p.y;
     Push(e);
     Frame();
 }

@@ -54,7 +54,11 @@ public:
     void Release(glm::vec2 at);
     void Tap(glm::vec2 at);
     void Drag(glm::vec2 from, glm::vec2 to);
-    void Zoom(int notches);
+    // Two fingers on either side of `centre`, spreading from `fromSpread` to `toSpread` pixels apart (closing when
+    // the second is smaller), then lifted.
+    void Pinch(glm::vec2 centre, float fromSpread, float toSpread);
+    // Turns the wheel with the pointer at `at`, the middle of the screen when not given.
+    void Zoom(int notches, std::optional<glm::vec2> at = std::nullopt);
     // False when SDL knows no key of that name.
     bool Key(const std::string& name);
 
@@ -79,6 +83,7 @@ private:
                                                      const TargetName& target);
     void Button(glm::vec2 at, bool down);
     void Push(const SDL_Event& e);
+    void Touch(uint32_t type, int finger, glm::vec2 at);
     glm::vec2 ToWindow(glm::vec2 at) const;
 
     PlayerOptions options_;

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
 
@@ -64,7 +65,9 @@ ui::Image& FilledBar(RectTransform& parent, glm::vec2 at, glm::vec2 size)
 ui::ScrollRect& ScrollList(RectTransform& parent, glm::vec2 viewSize, float rowWidth)
 {
     auto& view = kit::Box(parent, "ScrollView", viewSize);
-    SlicedBack(view, "Kit/Card");
+    // The view's own back takes the presses between the rows and around them, so that a drag from anywhere in it
+    // scrolls.
+    SlicedBack(view, "Kit/Card").raycastTarget = true;
     view.object().Add<ui::RectMask>();
     auto& scroll = view.object().Add<ui::ScrollRect>();
     auto& content = RectTransform::Create("Content", view);
@@ -76,6 +79,8 @@ ui::ScrollRect& ScrollList(RectTransform& parent, glm::vec2 viewSize, float rowW
     layout.padding = {0, 0, 2 * kit::Step, 2 * kit::Step};
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = ui::Alignment::UpperCenter;
+    // The content is as tall as its rows, which is what the view scrolls over.
+    content.object().Add<ui::ContentSizeFitter>().verticalFit = ui::FitMode::PreferredSize;
     scroll.content = &content;
     scroll.horizontal = false;
     return scroll;

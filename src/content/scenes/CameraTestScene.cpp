@@ -45,6 +45,8 @@ constexpr float Payout = 250;
 constexpr float Price = 120;
 constexpr float TillPayout = 75;
 constexpr const char* Reason = "测试场景";
+// A popup of the interface kit, registered with the kit scenes.
+constexpr const char* KitStackPopup = "_Popup/KitStackPopup";
 const glm::vec4 Ink = Hex("#24324A");
 
 // Grass to every horizon the rig can reach, a road with its lane paint, bays and a few buildings to steer by.
@@ -183,6 +185,11 @@ void BuildInterface(Camera& mapCamera)
     };
     Button(c, "BuyBtn", Format("Buy {0}", int(Price)), {0, 180}).action = [](ActionButton& b) {
         Spend(VukKeys::AssetKey_Cash, Price, b.transform().Position());
+    };
+    // A popup over the yard, to show that nothing behind it moves the camera or takes a tap.
+    Button(c, "PopupBtn", "Popup", {0, 360}).action = [](ActionButton&) {
+        if (VukDialogManager::Instance)
+            VukDialogManager::Instance->CreateNewDialog(KitStackPopup);
     };
     Button(c, "UseToolBtn", "Use tool", {348, 180}).action = [](ActionButton&) {
         VukKeys::AddPower(VukKeys::AssetKey_BoxTool, -1, Reason);

@@ -98,7 +98,9 @@ void Gestures::Update()
     const Reading r = Read(s.fingers);
     s.center = r.center;
     s.previousCenter = r.previousCenter;
-    s.pinch = r.pinch * std::pow(WheelNotch, Input::Wheel());
+    // A wheel turned over the interface (a list, a popup) is the interface's, as a finger begun there is.
+    const bool wheelOverUi = Input::Wheel() != 0 && Input::overInterface && Input::overInterface(Input::WheelAt());
+    s.pinch = r.pinch * (wheelOverUi ? 1 : std::pow(WheelNotch, Input::Wheel()));
 
     s.tap = FindTap(s.fingers);
     if (s.tap)

@@ -2,8 +2,8 @@
 // Finger gestures for moving the camera and tapping the world, worked out once a frame from Input's fingers. Only
 // fingers that did not begin over the interface count. The centre now and one frame earlier both come from the same
 // fingers (their positions and previous positions), so that a finger landing or lifting does not make the centre
-// jump; the pinch ratio is how much those fingers spread since the last frame, and each wheel notch counts as a
-// pinch of WheelNotch.
+// jump; the pinch ratio is how much those fingers spread since the last frame, and each wheel notch turned away
+// from the interface counts as a pinch of WheelNotch.
 
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"

@@ -23,6 +23,7 @@ struct State {
     std::set<std::string> held;
     std::set<std::string> down;
     float wheel = 0;
+    glm::vec2 wheelAt{0};
     bool any = false;
     glm::vec2 windowSize{0};
     float pixelRatio = 1;
@@ -151,6 +152,7 @@ bool Apply(const SDL_Event& e)
         break;
     case SDL_MOUSEWHEEL:
         S().wheel += float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        S().wheelAt = FromWindowPoints(float(e.wheel.mouseX), float(e.wheel.mouseY));
         S().any = true;
         break;
     case SDL_KEYDOWN:
@@ -205,6 +207,10 @@ const std::vector<Finger>& Input::Fingers()
 float Input::Wheel()
 {
     return S().wheel;
+}
+glm::vec2 Input::WheelAt()
+{
+    return S().wheelAt;
 }
 bool Input::AnyInput()
 {

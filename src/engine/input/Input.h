@@ -28,8 +28,10 @@ class Input {
 public:
     // The fingers down this frame, plus those that went up this frame.
     static const std::vector<Finger>& Fingers();
-    // The mouse wheel's notches this frame; the gesture layer treats them as a pinch.
+    // The mouse wheel's notches this frame, and where the pointer stood as it turned: a list under the pointer
+    // scrolls by it, the map elsewhere takes it as a pinch.
     static float Wheel();
+    static glm::vec2 WheelAt();
     static bool KeyDown(const std::string& name); // went down this frame
     static bool KeyHeld(const std::string& name);
     // Whether any key or touch arrived this frame (the idle timers read it).

@@ -50,7 +50,10 @@ void Interface::Install()
     // The phases outlive World::Reset; the hooks may have been cleared with the renderer.
     static bool phasesJoined = false;
     if (!phasesJoined) {
-        World::OnPhase(Phase::Input, [] { EventSystem::Process(Input::Fingers()); });
+        World::OnPhase(Phase::Input, [] {
+            EventSystem::Process(Input::Fingers());
+            EventSystem::Scroll(Input::WheelAt(), Input::Wheel());
+        });
         World::OnPhase(Phase::BeforeRender, [] { PrepareFrame(); });
         World::OnPhase(Phase::EndOfFrame, [] { ForgetGather(); });
         phasesJoined = true;

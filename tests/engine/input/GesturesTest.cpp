@@ -176,6 +176,19 @@ TEST_F(GesturesTest, WheelNotchesArePinchesAndKeysAreNamed)
     Input::Inject(key);
     Frame();
     EXPECT_FALSE(Input::KeyHeld("Space"));
+
+    // Over the interface the wheel is the interface's (a list scrolls), and the map does not zoom.
+    Input::overInterface = [](glm::vec2 at) { return at.y < 100; };
+    wheel.wheel.mouseX = 10;
+    wheel.wheel.mouseY = 50;
+    Input::Inject(wheel);
+    Frame();
+    EXPECT_FLOAT_EQ(Gestures::Pinch(), 1);
+    EXPECT_EQ(Input::WheelAt(), glm::vec2(10, 50));
+    wheel.wheel.mouseY = 500;
+    Input::Inject(wheel);
+    Frame();
+    EXPECT_FLOAT_EQ(Gestures::Pinch(), 1.21f);
 }
 
 TEST_F(GesturesTest, APressAndReleaseInOneFrameStillShowsBothWays)

@@ -179,6 +179,20 @@ void EventSystem::Process(const std::vector<Finger>& fingers)
     }
 }
 
+void EventSystem::Scroll(glm::vec2 screen, float notches)
+{
+    if (!S().enabled || notches == 0)
+        return;
+    const Under under = HitUnder(screen);
+    if (!under.hovered || !under.interactable)
+        return;
+    PointerEvent e;
+    e.position = e.pressPosition = screen;
+    e.hovered = under.hovered;
+    e.scrollDelta = notches;
+    Send<IScrollHandler>(FindHandler<IScrollHandler>(under.hovered), [&](IScrollHandler& h) { h.OnScroll(e); });
+}
+
 bool EventSystem::IsOverInterface(glm::vec2 screen)
 {
     return S().enabled && Raycaster::Raycast(screen).has_value();

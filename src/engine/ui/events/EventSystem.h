@@ -27,6 +27,8 @@ public:
 
     // One frame of fingers, as Input::Fingers gives them.
     static void Process(const std::vector<Finger>& fingers);
+    // The wheel turned by `notches` with the pointer at `screen`: told to the scroll handler under it, if any.
+    static void Scroll(glm::vec2 screen, float notches);
     // Whether a touch at this point would land on the interface (a graphic that takes taps).
     static bool IsOverInterface(glm::vec2 screen);
     // The object that took finger `pointerId`'s press, or null.

@@ -20,6 +20,7 @@ struct PointerEvent {
     Ref<Object> pressed; // the object that took the press (its down or click handler), if any
     Ref<Object> hovered; // the graphic's object under the finger now, if any
     bool dragging = false;
+    float scrollDelta = 0; // wheel notches, forward (away from the user) positive
 };
 
 } // namespace engine::ui

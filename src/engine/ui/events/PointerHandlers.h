@@ -5,7 +5,8 @@
 //
 // A press goes to the nearest object, from the graphic under the finger upwards, that handles it. Up goes to the
 // object that took the press, wherever the finger is then; a click follows when the finger rises over the same
-// object without having dragged. A drag goes to the nearest drag handler (a scroll view) and cancels the click.
+// object without having dragged. A drag goes to the nearest drag handler (a scroll view) and cancels the click. The
+// wheel goes to the nearest scroll handler under the pointer.
 
 #include "engine/scene/Object.h"
 #include "engine/ui/events/PointerEvent.h"
@@ -53,6 +54,12 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEvent& e) = 0;
+};
+
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEvent& e) = 0;
 };
 
 // The nearest object from `from` upwards with an enabled component implementing T, or null.

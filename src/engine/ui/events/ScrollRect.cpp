@@ -165,6 +165,20 @@ void ScrollRect::OnEndDrag(const PointerEvent&)
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(const PointerEvent& e)
+{
+    RectTransform* c = content.Get();
+    if (!c || dragging_)
+        return;
+    // Forward shows what lies above, or to the left in a view that scrolls only sideways.
+    const float step = e.scrollDelta * scrollSensitivity;
+    glm::vec2 position = c->AnchoredPosition() + (vertical ? glm::vec2(0, -step) : glm::vec2(step, 0));
+    if (movement != ScrollMovement::Unrestricted)
+        position += Offset(position - c->AnchoredPosition());
+    velocity_ = glm::vec2(0);
+    SetContentPosition(position);
+}
+
 void ScrollRect::LateUpdate()
 {
     RectTransform* c = content.Get();

@@ -2,7 +2,8 @@
 // A scroll view: drags move the content inside the viewport, a flick carries on and slows down, and content pulled
 // past an edge springs back. The viewport is this object's rectangle unless set, and the content is a child of it; give
 // it a graphic (an EmptyGraphic will do) so that drags between the rows reach it. A drag that starts on a button in the
-// content scrolls and cancels the button's click.
+// content scrolls and cancels the button's click. The wheel over the view moves the content by steps, stopping at its
+// ends.
 //
 // Normalised position: 0 shows the left or bottom end of the content, 1 the right or top end.
 
@@ -23,7 +24,8 @@ class ScrollRect : public Component,
                    public IInitializeDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
@@ -35,6 +37,8 @@ public:
     bool inertia = true;
     // The share of its speed a flick keeps after one second.
     float decelerationRate = 0.135f;
+    // Viewport units one wheel notch moves the content.
+    float scrollSensitivity = 120;
     // Raised with the normalised position whenever the content moves.
     Event<glm::vec2> onValueChanged;
 
@@ -54,6 +58,7 @@ public:
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
+    void OnScroll(const PointerEvent& e) override;
     void LateUpdate() override;
 
 private:
