@@ -28,6 +28,7 @@
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/UiRegion.h"
 #include "framework/layer/VukCanvasGroup.h"
+#include "framework/layer/VukUiLayer.h"
 #include "framework/popup/VukBackEventService.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
@@ -52,6 +53,8 @@ constexpr float SlideAway = 480;
 constexpr const char* SettingsPopup = "_Popup/GameSettingPopup";
 constexpr const char* SpecialButtonPath = "_Hud/SpecialBtn_{0}";
 constexpr const char* BuildingsButtonName = "AllBuildingBtn";
+// The currency bars' layer, by which a popup may lift them alone.
+constexpr const char* TopBarsLayer = "TopBars";
 
 RectTransform& Anchored(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
 {
@@ -92,11 +95,24 @@ RectTransform& Region(RectTransform& hud, const char* name, glm::vec2 anchor, gl
     return rect;
 }
 
+// Lets a region sort on its own, so that popups can lift it above themselves by its layer group.
+void Layer(RectTransform& region, const char* group, const char* id)
+{
+    auto& canvas = region.object().Add<ui::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.sortingOrder = HudSortOrder;
+    auto& layer = region.object().Add<VukFramework::VukUiLayer>();
+    layer.GroupId = group;
+    layer.UnqueId = id;
+}
+
 // The level: a rosette with the number, and the bar of the level's experience beside it. A tap opens the level
 // tips.
 void LevelWidget(RectTransform& hud)
 {
     auto& root = Region(hud, UiRegion::Exp, {0, 1}, {192, TopRowY}, {330, 132}, {0, SlideAway});
+    // The top left corner: above a popup that leaves the level in sight.
+    Layer(root, UiRegion::TopLeft, UiRegion::Exp);
     auto& widget = root.object().Add<GameExpWidget>();
     widget.SelfCanvas = root.object().Get<ui::CanvasGroup>();
 
@@ -129,6 +145,7 @@ void LevelWidget(RectTransform& hud)
 void CurrencyBars(RectTransform& hud)
 {
     auto& top = Region(hud, UiRegion::TopBar, {1, 1}, {-348, TopRowY}, {672, 132}, {0, SlideAway});
+    Layer(top, UiRegion::TopBar, TopBarsLayer);
     const char* bars[] = {VukKeys::AssetKey_Cash, VukKeys::AssetKey_Gem};
     for (int i = 0; i < 2; ++i)
         if (Object* bar = Resources::Instantiate(Format(CurrencyBarPath, bars[i]), &top.object()))

@@ -161,6 +161,14 @@ void CanvasContent::Gather(const Canvas& canvas, const Canvas& root)
     // A canvas drawn on its own below its root stands where the objects between them place it.
     for (const Object* o = canvas.object().Parent(); o && o != &root_->object(); o = o->Parent())
         start.placed = std::max(start.placed, o->transform().LocalVersion());
+    // It still lies under the groups between it and its root, the root's own included: a display faded as a whole
+    // fades a region that sorts on its own as well. A change to one of them marks the root, which walks this again.
+    if (&canvas != &root)
+        for (const Object* o = canvas.object().Parent(); o; o = o->Parent()) {
+            Fold(*o, start);
+            if (o == &root_->object())
+                break;
+        }
     Walk(canvas.object(), canvas, start);
 }
 
@@ -176,6 +184,17 @@ void CanvasContent::AddItem(const CanvasItem& item, uint64_t placed)
     Mix(uint64_t(item.clip + 1) << 32 | uint64_t(item.stencilDepth) << 8 | uint64_t(item.kind) << 1 | item.drawn);
 }
 
+void CanvasContent::Fold(const Object& o, WalkState& state)
+{
+    o.ForEach<CanvasGroup>([&](CanvasGroup& g) {
+        if (g.Enabled()) {
+            state.alpha *= g.Alpha();
+            state.interactable = state.interactable && g.interactable;
+            state.blocks = state.blocks && g.blocksRaycasts;
+        }
+    });
+}
+
 void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
 {
     if (!o.ActiveInHierarchy() || o.Destroying())
@@ -186,13 +205,7 @@ void CanvasContent::Walk(const Object& o, const Canvas& canvas, WalkState state)
     // Local versions only rise, so a change anywhere on the way down gives a new highest one.
     if (&o != &root_->object())
         state.placed = std::max(state.placed, o.transform().LocalVersion());
-    o.ForEach<CanvasGroup>([&](CanvasGroup& g) {
-        if (g.Enabled()) {
-            state.alpha *= g.Alpha();
-            state.interactable = state.interactable && g.interactable;
-            state.blocks = state.blocks && g.blocksRaycasts;
-        }
-    });
+    Fold(o, state);
     RectTransform* rt = o.Get<RectTransform>();
     if (rt && EnabledOn<RectMask>(o)) {
         clips_.push_back({rt, state.clip, false});

@@ -76,6 +76,8 @@ private:
     };
     void Gather(const Canvas& canvas, const Canvas& root);
     void Walk(const Object& o, const Canvas& canvas, WalkState state);
+    // Takes in the canvas groups on `o`.
+    static void Fold(const Object& o, WalkState& state);
     // `placed` is the walk's WalkState::placed at the graphic.
     void AddItem(const CanvasItem& item, uint64_t placed);
     void Mix(uint64_t value);

@@ -62,8 +62,8 @@ void VukUiLayer::SetLayer(int layer)
 
 void VukUiLayer::SetDefaultLayer()
 {
-    --LayerChangeCount;
-    if (LayerChangeCount <= 0)
+    LayerChangeCount = std::max(0, LayerChangeCount - 1);
+    if (LayerChangeCount == 0)
         RestoreLayer();
 }
 
@@ -110,8 +110,10 @@ void VukUiLayer::SetAsLowLayerByGroup(const std::string& group)
     auto it = UiLayerGroupDic.find(group);
     if (it == UiLayerGroupDic.end())
         return;
-    // Counts have no floor: a lower without a raise still restores the group's layers.
-    if (--AsTopCountDic[group] > 0)
+    // Counts stop at 0: a lower that no raise asked for takes nothing from the raises still open.
+    int& count = AsTopCountDic[group];
+    count = std::max(0, count - 1);
+    if (count > 0)
         return;
     for (VukUiLayer* l : std::vector<VukUiLayer*>(it->second))
         l->RestoreLayer();

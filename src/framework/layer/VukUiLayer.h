@@ -1,7 +1,8 @@
 #pragma once
 // A canvas whose sorting order can be lifted above the popups and put back, reached by its unique id or by its
 // group. A group counts its raises; its layers return to the order they had on their first frame when the count
-// falls to 0 or below, whatever their own counts say, so nested raises and lowers always end where they began.
+// falls to 0, whatever their own counts say, so nested raises and lowers always end where they began. Counts never
+// fall below 0, so a lower without a raise leaves the next raise its full effect.
 
 #include "engine/scene/Component.h"
 

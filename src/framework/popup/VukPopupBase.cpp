@@ -57,6 +57,8 @@ void VukPopupBase::OnStart()
 
 void VukPopupBase::OnDestroy()
 {
+    if (liftsTopBars_)
+        LowerTopBars();
     state_ = PopupState::Destroyed;
     popupDestroyEvent.Raise(this);
     VukEvents::popupForceCloseAc.Remove(this, &VukPopupBase::RemovePopupEvent);
@@ -170,19 +172,32 @@ void VukPopupBase::HidePopAnim()
 
 void VukPopupBase::ChangeCanvas(bool enabled, bool canAnimate, int showType, int levelState)
 {
-    const float t = canAnimate ? HudFadeTime : 0;
-    const auto& list = showType == 1 ? UiRegion::PopupHideCanvasList : UiRegion::PopupHideCanvasList2;
-    if (enabled) {
-        VukEvents::SetListCanvasAlphaAc.Raise(list, true, 1, t);
-        VukUiLayer::SetAsLowLayerByGroup(UiRegion::TopBar);
-        VukUiLayer::SetAsLowLayerByGroup(UiRegion::TopLeft);
-    } else {
-        VukEvents::SetListCanvasAlphaAc.Raise(list, false, 0, t);
+    FadeHud(enabled, canAnimate, showType, levelState);
+    if (enabled && liftsTopBars_) {
+        LowerTopBars();
+    } else if (!enabled && !liftsTopBars_) {
+        liftsTopBars_ = true;
+        ++hudCovers_;
         const int lift =
             VukDialogManager::Instance ? VukDialogManager::Instance->CurSortOrder + TopBarLift : TopBarLift;
         VukUiLayer::SetAsTopLayerByGroup(UiRegion::TopBar, lift);
         VukUiLayer::SetAsTopLayerByGroup(UiRegion::TopLeft, lift);
     }
+}
+
+void VukPopupBase::LowerTopBars()
+{
+    liftsTopBars_ = false;
+    hudCovers_ = std::max(0, hudCovers_ - 1);
+    VukUiLayer::SetAsLowLayerByGroup(UiRegion::TopBar);
+    VukUiLayer::SetAsLowLayerByGroup(UiRegion::TopLeft);
+}
+
+void VukPopupBase::FadeHud(bool enabled, bool canAnimate, int showType, int levelState)
+{
+    const float t = canAnimate ? HudFadeTime : 0;
+    const auto& list = showType == 1 ? UiRegion::PopupHideCanvasList : UiRegion::PopupHideCanvasList2;
+    VukEvents::SetListCanvasAlphaAc.Raise(list, enabled, enabled ? 1.0f : 0.0f, t);
     // In the rental scene the top centre bar slides in while a popup is open.
     if (CurrentScene() == SceneId::CarRental)
         VukEvents::MoveCanvasAc.Raise(UiRegion::TopCenterBar, !enabled, 0);

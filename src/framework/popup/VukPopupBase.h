@@ -75,10 +75,15 @@ public:
     // The popup's own buttons report their names here.
     virtual void ClickChildBtn(const std::string& name);
 
-    // Hides (enabled false) or shows again (true) the heads-up display around a popup. Show type 1 takes the
-    // region list with "TopLeft_BuyCarShow", any other the one without. Level state 2 shows the task region at
-    // once; -1 and 1 fade the level display with the rest.
-    static void ChangeCanvas(bool enabled, bool canAnimate, int showType, int levelState);
+    // Hides (enabled false) or shows again (true) the heads-up display around this popup, and lifts the top bars
+    // above it while it covers the display. A popup lowers only what it lifted, once, and a popup destroyed
+    // while lifting them lowers them then.
+    void ChangeCanvas(bool enabled, bool canAnimate, int showType, int levelState);
+    // The fades alone: show type 1 takes the region list with "TopLeft_BuyCarShow", any other the one without.
+    // Level state 2 shows the task region at once; -1 and 1 fade the level display with the rest.
+    static void FadeHud(bool enabled, bool canAnimate, int showType, int levelState);
+    // Whether an open popup keeps the display hidden.
+    static bool HudCovered() { return hudCovers_ > 0; }
 
     // Hooks to later parts of the game, connected by the app; by default there is no level display and no scene.
     static inline std::function<engine::ui::CanvasGroup*()> LevelDisplayGroup = [] { return nullptr; };
@@ -100,7 +105,12 @@ protected:
     virtual void CleanAssets() {}
 
 private:
+    void LowerTopBars();
+
     PopupState state_ = PopupState::Created;
+    bool liftsTopBars_ = false;
+    // Popups that have hidden the display and not shown it again.
+    static inline int hudCovers_ = 0;
 };
 
 } // namespace VukFramework

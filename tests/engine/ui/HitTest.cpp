@@ -1,6 +1,7 @@
 #include "ui/UiFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasContent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/graphics/EmptyGraphic.h"
@@ -82,6 +83,27 @@ TEST_F(HitTest, InactiveUntargetedAndPassThroughGraphicsAreSkipped)
     group.blocksRaycasts = true;
     group.SetAlpha(0);
     EXPECT_EQ(TopAt({0, 0}), "InGroup");
+}
+
+// A region that sorts on its own (a top bar lifted over the popups) still lies under the groups above it: the display
+// faded as a whole takes it along, in taps and in drawing.
+TEST_F(HitTest, AGroupAboveANestedCanvasReachesIt)
+{
+    ui::Canvas& root = MakeCanvas("Display", 0);
+    auto& group = root.object().Add<ui::CanvasGroup>();
+    auto& region = Box(root.object(), "Region", {0, 0}, {400, 400});
+    auto& nested = region.object().Add<ui::Canvas>();
+    nested.SetOverrideSorting(true);
+    nested.sortingOrder = 50;
+    ui::Canvas::UpdateRoots();
+    Picture(region.object(), "Bar", {0, 0}, {200, 200});
+    EXPECT_EQ(TopAt({0, 0}), "Bar");
+    group.blocksRaycasts = false;
+    group.SetAlpha(0.25f);
+    EXPECT_EQ(TopAt({0, 0}), "");
+    ui::Raycaster::GatherAll();
+    ASSERT_FALSE(nested.Content().Items().empty());
+    EXPECT_FLOAT_EQ(nested.Content().Items().front().alpha, 0.25f);
 }
 
 TEST_F(HitTest, InvisibleHitAreasTakeTaps)

@@ -57,7 +57,7 @@ protected:
     VukUiLayer* topLeft = nullptr;
 };
 
-// The group's count decides: its layers return to their first-frame order exactly when it falls to 0 or below.
+// The group's count decides: its layers return to their first-frame order exactly when it falls to 0.
 TEST_F(Layers, GroupLowersRestoreTheFirstFrameOrderWhenTheCountReachesZero)
 {
     struct Move {
@@ -68,11 +68,11 @@ TEST_F(Layers, GroupLowersRestoreTheFirstFrameOrderWhenTheCountReachesZero)
                            {true, 150},
                            {false, 150},
                            {false, TopBarOrder},
-                           // Lowered without a raise: the count goes below 0, so after two raises one lower
-                           // brings it back to 0.
+                           // Lowered without a raise: the count stays at 0, so two raises still take two lowers.
                            {false, TopBarOrder},
                            {true, 150},
                            {true, 150},
+                           {false, 150},
                            {false, TopBarOrder}};
     for (const Move& m : nested) {
         if (m.raise)
@@ -103,20 +103,53 @@ TEST_F(Layers, PopupsHideTheDisplayAndLiftTheTopBarsAboveThemselves)
     other.Add<VukCanvasGroup>().SelfName = "Elsewhere";
     Step();
 
-    VukPopupBase::ChangeCanvas(false, false, 1, -1);
+    auto& popup = Object::Create("Popup").Add<VukPopupBase>();
+    popup.ChangeCanvas(false, false, 1, -1);
     Step();
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
     EXPECT_FALSE(group.blocksRaycasts) << "a hidden region stops taking taps at once";
     EXPECT_FLOAT_EQ(untouched.Alpha(), 1);
     EXPECT_EQ(Order(topBar), 150);
     EXPECT_EQ(Order(topLeft), 150);
+    EXPECT_TRUE(VukPopupBase::HudCovered());
 
-    VukPopupBase::ChangeCanvas(true, false, 1, -1);
+    popup.ChangeCanvas(true, false, 1, -1);
     Step();
     EXPECT_FLOAT_EQ(group.Alpha(), 1);
     EXPECT_TRUE(group.blocksRaycasts);
     EXPECT_EQ(Order(topBar), TopBarOrder);
     EXPECT_EQ(Order(topLeft), TopBarOrder);
+    EXPECT_FALSE(VukPopupBase::HudCovered());
+}
+
+// Each popup lowers only what it lifted: a show from a popup that hid nothing, or a second show, leaves the bars
+// above the popups still open, and a popup destroyed while it lifts them lowers them then.
+TEST_F(Layers, APopupLowersOnlyWhatItLifted)
+{
+    auto& lower = Object::Create("Lower").Add<VukPopupBase>();
+    auto& upper = Object::Create("Upper").Add<VukPopupBase>();
+    auto& bystander = Object::Create("Bystander").Add<VukPopupBase>();
+    struct Move {
+        VukPopupBase* popup;
+        bool shown;
+        int orderAfter;
+    };
+    const Move moves[] = {{&lower, false, 150},
+                          {&bystander, true, 150},
+                          {&upper, false, 150},
+                          {&upper, true, 150},
+                          {&upper, true, 150},
+                          {&lower, true, TopBarOrder},
+                          {&bystander, true, TopBarOrder},
+                          {&lower, false, 150}};
+    for (const Move& m : moves) {
+        m.popup->ChangeCanvas(m.shown, false, 1, -1);
+        EXPECT_EQ(Order(topBar), m.orderAfter) << m.popup->object().Name() << (m.shown ? " shows" : " hides");
+    }
+    lower.object().DestroyNow();
+    Step();
+    EXPECT_EQ(Order(topBar), TopBarOrder);
+    EXPECT_FALSE(VukPopupBase::HudCovered());
 }
 
 TEST_F(Layers, AFadeCancelsASlideOfTheSameRegion)
