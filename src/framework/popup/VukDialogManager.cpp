@@ -53,7 +53,29 @@ void VukDialogManager::AddToDialogList(engine::Object& object)
     UpdateCurOrder();
     popup->SortOrder = CurSortOrder;
     popup->popupCloseEvent.Add(this, &VukDialogManager::OnPopupCloseEvent);
+    popup->popupDestroyEvent.Add(this, &VukDialogManager::OnPopupGone);
+    for (const auto& below : existPopupList)
+        if (below)
+            below->SetCovered(true);
     existPopupList.emplace_back(popup);
+}
+
+VukPopupBase* VukDialogManager::TopPopup() const
+{
+    VukPopupBase* top = nullptr;
+    for (const auto& popup : existPopupList)
+        if (popup && !popup->Destroying() && !popup->object().Destroying() &&
+            (!top || popup->SortOrder >= top->SortOrder))
+            top = popup.Get();
+    return top;
+}
+
+void VukDialogManager::OnPopupGone(VukPopupBase* popup)
+{
+    popup->popupDestroyEvent.Remove(this, &VukDialogManager::OnPopupGone);
+    std::erase_if(existPopupList, [popup](const engine::Ref<VukPopupBase>& p) { return !p || p == popup; });
+    if (VukPopupBase* top = TopPopup())
+        top->SetCovered(false);
 }
 
 void VukDialogManager::UpdateCurOrder()

@@ -1,7 +1,8 @@
 #pragma once
 // Opens popups by template path under the interface's popup root and stacks them: each new popup is sorted
 // OrderDuration above the highest open one, and never below 100 + OrderDuration. It forgets a popup when that one
-// starts closing.
+// starts closing. Only the topmost popup is in sight: a new one covers those beneath it, and the highest of them
+// comes back once the one above has gone, so that a popup fading out never shows the one beneath through itself.
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -48,8 +49,11 @@ public:
     void AddToDialogList(engine::Object& object);
     void UpdateCurOrder();
     void OnPopupCloseEvent(VukPopupBase* popup);
+    // The open popup sorted highest, or null.
+    VukPopupBase* TopPopup() const;
 
 protected:
+    void OnPopupGone(VukPopupBase* popup);
     void OnCreate() override;
     void OnStart() override;
 };

@@ -123,6 +123,21 @@ bool VukPopupBase::ProcessBackKeyEvent()
 
 void VukPopupBase::ClickChildBtn(const std::string& /*name*/) {}
 
+void VukPopupBase::SetCovered(bool covered)
+{
+    if (covered == covered_)
+        return;
+    covered_ = covered;
+    // The panel goes and the dimmer stays, so that the view stays dimmed while the popup above fades out. The cover
+    // is a group of its own beside the panel's, which the show and hide animate.
+    if (!cover_) {
+        engine::Object& panel = scaleParent ? scaleParent->object() : object();
+        cover_ = &panel.Add<engine::ui::CanvasGroup>();
+    }
+    cover_->SetAlpha(covered ? 0 : 1);
+    cover_->interactable = cover_->blocksRaycasts = !covered;
+}
+
 void VukPopupBase::DestroyPopup()
 {
     CleanAssets();

@@ -61,6 +61,11 @@ public:
 
     PopupState State() const { return state_; }
 
+    // A popup under a newer one keeps its dimmer but not its panel, and takes no taps, so that only the topmost
+    // popup shows with its close button; the dialog manager covers and uncovers it.
+    void SetCovered(bool covered);
+    bool Covered() const { return covered_; }
+
     // Closes the popup when it is shown; otherwise the request is dropped here.
     void ClosePopup();
 
@@ -109,6 +114,8 @@ private:
 
     PopupState state_ = PopupState::Created;
     bool liftsTopBars_ = false;
+    bool covered_ = false;
+    engine::Ref<engine::ui::CanvasGroup> cover_;
     // Popups that have hidden the display and not shown it again.
     static inline int hudCovers_ = 0;
 };

@@ -97,6 +97,32 @@ TEST_F(Popups, StackedPopupsSortAboveTheHighestOpenOne)
     EXPECT_EQ(Open().SortOrder, 160) << "the order follows the highest popup still open";
 }
 
+// Only the topmost popup is in sight: a popup under a newer one loses its panel (not its dimmer) and its taps, and
+// gets them back only once the one above is gone, not while it fades out over it.
+TEST_F(Popups, OnlyTheTopmostPopupShows)
+{
+    CountingPopup& lower = Open();
+    Wait(0.3f);
+    EXPECT_FALSE(lower.Covered());
+    CountingPopup& upper = Open();
+    CountingPopup& top = Open();
+    Wait(0.3f);
+    EXPECT_TRUE(lower.Covered());
+    EXPECT_TRUE(upper.Covered());
+    EXPECT_FALSE(top.Covered());
+
+    top.ClosePopup();
+    Wait(0.1f);
+    EXPECT_TRUE(upper.Covered()) << "still covered while the top one fades out";
+    Wait(0.2f);
+    EXPECT_FALSE(upper.Covered());
+    EXPECT_TRUE(lower.Covered());
+
+    upper.object().Destroy();
+    Wait(0);
+    EXPECT_FALSE(lower.Covered()) << "a popup gone with its scene uncovers the one beneath too";
+}
+
 TEST_F(Popups, PopupsGoneWithTheirSceneAreForgotten)
 {
     CountingPopup& popup = Open();
