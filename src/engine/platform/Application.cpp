@@ -25,12 +25,15 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h> // environ
+#include <vector>
 
 #ifndef DUNMERE_VERSION
 #define DUNMERE_VERSION "0.0.0"
@@ -226,9 +229,41 @@ void PollEvents()
     }
 }
 
-void Reap(pid_t child)
+// Openers that gave up, told on the main thread at the start of the next frame.
+struct Failures {
+    std::mutex mutex;
+    std::vector<std::function<void()>> pending;
+};
+
+Failures& PageFailures()
 {
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    static Failures f;
+    return f;
+}
+
+void Reap(pid_t child, std::function<void()> failed)
+{
+    std::thread([child, failed = std::move(failed)] {
+        int status = 0;
+        const bool ended = waitpid(child, &status, 0) == child;
+        if (!failed || (ended && WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            return;
+        Failures& f = PageFailures();
+        const std::lock_guard lock(f.mutex);
+        f.pending.push_back(failed);
+    }).detach();
+}
+
+void TellPageFailures()
+{
+    std::vector<std::function<void()>> failed;
+    {
+        Failures& f = PageFailures();
+        const std::lock_guard lock(f.mutex);
+        failed.swap(f.pending);
+    }
+    for (const auto& tell : failed)
+        tell();
 }
 
 } // namespace
@@ -266,6 +301,7 @@ void Application::Frame(float dt, bool draw)
     PollEvents();
     if (!s.running)
         return;
+    TellPageFailures();
     if (s.quitRequested) {
         s.running = false;
         quitting.Raise();
@@ -368,7 +404,7 @@ const std::string& Application::Language()
     return S().language;
 }
 
-bool Application::OpenPage(std::string_view url)
+bool Application::OpenPage(std::string_view url, std::function<void()> failed)
 {
     const bool allowed = std::any_of(std::begin(PageSchemes), std::end(PageSchemes), [url](const char* scheme) {
         return url.size() > std::strlen(scheme) && strncasecmp(url.data(), scheme, std::strlen(scheme)) == 0;
@@ -385,7 +421,7 @@ bool Application::OpenPage(std::string_view url)
         log::Warn("Application: could not start xdg-open for {}", url);
         return false;
     }
-    Reap(child);
+    Reap(child, std::move(failed));
     return true;
 }
 

@@ -59,8 +59,10 @@ public:
     static std::string Version();
     // The system language as a tag ("en", "zh-Hans", "zh-Hant", "ja"), or the one the options set.
     static const std::string& Language();
-    // Opens an http, https or file address in the system's browser; false for anything else or when it failed.
-    static bool OpenPage(std::string_view url);
+    // Opens an http, https or file address in the system's browser; false for anything else or when no opener could
+    // be started. An opener that started and then found no browser to take the page is told to `failed`, on the
+    // main thread at the start of a later frame.
+    static bool OpenPage(std::string_view url, std::function<void()> failed = {});
 
     static constexpr int MaxFramesPerSecond = 60;
     static constexpr size_t MaxLogBytes = 4 << 20;

@@ -1,10 +1,16 @@
 #include "services/settings/LegalPages.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Resources.h"
+#include "framework/layer/VukTipMessage.h"
+#include "framework/localization/GameLocalization.h"
 
 namespace {
+
+// Where the toast that no browser opened a page starts, as the game's other toasts do.
+constexpr float NoBrowserTipHeight = 550;
 
 const char* FileOf(LegalPages::Page page)
 {
@@ -38,14 +44,18 @@ std::string Escaped(const std::string& path)
 
 } // namespace
 
-std::function<bool(std::string_view)> LegalPages::Opener = engine::Application::OpenPage;
+std::function<bool(std::string_view, std::function<void()>)> LegalPages::Opener = engine::Application::OpenPage;
+
+std::string LegalPages::Location(Page page)
+{
+    const auto file = engine::Resources::FindFile(FileOf(page));
+    return file ? std::filesystem::absolute(*file).lexically_normal().string() : std::string();
+}
 
 std::string LegalPages::Address(Page page)
 {
-    const auto file = engine::Resources::FindFile(FileOf(page));
-    if (!file)
-        return {};
-    return "file://" + Escaped(std::filesystem::absolute(*file).lexically_normal().string());
+    const std::string location = Location(page);
+    return location.empty() ? std::string() : "file://" + Escaped(location);
 }
 
 bool LegalPages::Open(Page page)
@@ -55,5 +65,14 @@ bool LegalPages::Open(Page page)
         engine::log::Warn("LegalPages: {} is missing", FileOf(page));
         return false;
     }
-    return Opener && Opener(address);
+    const auto noBrowser = [location = Location(page)] {
+        engine::log::Warn("LegalPages: no browser opened {}", location);
+        VukFramework::VukTipMessage::Show(
+            engine::Format(VukFramework::GameLocalization::Get("txt_setting_no_browser"), location), {},
+            NoBrowserTipHeight);
+    };
+    if (Opener && Opener(address, noBrowser))
+        return true;
+    noBrowser();
+    return false;
 }

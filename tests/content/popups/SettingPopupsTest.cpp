@@ -1,5 +1,9 @@
 #include "PopupFixture.h"
+#include "content/kit/Kit.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/layer/VukTipMessage.h"
+#include "framework/localization/GameLocalization.h"
 #include "framework/save/VukPlayerPrefs.h"
 #include "services/settings/GameAdSetToggle.h"
 #include "services/settings/GamePermissionSet.h"
@@ -23,9 +27,12 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        LegalPages::Opener = [this](std::string_view url) {
+        content::kit::Register(); // the toast
+        LegalPages::Opener = [this](std::string_view url, std::function<void()> failed) {
             opened.emplace_back(url);
-            return true;
+            if (browser == Browser::Later)
+                failed();
+            return browser != Browser::None;
         };
         GamePolicyPopup::ForceQuitGame = [this] { ++quits; };
     }
@@ -42,9 +49,21 @@ protected:
         return opened.empty() ? "" : std::filesystem::path(opened.back()).filename().string();
     }
 
+    // The texts of the toasts on screen, oldest first.
+    static std::vector<std::string> toasts()
+    {
+        std::vector<std::string> out;
+        engine::Object& root = *VukDialogManager::Instance->uiParent;
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+            if (auto* tip = root.Child(i).GetInChildren<VukFramework::VukTipMessage>(true); tip && tip->TipText)
+                out.push_back(tip->TipText->GetText());
+        return out;
+    }
+    // Whether a browser takes the page, none can be started, or one starts and then finds no browser.
+    enum class Browser { Takes, None, Later } browser = Browser::Takes;
     std::vector<std::string> opened;
     int quits = 0;
-    std::function<bool(std::string_view)> savedOpener = LegalPages::Opener;
+    std::function<bool(std::string_view, std::function<void()>)> savedOpener = LegalPages::Opener;
     std::function<void()> savedQuit = GamePolicyPopup::ForceQuitGame;
 };
 
@@ -115,6 +134,25 @@ TEST_F(SettingPopups, EachLinkReportsItsTapAndOpensItsOwnLocalPage)
         EXPECT_EQ(LastPage(), c.page);
         EXPECT_TRUE(opened.back().starts_with("file:///")) << opened.back();
     }
+}
+
+// Without a browser a link still answers: a toast says so and where the page lies, so it can be opened by hand.
+TEST_F(SettingPopups, ALinkWithNoBrowserSaysWhereThePageLies)
+{
+    VukFramework::GameLocalization::Set("language_en", {{"txt_setting_no_browser", "No browser: {0}"}});
+    OpenSettings();
+    for (const Browser b : {Browser::None, Browser::Later}) {
+        browser = b;
+        Tap("Btn_InfoList");
+        Wait(0.2f);
+        ASSERT_FALSE(toasts().empty());
+        EXPECT_NE(toasts().back().find("Legal/data-kept.html"), std::string::npos) << toasts().back();
+    }
+    browser = Browser::Takes;
+    const size_t before = toasts().size();
+    Tap("PolicyBtn");
+    Wait(0.2f);
+    EXPECT_EQ(toasts().size(), before) << "no toast when the page opened";
 }
 
 TEST_F(SettingPopups, EveryLocalPageShipsWithTheGame)
