@@ -672,7 +672,7 @@ Answer Commands::WatchLot(const Args& a)
         if (auto* map = GameMapSceneManager::Instance; map && map->RestWorker && map->RestWorker->CanRest())
             map->RestWorker->OnRestClick(false);
         watch.LookInRooms(mapTime);
-        watch.LookOutside(mapTime);
+        watch.LookEverywhere(mapTime);
         if (mapTime >= nextLook) {
             watch.Look(mapTime);
             nextLook += 1;
@@ -684,10 +684,10 @@ Answer Commands::WatchLot(const Args& a)
     const size_t objects = engine::World::ObjectCount();
     Answer answer;
     answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {}, {} meetings "
-                                       "outside the rooms",
+                                       "of car bodies",
                                        watch.CarsSeen(), watch.LongestStill(), settledObjects, objects,
-                                       watch.MeetingsOutside()));
-    for (const std::string& meeting : watch.FirstMeetingsOutside())
+                                       watch.Meetings()));
+    for (const std::string& meeting : watch.FirstMeetings())
         answer.lines.push_back(meeting);
     for (const std::string& fault : watch.Faults())
         answer.lines.push_back(fault);

@@ -112,36 +112,33 @@ void LotWatch::LookInRooms(double now)
     }
 }
 
-void LotWatch::LookOutside(double now)
+void LotWatch::LookEverywhere(double now)
 {
     constexpr size_t NamedMeetings = 5;
-    std::vector<engine::Bounds> floors;
-    for (const GameBdAreaRepair* room : GameBdAreaRepair::Instances)
-        floors.push_back(Floor(*room));
-    for (const GameBdAreaClean* room : GameBdAreaClean::Instances)
-        floors.push_back(Floor(*room));
-    std::vector<std::pair<const GameCarAction*, engine::Shape>> outside;
+    // A new car waits high above the road until its model is built and its actor puts it down.
+    constexpr float OnTheGround = 5;
+    std::vector<std::pair<const GameCarAction*, engine::Shape>> bodies;
     for (const GameCarAction* car : AllCars()) {
-        const glm::vec3 at = car->transform().Position();
-        if (!car->object().ActiveInHierarchy() ||
-            std::any_of(floors.begin(), floors.end(), [at](const engine::Bounds& f) { return OnFloor(f, at); }))
+        if (!car->object().ActiveInHierarchy() || car->transform().Position().y > OnTheGround)
             continue;
         if (auto body = Body(*car))
-            outside.emplace_back(car, *body);
+            bodies.emplace_back(car, *body);
     }
     std::map<std::string, bool> touching;
-    for (size_t i = 0; i < outside.size(); ++i)
-        for (size_t j = i + 1; j < outside.size(); ++j) {
-            if (!engine::Overlap(outside[i].second, outside[j].second))
+    for (size_t i = 0; i < bodies.size(); ++i)
+        for (size_t j = i + 1; j < bodies.size(); ++j) {
+            if (!engine::Overlap(bodies[i].second, bodies[j].second))
                 continue;
-            const std::string pair = CarName(*outside[i].first) + " and " + CarName(*outside[j].first);
+            const std::string pair = CarName(*bodies[i].first) + " and " + CarName(*bodies[j].first);
             touching[pair] = true;
             if (touching_.count(pair))
                 continue;
-            ++meetingsOutside_;
+            ++meetings_;
+            const glm::vec3 at = bodies[i].first->transform().Position();
             if (firstMeetings_.size() < NamedMeetings)
-                firstMeetings_.push_back(fmt::format("{} meet at {:.1f} s, in states {} and {}", pair, now,
-                                                     int(outside[i].first->CurState), int(outside[j].first->CurState)));
+                firstMeetings_.push_back(fmt::format("{} meet at {:.1f} s at ({:.1f}, {:.1f}), in states {} and {}",
+                                                     pair, now, at.x, at.z, int(bodies[i].first->CurState),
+                                                     int(bodies[j].first->CurState)));
         }
     touching_ = std::move(touching);
 }

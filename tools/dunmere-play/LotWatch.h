@@ -1,6 +1,6 @@
 #pragma once
 // Watches the dealership's lot while game time passes: that no bay or service slot is taken by two cars at once,
-// that no two cars' bodies meet inside a repair or clean room, how often they meet outside the rooms, that no car
+// that no two cars' bodies meet inside a repair or clean room, how often they meet anywhere on the map, that no car
 // stands in one state for too long, and how many objects the scene holds.
 
 #include <map>
@@ -19,13 +19,13 @@ public:
     // Looks inside the rooms only, at map time `now`: cheap enough for every step, since a car driving through
     // another one does so within a second.
     void LookInRooms(double now);
-    // Counts the times two cars' bodies come to meet outside the rooms (on the street, in a driveway, on the yard)
-    // at map time `now`; cheap enough for every step.
-    void LookOutside(double now);
+    // Counts the times two cars' bodies come to meet anywhere on the map (on the road, the lane and the driveways,
+    // in the queue, the bays and the rooms) at map time `now`; cheap enough for every step.
+    void LookEverywhere(double now);
     const std::vector<std::string>& Faults() const { return faults_; }
-    // How many times two cars' bodies have come to meet outside the rooms, and the first few, named.
-    int MeetingsOutside() const { return meetingsOutside_; }
-    const std::vector<std::string>& FirstMeetingsOutside() const { return firstMeetings_; }
+    // How many times two cars' bodies have come to meet, and the first few, named.
+    int Meetings() const { return meetings_; }
+    const std::vector<std::string>& FirstMeetings() const { return firstMeetings_; }
     int CarsSeen() const { return int(seen_.size()); }
     // The longest any car has kept one state, in game seconds.
     double LongestStill() const { return longestStill_; }
@@ -43,9 +43,9 @@ private:
     std::map<std::string, bool> named_;
     std::vector<std::string> faults_;
     double longestStill_ = 0;
-    // The pairs of cars touching outside the rooms at the last look, by their objects' paths.
+    // The pairs of cars touching at the last look, by their objects' paths.
     std::map<std::string, bool> touching_;
-    int meetingsOutside_ = 0;
+    int meetings_ = 0;
     std::vector<std::string> firstMeetings_;
 };
 

@@ -5,6 +5,7 @@
 #include "actors/WorkKinds.h"
 #include "actors/bubbles/GameCarBubbleUi.h"
 #include "actors/path/GamePathNode.h"
+#include "actors/path/GameStreetLanes.h"
 #include "actors/people/GameRoleAcWorker.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
@@ -42,6 +43,8 @@ constexpr float LaneHalfWidth = 1.6f;
 constexpr float SameWayCosine = 0.82f;
 constexpr float LongestHold = 4.0f;
 constexpr float CreepFactor = 0.05f;
+// A new car comes onto the road only while no car stands this near its start.
+constexpr float SpawnClear = 6.0f;
 // In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
 // this far ahead along its heading and stands rather than drive into another car's body.
 constexpr float BodyLookAhead = 0.6f;
@@ -273,9 +276,16 @@ float GameCarAction::TrafficFactor()
     return m_HeldTime > LongestHold ? 1 : 0;
 }
 
+void GameCarAction::StartLeg(std::vector<glm::vec3> points)
+{
+    if (CurState >= CarAcState::PipelineStart && GameStreetLanes::Instance)
+        GameStreetLanes::Instance->Keep(points);
+    PathData.emplace(std::move(points));
+}
+
 void GameCarAction::GoToNextState(std::vector<glm::vec3> points, bool faceDirection)
 {
-    PathData.emplace(std::move(points));
+    StartLeg(std::move(points));
     if (faceDirection) {
         glm::vec3 start = PathData->GetPoint(0);
         glm::vec3 target = PathData->CurPathVecs.size() > 1 ? PathData->GetPoint(1) : transform().Position();
@@ -403,6 +413,8 @@ void GameCarAction::StepRoad()
     case CarAcState::PipelineRvMove: StepPipelineRvMove(); break;
     case CarAcState::CheckInQue: StepCheckInQue(); break;
     case CarAcState::NpcCarStart:
+        if (RoadStartTaken())
+            break;
         GoToNextState(PathNode ? PathNode->QueWorldPos : std::vector<glm::vec3>{}, true);
         SetState(CarAcState::Leave);
         break;
@@ -410,8 +422,24 @@ void GameCarAction::StepRoad()
     }
 }
 
+bool GameCarAction::RoadStartTaken()
+{
+    if (!PathNode || PathNode->QueWorldPos.size() < 2)
+        return false;
+    std::vector<glm::vec3> start = {PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)};
+    if (GameStreetLanes::Instance)
+        GameStreetLanes::Instance->Keep(start);
+    for (const GameCarAction* other : Traffic())
+        if (other != this && other->object().ActiveInHierarchy())
+            if (auto theirs = other->Body(); theirs && glm::distance(theirs->center, start[0]) < SpawnClear)
+                return true;
+    return false;
+}
+
 void GameCarAction::StepPipelineStart()
 {
+    if (RoadStartTaken())
+        return;
     std::vector<GameBdAreaBywork*> open;
     if (auto* driver = GameMapSceneManager::Instance)
         for (const auto& bywork : driver->GameByworks)
@@ -455,7 +483,7 @@ void GameCarAction::StepPipelineBywork()
         leg.push_back(transform().Position());
     leg.push_back(PointOf(PathNode.Get(), 1));
     TargetBywork.Reset();
-    PathData.emplace(std::move(leg));
+    StartLeg(std::move(leg));
     SetState(CarAcState::PipelineMove);
 }
 
@@ -481,7 +509,7 @@ void GameCarAction::StepPipelineMove()
     }
     // The queue is long: drive past.
     TargetArea.Reset();
-    PathData.emplace(std::vector<glm::vec3>{PointOf(PathNode.Get(), 1), PointOf(PathNode.Get(), 2)});
+    StartLeg({PointOf(PathNode.Get(), 1), PointOf(PathNode.Get(), 2)});
     SetState(CarAcState::Leave);
 }
 
@@ -494,6 +522,8 @@ void GameCarAction::StepPipelineRvStart()
                                : GameLocalization::Get("txt_car_action_tip2");
         m_CarBubbleUi->ShowDialogText(text, 0);
     }
+    if (RoadStartTaken())
+        return;
     MoveSpeed = AutoCarSpeed() * 2;
     GoToNextState({PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)}, true);
 }
@@ -539,7 +569,7 @@ void GameCarAction::StepCheckInQue()
             leg.push_back(PointOf(PathNode.Get(), 1));
         for (int k = s; k >= q; --k)
             leg.push_back(node ? node->GetQueWorldPos(k) : transform().Position());
-        PathData.emplace(std::move(leg));
+        StartLeg(std::move(leg));
         QueIndex = q;
     } else if (PathData->IsArriveEnd()) {
         // Arrived at the old place: the next frame builds the leg to the new one.

@@ -105,6 +105,8 @@ private:
     glm::vec3 m_Heading{0};
 
     void Drive(bool rotate, bool withSpeedUp = true);
+    // Starts a leg on the map's streets: each stretch along a two-way street takes the lane of its direction.
+    void StartLeg(std::vector<glm::vec3> points);
     // Driving a leg, a car keeps its distance behind the car ahead in its lane: 1 drives on, 0 waits.
     float TrafficFactor();
     // Let go by a room's lift or wash spot: the stretch of its leg it is on while backing out of the room, or -1.
@@ -131,6 +133,8 @@ private:
 
     void StepBuyScene();
     void StepRoad();
+    // A car still stands where a new one would come onto the road.
+    bool RoadStartTaken();
     void StepPipelineStart();
     void StepPipelineMove();
     void StepPipelineBywork();

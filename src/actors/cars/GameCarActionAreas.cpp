@@ -261,7 +261,7 @@ void GameCarAction::StepStartEnterToArea()
         break;
     default: break;
     }
-    PathData.emplace(std::move(leg));
+    StartLeg(std::move(leg));
     SetState(CarAcState::EnterToArea);
 }
 
@@ -329,7 +329,7 @@ void GameCarAction::StepOnArea()
     }
     SelfSlot.Reset();
     if (HandleResult == TurnedAway) {
-        PathData.emplace(NodeAll(EndPathNode.Get()));
+        StartLeg(NodeAll(EndPathNode.Get()));
         TargetArea.Reset();
         SetState(CarAcState::Leave);
         return;
@@ -430,7 +430,7 @@ void GameCarAction::StepLeaveToArea()
             if (!SelfSlot)
                 SelfSlot = nextBay;
         }
-        PathData.emplace(std::move(leg));
+        StartLeg(std::move(leg));
         SetState(CarAcState::LeaveToMove);
         break;
     }
@@ -462,7 +462,7 @@ void GameCarAction::StepLeaveToArea()
         TargetArea = license;
         SetRecord(int(CarStateType::MoveToArea), license->AreaId, 0);
         license->ParkingSlotAdd(*SelfItem);
-        PathData.emplace(std::move(leg));
+        StartLeg(std::move(leg));
         SetState(CarAcState::LeaveToMove);
         break;
     }
@@ -508,7 +508,7 @@ void GameCarAction::LeaveDealership(std::vector<glm::vec3> leg)
         record->SetState(CarStateType::End, "", -1, true);
         GameData::Instance().RemoveCar(record->UniqueIndex);
     }
-    PathData.emplace(std::move(leg));
+    StartLeg(std::move(leg));
     SetState(CarAcState::Leave);
 }
 

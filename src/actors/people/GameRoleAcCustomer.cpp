@@ -4,6 +4,7 @@
 #include "actors/bubbles/GameCustomerBubbleUi.h"
 #include "actors/cars/GameCarAction.h"
 #include "actors/path/GamePathNode.h"
+#include "actors/people/GameMapRoleCreater.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
@@ -291,11 +292,39 @@ void GameRoleAcCustomer::RandomInViewPoint()
 
 glm::vec3 GameRoleAcCustomer::RandomPoint()
 {
-    return NodePoint(engine::Random::Int(2, 5));
+    // Customers who stroll to one spot stand side by side along the walk, a step apart, each on a place no other
+    // customer of the spawner stands on or makes for.
+    constexpr float Step = 0.9f;
+    constexpr int Places = 9;
+    const glm::vec3 spot = NodePoint(engine::Random::Int(2, 5));
+    const auto* spawner = object().Parent() ? object().Parent()->Get<GameMapRoleCreater>() : nullptr;
+    const auto taken = [this, spawner](glm::vec3 place) {
+        for (const auto& role : spawner->RoleList) {
+            const auto* other = dynamic_cast<const GameRoleAcCustomer*>(role.Get());
+            if (!other || other == this || !other->object().ActiveSelf())
+                continue;
+            if (glm::distance(other->transform().Position(), place) < Step * 0.8f ||
+                (other->StandAt && glm::distance(*other->StandAt, place) < Step * 0.8f))
+                return true;
+        }
+        return false;
+    };
+    StandAt = spot;
+    if (!spawner)
+        return spot;
+    for (int k = 0; k < Places; ++k) {
+        const glm::vec3 place = spot + glm::vec3((k % 2 ? -1.f : 1.f) * float((k + 1) / 2) * Step, 0, 0);
+        if (!taken(place)) {
+            StandAt = place;
+            break;
+        }
+    }
+    return *StandAt;
 }
 
 void GameRoleAcCustomer::OnLeave()
 {
+    StandAt.reset();
     WalkTo(GetLeavePoint());
     SetState(RoleState::Leave_InMove);
     PlayAnim("walk");

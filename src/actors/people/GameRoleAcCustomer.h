@@ -5,6 +5,8 @@
 
 #include "actors/people/GameRoleAcBase.h"
 
+#include <optional>
+
 class GameSideCarItem;
 class GameCustomerBubbleUi;
 
@@ -18,12 +20,15 @@ public:
     int TargetCarIndex = -1;
     int InViewIndex = -1;
     glm::vec3 InViewPoint{0};
+    // The place by a strolling spot that this customer stands on or makes for; none while it has no such place.
+    std::optional<glm::vec3> StandAt;
 
     void InitRole(RoleType type) override;
     void ProcessUpdate() override;
 
     void RandomBuyCar();
     void RandomInViewPoint();
+    // One of the strolling spots, and there the customer's own place, clear of the others'.
     glm::vec3 RandomPoint();
     void OnLeave();
     void RestTargetCar();

@@ -8,12 +8,21 @@ namespace {
 using Streets::BackLaneZ;
 using Streets::DriveX;
 using Streets::LaneZ;
+using Streets::LayByZ;
 
 constexpr float RoadZ = -30;  // the main road along the bottom of the map
 constexpr float FrontZ = -15; // front edge of the plots along the lane
 constexpr float BackZ = -1;   // back wall of the rooms along the lane
-constexpr float TurnX = -28;  // the turn-off from the road to the check area
+constexpr float TurnX = -28;  // the check stop, where a car faces the lane
+// The check queue waits in a lay-by between the road and the lane, off both: cars leave the road for it here and
+// move up it toward the check stop, one car length and a metre apart.
+constexpr float QueueEntryX = 6;
+constexpr float CheckStopZ = -23;
+constexpr float QueueSpacing = 5.5f;
+constexpr int QueuePlaces = 6;
 constexpr float RoadStartX = 130, RoadEndX = -140;
+// From a street's middle line to the middle of either of its lanes.
+constexpr float RoadLane = 2, ServiceLane = 1.4f;
 constexpr float BaySpacing = 2.5f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
 // A car backing out of a room turns no sooner than here: the longest car's length behind the tails of the longest
@@ -23,6 +32,8 @@ constexpr int YardBays = 8;
 constexpr float SellSpacing = 5;
 constexpr std::array<float, 3> SellRowZ = {8, 21, 34};
 constexpr float SellAisleGap = 4;
+// A car leaves its bay's aisle this far on the road side of the way in, so that one coming in passes it.
+constexpr float SellAisleOut = 2.2f;
 constexpr int SellBaysPerRow = 4;
 
 glm::vec3 P(float x, float z)
@@ -64,7 +75,7 @@ constexpr PlotRow Plots[] = {
 
 Path CheckStopTo(float laneX)
 {
-    return {P(TurnX, -20), P(TurnX, -19.5f), P(TurnX - 1.5f, LaneZ), P(laneX, LaneZ)};
+    return {P(TurnX, CheckStopZ), P(TurnX, -21.5f), P(TurnX - 1.5f, LaneZ), P(laneX, LaneZ)};
 }
 
 // Back, left and right walls; the front stays open to the lane so the work shows and the cars get in.
@@ -139,9 +150,9 @@ void LaySell(AreaLayout& a)
             const float x = a.min.x + 2.5f + SellSpacing * i;
             const float aisle = rz - SellAisleGap;
             a.bays.push_back(
-                {P(x, rz), 0, {P(DriveX, aisle), P(x, aisle), P(x, rz), P(x, aisle), P(DriveX, aisle - 1.5f)}});
+                {P(x, rz), 0, {P(DriveX, aisle), P(x, aisle), P(x, rz), P(x, aisle), P(DriveX, aisle - SellAisleOut)}});
         }
-    a.selfNode = {P(DriveX, -16)};
+    a.selfNode = {P(DriveX, LaneZ)};
     for (int i = 0; i < 6; ++i)
         a.rolePoints.push_back(P(a.min.x + 1 + 3.5f * i, SellRowZ[0] + 2.5f));
     a.customerNode = {P(a.max.x + 1.5f, 12), P(14, 12), P(11, 12.6f), P(7, 12), P(15, 12.5f), P(18.5f, 12)};
@@ -153,8 +164,10 @@ void LayLicense(AreaLayout& a)
     const float x = a.min.x;
     a.bays.push_back({P(x + 2.5f, -8), 0, {P(x + 2.5f, LaneZ), P(x + 2.5f, -8)}});
     a.service.push_back({P(x + 9, -5), 0, {P(x + 7.5f, -11), P(x + 9, -5)}});
-    a.selfNode = {P(x + 3, LaneZ),  P(x + 4.5f, -13),    P(x + 6, -8),    P(x + 7.5f, -11),
-                  P(x + 8, -13.5f), P(x + 9.5f, -16.5f), P(x + 12, LaneZ)};
+    // Points 4 on are the way away: out of the door, along the lane and down to the road's far lane, away from where
+    // the new cars come in.
+    a.selfNode = {P(x + 3, LaneZ),     P(x + 4.5f, -13), P(x + 6, -8),   P(x + 7.5f, -11), P(x + 8, -13.5f),
+                  P(x + 9.5f, -16.5f), P(x + 12, LaneZ), P(x + 14, -24), P(x + 15, RoadZ), P(RoadStartX, RoadZ)};
     a.rolePoints = {P(x + 6, -2.5f), P(x + 10.5f, -2.5f), P(x + 6, -9.5f)};
     a.walls = ThreeWalls(a.min, a.max);
     a.doors = {FrontDoor(a)};
@@ -243,8 +256,8 @@ void Lay(AreaLayout& a)
         a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
         break;
     case PlotKind::Check:
-        a.service.push_back({P(TurnX, -20), 180, {P(TurnX, -23), P(TurnX, -20)}});
-        a.rolePoints = {P(a.max.x - 0.5f, -22.5f)};
+        a.service.push_back({P(TurnX, CheckStopZ), 0, {P(TurnX + 1.5f, LayByZ), P(TurnX, CheckStopZ)}});
+        a.rolePoints = {P(a.min.x + 1, -21.2f)};
         break;
     case PlotKind::Manager: LayManager(a); break;
     case PlotKind::Show: LayShow(a); break;
@@ -260,10 +273,16 @@ void Lay(AreaLayout& a)
 MapLayout Make()
 {
     MapLayout m;
-    m.road = {P(RoadStartX, RoadZ), P(TurnX, RoadZ), P(RoadEndX, RoadZ)};
-    m.checkQueue = {P(TurnX, -20), P(TurnX, -23), P(TurnX, -26), P(TurnX + 2, RoadZ)};
-    m.checkReject = {P(TurnX, -19.5f), P(TurnX - 1.5f, LaneZ), P(-94, LaneZ),
+    m.road = {P(RoadStartX, RoadZ), P(QueueEntryX, RoadZ), P(RoadEndX, RoadZ)};
+    m.oncoming = {P(RoadEndX, RoadZ), P(RoadStartX, RoadZ)};
+    m.checkQueue = {P(TurnX, CheckStopZ)};
+    for (int i = 1; i < QueuePlaces; ++i)
+        m.checkQueue.push_back(P(TurnX + 5.5f + QueueSpacing * float(i - 1), LayByZ));
+    m.layBy = {TurnX - 3, QueueEntryX + 2};
+    m.checkReject = {P(TurnX, -21.5f), P(TurnX - 1.5f, LaneZ), P(-94, LaneZ),
                      P(-96, -23),      P(-99, RoadZ),          P(RoadEndX, RoadZ)};
+    m.streets = {{P(RoadEndX - 10, RoadZ), P(RoadStartX + 10, RoadZ), RoadLane},
+                 {P(-100, LaneZ), P(98, LaneZ), ServiceLane}};
     for (const PlotRow& row : Plots) {
         AreaLayout a;
         a.id = row.id;

@@ -74,13 +74,22 @@ struct AreaLayout {
     std::string ObjectName() const { return "Area_" + id; }
 };
 
+// A two-way street's middle line; its two lanes lie `laneOffset` either side.
+struct StreetLayout {
+    glm::vec3 from{0}, to{0};
+    float laneOffset = 0;
+};
+
 struct MapLayout {
-    Path road;        // 0 start, 1 turn-off, 2 end
-    Path checkQueue;  // 0 the head, where the check worker meets the car
-    Path checkReject; // from the head on along the lane and off the map, for a car the dealership turns down
+    Path road;          // 0 start, 1 turn-off, 2 end; along the middle line, the cars keep to their lane
+    Path oncoming;      // the road the other way, for passing traffic
+    Path checkQueue;    // 0 the head, where the check worker meets the car; then the lay-by's places, last the entry
+    glm::vec2 layBy{0}; // from and to x of the lay-by the check queue waits in
+    Path checkReject;   // from the head on along the lane and off the map, for a car the dealership turns down
     std::vector<AreaLayout> areas;
-    glm::vec2 walkMin{0}, walkMax{0}; // the ground that people and cars may use
-    glm::vec3 showcaseRig{0};         // frames the sell area at zoom 12.4
+    std::vector<StreetLayout> streets; // the two-way streets, each with a lane either way
+    glm::vec2 walkMin{0}, walkMax{0};  // the ground that people and cars may use
+    glm::vec3 showcaseRig{0};          // frames the sell area at zoom 12.4
 
     const AreaLayout* Find(const std::string& id) const;
 };
@@ -91,6 +100,7 @@ namespace Streets {
 inline constexpr float LaneZ = -18;
 inline constexpr float DriveX = 0;
 inline constexpr float BackLaneZ = 42;
+inline constexpr float LayByZ = -23.5f;
 } // namespace Streets
 
 // Walls stand this high, and the doors in them fill the openings to this height.

@@ -2,6 +2,7 @@
 
 #include "actors/cars/GameMapRoadCarCreater.h"
 #include "actors/path/GamePathNode.h"
+#include "actors/path/GameStreetLanes.h"
 #include "actors/people/GameMapRoleCreater.h"
 #include "actors/people/GameRoleAcBase.h"
 #include "content/map/MapLayout.h"
@@ -296,7 +297,7 @@ void WireAreas(Object& areas)
             WireShow(*show);
         if (a.kind == PlotKind::Check) {
             Object& queue = Object::Create("CarQueue", o);
-            Node(queue, Layout().checkQueue, Layout().checkQueue.front(), 180);
+            Node(queue, Layout().checkQueue, Layout().checkQueue.front(), 0);
             auto& q = queue.Add<GameQueControl>();
             q.MaxCount = CheckQueueLength;
             area->CarQueCtrl = &q;
@@ -389,11 +390,16 @@ void Build(Scene&)
     Object& road = Object::Create("Road", &map);
     GamePathNode& roadNode = NodeObject(road, "RoadNode", Layout().road);
     GamePathNode& rejectNode = NodeObject(road, "RejectNode", Layout().checkReject);
+    GamePathNode& oncomingNode = NodeObject(road, "OncomingNode", Layout().oncoming);
+    auto& lanes = road.Add<GameStreetLanes>();
+    for (const StreetLayout& street : Layout().streets)
+        lanes.Streets.push_back({street.from, street.to, street.laneOffset});
     Object& spawners = Object::Create("Spawners", &map);
     auto& automatic = RoadSpawner(spawners, "AutoCarCreater", CreaterType::BuyAutomic, CheckArea, roadNode, rejectNode);
     auto& rewarded = RoadSpawner(spawners, "RvCarCreater", CreaterType::BuyAutomicRv, "", roadNode, rejectNode);
     auto& bought = RoadSpawner(spawners, "BuyCarCreater", CreaterType::BuyAutomicBuy, "", roadNode, rejectNode);
     auto& traffic = RoadSpawner(spawners, "NpcCarCreater", CreaterType::NPC, "", roadNode, roadNode);
+    auto& oncoming = RoadSpawner(spawners, "OncomingCarCreater", CreaterType::NPC, "", oncomingNode, oncomingNode);
     Object& customerObject = Object::Create("CustomerCreater", &spawners);
     auto& customers = customerObject.Add<GameMapRoleCreater>();
     customers.Type = RoleType::Customer;
@@ -419,7 +425,7 @@ void Build(Scene&)
     driver.AutoCarCreater = &automatic;
     driver.RvCarCreater = &rewarded;
     driver.BuyCarCreater = &bought;
-    driver.NpcCarCreaters = {&traffic};
+    driver.NpcCarCreaters = {&traffic, &oncoming};
     driver.CustomerCreaters = {&customers};
     driver.AccelerateEffect = &SpeedUpWind(rig);
 }

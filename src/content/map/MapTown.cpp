@@ -864,9 +864,10 @@ void DressArea(const Dresser& d, const AreaLayout& a)
             d.Box({a.min.x + 4, 0, a.max.y - 3}, {7, 3.2f, 4}, accent);
         break;
     case PlotKind::Check:
-        d.Box({a.max.x - 0.9f, 0, -23}, {1.8f, 2.4f, 1.8f}, WallCream);
-        d.Box({a.max.x - 0.9f, 2.4f, -23}, {2.2f, 0.3f, 2.2f}, accent);
-        d.Box(a.service[0].at + glm::vec3(1.7f, 1, -1.5f), {3.4f, 0.15f, 0.15f}, Hex("#F0524F")); // the barrier
+        // The booth stands beside the car at the stop, the barrier across its way on to the lane.
+        d.Box({a.min.x + 0.9f, 0, -23}, {1.8f, 2.4f, 1.8f}, WallCream);
+        d.Box({a.min.x + 0.9f, 2.4f, -23}, {2.2f, 0.3f, 2.2f}, accent);
+        d.Box(a.service[0].at + glm::vec3(0.3f, 1, 2.35f), {3.4f, 0.15f, 0.15f}, Hex("#F0524F")); // the barrier
         break;
     case PlotKind::Sell: DressSell(d, a, accent); break;
     case PlotKind::Plant: DressPlant(d, a, accent); break;
@@ -900,21 +901,72 @@ bool OnDriveway(float x, float margin)
     return false;
 }
 
-// A kerb along z from x0 to x1, broken where a driveway crosses it.
-void KerbRun(const Dresser& d, float x0, float x1, float z, glm::vec3 size, glm::vec4 colour)
+// A kerb along z from x0 to x1, broken where a driveway crosses it and over the further gaps (from and to x).
+void KerbRun(const Dresser& d, float x0, float x1, float z, glm::vec3 size, glm::vec4 colour,
+             std::vector<glm::vec2> gaps = {})
 {
+    for (float x : ShopDriveways())
+        gaps.push_back({x - DrivewayWidth / 2, x + DrivewayWidth / 2});
+    std::sort(gaps.begin(), gaps.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
     float from = x0;
     auto piece = [&](float to) {
         if (to - from > 0.2f)
             d.Box({(from + to) / 2, 0, z}, {to - from, size.y, size.z}, colour);
     };
-    for (float x : ShopDriveways()) {
-        if (x - DrivewayWidth / 2 <= from || x + DrivewayWidth / 2 >= x1)
+    for (glm::vec2 gap : gaps) {
+        if (gap.x <= from || gap.y >= x1)
             continue;
-        piece(x - DrivewayWidth / 2);
-        from = x + DrivewayWidth / 2;
+        piece(gap.x);
+        from = gap.y;
     }
     piece(x1);
+}
+
+// Lane paint: a dashed line along x, from x0 to x1, at z.
+void Dashes(const Dresser& d, float x0, float x1, float z)
+{
+    constexpr float Dash = 2.2f, Period = 5;
+    for (float x = x0 + Dash / 2; x + Dash / 2 <= x1; x += Period)
+        d.Flat({x, 0.02f, z}, {Dash, 0.25f}, Paint);
+}
+
+// The lay-by the check queue waits in, and the places marked in it.
+void DrawLayBy(const Dresser& d)
+{
+    const MapLayout& m = Layout();
+    const float z = Streets::LayByZ, width = 3.4f;
+    d.Flat({(m.layBy.x + m.layBy.y) / 2, 0.012f, z}, {m.layBy.y - m.layBy.x, width}, Asphalt);
+    const glm::vec3 stop = m.checkQueue.front();
+    d.Flat({stop.x, 0.013f, (z - width / 2 + Streets::LaneZ) / 2}, {4, Streets::LaneZ - z + width / 2}, Asphalt);
+    // The slip road down from the road's near lane, and a line along the road-side edge.
+    d.Flat({m.layBy.y, 0.012f, (z + m.road[0].z) / 2}, {6, z - m.road[0].z}, Asphalt);
+    d.Flat({(m.layBy.x + m.layBy.y) / 2 + 2, 0.02f, z - width / 2 + 0.25f}, {m.layBy.y - m.layBy.x - 4, 0.15f}, Paint);
+    // Each place ends in a short cross line; the stop at the booth has a solid line across its way out.
+    for (size_t i = 1; i < m.checkQueue.size(); ++i)
+        d.Flat(m.checkQueue[i] + glm::vec3(-CarLength / 2 - 0.5f, 0.02f, 0), {0.15f, width - 0.6f}, Paint);
+    d.Flat(stop + glm::vec3(0, 0.02f, CarLength / 2 + 0.3f), {2.6f, 0.3f}, Paint);
+}
+
+// Where cars cross the verge between the road and the lane, from and to x: the slip road down to the lay-by, and
+// the way down from the licence office.
+std::vector<glm::vec2> StreetMouths()
+{
+    const MapLayout& m = Layout();
+    std::vector<glm::vec2> mouths = {{m.layBy.y - 3, m.layBy.y + 3}};
+    if (const AreaLayout* license = m.Find("60000"); license && license->selfNode.size() > 8)
+        mouths.push_back({license->selfNode[6].x - 1, license->selfNode[8].x + 3});
+    return mouths;
+}
+
+// Whether the verge at x is kept clear of lamps and planters: over the lay-by and the street mouths.
+bool InStreetMouth(float x, float margin)
+{
+    std::vector<glm::vec2> clear = StreetMouths();
+    clear.push_back(Layout().layBy);
+    for (glm::vec2 mouth : clear)
+        if (x > mouth.x - margin && x < mouth.y + margin)
+            return true;
+    return false;
 }
 
 // The streets the layout drives on, drawn from its own routes' lines.
@@ -925,13 +977,20 @@ void DrawStreets(const Dresser& d)
     d.Flat({0, 0.01f, roadZ}, {GroundSize, 8}, Asphalt);
     for (float x = -GroundSize / 2; x < GroundSize / 2; x += 5)
         d.Flat({x, 0.02f, roadZ}, {2.2f, 0.25f}, Paint);
+    // Solid edge lines along both sides of the road, outside the two lanes.
+    for (float side : {-1.f, 1.f})
+        d.Flat({0, 0.02f, roadZ + side * 3.6f}, {GroundSize, 0.15f}, Paint);
     d.Box({0, 0, roadZ - 4.2f}, {GroundSize, 0.18f, 0.4f}, Kerb);
-    KerbRun(d, -GroundSize / 2, GroundSize / 2, roadZ + 4.2f, {0, 0.18f, 0.4f}, Kerb);
+    KerbRun(d, -GroundSize / 2, GroundSize / 2, roadZ + 4.2f, {0, 0.18f, 0.4f}, Kerb, StreetMouths());
     for (float x : ShopDriveways()) // dropped kerbs and a strip of asphalt up to the lane
         d.Flat({x, 0.013f, (roadZ + laneZ) / 2}, {DrivewayWidth, laneZ - roadZ}, Asphalt);
     d.Flat({-2, 0.012f, laneZ}, {200, 5}, Asphalt);
-    d.Flat({m.road[1].x, 0.012f, -23}, {5, 10}, Asphalt);
+    DrawLayBy(d);
     d.Flat({0, 0.012f, 12}, {4.5f, 60}, Asphalt);
+    // The service lane carries a lane either way, parted by dashes that break off at the mouths.
+    Dashes(d, -100, -33, laneZ);
+    Dashes(d, -23, -3, laneZ);
+    Dashes(d, 3, 98, laneZ);
     d.Flat({14, 0.012f, backZ}, {52, 4.5f}, Asphalt);
     // Zebra crossings over the road.
     for (int i = 0; i < 7; ++i)
@@ -939,7 +998,7 @@ void DrawStreets(const Dresser& d)
     for (int i = 0; i < 7; ++i)
         d.Flat({-10, 0.025f, roadZ - 3 + i}, {3, 0.55f}, Paint);
     for (float x = -100; x <= 104; x += 12)
-        if (!OnDriveway(x, 1.2f))
+        if (!OnDriveway(x, 1.2f) && !InStreetMouth(x, 1.2f))
             Lamp(d, {x, 0, roadZ + 4.8f});
     // Pavement and the neighbourhood across the road, so no view ends in an empty plain.
     d.Flat({0, 0.008f, roadZ - 6}, {GroundSize, 4}, Paving);
@@ -1085,10 +1144,12 @@ void LivedIn(const Dresser& d)
 {
     const MapLayout& m = Layout();
     const float roadZ = m.road[0].z, verge = (Streets::LaneZ - 2.5f + roadZ + 4.4f) / 2;
-    const auto clearOfRoutes = [&](float x) { return std::abs(x - m.road[1].x) > 6; }; // the check area's mouth
-    // The lane's kerb on the road side, broken where cars cross it: the check area and the way out at the far end.
-    for (glm::vec2 run : {glm::vec2(-92, -31), glm::vec2(-25, 98)})
-        KerbRun(d, run.x, run.y, Streets::LaneZ - 2.7f, {0, 0.16f, 0.3f}, Kerb);
+    const auto clearOfRoutes = [](float x) { return !InStreetMouth(x, 2); };
+    // The lane's kerb on the road side, broken where cars cross it: the check stop, the way down from the licence
+    // office and the way out at the far end.
+    std::vector<glm::vec2> gaps = StreetMouths();
+    gaps[0] = {m.checkQueue.front().x - 2.5f, m.checkQueue.front().x + 2.5f};
+    KerbRun(d, -92, 98, Streets::LaneZ - 2.7f, {0, 0.16f, 0.3f}, Kerb, gaps);
     const char* blooms[] = {"#F06BA8", "#FFC83D", "#F0524F", "#B569F0"};
     int n = 0;
     for (float x = -86; x <= 96; x += 9, ++n) {

@@ -1,0 +1,22 @@
+#pragma once
+// The two-way streets of a scene, each with one lane for either direction: a car's leg that runs along a street's
+// middle line is moved over to the lane of its direction, so that cars meeting on a street pass side by side. Legs
+// are laid along the middle lines; which lane a stretch takes is known only once the leg is put together.
+
+#include "framework/util/UniqueComponent.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+class GameStreetLanes : public VukFramework::UniqueComponent<GameStreetLanes> {
+public:
+    struct Street {
+        glm::vec3 from{0}, to{0}; // the middle line, on the ground
+        float laneOffset = 0;     // from the middle line to the middle of either lane
+    };
+    std::vector<Street> Streets;
+
+    // Moves each point of the leg that lies on a street's middle line to the lane of the way the leg runs there:
+    // heading toward -x a car keeps to the +z side of the middle line, and turned with it on every other street.
+    void Keep(std::vector<glm::vec3>& leg) const;
+};
