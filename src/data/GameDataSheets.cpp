@@ -135,6 +135,8 @@ void GameData::InitBdConfigData()
     InitPropConfig();
     LoadCollectSets();
     LoadBoxContents();
+    for (const auto& [id, info] : AllBdInfoDic)
+        info->DeriveMissingStarLv();
 }
 
 void GameData::LoadAreas()
