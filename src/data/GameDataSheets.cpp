@@ -135,8 +135,8 @@ void GameData::InitBdConfigData()
     InitPropConfig();
     LoadCollectSets();
     LoadBoxContents();
-    for (const auto& [id, info] : AllBdInfoDic)
-        info->DeriveMissingStarLv();
+    for (const auto& [id, area] : AllBdAreaDic)
+        area->DeriveMissingProgress();
 }
 
 void GameData::LoadAreas()

@@ -57,6 +57,7 @@ void BuildEverything()
         for (const auto& info : area->BdInfos)
             if (auto items = info->Config())
                 info->SetLv(std::max(0, items->GetStarMaxLv(StarType(FullStar))));
+        area->SetCurOrder(area->CurOrderOfLevels());
         for (const auto& info : area->BdInfos) {
             info->SetStarLv(info->StarLvOfLevel());
             info->RefreshSlotsState();
