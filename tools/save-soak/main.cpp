@@ -124,8 +124,9 @@ public:
     std::string Damage(std::string& bytes)
     {
         static const std::vector<std::string> kinds = {
-            "cut",      "emptied", "flipped",      "wrong-type",  "huge",        "negative",    "unknown-id",
-            "bad-date", "garbage", "wrong-member", "nested-huge", "renamed-key", "nested-deep", "member-of-wrong-type"};
+            "cut",       "emptied", "flipped",      "wrong-type",  "huge",        "negative",    "unknown-id",
+            "bad-date",  "garbage", "wrong-member", "nested-huge", "renamed-key", "nested-deep", "member-of-wrong-type",
+            "huge-known"};
         const std::string kind = kinds[size_t(Pick(int(kinds.size())))];
         if (kind == "cut") {
             bytes.resize(bytes.empty() ? 0 : size_t(Pick(int(bytes.size()))));
@@ -187,6 +188,22 @@ private:
                 return "";
             *n = NestMark;
             return kind;
+        }
+        if (kind == "huge-known") {
+            // The values counted as whole numbers that once overflowed: the dealer level and a sell countdown.
+            static const std::array<Json, 4> huge = {Json(2147483648.0), Json(4294967296.0), Json(1e300), Json(3e38)};
+            const Json value = huge[size_t(Pick(int(huge.size())))];
+            if (auto floats = root.find("AllFloatDatas"); floats != root.end() && floats->contains(LevelKey)) {
+                (*floats)[LevelKey] = value;
+                return kind + " " + LevelKey + " = " + value.dump();
+            }
+            if (auto sells = root.find("SellTimeDic"); sells != root.end() && sells->is_object() && !sells->empty()) {
+                auto it = sells->begin();
+                std::advance(it, Pick(int(sells->size())));
+                *it = value;
+                return kind + " SellTimeDic " + it.key() + " = " + value.dump();
+            }
+            return "";
         }
         if (kind == "member-of-wrong-type") {
             // Only the save store has members that hold tables of values.
