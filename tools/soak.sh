@@ -4,9 +4,11 @@
 #
 #   tools/soak.sh kills     killed (SIGKILL) at random moments of play, then started again: every time the four
 #                           files parse, the game reaches the map, and the level and unlocks last written are there
-#   tools/soak.sh damage    damaged data folders (cut, emptied, bytes flipped, wrong types, huge and negative
-#                           numbers, unknown ids, bad dates): the game always reaches the map, and an unreadable file
-#                           is always kept aside, byte for byte
+#   tools/soak.sh damage    damaged data folders (cut, emptied, bytes flipped, wrong types, members of the wrong
+#                           type, numbers past every range, unknown ids, bad dates, nesting a hundred thousand deep,
+#                           a pipe or a folder in a file's place): the game always reaches the map, an unreadable
+#                           file is always kept aside, byte for byte, and what was readable stays; a file it may not
+#                           read stops the game with its message and every file as it was
 #   tools/soak.sh disk      a data folder that is full, then one that cannot be written: the game plays on, logs
 #                           it, leaves the old files whole, and saves once it can
 #   tools/soak.sh clock     the clock set back a day and forward a year: nothing negative, nothing overflowing
@@ -14,7 +16,9 @@
 #   tools/soak.sh all       every part in turn
 #
 # --short (after the part) runs each briefly, for CI. BUILD (default build/release) names the build folder, JOBS
-# (default 3) how many games run at once, KILLS and FOLDERS override the counts.
+# (default 3) how many games run at once, KILLS and FOLDERS override the counts. The damage part is meant for the
+# sanitizer build as well: BUILD=build/sanitize tools/soak.sh damage, where a saved number past the range of the
+# whole number it is turned into stops the game with a report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +32,8 @@ parallel=${JOBS:-3}
 saves=(midgame full shops staff opening)
 [[ -x $play && -x $soak ]] || { echo "no $play or $soak: build the release first" >&2 && exit 1; }
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# For a sanitizer build (BUILD=build/sanitize): the known leaks of the system's libraries are not the game's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/sanitize.supp:print_suppressions=0}
 
 work=$(mktemp -d)
 trap 'umount "$work/disk" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -94,35 +100,58 @@ kills() {
 
 # --- damage --------------------------------------------------------------------------------------------------------
 
-# Damages folder $1 from sample save $2 by seed $1's number, plays it to the map and checks that what was unreadable
-# was kept.
+# Damages folder $1 from sample save $2 by seed $1's number and plays it to the map; checks that what was unreadable
+# was kept byte for byte, that what was put in a file's place was moved aside, and that what must survive did. A
+# file the game may not read must stop it at the start, naming the file, with every file as it was.
 damage_one() {
-    local n=$1 save=${saves[$(($1 % ${#saves[@]}))]} dir=$work/damage-$1 name
+    local n=$1 save=${saves[$(($1 % ${#saves[@]}))]} dir=$work/damage-$1 name what
     fresh "$dir" "$save"
     "$soak" damage "$n" "$dir" >"$dir.how"
-    mkdir -p "$dir.before" && cp "$dir"/* "$dir.before/"
-    printf 'start\nwait 5\n' | play_on "$dir" || fail "damaged folder $n ($save, $(grep damaged "$dir.how")): no map"
+    what="damaged folder $n ($save, $(grep damaged "$dir.how" | tr '\n' ';'))"
+    # -a copies a pipe as a pipe and a link as a link, without reading either.
+    mkdir -p "$dir.before" && cp -a "$dir"/. "$dir.before/"
+    if name=$(sed -n 's/^forbidden //p' "$dir.how") && [[ -n $name ]]; then
+        printf 'start\nwait 5\n' | play_on "$dir" 2>/dev/null && fail "$what: the game started on a file it cannot read"
+        grep -q "cannot read .*$name" "$dir.err" || fail "$what: the game did not say which file it cannot read"
+        diff -r --no-dereference --exclude=game.log --exclude=dunmere.lock "$dir.before" "$dir" >/dev/null ||
+            fail "$what: the game changed the folder although it could not read it"
+        echo "folder $n ($save): $(grep damaged "$dir.how" | tr '\n' ';') stopped with its message"
+        rm -rf "$dir" "$dir.before"
+        return
+    fi
+    printf 'start\nwait 5\n' | play_on "$dir" || fail "$what: no map"
     for name in $(sed -n 's/^unreadable //p' "$dir.how"); do
         local kept=0 copy
         for copy in "$dir/$name".bad-*; do
             [[ -e $copy ]] && cmp -s "$copy" "$dir.before/$name" && kept=1
         done
-        ((kept)) || fail "damaged folder $n ($save): the unreadable $name was not kept aside"
+        ((kept)) || fail "$what: the unreadable $name was not kept aside"
     done
-    "$soak" check "$dir" >/dev/null || fail "damaged folder $n ($save): the game left a file that does not parse"
+    for name in $(sed -n 's/^replaced //p' "$dir.how"); do
+        local moved=0 copy
+        for copy in "$dir/$name".bad-*; do
+            [[ -p $copy || -d $copy ]] && moved=1
+        done
+        ((moved)) || fail "$what: what stood in the place of $name was not moved aside"
+    done
+    "$soak" check "$dir" >"$dir.kept" || fail "$what: the game left a file that does not parse"
+    while read -r key value; do
+        awk -v k="$key" -v v="$value" '$1 == k && $2 + 0 >= v + 0 { found = 1 } END { exit !found }' "$dir.kept" ||
+            fail "$what: $key $value was lost"
+    done < <(sed -n 's/^keeps //p' "$dir.how")
     echo "folder $n ($save): $(grep damaged "$dir.how" | tr '\n' ';') reached the map"
     rm -rf "$dir" "$dir.before"
 }
 
 damage() {
     local total=${FOLDERS:-1000} n
-    ((short)) && total=${FOLDERS:-12}
+    ((short)) && total=${FOLDERS:-24}
     for ((n = 0; n < total; n++)); do
         damage_one "$n" &
         while (($(jobs -rp | wc -l) >= parallel)); do wait -n || fail "damage: a folder failed"; done
     done
     while (($(jobs -rp | wc -l) > 0)); do wait -n || fail "damage: a folder failed"; done
-    echo "damage: $total of $total folders reached the map, every unreadable file kept"
+    echo "damage: $total of $total folders reached the map or stopped at a file they may not read, every unreadable file kept"
 }
 
 # --- disk ----------------------------------------------------------------------------------------------------------

@@ -135,6 +135,8 @@ void GameData::InitBdConfigData()
     InitPropConfig();
     LoadCollectSets();
     LoadBoxContents();
+    for (const auto& [id, area] : AllBdAreaDic)
+        area->DeriveMissingProgress();
 }
 
 void GameData::LoadAreas()

@@ -5,11 +5,13 @@
 #include "flow/GameManager.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/save/SaveCadence.h"
+#include "framework/save/VukPlayerPrefs.h"
 
 #include <algorithm>
 #include <cmath>
 
 using VukFramework::VukKeys;
+using VukFramework::VukPlayerPrefs;
 
 namespace {
 
@@ -43,7 +45,7 @@ float SnapToWhole(float level)
 const CarDealerLever& GameExpControl::GetLevelGld(int level)
 {
     if (level == 0) {
-        level = int(VukKeys::GetCurrency(LevelKey));
+        level = VukPlayerPrefs::ToInt(VukKeys::GetCurrency(LevelKey));
         if (level <= 0) {
             VukKeys::SetCurrency(LevelKey, 1);
             GameData::Level = 1;
@@ -68,7 +70,7 @@ float GameExpControl::CurExpRatio()
 
 int GameExpControl::CurLevel()
 {
-    const int level = int(VukKeys::GetCurrency(LevelKey));
+    const int level = VukPlayerPrefs::ToInt(VukKeys::GetCurrency(LevelKey));
     if (level <= 0 || level > int(GameData::Instance().AllCarDealerLeverDic.size()))
         return GetLevelGld(0).Level;
     return level;
@@ -107,12 +109,13 @@ void GameExpControl::AddExp(float amount)
     VukKeys::AddAsset(LevelKey, old + sum >= cap ? cap - old : sum, "等级增加");
     const float now = SnapToWhole(VukKeys::GetCurrency(LevelKey));
     VukKeys::SetCurrency(LevelKey, now);
-    GameData::Level = std::clamp(int(now), 0, GameManager::GameMaxLv);
+    GameData::Level = std::clamp(VukPlayerPrefs::ToInt(now), 0, GameManager::GameMaxLv);
 
     UpdateCurExpLevelAc.Raise(LevelKey, old);
-    if (int(old) < int(now)) {
+    if (VukPlayerPrefs::ToInt(old) < VukPlayerPrefs::ToInt(now)) {
         VukFramework::SaveCadence::Now();
-        GameData::SendLevelEvent(DealerLevelEvent, "0", DealerLevelName, int(old), int(now), false);
+        GameData::SendLevelEvent(DealerLevelEvent, "0", DealerLevelName, VukPlayerPrefs::ToInt(old),
+                                 VukPlayerPrefs::ToInt(now), false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "flow/GameExpControl.h"
 #include "flow/GameManager.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/save/VukPlayerPrefs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ void GameExpWidget::OnLevelChanged(const std::string& currency, float old)
         return;
     const CarDealerLever& newRow = GameExpControl::GetLevelGld(0);
     const float newRatio = GameExpControl::CurExpRatio();
-    const CarDealerLever& oldRow = GameExpControl::GetLevelGld(int(old));
+    const CarDealerLever& oldRow = GameExpControl::GetLevelGld(VukFramework::VukPlayerPrefs::ToInt(old));
     const float oldRatio = GameExpControl::RatioAgainst(old, oldRow);
     const bool rose = oldRow.Level < newRow.Level;
     if (newRatio <= oldRatio && !rose)

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -102,6 +103,23 @@ TEST_F(ShippedSounds, EachIsCleanAndEvenAndTheSameEveryTime)
             faults.push_back(fmt::format("{}: comes out differently when made again", sound.path));
     }
     EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+// Each blow of the hammering swells in over its first milliseconds instead of opening at full strength, which is
+// heard as a click across the whole band.
+TEST_F(ShippedSounds, TheHammersBlowsSwellInWithoutAClick)
+{
+    const auto clip = engine::AudioClip::Find("_Sounds/SheetMetal");
+    ASSERT_TRUE(clip);
+    const engine::synth::Samples& s = clip->Samples();
+    auto loudest = [&s](float from, float to) {
+        float peak = 0;
+        for (size_t i = engine::synth::FramesOf(from); i < std::min(s.size(), engine::synth::FramesOf(to)); ++i)
+            peak = std::max(peak, std::abs(s[i]));
+        return peak;
+    };
+    for (const float blow : {0.0f, 0.3f, 0.6f})
+        EXPECT_LT(loudest(blow, blow + 0.0005f), 0.2f * loudest(blow, blow + 0.02f)) << "the blow at " << blow << " s";
 }
 
 } // namespace

@@ -57,8 +57,11 @@ void BuildEverything()
         for (const auto& info : area->BdInfos)
             if (auto items = info->Config())
                 info->SetLv(std::max(0, items->GetStarMaxLv(StarType(FullStar))));
-        for (const auto& info : area->BdInfos)
+        area->SetCurOrder(area->CurOrderOfLevels());
+        for (const auto& info : area->BdInfos) {
+            info->SetStarLv(info->StarLvOfLevel());
             info->RefreshSlotsState();
+        }
     }
     for (const auto& [id, model] : game.AllCarConfigDic) {
         game.SetCarLock(id, 3);

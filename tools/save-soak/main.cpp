@@ -3,13 +3,20 @@
 //
 //     save-soak check DIR          each of the four files is a JSON object; prints "KEY VALUE" for the level and
 //                                  every unlock in the save store, as `expect-saved` lines take them
-//     save-soak damage SEED DIR    damages one or two of the four files; prints "damaged FILE HOW" for each, and
-//                                  "unreadable FILE" for each that is no longer a JSON object
+//     save-soak damage SEED DIR    damages one or two of the four files; prints "damaged FILE HOW" for each,
+//                                  "unreadable FILE" for each that the game must keep aside byte for byte (no
+//                                  longer a JSON object, nested too deep, or a member of the store of the wrong
+//                                  type), "keeps KEY VALUE" for a saved value that must survive the damage, or
+//                                  puts something else in a file's place: "replaced FILE" for a folder or a pipe,
+//                                  which the game must move aside, and "forbidden FILE" for one it cannot read,
+//                                  where it must stop and say so, leaving every file as it was
 //     save-soak sane DIR           every amount, level, count and timer of the save store and the slot file is
 //                                  neither negative (a sell countdown past zero by less than its step aside) nor
 //                                  overflowing; prints those that are
 //
 // Exits 1 when a check fails.
+
+#include "engine/core/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +31,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -53,10 +61,22 @@ void WriteAll(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The game's own reading: text nested deeper than it reads is damage.
 bool IsObject(const std::string& bytes)
 {
+    return engine::ParseJson(bytes).is_object();
+}
+
+// Whether the save store's text has a member that is no table where one belongs; the game keeps such a file aside.
+bool HasWrongMember(const std::string& bytes)
+{
     const Json json = Json::parse(bytes, nullptr, false);
-    return !json.is_discarded() && json.is_object();
+    if (!json.is_object())
+        return false;
+    for (const char* member : {"AllIntDatas", "AllFloatDatas", "AllStringDatas"})
+        if (auto it = json.find(member); it != json.end() && !it->is_null() && !it->is_object())
+            return true;
+    return false;
 }
 
 bool StartsWith(const std::string& s, const char* prefix)
@@ -103,9 +123,10 @@ public:
     // Returns how it was damaged, or "" when the kind found nothing to damage in this file.
     std::string Damage(std::string& bytes)
     {
-        static const std::vector<std::string> kinds = {"cut",     "emptied",      "flipped",     "wrong-type",
-                                                       "huge",    "negative",     "unknown-id",  "bad-date",
-                                                       "garbage", "wrong-member", "nested-huge", "renamed-key"};
+        static const std::vector<std::string> kinds = {
+            "cut",       "emptied", "flipped",      "wrong-type",  "huge",        "negative",    "unknown-id",
+            "bad-date",  "garbage", "wrong-member", "nested-huge", "renamed-key", "nested-deep", "member-of-wrong-type",
+            "huge-known"};
         const std::string kind = kinds[size_t(Pick(int(kinds.size())))];
         if (kind == "cut") {
             bytes.resize(bytes.empty() ? 0 : size_t(Pick(int(bytes.size()))));
@@ -136,6 +157,13 @@ public:
         if (how.empty())
             return "";
         bytes = json.dump();
+        if (kind == "nested-deep") {
+            // Brackets a hundred thousand deep in place of a value, closed or left open.
+            const std::string deep =
+                Pick(2) ? std::string(100000, '[') + std::string(100000, ']') : std::string(100000, '[');
+            const std::string mark = "\"" + std::string(NestMark) + "\"";
+            bytes.replace(bytes.find(mark), mark.size(), deep);
+        }
         return how;
     }
 
@@ -150,8 +178,46 @@ private:
         return found.empty() ? nullptr : found[size_t(Pick(int(found.size())))];
     }
 
+    static constexpr const char* NestMark = "nested-deep-here";
+
     std::string Edit(const std::string& kind, Json& root, std::vector<Json*>& nodes)
     {
+        if (kind == "nested-deep") {
+            Json* n = Any(nodes, [&](const Json& j) { return &j != &root; });
+            if (!n)
+                return "";
+            *n = NestMark;
+            return kind;
+        }
+        if (kind == "huge-known") {
+            // The values counted as whole numbers that once overflowed: the dealer level and a sell countdown.
+            static const std::array<Json, 4> huge = {Json(2147483648.0), Json(4294967296.0), Json(1e300), Json(3e38)};
+            const Json value = huge[size_t(Pick(int(huge.size())))];
+            if (auto floats = root.find("AllFloatDatas"); floats != root.end() && floats->contains(LevelKey)) {
+                (*floats)[LevelKey] = value;
+                return kind + " " + LevelKey + " = " + value.dump();
+            }
+            if (auto sells = root.find("SellTimeDic"); sells != root.end() && sells->is_object() && !sells->empty()) {
+                auto it = sells->begin();
+                std::advance(it, Pick(int(sells->size())));
+                *it = value;
+                return kind + " SellTimeDic " + it.key() + " = " + value.dump();
+            }
+            return "";
+        }
+        if (kind == "member-of-wrong-type") {
+            // Only the save store has members that hold tables of values.
+            std::vector<std::string> members;
+            for (const char* m : {"AllIntDatas", "AllFloatDatas"})
+                if (root.contains(m))
+                    members.push_back(m);
+            if (members.empty())
+                return "";
+            const std::string member = members[size_t(Pick(int(members.size())))];
+            static const std::array<Json, 4> others = {Json("x"), Json::array({1, 2}), Json(7), Json(true)};
+            root[member] = others[size_t(Pick(int(others.size())))];
+            return kind + " " + member + " = " + root[member].dump();
+        }
         if (kind == "wrong-type") {
             Json* n = Any(nodes, [&](const Json& j) { return &j != &root; });
             if (!n)
@@ -165,9 +231,15 @@ private:
             Json* n = Any(nodes, [](const Json& j) { return j.is_number(); });
             if (!n)
                 return "";
-            static const std::array<Json, 6> huge = {
-                Json(2147483648LL), Json(9223372036854775807LL),   Json(1e300),
-                Json(3.5e38),       Json(18446744073709551615ULL), Json(2147483647)};
+            static const std::array<Json, 9> huge = {Json(2147483648LL),
+                                                     Json(9223372036854775807LL),
+                                                     Json(1e300),
+                                                     Json(3.5e38),
+                                                     Json(18446744073709551615ULL),
+                                                     Json(2147483647),
+                                                     Json(-9223372036854775807LL - 1),
+                                                     Json(-1e308),
+                                                     Json(4294967296.5)};
             *n = huge[size_t(Pick(int(huge.size())))];
             return kind + " " + n->dump();
         }
@@ -231,9 +303,49 @@ private:
     std::mt19937 rng_;
 };
 
+// Puts something other than a file in the place of `name`: a pipe or a folder, which the game moves aside, or a link
+// to itself, which no one can read (the soak runs as root, which reads past any file's permissions).
+void Replace(Damager& d, const fs::path& dir, const char* name)
+{
+    const fs::path path = dir / name;
+    fs::remove(path);
+    switch (d.Pick(3)) {
+    case 0:
+        ::mkfifo(path.c_str(), 0644);
+        std::printf("damaged %s pipe\nreplaced %s\n", name, name);
+        break;
+    case 1:
+        fs::create_directories(path / "inside");
+        std::printf("damaged %s folder\nreplaced %s\n", name, name);
+        break;
+    default:
+        fs::create_symlink(name, path);
+        std::printf("damaged %s link-to-itself\nforbidden %s\n", name, name);
+        break;
+    }
+}
+
+// A value the game must still hold after a member of the store's text was lost: one from a member left whole.
+void PrintKept(const std::string& before, const std::string& lostMember)
+{
+    const Json store = Json::parse(before, nullptr, false);
+    const char* other = lostMember == "AllIntDatas" ? "AllFloatDatas" : "AllIntDatas";
+    if (!store.is_object() || !store.contains(other))
+        return;
+    for (auto& [key, value] : store[other].items())
+        if (key == LevelKey || StartsWith(key, "BdAreaLv_")) {
+            std::printf("keeps %s %s\n", key.c_str(), value.dump().c_str());
+            return;
+        }
+}
+
 int DamageFolder(unsigned seed, const fs::path& dir)
 {
     Damager d(seed);
+    if (d.Pick(6) == 0) {
+        Replace(d, dir, Files[size_t(d.Pick(int(Files.size())))]);
+        return 0;
+    }
     const int count = d.Pick(4) == 0 ? 2 : 1;
     std::vector<int> chosen;
     while (int(chosen.size()) < count) {
@@ -243,7 +355,8 @@ int DamageFolder(unsigned seed, const fs::path& dir)
     }
     for (int f : chosen) {
         const fs::path path = dir / Files[size_t(f)];
-        std::string bytes = ReadAll(path);
+        const std::string before = ReadAll(path);
+        std::string bytes = before;
         std::string how;
         for (int attempt = 0; attempt < 20 && how.empty(); ++attempt) {
             std::string copy = bytes;
@@ -257,8 +370,10 @@ int DamageFolder(unsigned seed, const fs::path& dir)
         }
         WriteAll(path, bytes);
         std::printf("damaged %s %s\n", Files[size_t(f)], how.c_str());
-        if (!IsObject(bytes))
+        if (!IsObject(bytes) || (Files[size_t(f)] == std::string(Store) && HasWrongMember(bytes)))
             std::printf("unreadable %s\n", Files[size_t(f)]);
+        if (StartsWith(how, "member-of-wrong-type") && count == 1)
+            PrintKept(before, how.substr(how.find(' ') + 1, how.find(" =") - how.find(' ') - 1));
     }
     return 0;
 }

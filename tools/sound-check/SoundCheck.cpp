@@ -59,9 +59,9 @@ void Report(const sounds::Sound& sound, const synth::Samples& s)
     const soundcheck::Balance b = soundcheck::BalanceOf(s);
     const float vsTarget = sounds::Decibels(m.loudness) - sounds::Decibels(sounds::LoudnessOf(sound.kind));
     fmt::print("{:<26} {:<6} {:>6.2f} {:>5.2f} {:>+5.1f} {:>+7.2f} {:>+7.2f} {:>6.0f} {:>6.0f} {:>5.2f} {:>6.0f} "
-               "{:>3.0f} {:>3.0f} {:>3.0f}",
+               "{:>3.0f} {:>3.0f} {:>3.0f} {:>6.0f}",
                sound.path, KindName(sound.kind), m.seconds, m.peak, vsTarget, m.firstSample, m.lastSample, m.headDb,
-               m.tailDb, m.largestStep, b.centroidHz, 100 * b.low, 100 * b.mid, 100 * b.high);
+               m.tailDb, m.largestStep, b.centroidHz, 100 * b.low, 100 * b.mid, 100 * b.high, b.topHz);
     if (sound.kind != sounds::SoundKind::Effect)
         fmt::print("  seam step {:.2f}, end {:+.1f} dB", m.seamStep, m.seamGapDb);
     fmt::print("\n");
@@ -80,8 +80,9 @@ int main(int argc, char** argv)
 
     std::filesystem::create_directories(folder);
     sounds::Register();
-    fmt::print("{:<26} {:<6} {:>6} {:>5} {:>5} {:>7} {:>7} {:>6} {:>6} {:>5} {:>6} {:>3} {:>3} {:>3}\n", "sound",
-               "kind", "secs", "peak", "dB", "first", "last", "headdB", "taildB", "step", "centr", "lo%", "mi%", "hi%");
+    fmt::print("{:<26} {:<6} {:>6} {:>5} {:>5} {:>7} {:>7} {:>6} {:>6} {:>5} {:>6} {:>3} {:>3} {:>3} {:>6}\n", "sound",
+               "kind", "secs", "peak", "dB", "first", "last", "headdB", "taildB", "step", "centr", "lo%", "mi%", "hi%",
+               "top");
     int failed = 0;
     for (const sounds::Sound& sound : sounds::All()) {
         if (sound.path.find(only) == std::string_view::npos)

@@ -90,7 +90,12 @@ Balance BalanceOf(const synth::Samples& s)
     }
     if (sum <= 0)
         return {};
-    return {float(weighted / sum), float(low / sum), float((sum - low - high) / sum), float(high / sum)};
+    constexpr double TopShare = 0.99;
+    size_t top = 1;
+    for (double below = 0; top < total.size() && (below += total[top]) < TopShare * sum;)
+        ++top;
+    return {float(weighted / sum), float(low / sum), float((sum - low - high) / sum), float(high / sum),
+            float(BinHz(top))};
 }
 
 bool SaveSpectrogram(const synth::Samples& s, const std::filesystem::path& file)

@@ -17,6 +17,7 @@ std::vector<float> PowerAt(const engine::synth::Samples& s, size_t at);
 struct Balance {
     float centroidHz = 0;
     float low = 0, mid = 0, high = 0; // shares of the energy below 250 Hz, to 2.5 kHz, and above
+    float topHz = 0;                  // the frequency under which 99% of the energy lies: how far up a hiss reaches
 };
 Balance BalanceOf(const engine::synth::Samples& s);
 

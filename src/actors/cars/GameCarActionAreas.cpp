@@ -23,6 +23,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Tween.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/save/VukPlayerPrefs.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/GameMapSceneManager.h"
 #include "map/areas/GameBdAreaClean.h"
@@ -241,7 +242,7 @@ void GameCarAction::StepSellCountdown()
         data.SaveSlotRecord();
     }
     if (m_CarBubbleUi)
-        m_CarBubbleUi->UpdateTimeText(int(left));
+        m_CarBubbleUi->UpdateTimeText(VukFramework::VukPlayerPrefs::ToInt(left));
     if (left <= 0) {
         PathData.reset();
         SetState(CarAcState::EnterToArea);
@@ -610,7 +611,7 @@ void GameCarAction::UpdateBubbleCues()
                     if (auto it = slots->SellTimeDic.find(SelfSlot->SelfSlot.UniqueId());
                         it != slots->SellTimeDic.end())
                         left = it->second;
-                bubble.ChangeTimeTip(true, int(left));
+                bubble.ChangeTimeTip(true, VukFramework::VukPlayerPrefs::ToInt(left));
             }
         } else if (bubble.IsShown(GameCarBubbleUi::Countdown) || bubble.IsShown(GameCarBubbleUi::Dialog)) {
             if (special && target == AreaType::SellArea)

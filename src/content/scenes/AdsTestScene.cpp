@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/save/VukPlayerPrefs.h"
 #include "framework/service/VukMainController.h"
 
 namespace content::scenes {
@@ -39,7 +40,8 @@ public:
     void Update() override
     {
         if (tickets)
-            tickets->SetText(Format("Tickets {0}", int(VukKeys::GetCurrency(VukKeys::AssetKey_RvTicket))));
+            tickets->SetText(Format(
+                "Tickets {0}", VukFramework::VukPlayerPrefs::ToInt(VukKeys::GetCurrency(VukKeys::AssetKey_RvTicket))));
         if (granted)
             granted->SetText(Format("Rewards {0}", grants));
         if (forfeited)

@@ -14,17 +14,23 @@ constexpr kit::Partial Panel[] = {
     {5.17f, 0.5f, 0.2f}, {6.24f, 0.6f, 0.16f}, {7.13f, 0.4f, 0.14f}, {8.25f, 0.45f, 0.12f}, {11.5f, 0.3f, 0.08f}};
 constexpr float PanelHz = 410;
 
-// One hammer blow: the crack of steel on steel, the dull push of the panel, and its ring.
+// One hammer blow: the crack of steel on steel, the dull push of the panel, and its ring. The crack is a band of
+// noise rather than all of it, and the blow swells in over a couple of milliseconds as a face meeting a panel does:
+// a blow that starts at full strength on its first sample is a click across the whole band.
 Samples Blow(float pitchScale, uint32_t seed)
 {
+    constexpr float Attack = 0.0025f;
     Samples crack = Noise(0.006f, seed);
     HighPass(crack, 2500);
-    kit::Decay(crack, 0.006f, 0.0002f);
+    SteepLowPass(crack, 6000);
+    kit::Decay(crack, 0.006f, 0.001f);
     Samples blow = kit::Struck(PanelHz * pitchScale, Panel, 0.35f);
-    Mix(blow, crack, 1.2f);
+    Mix(blow, crack, 1.6f);
     // The panel buzzing against its frame as it rings: a haze of metal noise around the modes.
     Mix(blow, kit::Knock(3000, 1.2f, 0.12f, seed + 50), 0.25f);
     Mix(blow, kit::Thump(170, 90, 0.06f), 0.5f);
+    SteepLowPass(blow, 10000);
+    Fade(blow, Attack, 0);
     return blow;
 }
 
@@ -122,17 +128,19 @@ Samples Bubble()
     return fizz;
 }
 
-// A spray can: a valve's tick, then a fine high hiss that wavers a little as the hand moves.
+// A spray can: a valve's tick, then a soft hiss that wavers a little as the hand moves. Its noise is low-passed
+// steeply, so that it stays a spray and not a harsh hiss reaching to the top of hearing.
 Samples Spray()
 {
     constexpr float Length = 1.1f;
     Samples hiss = Noise(Length, 161);
-    HighPass(hiss, 2500);
-    HighPass(hiss, 2500);
-    LowPass(hiss, 7000);
-    LowPass(hiss, 9000);
+    HighPass(hiss, 2000);
+    HighPass(hiss, 2000);
+    SteepLowPass(hiss, 6000);
+    SteepLowPass(hiss, 7000);
     Samples sheen = Noise(Length, 162);
-    BandPass(sheen, 5500, 0.9f);
+    BandPass(sheen, 4500, 0.9f);
+    SteepLowPass(sheen, 7000);
     Mix(hiss, sheen, 0.7f);
     kit::Tremolo(hiss, 7, 0.08f);
     Shape(hiss, {.attack = 0.04f, .decay = 0.1f, .sustain = 0.85f, .release = 0.2f});

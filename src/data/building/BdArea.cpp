@@ -7,6 +7,8 @@
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
 
+#include <algorithm>
+
 using VukFramework::GameLocalization;
 using VukFramework::Saved;
 using VukFramework::VukKeys;
@@ -56,6 +58,26 @@ int BdArea::CurOrder() const
 void BdArea::SetCurOrder(int order) const
 {
     Saved<int>("BdAreaCurOrder_" + AreaId, 0).Set(order);
+}
+
+int BdArea::CurOrderOfLevels() const
+{
+    // An item at level L has bought the step of its row L - 1, and that row carries the step's Order.
+    int order = 0;
+    for (const auto& info : BdInfos)
+        if (const auto config = info->Config(); config && info->Lv() > 0)
+            if (const auto row = config->GetBdLv(info->Lv() - 1))
+                order = std::max(order, row->Order);
+    return order;
+}
+
+void BdArea::DeriveMissingProgress() const
+{
+    if (!Saved<int>("BdAreaCurOrder_" + AreaId, 0).Has())
+        if (const int order = CurOrderOfLevels(); order > 0)
+            SetCurOrder(order);
+    for (const auto& info : BdInfos)
+        info->DeriveMissingStarLv();
 }
 
 int BdArea::Star() const

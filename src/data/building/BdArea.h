@@ -30,6 +30,11 @@ public:
     // The Order of the last upgrade level bought.
     int CurOrder() const;
     void SetCurOrder(int order) const;
+    // The Order of the last step that the items' levels stand for.
+    int CurOrderOfLevels() const;
+    // A save that holds the items' levels but not the area's progress through them, or an item's star level,
+    // gets what the levels stand for, at the start.
+    void DeriveMissingProgress() const;
     int Star() const;
     // First moves every SpecialAttribute item to star - 1 (each sends its level event), then stores.
     void SetStar(int star) const;

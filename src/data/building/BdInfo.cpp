@@ -1,9 +1,13 @@
 #include "data/building/BdInfo.h"
 
 #include "data/GameData.h"
+#include "data/building/BdArea.h"
 #include "data/building/BdConfig.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
+
+#include <algorithm>
+#include <climits>
 
 using VukFramework::GameLocalization;
 
@@ -41,6 +45,32 @@ void BdInfo::SetLv(int level) const
 int BdInfo::StarLv() const
 {
     return SavedStarLv(*this).Get();
+}
+
+void BdInfo::DeriveMissingStarLv() const
+{
+    if (!SavedStarLv(*this).Has() && SavedLv(*this).Has())
+        SetStarLv(StarLvOfLevel());
+}
+
+int BdInfo::StarLvOfLevel() const
+{
+    const auto config = Config();
+    const auto& areas = GameData::Instance().AllBdAreaDic;
+    const auto area = areas.find(AreaId);
+    if (!config || area == areas.end())
+        return 0;
+    const int star = area->second->Star();
+    int first = INT_MAX, last = INT_MIN;
+    for (const auto& [lv, row] : config->BdLvDic)
+        if (int(row->SelfStar) == star) {
+            first = std::min(first, row->Lv);
+            last = std::max(last, row->Lv);
+        }
+    if (first > last)
+        return 0;
+    const int before = star > 1 ? 1 : 0;
+    return std::clamp(Lv() - first + before, 0, last - first + before);
 }
 
 void BdInfo::SetStarLv(int level) const

@@ -25,8 +25,14 @@ public:
     int Lv() const;
     // Sends the level event, then stores.
     void SetLv(int level) const;
+    // Upgrades bought within the area's current star.
     int StarLv() const;
     void SetStarLv(int level) const;
+    // The star level that the item's level stands for: its place among the rows of the area's current star, as
+    // the upgrade popup counts it (a star above the first starts one row before its own rows).
+    int StarLvOfLevel() const;
+    // A save that holds the item's level but not its star level gets StarLvOfLevel(), at the start.
+    void DeriveMissingStarLv() const;
     // The item's level table; null when the sheets have none.
     std::shared_ptr<BdConfig> Config() const;
 

@@ -1,10 +1,11 @@
 #pragma once
-// A JSON record file in the data folder. A missing file is created empty. One that is cut off, empty or of the
-// wrong shape is logged and kept aside, and the game goes on with an empty record; the other files are not
-// touched. Writes replace the whole file (see engine::Files), so a kill mid-write leaves the old or the new one.
-// A record is saved as a copy that shares nothing with it, turned into text on the background writer: the car
+// A JSON record file in the data folder. A missing file is created empty. One that is cut off, empty, nested too
+// deep or of the wrong shape is logged and kept aside, and the game goes on with an empty record; the other files
+// are not touched. Writes replace the whole file (see engine::Files), so a kill mid-write leaves the old or the new
+// one. A record is saved as a copy that shares nothing with it, turned into text on the background writer: the car
 // record is the largest thing the game writes, and the frame would otherwise wait for its text.
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -33,7 +34,7 @@ T Load(const std::string& name)
         Save(name, empty);
         return empty;
     }
-    auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto json = engine::ParseJson(*text);
     if (auto record = json.is_discarded() ? std::nullopt : T::FromJson(json))
         return std::move(*record);
     engine::log::Error("record file {} could not be read ({} bytes); starting it empty", name, text->size());

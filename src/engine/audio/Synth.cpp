@@ -209,20 +209,33 @@ void HighPass(Samples& s, float cutoffHz)
     }
 }
 
-void BandPass(Samples& s, float centreHz, float q)
+// A two-pole filter with its coefficients already divided by a0.
+void Biquad(Samples& s, float b0, float b1, float b2, float a1, float a2)
 {
-    // The usual two-pole band pass with unit gain at its centre.
-    const float w = TwoPi * centreHz / Rate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-    const float b0 = alpha / a0, b2 = -alpha / a0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     for (float& x : s) {
-        const float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        const float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
         x2 = x1;
         x1 = x;
         y2 = y1;
         y1 = y;
         x = y;
     }
+}
+
+void BandPass(Samples& s, float centreHz, float q)
+{
+    // The usual two-pole band pass with unit gain at its centre.
+    const float w = TwoPi * centreHz / Rate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
+    Biquad(s, alpha / a0, 0, -alpha / a0, -2 * std::cos(w) / a0, (1 - alpha) / a0);
+}
+
+void SteepLowPass(Samples& s, float cutoffHz)
+{
+    // The two-pole low pass of the flattest pass band; its zero at half the rate takes out the very top.
+    const float w = TwoPi * cutoffHz / Rate, alpha = std::sin(w) / std::numbers::sqrt2_v<float>, a0 = 1 + alpha;
+    const float b = (1 - std::cos(w)) / 2 / a0;
+    Biquad(s, b, 2 * b, b, -2 * std::cos(w) / a0, (1 - alpha) / a0);
 }
 
 void Echo(Samples& s, float delay, float feedback, float wet)

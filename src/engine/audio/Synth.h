@@ -45,6 +45,9 @@ void Fade(Samples& s, float inSeconds, float outSeconds);
 void LowPass(Samples& s, float cutoffHz);
 void HighPass(Samples& s, float cutoffHz);
 void BandPass(Samples& s, float centreHz, float q);
+// A two-pole low pass, -12 dB an octave, silent at half the rate: for noise that must stop short of the top, where
+// the one-pole LowPass still leaves a third of it.
+void SteepLowPass(Samples& s, float cutoffHz);
 
 // Space. Echo adds repeats every `delay` seconds, each `feedback` quieter, the first at `wet`; reverb mixes in a
 // short room of `seconds` decay as `wet` share of the result. Both lengthen the buffer by their tail.

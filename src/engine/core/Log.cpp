@@ -14,6 +14,12 @@ std::shared_ptr<spdlog::logger> logger;
 std::mutex recentMutex;
 std::deque<std::string> recent;
 constexpr size_t RecentLimit = 512;
+bool showDebug = false;
+
+spdlog::level::level_enum Lowest()
+{
+    return showDebug ? spdlog::level::debug : spdlog::level::info;
+}
 
 spdlog::level::level_enum ToSpd(Level level)
 {
@@ -55,7 +61,7 @@ void Open(const std::string& path, size_t maxBytes, bool echo)
     if (echo)
         sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     logger = std::make_shared<spdlog::logger>("game", sinks.begin(), sinks.end());
-    logger->set_level(spdlog::level::debug);
+    logger->set_level(Lowest());
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
     logger->flush_on(spdlog::level::warn);
     if (noFile)
@@ -67,6 +73,13 @@ void Close()
     if (logger)
         logger->flush();
     logger.reset();
+}
+
+void ShowDebug(bool show)
+{
+    showDebug = show;
+    if (logger)
+        logger->set_level(Lowest());
 }
 
 std::vector<std::string> TakeRecent()

@@ -1,6 +1,7 @@
 #pragma once
 // The log. Messages go to game.log in the data folder, bounded in size; the terminal stays quiet unless a tool asks
-// for it. Formats are fmt's ("{}").
+// for it. Formats are fmt's ("{}"). Debug lines are written only in debug mode (see ShowDebug): at its default
+// level the log keeps what a maintainer reads after a fault, not one line per mesh built.
 
 #include <fmt/format.h>
 #include <string>
@@ -36,6 +37,8 @@ void Error(fmt::format_string<A...> f, A&&... a)
 // Where the log goes: a file (rotated at `maxBytes`), and the terminal when `echo` is set.
 void Open(const std::string& path, size_t maxBytes, bool echo);
 void Close();
+// Whether Debug lines reach the log as well; off until the game's settings turn debug mode on.
+void ShowDebug(bool show);
 // For tests: every message written since the last call.
 std::vector<std::string> TakeRecent();
 

@@ -78,8 +78,9 @@ void CatchSignals()
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // SIGHUP: the terminal the game was started from has closed.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 // Asks a private fontconfig instance, so that nothing of it outlives the check.
@@ -140,6 +141,20 @@ void CheckSurroundings()
         Fatal("font missing: " + family + " (fonts-lato, fonts-noto-cjk)");
 }
 
+// Every save of the data folder can be read, before the first is loaded or written: a file that cannot be stops
+// the game here, with every file as it was. The log, the lock and the copies kept aside are no saves.
+void CheckSavesReadable(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::end(it);
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("game.log", 0) != 0 && name != InstanceLock::FileName &&
+            name.find(".bad-") == std::string::npos && !name.ends_with(".tmp"))
+            Files::CheckReadable(it->path());
+    }
+}
+
 void ClaimDataFolder(const AppOptions& options)
 {
     if (!options.dataFolder.empty())
@@ -152,6 +167,7 @@ void ClaimDataFolder(const AppOptions& options)
     if (S().lock->Busy())
         Fatal("another copy of the game is already running on " + folder.string());
     log::Open(DataFolder::File("game.log").string(), Application::MaxLogBytes, options.logToTerminal);
+    CheckSavesReadable(folder);
     // A full or read-only folder is no reason to stop: the game plays on and saves once the folder takes writes.
     if (!S().lock->Held())
         log::Warn("the data folder {} takes no new files now; playing on, and saving once it does", folder.string());
@@ -281,6 +297,7 @@ int Application::Run(const AppOptions& options, const std::function<void()>& boo
 void Application::Open(const AppOptions& options)
 {
     State& s = S();
+    FatalShowsMessageBox(!options.headless);
     KeepLargeBlocksApart();
     ClaimDataFolder(options);
     log::Info("Dunmere Motors {} starting", Version());

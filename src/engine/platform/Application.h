@@ -5,7 +5,7 @@
 //
 // Going to the background (the window minimised or hidden) raises paused(true) and waits for the disk; the game
 // then stands still, without steps, until it comes back and paused(false) is raised. Quitting (closing the window,
-// SIGINT, SIGTERM, Quit()) raises quitting once, waits for the disk, and ends the loop.
+// SIGINT, SIGTERM, SIGHUP, Quit()) raises quitting once, waits for the disk, and ends the loop.
 
 #include "engine/core/Event.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Fatal.h"
 #include "engine/platform/FileWriter.h"
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -68,6 +70,14 @@ bool Fail(const char* stage, const std::filesystem::path& path, int fd, const st
     return false;
 }
 
+// A file that is there but may not be read is never written over: the game stops and says which and why.
+[[noreturn]] void Unreadable(const std::filesystem::path& path, int error)
+{
+    Fatal(fmt::format("cannot read {}: {}. The game stops so as not to write over it; start it again once the file "
+                      "can be read.",
+                      path.string(), std::strerror(error)));
+}
+
 } // namespace
 
 bool Files::Replace(const std::filesystem::path& path, std::string_view bytes)
@@ -96,9 +106,23 @@ bool Files::Replace(const std::filesystem::path& path, std::string_view bytes)
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    struct stat info {};
+    if (Faulted("stat", path) || ::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        Unreadable(path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        // A folder, a pipe or a device where a file belongs: opening a pipe would wait for a writer for ever.
+        log::Error("Files: {} is not a file; starting it anew", path.string());
+        if (!KeepAside(path))
+            Unreadable(path, errno);
         return std::nullopt;
+    }
+    // Not blocking, so that a pipe put in its place since the look above cannot hold the start either.
+    const int fd = Faulted("read", path) ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        Unreadable(path, errno);
     std::string out;
     char buf[1 << 16];
     for (;;) {
@@ -106,8 +130,9 @@ std::optional<std::string> Files::Read(const std::filesystem::path& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            const int e = errno;
             ::close(fd);
-            return std::nullopt;
+            Unreadable(path, e);
         }
         if (n == 0)
             break;
@@ -115,6 +140,30 @@ std::optional<std::string> Files::Read(const std::filesystem::path& path)
     }
     ::close(fd);
     return out;
+}
+
+void Files::CheckReadable(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (Faulted("stat", path) || ::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            Unreadable(path, errno);
+        return;
+    }
+    if (!S_ISREG(info.st_mode))
+        return;
+    const int fd = Faulted("read", path) ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        Unreadable(path, errno);
+    char byte;
+    ssize_t n;
+    do
+        n = ::read(fd, &byte, 1);
+    while (n < 0 && errno == EINTR);
+    const int e = errno;
+    ::close(fd);
+    if (n < 0)
+        Unreadable(path, e);
 }
 
 std::optional<std::filesystem::path> Files::KeepAside(const std::filesystem::path& path)

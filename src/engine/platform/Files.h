@@ -17,8 +17,13 @@ class Files {
 public:
     // Replaces `path` by `bytes` now. False (logged) when it failed; the old file is then untouched.
     static bool Replace(const std::filesystem::path& path, std::string_view bytes);
-    // The whole file, or nullopt when it is missing or unreadable.
+    // The whole file, or nullopt when it is missing. A folder, pipe or device in its place is kept aside and reads
+    // as missing. A file that is there but cannot be read ends the game through Fatal, naming the file and the
+    // reason, before anything can be written over it.
     static std::optional<std::string> Read(const std::filesystem::path& path);
+    // Ends the game in the same way when `path` is there and cannot be read; a missing path or one that is no file
+    // passes. Run over the data folder at the start, before the first save is written.
+    static void CheckReadable(const std::filesystem::path& path);
     // Moves a file that could not be understood out of the way, as "name.bad-yyyyMMdd-HHmmss", so that it can be
     // looked at later and a fresh one written; the new path, or nullopt when there was nothing to move.
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
@@ -34,8 +39,8 @@ public:
     // Files replaced since the start, for statistics.
     static uint64_t WriteCount();
 
-    // For tests: called at each stage of a replace ("open", "write", "sync", "rename"); a non-zero errno makes that
-    // stage fail as the system would have, e.g. ENOSPC for a full disk.
+    // For tests: called at each stage of a replace ("open", "write", "sync", "rename") and of a read ("stat",
+    // "read"); a non-zero errno makes that stage fail as the system would have, e.g. ENOSPC for a full disk.
     static inline std::function<int(std::string_view stage, const std::filesystem::path& path)> fault;
 };
 

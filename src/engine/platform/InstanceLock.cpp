@@ -9,7 +9,7 @@ namespace engine {
 InstanceLock::InstanceLock(const std::filesystem::path& folder)
 {
     // Close-on-exec, so that a page opened in the browser does not go on holding the lock after the game ends.
-    const auto path = folder / "dunmere.lock";
+    const auto path = folder / FileName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A folder that takes no writes keeps the lock file it had, and a read-only one locks as well.
     if (fd < 0)

@@ -8,6 +8,8 @@ namespace engine {
 
 class InstanceLock {
 public:
+    static constexpr const char* FileName = "dunmere.lock";
+
     // Tries to take the folder's lock; Held() tells whether it was, Busy() whether another copy holds it. In a
     // folder that takes no writes, where no lock file can be made, it is neither: no copy can hold it there.
     explicit InstanceLock(const std::filesystem::path& folder);

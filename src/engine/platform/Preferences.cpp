@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/platform/DataFolder.h"
@@ -29,7 +30,7 @@ nlohmann::ordered_json& Values()
     loaded = nlohmann::ordered_json::object();
     const auto path = DataFolder::File(FileName);
     if (const auto text = Files::Read(path)) {
-        auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+        auto parsed = ParseJson(*text);
         if (parsed.is_object())
             loaded = std::move(parsed);
         else

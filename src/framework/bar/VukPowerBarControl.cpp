@@ -12,6 +12,7 @@
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/VukUiLayer.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/save/VukPlayerPrefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,7 +148,7 @@ void VukPowerBarControl::CheckRegeneration()
 void VukPowerBarControl::ShowTimeLeft(int power, double elapsedSeconds)
 {
     if (UseTextKMStyle) {
-        const int left = std::abs(int(FillTime - elapsedSeconds));
+        const int left = std::abs(VukPlayerPrefs::ToInt(FillTime - elapsedSeconds));
         constexpr int SecondsPerMinute = 60, MinutesPerHour = 60;
         UpdateProgress(left / SecondsPerMinute % MinutesPerHour, left % SecondsPerMinute);
         return;

@@ -2,12 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "framework/VukEvents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -50,59 +52,98 @@ void VukPlayerPrefs::Load()
         Write(true);
         return;
     }
-    if (auto parsed = Parse(*text)) {
-        doc_ = std::move(*parsed);
+    Parsed parsed = Parse(*text);
+    if (parsed.doc && !parsed.damaged) {
+        doc_ = std::move(*parsed.doc);
         return;
     }
-    engine::log::Error("数据已损坏，存档丢失，Json Content: {}", *text);
+    if (!parsed.doc)
+        engine::log::Error("数据已损坏，存档丢失，Json Content: {}", *text);
     if (auto aside = engine::Files::KeepAside(path))
-        engine::log::Error("the unreadable save was kept as {}", aside->string());
-    doc_ = Document{};
+        engine::log::Error("the damaged save was kept as {}", aside->string());
+    doc_ = parsed.doc ? std::move(*parsed.doc) : Document{};
     Write(true);
 }
 
-std::optional<VukPlayerPrefs::Document> VukPlayerPrefs::Parse(std::string_view text)
+int VukPlayerPrefs::ToInt(double value)
 {
-    Json json = Json::parse(text, nullptr, false);
+    if (std::isnan(value))
+        return 0;
+    // Both bounds are exact as doubles, and so is every whole number between them.
+    constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    return int(std::clamp(std::trunc(value), lowest, highest));
+}
+
+VukPlayerPrefs::Parsed VukPlayerPrefs::Parse(std::string_view text)
+{
+    const Json json = engine::ParseJson(text);
     if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    Document doc;
-    // Missing or null members read as empty; an entry of the wrong type is dropped on its own.
-    auto members = [&json](const char* name) -> const Json* {
+        return {};
+    Parsed out;
+    out.doc.emplace();
+    Document& doc = *out.doc;
+    // A missing or null member reads as empty. One of another type loses what it held, and so does an entry of
+    // the wrong type; both are logged, and the file is kept aside. A number beyond what its map holds is brought
+    // to the nearest it can.
+    auto lost = [&out](std::string_view what, std::string_view key, const Json& v) {
+        engine::log::Error("save: {} {} is {}, which it cannot hold; dropped", what, key,
+                           v.dump(-1, ' ', false, Json::error_handler_t::replace));
+        out.damaged = true;
+    };
+    auto members = [&](const char* name) -> const Json* {
         auto it = json.find(name);
-        return it != json.end() && it->is_object() ? &*it : nullptr;
+        if (it == json.end() || it->is_null())
+            return nullptr;
+        if (it->is_object())
+            return &*it;
+        lost("member", name, *it);
+        return nullptr;
+    };
+    auto brought = [&out](std::string_view key, const Json& v, auto to) {
+        engine::log::Error("save: {} is {}, beyond its range; read as {}", key, v.dump(), to);
+        out.damaged = true;
+        return to;
     };
     if (const Json* ints = members("AllIntDatas"))
         for (auto& [k, v] : ints->items()) {
-            if (v.is_number_unsigned() && v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max()))
-                doc.ints[k] = int(v.get<uint64_t>());
-            else if (v.is_number_integer() && !v.is_number_unsigned() &&
-                     v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                     v.get<int64_t>() <= std::numeric_limits<int>::max())
-                doc.ints[k] = int(v.get<int64_t>());
-            else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
-                     v.get<double>() == std::trunc(v.get<double>()) &&
-                     std::abs(v.get<double>()) <= std::numeric_limits<int>::max())
-                doc.ints[k] = int(v.get<double>());
-            else
-                engine::log::Warn("save: dropped int {} of bad value {}", k, v.dump());
+            if (!v.is_number()) {
+                lost("int", k, v);
+                continue;
+            }
+            constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+            int whole;
+            bool exact;
+            if (v.is_number_unsigned()) {
+                exact = v.get<uint64_t>() <= uint64_t(highest);
+                whole = exact ? int(v.get<uint64_t>()) : highest;
+            } else if (v.is_number_integer()) {
+                whole = int(std::clamp<int64_t>(v.get<int64_t>(), lowest, highest));
+                exact = whole == v.get<int64_t>();
+            } else {
+                whole = ToInt(v.get<double>());
+                exact = whole == v.get<double>();
+            }
+            doc.ints[k] = exact ? whole : brought(k, v, whole);
         }
     if (const Json* floats = members("AllFloatDatas"))
         for (auto& [k, v] : floats->items()) {
             // Reals are read back as floats: one beyond their range would turn into infinity.
-            if (v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max())
+            constexpr double highest = std::numeric_limits<float>::max();
+            if (!v.is_number())
+                lost("real", k, v);
+            else if (std::abs(v.get<double>()) <= highest)
                 doc.floats[k] = v.get<double>();
             else
-                engine::log::Warn("save: dropped real {} of bad value {}", k, v.dump());
+                doc.floats[k] = brought(k, v, std::copysign(highest, v.get<double>()));
         }
     if (const Json* strings = members("AllStringDatas"))
         for (auto& [k, v] : strings->items()) {
             if (v.is_string())
                 doc.strings[k] = v.get<std::string>();
             else
-                engine::log::Warn("save: dropped text {} of bad value {}", k, v.dump());
+                lost("text", k, v);
         }
-    return doc;
+    return out;
 }
 
 Json VukPlayerPrefs::ToJson(const Document& doc)
@@ -265,8 +306,8 @@ void VukPlayerPrefs::ForceInit(std::string_view json)
 {
     if (json.empty())
         return;
-    if (auto parsed = Parse(json))
-        doc_ = std::move(*parsed);
+    if (auto parsed = Parse(json); parsed.doc)
+        doc_ = std::move(*parsed.doc);
     else
         engine::log::Error("数据已损坏，存档丢失，Json Content: {}", json);
 }

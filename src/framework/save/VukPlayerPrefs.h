@@ -6,7 +6,8 @@
 // copied in the first time it is read.
 //
 // The file is only ever replaced whole (see engine::Files), so a kill at any moment leaves the old save or the new.
-// An unreadable save is kept aside, byte for byte, before a fresh one is written.
+// An unreadable save is kept aside, byte for byte, before a fresh one is written; so is one that lost a part (a
+// member or a value of the wrong type) or held a number out of range, and the rest of it is kept.
 
 #include <cstddef>
 #include <functional>
@@ -51,6 +52,10 @@ public:
     // Replaces the document by one parsed from `json` (unless empty); on failure the current one stays.
     static void ForceInit(std::string_view json);
 
+    // A saved number as a whole number: its whole part brought into int's range, and NaN as 0. Every saved real
+    // that the game counts with as a whole number goes through it, since a cast of one out of range is undefined.
+    static int ToInt(double value);
+
     // Forgets the loaded document, so that the next use loads the file again (tests, and the driver's restarts).
     static void Unload();
 
@@ -69,7 +74,11 @@ private:
     };
     static Document& Data();
     static void Load();
-    static std::optional<Document> Parse(std::string_view text);
+    struct Parsed {
+        std::optional<Document> doc; // none when the text is no document at all
+        bool damaged = false;        // some of it was lost or brought into range
+    };
+    static Parsed Parse(std::string_view text);
     static nlohmann::ordered_json ToJson(const Document& doc);
     static bool Write(bool wait);
 

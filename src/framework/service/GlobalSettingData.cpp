@@ -26,6 +26,7 @@ GlobalSettingData Load()
     }
     s.CurLanguage = GameLanguage(j.value("CurLanguage", int(s.CurLanguage)));
     s.isDebugMode = j.value("isDebugMode", false);
+    engine::log::ShowDebug(s.isDebugMode);
     s.EnableSdkSandbox = j.value("EnableSdkSandbox", false);
     s.EnableGUIDebug = j.value("EnableGUIDebug", false);
     s.IsEmptyPackage = j.value("IsEmptyPackage", false);

@@ -10,6 +10,7 @@
 #include "framework/VukEvents.h"
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/save/VukPlayerPrefs.h"
 #include "progression/offers/GameRvEvent.h"
 
 using Type = RvEventData::Type;
@@ -178,8 +179,8 @@ void GameSellRvEvent::UpdateProgressText()
 void GameSellRvEvent::UpdateSecondText()
 {
     if (SecondText && SelfData)
-        SecondText->SetText(
-            engine::Format(GameLocalization::Get("txt_popup_rv_buycar_countdown"), int(SelfData->NowTime)));
+        SecondText->SetText(engine::Format(GameLocalization::Get("txt_popup_rv_buycar_countdown"),
+                                           VukFramework::VukPlayerPrefs::ToInt(SelfData->NowTime)));
 }
 
 void GameSellRvEvent::OnRvResult(bool rewarded)

@@ -122,6 +122,9 @@ TEST(Synth, FiltersPassWhatTheyShouldAndResonate)
         {"high pass keeps highs", [](Samples& s) { HighPass(s, 100); }, 8000, 0.95f, 1.01f},
         {"band pass is whole at its centre", [](Samples& s) { BandPass(s, 1000, 8); }, 1000, 0.9f, 1.01f},
         {"and narrow when resonant", [](Samples& s) { BandPass(s, 1000, 8); }, 2000, 0, 0.15f},
+        {"steep low pass keeps lows", [](Samples& s) { SteepLowPass(s, 6000); }, 1000, 0.97f, 1.01f},
+        {"and takes out the top", [](Samples& s) { SteepLowPass(s, 6000); }, 20000, 0, 0.03f},
+        {"where the one-pole does not", [](Samples& s) { LowPass(s, 6000); }, 20000, 0.3f, 0.5f},
     };
     for (const Case& c : cases) {
         Samples s = Tone(Wave::Sine, 0.5f, c.hz);

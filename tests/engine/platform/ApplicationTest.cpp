@@ -104,12 +104,18 @@ void QuitPathRunsOnce(const SharedFolder& data)
     int quits = 0;
     Application::quitting.Add(&quits, [&quits] { ++quits; });
     Application::Frame(1.0f / 60, false);
+    // The terminal closing (SIGHUP) quits as SIGTERM and SIGINT do; the signals after it change nothing.
+    std::raise(SIGHUP);
+    Application::Frame(1.0f / 60, false);
+    const int byHangUp = quits;
     std::raise(SIGTERM);
     Application::Frame(1.0f / 60, false);
     Application::Frame(1.0f / 60, false);
     Application::Quit();
     Application::Frame(1.0f / 60, false);
-    Report(quits == 1 && !Application::Running() ? "" : "quitting raised " + std::to_string(quits) + " times");
+    Report(byHangUp == 1 && quits == 1 && !Application::Running()
+               ? ""
+               : "quitting raised " + std::to_string(byHangUp) + " then " + std::to_string(quits) + " times");
 }
 
 void BackgroundStandsStill(const SharedFolder& data)
@@ -266,6 +272,14 @@ TEST(Application, CannotRunGivesOneLineAndStatusOne)
             Application::Open(Headless(data));
         },
         "another copy of the game is already running");
+    // A save that is there and cannot be read (here a link to itself, which even root cannot follow) stops the
+    // start before anything is loaded or written.
+    EXPECT_FATAL(
+        {
+            std::filesystem::create_symlink("slotrecf.rec", data.Path() / "slotrecf.rec");
+            Application::Open(Headless(data));
+        },
+        "cannot read .*slotrecf.rec: Too many levels of symbolic links");
 }
 
 TEST(Application, QuitBackgroundAndReadBack)

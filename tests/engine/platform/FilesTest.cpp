@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,33 @@ TEST(Files, ReadMissingAndKeepAside)
     ASSERT_TRUE(second);
     EXPECT_NE(*first, *second);
     EXPECT_EQ(Files::Read(*second), "again");
+}
+
+// A folder, a pipe or a loop of links where a save belongs: the first two are moved aside and read as missing (a
+// pipe would have held the read for ever), the loop cannot be read at all and stops the game. A file the game may
+// not open stops it too, naming the file and the reason, with the file as it was.
+TEST(FilesDeathTest, ReadsOnlyFilesAndStopsAtOneItMayNotRead)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    for (const char* name : {"folder.json", "pipe.json"}) {
+        EXPECT_FALSE(Files::Read(dir / name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / name))) << name;
+        Files::CheckReadable(dir / name);
+    }
+    std::filesystem::create_symlink("loop.json", dir / "loop.json");
+    EXPECT_EXIT(Files::Read(dir / "loop.json"), testing::ExitedWithCode(1), "cannot read .*loop.json: .*symbolic");
+    EXPECT_EXIT(Files::CheckReadable(dir / "loop.json"), testing::ExitedWithCode(1), "loop.json");
+
+    ASSERT_TRUE(Files::Replace(dir / "save.json", "{\"Level\":14}"));
+    FaultAt denied("read", EACCES);
+    EXPECT_EXIT(Files::Read(dir / "save.json"), testing::ExitedWithCode(1),
+                "cannot read .*save.json: Permission denied");
+    EXPECT_EXIT(Files::CheckReadable(dir / "save.json"), testing::ExitedWithCode(1), "save.json: Permission denied");
+    denied.active = false;
+    EXPECT_EQ(Files::Read(dir / "save.json"), "{\"Level\":14}");
 }
 
 TEST(FileWriter, LatestSaveWinsAndFlushWaits)

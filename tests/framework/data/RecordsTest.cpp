@@ -34,6 +34,36 @@ protected:
     const BdArea& Yard() { return *Data().AllBdAreaDic.at("10000"); }
 };
 
+// A save that holds the items' levels but not the area's progress or the items' star levels (as one written before
+// they were kept) reads as what the levels stand for; keys that are there are left as they are.
+TEST_F(Records, ASaveWithLevelsButNoProgressReadsAsTheLevelsItHolds)
+{
+    struct Case {
+        int star, itemLv;
+        int starLv, curOrder;
+    };
+    // The yard's first item: rows 0 and 1 of the first star (steps 1, 2), row 2 of the second (step 3).
+    const Case cases[] = {{1, 1, 1, 1}, {1, 2, 1, 2}, {2, 2, 1, 2}, {2, 1, 0, 1}, {1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "star " << c.star << ", item level " << c.itemLv);
+        VukPlayerPrefs::DeleteAll();
+        Yard().SetLv(1);
+        Yard().SetStar(c.star);
+        const BdInfo& item = *Yard().BdInfos[0];
+        item.SetLv(c.itemLv);
+        VukPlayerPrefs::DeleteKey("BdStarLv_" + item.UniqueId());
+        VukPlayerPrefs::DeleteKey("BdAreaCurOrder_10000");
+        Data().InitBdConfigData();
+        EXPECT_EQ(Yard().BdInfos[0]->StarLv(), c.starLv);
+        EXPECT_EQ(Yard().CurOrder(), c.curOrder);
+    }
+    Yard().BdInfos[0]->SetStarLv(0);
+    Yard().SetCurOrder(0);
+    Data().InitBdConfigData();
+    EXPECT_EQ(Yard().BdInfos[0]->StarLv(), 0);
+    EXPECT_EQ(Yard().CurOrder(), 0);
+}
+
 TEST_F(Records, AreasUpgradeUntilTheirItemsLastLevel)
 {
     const BdArea& yard = Yard();

@@ -34,6 +34,14 @@ protected:
         ForeignLocale::TearDown();
     }
     std::string FileText() { return engine::Files::Read(folder / VukPlayerPrefs::DatasSaveFile).value_or(""); }
+    // What the copy of the save kept aside holds, when there is one.
+    std::optional<std::string> KeptAside()
+    {
+        for (auto& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("PlayerDatas.data.bad"))
+                return engine::Files::Read(entry.path());
+        return std::nullopt;
+    }
     TempFolder folder;
 };
 
@@ -97,49 +105,111 @@ TEST_F(SaveStore, AnUnreadableSaveIsKeptAsideByteForByteAndTheGameStartsEmpty)
     EXPECT_NO_THROW(nlohmann::json::parse(FileText()));
 }
 
-TEST_F(SaveStore, WrongTypesAreDroppedOneByOneAndWholeRealsAreAccepted)
+TEST_F(SaveStore, WrongTypesAreDroppedOneByOneWholeRealsAcceptedAndTheFileKeptAside)
 {
-    engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile,
-                           R"({"AllIntDatas":{"A":"x","B":5.0,"C":99999999999,"D":2},)"
-                           R"("AllFloatDatas":{"E":5,"F":"y"},"AllStringDatas":null})");
+    const std::string text = R"({"AllIntDatas":{"A":"x","B":5.0,"C":99999999999,"D":2},)"
+                             R"("AllFloatDatas":{"E":5,"F":"y"},"AllStringDatas":null})";
+    engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile, text);
     EXPECT_EQ(VukPlayerPrefs::GetInt("A", -1), -1);
     EXPECT_EQ(VukPlayerPrefs::GetInt("B"), 5);
-    EXPECT_EQ(VukPlayerPrefs::GetInt("C", -1), -1);
+    EXPECT_EQ(VukPlayerPrefs::GetInt("C", -1), 2147483647);
     EXPECT_EQ(VukPlayerPrefs::GetInt("D"), 2);
     EXPECT_EQ(VukPlayerPrefs::GetFloat("E"), 5.0f);
     EXPECT_FALSE(VukPlayerPrefs::HasKey("F"));
+    EXPECT_EQ(KeptAside(), text);
 }
 
-TEST_F(SaveStore, NumbersBeyondWhatAValueHoldsAreDroppedNotWrapped)
+// A member that is no table loses what it held, and only that: the others stay, the loss is logged as an error
+// and the file is kept aside.
+TEST_F(SaveStore, AMemberOfTheWrongTypeLosesOnlyItselfAndIsKeptAside)
+{
+    for (const char* wrong : {R"("x")", "[1,2]", "7", "true"})
+        for (const char* member : {"AllIntDatas", "AllFloatDatas"}) {
+            SCOPED_TRACE(std::string(member) + " = " + wrong);
+            VukPlayerPrefs::Unload();
+            for (auto& entry : fs::directory_iterator(folder.Path()))
+                fs::remove(entry.path());
+            nlohmann::ordered_json json = {{"AllIntDatas", {{"BdLv_1", 4}}},
+                                           {"AllFloatDatas", {{"ComCurrencyAm_Level_1", 14.0}}},
+                                           {"AllStringDatas", {{"Name", "Ada"}}}};
+            std::string text = json.dump();
+            const std::string good = json[member].dump();
+            text.replace(text.find(good), good.size(), wrong);
+            engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile, text);
+            engine::log::TakeRecent();
+            const bool ints = std::string(member) == "AllIntDatas";
+            EXPECT_EQ(VukPlayerPrefs::GetInt("BdLv_1", -1), ints ? -1 : 4);
+            EXPECT_EQ(VukPlayerPrefs::GetFloat("ComCurrencyAm_Level_1", -1), ints ? 14 : -1);
+            EXPECT_EQ(VukPlayerPrefs::GetString("Name"), "Ada");
+            bool logged = false;
+            for (auto& line : engine::log::TakeRecent())
+                logged |= line.find("dropped") != std::string::npos && line.find(member) != std::string::npos;
+            EXPECT_TRUE(logged);
+            EXPECT_EQ(KeptAside(), text);
+        }
+}
+
+TEST_F(SaveStore, NumbersBeyondWhatAValueHoldsAreBroughtToTheNearestItHoldsNotWrapped)
 {
     struct Case {
         const char* member;
         const char* number;
-        std::optional<double> read; // nullopt: dropped
+        double read;
+        bool inRange;
     };
     const Case cases[] = {
-        {"AllIntDatas", "18446744073709551615", std::nullopt}, // would wrap to -1
-        {"AllIntDatas", "2147483648", std::nullopt},
-        {"AllIntDatas", "-2147483649", std::nullopt},
-        {"AllIntDatas", "2147483647", 2147483647},
-        {"AllIntDatas", "-7", -7},
-        {"AllFloatDatas", "1e300", std::nullopt}, // would read as infinity
-        {"AllFloatDatas", "-3.5e38", std::nullopt},
-        {"AllFloatDatas", "3e38", 3e38},
-        {"AllFloatDatas", "18446744073709551615", 1.8446744e19},
+        {"AllIntDatas", "18446744073709551615", 2147483647, false}, // would wrap to -1
+        {"AllIntDatas", "2147483648", 2147483647, false},
+        {"AllIntDatas", "-2147483649", -2147483648.0, false},
+        {"AllIntDatas", "1e300", 2147483647, false},
+        {"AllIntDatas", "2147483647", 2147483647, true},
+        {"AllIntDatas", "-7", -7, true},
+        {"AllFloatDatas", "1e300", 3.4028235e38, false}, // would read as infinity
+        {"AllFloatDatas", "-3.5e38", -3.4028235e38, false},
+        {"AllFloatDatas", "3e38", 3e38, true},
+        {"AllFloatDatas", "18446744073709551615", 1.8446744e19, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " " + c.number);
         VukPlayerPrefs::Unload();
+        for (auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
         engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile,
                                std::string(R"({")") + c.member + R"(":{"K":)" + c.number + "}}");
-        const bool isInt = std::string(c.member) == "AllIntDatas";
-        EXPECT_EQ(VukPlayerPrefs::HasKey("K"), c.read.has_value()) << c.member << " " << c.number;
-        if (c.read && isInt) {
-            EXPECT_EQ(VukPlayerPrefs::GetInt("K"), int(*c.read)) << c.number;
-        } else if (c.read) {
-            EXPECT_FLOAT_EQ(VukPlayerPrefs::GetFloat("K"), float(*c.read)) << c.number;
+        if (std::string(c.member) == "AllIntDatas") {
+            EXPECT_EQ(VukPlayerPrefs::GetInt("K"), int(c.read));
+        } else {
+            EXPECT_FLOAT_EQ(VukPlayerPrefs::GetFloat("K"), float(c.read));
         }
+        EXPECT_EQ(KeptAside().has_value(), !c.inRange);
     }
+}
+
+TEST_F(SaveStore, ARealIsCountedAsAWholeNumberWithinIntsRange)
+{
+    struct Case {
+        double real;
+        int whole;
+    };
+    const Case cases[] = {{2147483648.0, 2147483647}, {-1e300, -2147483648}, {14.9, 14}, {-0.5, 0},
+                          {std::nan(""), 0},          {INFINITY, 2147483647}};
+    for (const Case& c : cases)
+        EXPECT_EQ(VukPlayerPrefs::ToInt(c.real), c.whole) << c.real;
+}
+
+// Brackets nested past any depth the game writes would run out of stack as the document is copied or freed: such
+// a file reads as damaged, and a bracket inside a text counts for nothing.
+TEST_F(SaveStore, AFileNestedTooDeepIsKeptAsideAndTheGameStartsEmpty)
+{
+    const std::string deep = R"({"AllIntDatas":{"Level":7,"X":)" + std::string(100000, '[') + "}}";
+    engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile, deep);
+    EXPECT_EQ(VukPlayerPrefs::GetInt("Level"), 0);
+    EXPECT_EQ(KeptAside(), deep);
+
+    VukPlayerPrefs::Unload();
+    const std::string brackets = R"({"AllStringDatas":{"Note":")" + std::string(1000, '[') + R"("}})";
+    engine::Files::Replace(folder / VukPlayerPrefs::DatasSaveFile, brackets);
+    EXPECT_EQ(VukPlayerPrefs::GetString("Note"), std::string(1000, '['));
 }
 
 TEST_F(SaveStore, KeysOnlyInThePreferencesStoreMoveIntoTheFile)
