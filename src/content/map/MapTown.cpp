@@ -1098,6 +1098,8 @@ void DressStorage(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     const glm::vec4 goods[] = {Hex("#D9A86A"), Hex("#7FA6C9"), Hex("#E8775A")};
     for (int i = 0; i < 3; ++i)
         Pallet(d, {x1 + 1.2f + 1.4f * float(i), 0, a.max.y - 1.4f}, 1 + i % 2, goods[i], 8.f * float(i - 1));
+    Pallet(d, {door - 1, 0, z0 + 2.4f}, 2, goods[2], -6); // and inside, on the floor between the racks
+    Pallet(d, {door + 1.6f, 0, z0 + 2.9f}, 1, goods[1], 4);
     Pallet(d, {x0 + 1, 0, z0 - 1.2f}, 2, goods[1]);
     Pallet(d, {x0 + 2.5f, 0, z0 - 1.4f}, 1, goods[0], 12);
     if (!a.service.empty()) { // where a stored car is brought out, painted like a bay
@@ -1109,18 +1111,24 @@ void DressStorage(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     }
 }
 
-// The yard's site office: a small cabin in the yard's colour with a window and a door, and a bench beside it.
-void DressYard(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+// A site office: a small cabin on blocks with its roof in `roof`, a window and a door.
+void Cabin(const Dresser& d, glm::vec3 at, glm::vec4 roof, float yaw = 0)
 {
-    const glm::vec3 at{a.min.x + 2.6f, 0, a.max.y - 1.9f};
     Assembly m;
     m.Box({0, 0, 0}, {3.8f, 0.2f, 2.4f}, Dark, {}, true);
     m.Box({0, 0.2f, 0}, {3.6f, 2.2f, 2.2f}, WallCream);
-    m.Box({0, 2.4f, 0}, {3.9f, 0.22f, 2.5f}, accent);
+    m.Box({0, 2.4f, 0}, {3.9f, 0.22f, 2.5f}, roof);
     m.Box({-0.7f, 1, -1.12f}, {1.5f, 0.9f, 0.06f}, Glass, {}, true);
     m.Box({-0.7f, 0.95f, -1.14f}, {1.7f, 0.08f, 0.08f}, Paint, {}, true);
     m.Box({1.05f, 0.2f, -1.12f}, {0.8f, 1.8f, 0.06f}, Wood, {}, true);
-    d.Put("Cabin", m.Shape(), at, std::nullopt);
+    d.Put("Cabin", m.Shape(), at, std::nullopt, yaw);
+}
+
+// The yard's office cabin in the yard's colour, and a bench beside it.
+void DressYard(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 at{a.min.x + 2.6f, 0, a.max.y - 1.9f};
+    Cabin(d, at, accent);
     Assembly bench;
     bench.Box({-0.6f, 0, 0}, {0.1f, 0.4f, 0.4f}, Dark, {}, true);
     bench.Box({0.6f, 0, 0}, {0.1f, 0.4f, 0.4f}, Dark, {}, true);
@@ -1138,22 +1146,29 @@ void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     const glm::vec3 booth = worker + glm::vec3(side * 1.5f, 0, 0);
     d.Box(booth + glm::vec3(-side * 0.55f, 0, 0.2f), {3.6f, 0.14f, 4.4f}, Kerb);
     Assembly m;
-    m.Box({0, 0, 0}, {1.8f, 1.05f, 1.9f}, WallCream);
-    m.Box({0, 1.05f, 0}, {1.7f, 0.85f, 1.8f}, Glass, {}, true);
+    m.Box({0, 0, 0}, {1.8f, 0.8f, 1.9f}, WallCream);
+    m.Box({0, 0.8f, 0}, {1.7f, 1.2f, 1.8f}, Glass, {}, true);
     for (float x : {-0.82f, 0.82f})
         for (float z : {-0.87f, 0.87f})
-            m.Box({x, 1.05f, z}, {0.14f, 0.85f, 0.14f}, Paint, {}, true);
-    m.Box({0, 1.02f, 0}, {1.9f, 0.08f, 2}, accent, {}, true);              // the sill band
-    m.Box({-side * 1.02f, 0.95f, 0}, {0.3f, 0.08f, 1.3f}, Wood, {}, true); // the counter where the driver pays
-    m.Box({0, 1.9f, 0}, {2.4f, 0.24f, 2.5f}, accent);                      // the roof
-    m.Box({0, 2.14f, 0}, {2.1f, 0.1f, 2.2f}, Paint);
-    m.Box({0, 2.24f, -0.6f}, {1.5f, 0.5f, 0.12f}, accent); // the sign on the roof
-    m.Box({0, 2.34f, -0.67f}, {1.2f, 0.26f, 0.02f}, Paint, {}, true);
+            m.Box({x, 0.8f, z}, {0.14f, 1.2f, 0.14f}, Paint, {}, true);
+    m.Box({0, 0.77f, 0}, {1.9f, 0.1f, 2}, accent, {}, true);               // the sill band
+    m.Box({-side * 1.02f, 0.75f, 0}, {0.3f, 0.08f, 1.3f}, Wood, {}, true); // the counter where the driver pays
+    m.Box({0, 2, 0}, {2.1f, 0.22f, 2.2f}, accent);                         // the roof, white on top
+    m.Box({0, 2.2f, 0}, {1.8f, 0.06f, 1.9f}, Paint, {}, true);
+    m.Box({0, 2.26f, -0.7f}, {1.6f, 0.5f, 0.14f}, accent); // the sign on its front
+    m.Box({0, 2.35f, -0.78f}, {1.3f, 0.3f, 0.02f}, Paint, {}, true);
+    m.Box({0, 2.42f, -0.8f}, {0.5f, 0.15f, 0.02f}, accent, {}, true);
     m.Box({side * 0.91f, 0, 0.2f}, {0.04f, 1.8f, 0.8f}, Wood, {}, true); // the door at the back
     d.Put("Booth", m.Shape(), booth + glm::vec3(0, 0.14f, 0), std::nullopt);
+    // The round stop sign that the queue faces, at the island's front corner.
+    Assembly sign;
+    sign.Box({0, 0, 0}, {0.1f, 2, 0.1f}, Dark, {}, true);
+    sign.Add(meshkit::RoundedCylinder(0.42f, 0.06f, 0, 16, 1), {0, 2.2f, 0}, Hex("#F0524F"), {90, 0, 0});
+    sign.Box({0, 2.13f, -0.05f}, {0.5f, 0.14f, 0.02f}, Paint, {}, true);
+    d.Put("StopSign", sign.Shape(), booth + glm::vec3(-side * 1.9f, 0.14f, -2), std::nullopt);
 
     // The barrier, raised: a post with its counterweight and a striped arm standing up and leaning over the lane.
-    const glm::vec3 pivot = stop + glm::vec3(side * 1.9f, 0, 1.6f);
+    const glm::vec3 pivot = stop + glm::vec3(side * 1.8f, 0, -0.6f);
     Assembly b;
     b.Box({0, 0, 0}, {0.4f, 1, 0.4f}, Hex("#FFC83D"));
     b.Box({0, 1, 0}, {0.46f, 0.08f, 0.46f}, Dark, {}, true);
@@ -1167,8 +1182,7 @@ void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     }
     b.Box({side * 0.35f, 0.75f, 0}, {0.3f, 0.4f, 0.3f}, Dark, {}, true);
     d.Put("Barrier", b.Shape(), pivot, std::nullopt);
-    for (float z : {-2.2f, 2.4f})
-        d.Put("Cone", ConeShape(0.7f), booth + glm::vec3(-side * 1.9f, 0.14f, z), std::nullopt);
+    d.Put("Cone", ConeShape(0.7f), booth + glm::vec3(-side * 1.9f, 0.14f, 2.4f), std::nullopt);
 }
 
 void DressArea(const Dresser& d, const AreaLayout& a)
@@ -1462,16 +1476,21 @@ void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent, PlotKind
     const glm::vec3 pallet{a.max.x - 2.4f, 0, a.max.y - 2};
     d.Box(pallet, {1.6f, 0.16f, 1.6f}, Wood);
     d.Box(pallet + glm::vec3(0, 0.16f, 0), {1.4f, 0.9f, 1.4f}, Hex("#E8775A"));
-    // A heap of sand with a gravel one beside it, and the builders' machine: a digger on the wider plots, a mixer
-    // on the narrow ones.
-    const bool wide = size.x >= 12 && size.y >= 10;
-    const glm::vec3 heap{a.min.x + std::min(3.5f, size.x * 0.28f), 0, c.z + size.y * 0.08f};
+    // A heap of sand with a gravel one beside it, and the builders' machine: a digger on some of the wider plots,
+    // a mixer on the others.
+    int seed = 0;
+    for (char ch : a.id)
+        seed += ch;
+    const bool digger = size.x >= 12 && size.y >= 10 && seed % 2 == 0;
+    const glm::vec3 heap{a.min.x + std::min(3.5f, size.x * 0.28f), 0, c.z + size.y * (seed % 3 ? 0.08f : -0.12f)};
     d.Put("Sand", HeapShape(1.6f), heap, Sand);
     d.Put("Gravel", HeapShape(0.9f), heap + glm::vec3(1.6f, 0, -1.1f), Hex("#B8B2A6"));
-    if (wide)
+    if (digger)
         d.Put("Digger", DiggerShape(), {a.max.x - 3.6f, 0, c.z - 0.5f}, std::nullopt, -35);
     else
         d.Put("Mixer", MixerShape(), {a.max.x - 2, 0, c.z + 0.5f}, std::nullopt, -30);
+    if (!digger && size.x >= 12 && size.y >= 10) // the builders' cabin where no digger stands
+        Cabin(d, {a.max.x - 3.4f, 0, c.z + size.y * 0.22f}, Hex("#2F8FE8"));
     // Cones across the open front, either side of the board.
     for (float t : {0.08f, 0.2f, 0.8f, 0.92f})
         d.Put("Cone", ConeShape(0.8f), {a.min.x + size.x * t, 0, a.min.y + 0.7f}, std::nullopt);
