@@ -149,15 +149,20 @@ float CarShape::ArchTop(float z) const
 
 float CarShape::FenderRise(float z) const
 {
-    // Low cars swell over their wheels, so that the arch is cut from metal and not from the deck.
-    const float r = wheelRadius_ + archGap_ + 0.22f;
-    float need = 0;
+    // Low cars swell over their wheels, so that the arch is cut from metal and not from the deck. The swell is a
+    // long bell that rises from the deck without a step and covers the arch's round top with metal to spare: a
+    // swell as short as the arch itself stood up from the deck in a lump.
+    const float arch = wheelRadius_ + archGap_, r = 1.6f * arch;
+    const float peak = 2 * wheelRadius_ + archGap_ + 0.1f - deck_ + noseDrop_ * 0.5f;
+    if (peak <= 0)
+        return 0;
+    float rise = 0;
     for (float axle : {frontAxle_, rearAxle_}) {
         const float d = (z - axle) / r;
         if (std::abs(d) < 1)
-            need = std::max(need, (2 * wheelRadius_ + archGap_ + 0.1f) * std::sqrt(1 - d * d));
+            rise = std::max(rise, peak * (1 - d * d) * (1 - d * d));
     }
-    return std::max(0.0f, need - deck_ + noseDrop_ * 0.5f);
+    return rise;
 }
 
 float CarShape::Shoulder(float z) const

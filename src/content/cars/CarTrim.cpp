@@ -180,16 +180,21 @@ private:
         }
     }
 
+    // Each mirror: a rounded housing, drawn back to a point like a drop, on a short arm from the door's front corner,
+    // with its glass facing the driver. A box of that size read as a black slab beside the windscreen.
     void Mirrors()
     {
-        const float z = s_.CabinFront() - 0.12f;
-        const float y = s_.DeckY(s_.CabinBase(z), z) + 0.1f;
+        const float z = s_.CabinFront() - 0.16f;
+        const float base = s_.CabinBase(z), y = s_.DeckY(base, z) + 0.07f;
+        const glm::vec4 housing = Colour(m_.chrome ? "#DCE2EA" : m_.trim);
         for (float sign : {1.0f, -1.0f}) {
-            const float x = sign * (s_.CabinBase(z) + 0.1f);
-            Box(b_, {x, y, z}, {0.14f, 0.1f, 0.09f}, Colour(m_.trim), 0.03f);
-            Box(b_, {x, y, z - 0.04f}, {0.11f, 0.07f, 0.02f}, Glass, 0.01f);
-            Box(b_, {sign * (s_.CabinBase(z) + 0.02f), y - 0.03f, z + 0.02f}, {0.06f, 0.04f, 0.05f}, Colour(m_.trim),
-                0.01f);
+            const glm::vec3 c{sign * (base + 0.14f), y + 0.04f, z};
+            b_.Append(meshkit::Sphere(1, 6, 10),
+                      At(c) * glm::scale(glm::mat4(1), {0.085f, 0.05f, 0.06f}) *
+                          glm::rotate(glm::mat4(1), glm::radians(sign * 12.0f), glm::vec3(0, 1, 0)),
+                      housing);
+            Box(b_, c + glm::vec3(0, 0, -0.045f), {0.12f, 0.06f, 0.02f}, Glass, 0.008f);
+            Box(b_, {sign * (base + 0.05f), y, z + 0.01f}, {0.1f, 0.025f, 0.035f}, housing, 0.008f);
         }
     }
 
@@ -224,8 +229,11 @@ private:
         const float floorY = deck - (s_.HasRoof() ? 0.25f : 0.3f);
         const float back = std::min(0.5f, (s_.HasRoof() ? s_.RoofHeight() - deck : 0.6f) * 0.7f);
         Box(b_, {0, floorY, zMid}, {w * 2, 0.03f, front - rear}, Cabin, 0.005f);
-        // Dashboard under the windscreen, with a wheel before the driver on the left.
-        const float dashZ = front - 0.12f;
+        // Dashboard under the windscreen, with a wheel before the driver on the left. It stands back where the
+        // glass is high enough to cover it: under a raked windscreen the glass's foot lies lower than the dash.
+        float dashZ = front - 0.12f;
+        while (s_.HasRoof() && dashZ > zMid && s_.CabinHeight(dashZ) < 0.2f)
+            dashZ -= 0.02f;
         Box(b_, {0, deck + 0.06f, dashZ}, {w * 2 - 0.04f, 0.12f, 0.2f}, Cabin, 0.03f);
         const glm::mat4 wheelTurn = At({-w * 0.5f, deck + 0.16f, dashZ - 0.16f}) *
                                     glm::rotate(glm::mat4(1), glm::radians(70.0f), glm::vec3(1, 0, 0));
@@ -335,8 +343,29 @@ private:
         }
     }
 
+    // A racer's nose: an intake either side of the plate with its mesh, a splitter under the bumper, and the maker's
+    // badge over the grille, so that the face between the lamps is not a blank.
+    void RacerNose()
+    {
+        const float h = s_.HalfLength(), w = s_.HalfWidthAt(h) - 0.18f;
+        const float y = BumperHeight(s_), width = std::max(0.1f, w - 0.3f);
+        for (float sign : {1.0f, -1.0f}) { // set into the bumper's face, as the plate is
+            const glm::vec3 c{sign * (0.28f + width * 0.5f), y, h + 0.075f};
+            Box(b_, c, {width, 0.11f, 0.04f}, Black, 0.02f);
+            if (full_)
+                for (int i = 0; i < 4; ++i)
+                    Box(b_, c + glm::vec3(width * (float(i) - 1.5f) / 4.5f, 0, 0.012f), {0.02f, 0.08f, 0.03f},
+                        Colour("#4A505A"), 0.004f);
+        }
+        Box(b_, OnFront(0, s_.Sill(h) + 0.015f, 0.02f), {w * 1.7f, 0.03f, 0.1f}, Black, 0.01f);
+        if (full_)
+            Disc(b_, OnFront(0, FrontTop(s_) - 0.05f, 0.012f), 0.045f, 0.02f,
+                 Colour(m_.chrome ? "#F2C14E" : "#DCE2EA"));
+    }
+
     void Wing()
     {
+        RacerNose();
         const float h = s_.HalfLength();
         const float z = -h + 0.22f, y = s_.DeckY(0, z) + 0.22f, w = s_.HalfWidth() * 0.92f;
         Box(b_, {0, y, z}, {w * 2, 0.035f, 0.28f}, Colour(m_.trim), 0.015f);

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/Piece.h"
+#include "content/map/Assembly.h"
 #include "content/map/MapLayout.h"
 #include "content/map/MapScene.h"
 #include "engine/core/Format.h"
@@ -34,7 +35,7 @@ constexpr float CanvasScale = 0.01f;
 constexpr float ViewPitch = 50;
 } // namespace
 
-Object& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour)
+Object& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, std::optional<glm::vec4> colour)
 {
     return kit::Piece(parent, name, shape, at, colour, Material::Create(nullptr, "MapPiece")).object();
 }
@@ -111,15 +112,37 @@ void BuildParkingLock(Object& root)
     Piece(arrowObject, "Shaft", meshkit::BevelBox({0.35f, 0.9f, 0.35f}, 0.08f, 1), {0, 1.9f, 0}, arrow);
     Piece(arrowObject, "Head", meshkit::Lathe({{0, 0}, {0.6f, 0}, {0, -0.7f}}, 12), {0, 1.45f, 0}, arrow);
     lock.ArrowChild = &arrowObject;
-    // Junk: a tyre stack, a crate and a scrap heap.
+    // What stands in a bay that is not open yet, each one piece: the bay closed off by two cones and a striped
+    // bar, a pallet of worn tyres, and a pallet of boxed parts under a strap.
+    const glm::vec4 cone = Hex("#F28C28"), white = Hex("#FAF6E9"), wood = Hex("#C99A62"), tyre = Hex("#3A3F4A"),
+                    rim = Hex("#B7C1CF");
+    Assembly closed;
+    for (float x : {-0.75f, 0.75f}) {
+        closed.Box({x, 0, 0}, {0.5f, 0.05f, 0.5f}, cone, {}, true);
+        closed.Add(meshkit::Lathe({{0.22f, 0.05f}, {0.04f, 0.75f}, {0, 0.75f}}, 8), {x, 0, 0}, cone);
+        closed.Add(meshkit::RoundedCylinder(0.13f, 0.1f, 0, 8, 1), {x, 0.42f, 0}, white);
+    }
+    for (int i = 0; i < 4; ++i)
+        closed.Box({-0.6f + 0.4f * float(i), 0.6f, 0}, {0.4f, 0.1f, 0.06f}, i % 2 ? white : Hex("#F0524F"), {}, true);
     Object& tyres = Object::Create("Garbage_0", &root);
-    for (int i = 0; i < 3; ++i)
-        Piece(tyres, "Tyre", meshkit::RoundedCylinder(0.45f, 0.25f, 0.08f, 16, 1), {0.3f, 0.13f + 0.26f * i, 0},
-              Hex("#3A3F4A"));
+    Piece(tyres, "Closed", closed.Shape(), {0, 0, 0}, std::nullopt);
+    Assembly stack;
+    stack.Box({0, 0, 0}, {1.3f, 0.14f, 1.3f}, wood);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 at{0.04f * float(i % 2), 0.27f + 0.26f * float(i), -0.03f * float(i)};
+        stack.Add(meshkit::RoundedCylinder(0.5f, 0.25f, 0.08f, 14, 1), at, tyre);
+        stack.Add(meshkit::RoundedCylinder(0.28f, 0.27f, 0.03f, 10, 1), at, rim);
+    }
     Object& crate = Object::Create("Garbage_1", &root);
-    Piece(crate, "Crate", meshkit::BevelBox({1.1f, 0.8f, 0.9f}, 0.06f, 1), {-0.2f, 0.4f, 0.2f}, Hex("#B9834F"));
+    Piece(crate, "Tyres", stack.Shape(), {0, 0, 0}, std::nullopt);
+    Assembly parts;
+    parts.Box({0, 0, 0}, {1.3f, 0.14f, 1.1f}, wood);
+    parts.Box({-0.3f, 0.14f, 0}, {0.6f, 0.5f, 0.9f}, Hex("#D9A86A"));
+    parts.Box({0.33f, 0.14f, 0.1f}, {0.55f, 0.4f, 0.7f}, Hex("#E8C48C"));
+    parts.Box({-0.3f, 0.64f, 0}, {0.5f, 0.32f, 0.6f}, Hex("#E8C48C"));
+    parts.Box({-0.3f, 0.14f, 0}, {0.62f, 0.84f, 0.1f}, Hex("#5E6E82"), {}, true); // the strap
     Object& heap = Object::Create("Garbage_2", &root);
-    Piece(heap, "Heap", meshkit::Sphere(0.7f, 6, 10), {0, 0.1f, 0}, Hex("#8E9AAB"));
+    Piece(heap, "Parts", parts.Shape(), {0, 0, 0}, std::nullopt);
     for (Object* g : {&tyres, &crate, &heap}) {
         g->SetActive(false);
         lock.Garbages.emplace_back(g);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,9 +26,10 @@ namespace content::map {
 
 void RegisterMapModels();
 
-// A moving piece of the map: one mesh of one colour at a local position, with the map's own material.
+// A moving piece of the map: one mesh at a local position, with the map's own material, painted one colour or, with
+// none, keeping the shape's own.
 engine::Object& Piece(engine::Object& parent, const char* name, const engine::MeshBuilder& shape, glm::vec3 at,
-                      glm::vec4 colour);
+                      std::optional<glm::vec4> colour);
 // The tap on a floating bubble's face: it calls `onTap`, and scripts know it by the bubble's name (`named`).
 class BubbleTap : public engine::Component, public engine::ui::IPointerClickHandler, public engine::ui::IProbeName {
 public:

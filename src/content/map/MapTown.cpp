@@ -1,15 +1,19 @@
 #include "content/map/MapTown.h"
 
+#include "content/cars/CarTemplates.h"
 #include "content/kit/Piece.h"
+#include "content/map/Assembly.h"
 #include "content/map/MapLayout.h"
 #include "content/map/MapRig.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Color.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 #include <vector>
 
 namespace content::map {
@@ -37,7 +41,8 @@ public:
     }
 
     // `hiddenIn`, a closed convex piece placed in the town's coordinates, hides what of this one is inside it.
-    void Put(const char* name, const MeshBuilder& shape, glm::vec3 at, glm::vec4 colour, float yaw = 0,
+    // Without a colour the shape keeps its own (a model put together from parts of several colours).
+    void Put(const char* name, const MeshBuilder& shape, glm::vec3 at, std::optional<glm::vec4> colour, float yaw = 0,
              bool grounded = true, const MeshBuilder* hiddenIn = nullptr) const
     {
         Object& o = Object::Create(name, parent_);
@@ -102,6 +107,7 @@ public:
         return o;
     }
 
+    Object& Parent() const { return *parent_; }
     // The ways the town is seen and lit, for a piece that turns no more than its place (TownViews).
     const std::vector<glm::vec3>& Views() const { return views_; }
 
@@ -127,7 +133,8 @@ private:
 const glm::vec4 Grass = Hex("#8CCB5E"), GrassDark = Hex("#7BBE52"), Asphalt = Hex("#596273"), Paint = Hex("#FAF6E9"),
                 Kerb = Hex("#ECE8DE"), Paving = Hex("#F3EADB"), WallCream = Hex("#F6EBD5"), Trunk = Hex("#8A5A3C"),
                 Leaf = Hex("#4FA35A"), LeafLight = Hex("#6DBB5C"), Steel = Hex("#9AA8BA"), Dark = Hex("#3A4150"),
-                Tyre = Hex("#2E3038"), Water = Hex("#7FD3E8"), Roof = Hex("#D4674A"), Wood = Hex("#C99A62");
+                Tyre = Hex("#2E3038"), Water = Hex("#7FD3E8"), Roof = Hex("#D4674A"), Wood = Hex("#C99A62"),
+                Glass = Hex("#7FC4E0"), Sand = Hex("#E6C27F"), Cone = Hex("#F28C28"), SiteYellow = Hex("#FFC83D");
 
 glm::vec4 Accent(PlotKind kind)
 {
@@ -181,12 +188,97 @@ void Lamp(const Dresser& d, glm::vec3 at)
     d.Box(headAt, headSize, Paint);
 }
 
+// A window in a house's front (facing -z): its frame, the glass and a white cross.
+void HouseWindow(Assembly& m, glm::vec3 foot, glm::vec2 size)
+{
+    m.Box(foot + glm::vec3(0, -0.08f, 0), {size.x + 0.24f, size.y + 0.16f, 0.1f}, Paint, {}, true);
+    m.Box(foot + glm::vec3(0, 0, -0.03f), {size.x, size.y, 0.1f}, Glass, {}, true);
+    m.Box(foot + glm::vec3(0, 0, -0.07f), {0.07f, size.y, 0.06f}, Paint, {}, true);
+}
+
+// A pitched roof over a body `width` across and `depth` deep: a ridge along z, or with `hip` a roof sloping on all
+// four sides.
+MeshBuilder HouseRoof(float width, float depth, float rise, bool hip)
+{
+    if (hip) {
+        MeshBuilder b = meshkit::Lathe({{1, 0}, {0, 1}}, 4);
+        b.Transform(glm::scale(glm::mat4(1), {(width / 2 + 0.4f) * 1.4142f, rise, (depth / 2 + 0.4f) * 1.4142f}) *
+                    glm::rotate(glm::mat4(1), glm::radians(45.f), {0, 1, 0}));
+        return b;
+    }
+    return meshkit::Sweep({{0, 0, -depth / 2 - 0.3f}, {0, 0, depth / 2 + 0.3f}},
+                          {{-width / 2 - 0.4f, 0}, {0, rise}, {width / 2 + 0.4f, 0}});
+}
+
+// A neighbour's house, facing -z of its frame, one of four kinds chosen by its place so that a street of them
+// varies: a cottage with a porch and a chimney, a bungalow under a hipped roof with its garage, a tall town house,
+// and a flat-roofed modern one. Each has its front garden: a path to the door between hedges and a flower bed.
 void House(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 walls)
 {
-    d.Box(at, {6, 3.4f, 5}, walls, yaw);
-    d.Put("Roof", meshkit::Sweep({{0, 0, -2.8f}, {0, 0, 2.8f}}, {{-3.4f, 0}, {0, 2}, {3.4f, 0}}),
-          at + glm::vec3(0, 3.4f, 0), Roof, yaw);
-    d.Box(at + glm::vec3(0, 0, -2.55f), {1.1f, 2, 0.1f}, Wood, yaw);
+    const glm::vec4 roofs[] = {Roof, Hex("#5E6E82"), Hex("#8A5A3C"), Hex("#5E8C61")};
+    const glm::vec4 blooms[] = {Hex("#F06BA8"), Hex("#FFC83D"), Hex("#F0524F"), Hex("#B569F0")};
+    unsigned hash = (unsigned(int(std::floor(at.x))) * 73856093u) ^ (unsigned(int(std::floor(at.z))) * 19349663u);
+    hash ^= hash >> 13;
+    hash *= 0x5bd1e995u;
+    hash ^= hash >> 15;
+    const int kind = int(hash % 4);
+    const glm::vec4 roof = roofs[(hash / 4) % 4], bloom = blooms[(hash / 16) % 4];
+    Assembly m;
+    float front = -2.5f, doorX = 0;
+    switch (kind) {
+    case 0: // the cottage
+        m.Box({0, 0, 0}, {6, 3.2f, 5}, walls);
+        m.Add(HouseRoof(6, 5, 2, false), {0, 3.2f, 0}, roof);
+        m.Box({1.6f, 3.6f, 0.8f}, {0.7f, 1.6f, 0.7f}, Hex("#B0533C"));
+        for (float x : {-0.75f, 0.75f}) // the porch
+            m.Box({x, 0, -3.3f}, {0.14f, 2.3f, 0.14f}, Paint, {}, true);
+        m.Box({0, 2.3f, -2.95f}, {1.9f, 0.16f, 1}, roof);
+        HouseWindow(m, {-1.9f, 1.1f, front}, {1.1f, 1});
+        HouseWindow(m, {1.9f, 1.1f, front}, {1.1f, 1});
+        break;
+    case 1: // the bungalow and its garage
+        m.Box({0, 0, 0}, {8, 2.8f, 5.2f}, walls);
+        m.Add(HouseRoof(8, 5.2f, 1.7f, true), {0, 2.8f, 0}, roof);
+        front = -2.6f;
+        doorX = -1.2f;
+        m.Box({2.2f, 0, front - 0.03f}, {2.6f, 2.1f, 0.1f}, Hex("#E4E9EF"), {}, true);
+        for (int i = 1; i < 4; ++i)
+            m.Box({2.2f, 0.52f * float(i), front - 0.09f}, {2.5f, 0.05f, 0.04f}, Hex("#C9D3DE"), {}, true);
+        HouseWindow(m, {-2.9f, 1, front}, {1.4f, 1});
+        break;
+    case 2: // the town house
+        m.Box({0, 0, 0}, {5.4f, 5.6f, 5}, walls);
+        m.Box({0, 2.8f, 0}, {5.5f, 0.16f, 5.1f}, Paint, {}, true);
+        m.Add(HouseRoof(5.4f, 5, 2.6f, false), {0, 5.6f, 0}, roof);
+        doorX = -1.3f;
+        m.Box({doorX, 2.3f, front - 0.45f}, {1.5f, 0.12f, 0.9f}, roof, {}, true);
+        HouseWindow(m, {1.2f, 1.1f, front}, {1.4f, 1.1f});
+        for (float x : {-1.3f, 1.2f})
+            HouseWindow(m, {x, 3.6f, front}, {1.2f, 1.1f});
+        break;
+    default: // the modern house: a long low box and a smaller one set on it
+        m.Box({0, 0, 0}, {7, 3, 5}, walls);
+        m.Box({0, 3, 0}, {7.2f, 0.2f, 5.2f}, Paint, {}, true);
+        m.Box({1.2f, 3.2f, 0.4f}, {4.4f, 2.4f, 4}, glm::mix(walls, Paint, 0.5f));
+        m.Box({1.2f, 5.6f, 0.4f}, {4.6f, 0.2f, 4.2f}, Dark, {}, true);
+        m.Box({1.2f, 3.6f, -1.63f}, {3.4f, 1.5f, 0.1f}, Glass, {}, true);
+        m.Box({-1.4f, 3.2f, -2.45f}, {2, 0.5f, 0.06f}, Steel, {}, true); // the balcony's rail
+        doorX = -2.2f;
+        m.Box({1.4f, 0.4f, front - 0.03f}, {3, 1.9f, 0.1f}, Glass, {}, true);
+        break;
+    }
+    m.Box({doorX, 0, front - 0.03f}, {1, 2, 0.1f}, Wood, {}, true);
+    m.Box({doorX + 0.3f, 0.95f, front - 0.1f}, {0.1f, 0.1f, 0.06f}, SiteYellow, {}, true);
+    // The front garden.
+    for (float side : {-1.f, 1.f})
+        m.Box({doorX + side * 2.2f, 0, front - 3.4f}, {3.2f, 0.6f, 0.6f}, GrassDark);
+    m.Box({doorX - 2.6f, 0, front - 1.5f}, {1.8f, 0.18f, 1}, Hex("#8A5A3C"), {}, true);
+    for (int i = 0; i < 3; ++i)
+        m.Add(meshkit::Sphere(0.28f, 4, 6), {doorX - 3.2f + 0.6f * float(i), 0.3f, front - 1.5f},
+              i == 1 ? LeafLight : bloom);
+    d.Put("House", m.Shape(), at, std::nullopt, yaw);
+    const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0});
+    d.Flat(at + glm::vec3(turn * glm::vec4(doorX, 0.02f, front - 1.8f, 1)), {1.1f, 3.4f}, Paving, yaw);
 }
 
 // Walls carry the plot's accent along their top so a plot is known from the widest zoom.
@@ -312,6 +404,69 @@ void DressSell(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     Sign(d, {a.max.x - 3, 0, a.min.y - 0.5f}, accent, 5);
 }
 
+// Faded paints of the cars gone for scrap.
+const glm::vec4 Faded[] = {Hex("#8FA7C4"), Hex("#C98B7A"), Hex("#B6B08A"), Hex("#9CB59A"), Hex("#B7A2C4")};
+
+// The heap that stays in the scrap yard whatever the trucks bring: rusty ground piled with pressed cars, tyres and a
+// door.
+void ScrapHeap(const Dresser& d, glm::vec3 at)
+{
+    const glm::vec4 rust = Hex("#8E6A55");
+    Assembly m;
+    m.Add(meshkit::Lathe({{2.5f, 0}, {1.9f, 0.55f}, {1.1f, 1.1f}, {0, 1.35f}}, 9), {0, 0, 0}, rust);
+    struct Wreck {
+        glm::vec3 at, euler;
+    };
+    const Wreck wrecks[] = {{{-1, 0.3f, -0.6f}, {8, 20, -12}},
+                            {{0.9f, 0.35f, -0.3f}, {-10, -35, 14}},
+                            {{0, 0.9f, 0.4f}, {6, 70, 4}},
+                            {{-0.4f, 1.3f, -0.2f}, {-4, -15, -8}}};
+    for (size_t i = 0; i < std::size(wrecks); ++i) {
+        const glm::vec4 paint = Faded[i % 5];
+        m.Box(wrecks[i].at, {1.6f, 0.45f, 3.2f}, paint, wrecks[i].euler);
+        m.Box(wrecks[i].at + glm::vec3(0, 0.4f, 0), {1.3f, 0.22f, 1.4f}, glm::mix(paint, Dark, 0.3f), wrecks[i].euler,
+              true);
+    }
+    for (int i = 0; i < 4; ++i)
+        m.Add(meshkit::RoundedCylinder(0.4f, 0.25f, 0.07f, 10, 1),
+              {-2 + 1.3f * float(i), 0.2f + 0.15f * float(i % 2), 1.6f - 0.5f * float(i % 3)}, Tyre,
+              {70.f * float(i % 2), 30.f * float(i), 0});
+    m.Box({1.8f, 0, 0.8f}, {0.15f, 1.1f, 1.2f}, Faded[4], {0, 30, -20}); // a door leaning on the heap
+    d.Put("ScrapHeap", m.Shape(), at, std::nullopt);
+}
+
+// The crane that sorts the heap: tracks, a turning house with its cab and counterweight, and a boom raised over the
+// heap with a grab hanging from it.
+void ScrapCrane(const Dresser& d, glm::vec3 at, glm::vec4 accent)
+{
+    constexpr float Boom = 8.2f, Raise = 38;
+    Assembly m;
+    for (float x : {-1.f, 1.f})
+        m.Box({x, 0, 0}, {0.7f, 0.7f, 3.4f}, Dark);
+    m.Box({0, 0.7f, 0}, {2.3f, 0.35f, 2.3f}, Dark, {}, true);
+    m.Box({0.2f, 1.05f, 0}, {2.6f, 1.3f, 2.2f}, accent);
+    m.Box({1.55f, 1.05f, 0}, {0.7f, 1.2f, 2.3f}, Dark);              // the counterweight
+    m.Box({-0.6f, 2.35f, -0.55f}, {1.1f, 1.2f, 1}, Glass, {}, true); // the cab
+    m.Box({-0.6f, 3.55f, -0.55f}, {1.2f, 0.12f, 1.1f}, accent, {}, true);
+    // The boom, along +z of its own frame, then raised and turned to reach over the heap (-x), with white bands
+    // along it so that its length reads from above.
+    const glm::vec3 pivot{-0.6f, 2.1f, 0.4f}, turn{-Raise, -90, 0};
+    MeshBuilder boom = meshkit::BevelBox({0.55f, 0.55f, Boom}, 0.08f, 1);
+    boom.Transform(glm::translate(glm::mat4(1), {0, 0, Boom / 2}));
+    m.Add(boom, pivot, accent, turn);
+    for (int i = 1; i < 6; ++i) {
+        MeshBuilder band = meshkit::BevelBox({0.6f, 0.6f, 0.25f});
+        band.Transform(glm::translate(glm::mat4(1), {0, 0, Boom * float(i) / 6}));
+        m.Add(band, pivot, Paint, turn);
+    }
+    const glm::vec3 tip = pivot + glm::vec3(-std::cos(glm::radians(Raise)), std::sin(glm::radians(Raise)), 0) * Boom;
+    m.Box(tip - glm::vec3(0, 2.6f, 0), {0.06f, 2.6f, 0.06f}, Dark, {}, true);
+    m.Add(meshkit::RoundedCylinder(0.35f, 0.35f, 0.06f, 8, 1), tip - glm::vec3(0, 2.75f, 0), Dark);
+    for (int i = 0; i < 4; ++i) // the grab's fingers, open over the heap
+        m.Box(tip - glm::vec3(0, 3.7f, 0), {0.14f, 0.95f, 0.32f}, Steel, {0, 45.f + 90.f * float(i), 25}, true);
+    d.Put("Crane", m.Shape(), at, std::nullopt);
+}
+
 // The recycling plant: a shredder hall fed by a conveyor, a crane over the scrap yard, bales of pressed steel ready
 // to go, all behind a green mesh fence. The pile, the forklift and the trucks come and go on their own.
 void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
@@ -323,19 +478,18 @@ void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     for (float z = -13; z <= -1; z += 3)                      // yellow chevrons on the truck's approach
         d.Flat({-73.2f, 0.03f, z}, {0.25f, 1.4f}, Hex("#FFC83D"));
 
-    // The shredder hall: cream walls with a corrugated green roof band, the dark mouth where the belt goes in.
-    const glm::vec3 h{-88.2f, 0, -3};
-    d.Box(h, {7.6f, 5, 11}, hall);
-    d.Box(h + glm::vec3(0, 5, 0), {8.2f, 0.45f, 11.6f}, accent);
-    for (int i = 0; i < 7; ++i)
-        d.Box(h + glm::vec3(-3.9f, 1 + 0.55f * i, 0), {0.06f, 0.2f, 11.02f}, dark);
-    d.Box({-84.35f, 0.4f, -4}, {0.1f, 2.1f, 2.6f}, Dark); // the mouth
-    d.Box({-84.3f, 2.6f, -4}, {0.3f, 0.3f, 3}, Hex("#FFC83D"));
-    d.Box({-84.3f, 0, -9.2f}, {0.1f, 2.4f, 1.3f}, Wood); // the staff door
-    d.Post({-90.5f, 5.4f, 0.5f}, 0.55f, 3.6f, Steel);    // chimney with a green ring
-    d.Box({-90.5f, 8.3f, 0.5f}, {1.3f, 0.4f, 1.3f}, accent);
-    // The recycling mark on the hall's roof, for the camera above: a green disc with three white arrows round it.
-    const glm::vec3 mark = h + glm::vec3(0, 5.45f, 1.5f);
+    // At the back, the machine house under a green roof with the recycling mark; in front of it, open to the sky,
+    // the shredder that the belt feeds and the press that flattens what comes out.
+    const glm::vec3 h{-88.2f, 0, -0.5f};
+    d.Box(h, {7.6f, 5, 6}, hall);
+    d.Box(h + glm::vec3(0, 5, 0), {8.2f, 0.45f, 6.6f}, accent);
+    for (int i = 0; i < 4; ++i)
+        d.Box(h + glm::vec3(-2.4f + 1.6f * float(i), 1.4f, -3.02f), {0.9f, 1.1f, 0.06f}, Glass);
+    d.Box(h + glm::vec3(2.6f, 0, -3.02f), {1.2f, 2.3f, 0.06f}, Wood); // the staff door
+    d.Post({-90.5f, 5.4f, 1.2f}, 0.55f, 3.6f, Steel);                 // chimney with a green ring
+    d.Box({-90.5f, 8.3f, 1.2f}, {1.3f, 0.4f, 1.3f}, accent);
+    // The recycling mark on the roof, for the camera above: a green disc with three white arrows round it.
+    const glm::vec3 mark = h + glm::vec3(0.8f, 5.45f, -0.9f);
     d.Put("Mark", meshkit::RoundedCylinder(1.9f, 0.12f, 0.04f, 24, 1), mark, Paint);
     d.Put("Mark", meshkit::RoundedCylinder(1.6f, 0.16f, 0.04f, 24, 1), mark, accent);
     for (int i = 0; i < 3; ++i) {
@@ -343,6 +497,27 @@ void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         d.Box(mark + glm::vec3(0.95f * std::cos(t), 0.05f, 0.95f * std::sin(t)), {1.1f, 0.12f, 0.4f}, Paint,
               -120.f * i);
     }
+    d.Flat({-88.2f, 0.025f, -6}, {7.4f, 5}, Hex("#B9B19C")); // the shredder's apron
+    Assembly shredder;
+    shredder.Box({0, 0, 0}, {3.4f, 2.2f, 2.8f}, Steel);
+    shredder.Box({0, 2.2f, 0}, {3.8f, 0.9f, 3.2f}, accent);          // the hopper's rim
+    shredder.Box({0, 2.5f, 0}, {3.2f, 0.62f, 2.6f}, Dark, {}, true); // its dark throat
+    for (int i = 0; i < 5; ++i)                                      // the cutters' teeth
+        shredder.Box({-1.2f + 0.6f * float(i), 3.05f, 0}, {0.18f, 0.12f, 2.4f}, Hex("#C9D3DE"), {}, true);
+    shredder.Box({1.72f, 0.3f, 0.3f}, {0.1f, 1.5f, 1.6f}, Dark, {}, true); // the mouth where the belt comes in
+    shredder.Box({1.76f, 1.85f, 0.3f}, {0.14f, 0.25f, 1.9f}, SiteYellow, {}, true);
+    shredder.Box({-1.75f, 0, -0.6f}, {0.5f, 0.8f, 1.2f}, Hex("#5A6272")); // the motor
+    d.Put("Shredder", shredder.Shape(), {-86.9f, 0, -4.3f}, std::nullopt);
+    Assembly press;
+    press.Box({0, 0, 0}, {2.8f, 0.55f, 2}, Steel);
+    for (float x : {-1.25f, 1.25f})
+        press.Box({x, 0.55f, 0}, {0.3f, 2.3f, 2}, accent);
+    press.Box({0, 2.85f, 0}, {2.9f, 0.6f, 2.1f}, Dark);
+    for (float x : {-0.5f, 0.5f})
+        press.Box({x, 1.6f, 0}, {0.16f, 1.25f, 0.16f}, Hex("#C9D3DE"), {}, true);
+    press.Box({0, 1.2f, 0}, {2.1f, 0.4f, 1.7f}, Dark, {}, true);              // the ram
+    press.Box({0, 0.55f, 0}, {2.1f, 0.28f, 1.6f}, Faded[1], {0, 6, 0}, true); // a car pressed flat
+    d.Put("Press", press.Shape(), {-90, 0, -7.4f}, std::nullopt, 90);
 
     // The conveyor from its loading end into the mouth: legs, a steel frame, a dark belt with rollers.
     for (float x : {-84.8f, -82.5f, -80.6f})
@@ -353,17 +528,6 @@ void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         d.Box({-84.5f + i, 1.05f, -4}, {0.12f, 0.05f, 1.5f}, Hex("#5A6272"));
     d.Box({-80.2f, 0, -4}, {0.5f, 1.25f, 2}, Hex("#FFC83D")); // the loading stop
 
-    // The crane over the pile: a lattice mast, the jib and its hook.
-    const glm::vec3 c{-71.5f, 0, 3.5f};
-    d.Box(c, {1.2f, 0.5f, 1.2f}, Dark);
-    d.Box(c, {0.8f, 9, 0.8f}, accent);
-    for (int i = 0; i < 6; ++i)
-        d.Box(c + glm::vec3(0, 0.8f + 1.4f * i, -0.42f), {0.8f, 0.12f, 0.06f}, Paint);
-    d.Box(c + glm::vec3(-3.2f, 9, -0.3f), {8.4f, 0.6f, 0.7f}, accent);
-    d.Box(c + glm::vec3(1.6f, 8.6f, -0.3f), {1.6f, 1.4f, 1.4f}, Hex("#FFC83D")); // counterweight cab
-    d.Box(c + glm::vec3(-3.5f, 6.4f, -1.7f), {0.06f, 2.6f, 0.06f}, Dark);
-    d.Put("Magnet", meshkit::RoundedCylinder(0.7f, 0.3f, 0.08f, 16, 1), c + glm::vec3(-3.5f, 6.3f, -1.7f), Dark);
-
     // Bales of pressed steel by the front, the plant's output.
     for (int i = 0; i < 6; ++i) {
         const int column = i % 3, layer = i / 3;
@@ -372,9 +536,11 @@ void DressPlant(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     }
     // Oil drums and a skip.
     for (int i = 0; i < 3; ++i)
-        d.Put("Drum", meshkit::RoundedCylinder(0.4f, 1, 0.08f, 12, 1), {-79 + 0.9f * i, 0.5f, 3.6f},
+        d.Put("Drum", meshkit::RoundedCylinder(0.4f, 1, 0.08f, 12, 1), {-83.6f + 0.9f * i, 0.5f, 1.2f},
               i == 1 ? Hex("#2F8FE8") : Hex("#F0524F"));
-    d.Box({-82.8f, 0, 3.2f}, {2.6f, 1.2f, 1.5f}, Hex("#F28C28"));
+    d.Box({-82.8f, 0, 3.4f}, {2.6f, 1.2f, 1.5f}, Hex("#F28C28"));
+    ScrapHeap(d, {-79.2f, 0, 2.9f});
+    ScrapCrane(d, {-71.5f, 0, 3.2f}, accent);
 
     // A low green mesh fence round the sides, the front left open for the trucks.
     for (float z = a.min.y + 1; z <= a.max.y; z += 2) {
@@ -404,9 +570,9 @@ void DressPlantGrowth(const Dresser& d, Object& model)
     }
     { // third star: solar panels on the hall's roof
         const Dresser g = group(3);
-        for (int i = 0; i < 2; ++i) {
-            g.Box({-88.2f, 5.45f, -7 + 2.5f * i}, {6.6f, 0.1f, 2.3f}, Paint);
-            g.Box({-88.2f, 5.55f, -7 + 2.5f * i}, {6.3f, 0.1f, 2.1f}, Hex("#2D4E7A"));
+        for (int i = 0; i < 2; ++i) { // along the back of the roof, behind the mark
+            g.Box({-90 + 3.5f * float(i), 5.45f, 1.5f}, {3.3f, 0.1f, 1.5f}, Paint);
+            g.Box({-90 + 3.5f * float(i), 5.55f, 1.5f}, {3.1f, 0.1f, 1.3f}, Hex("#2D4E7A"));
         }
     }
     { // fourth star: a cyclone tower beside the hall
@@ -693,6 +859,23 @@ void DressManager(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     Sign(d, {c.x, 0, a.min.y - 0.4f}, accent, 5);
 }
 
+// The car on the showroom's turntable: a car of the game as the lot draws it, standing still, so that it is merged
+// and its shadow kept like the rest of the town. It takes no taps: the showroom's pad takes them.
+constexpr int ShowroomCar = 10703;
+
+void ShowCar(const Dresser& d, glm::vec3 at, float yaw, int model)
+{
+    Object* car = Resources::Instantiate(cars::MapCarTemplatePath(model), &d.Parent());
+    if (!car)
+        return;
+    car->transform().SetPosition(at);
+    car->transform().SetEuler({0, yaw, 0});
+    if (Object* tap = car->FindDeep(cars::names::TapCollider))
+        tap->SetActive(false);
+    for (MeshRenderer* r : car->GetAllInChildren<MeshRenderer>(true))
+        r->isStatic = true;
+}
+
 // The showroom: polished tiles, three bays on low plinths along the front under spotlights, and at the back a
 // turntable behind velvet ropes where the rarest car waits under its cover.
 void DressShow(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
@@ -723,15 +906,8 @@ void DressShow(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
               Hex("#DCE3EC"));
         d.Put("Ring", meshkit::RoundedCylinder(3.15f, 0.12f, 0.04f, 28, 1), bay.at + glm::vec3(0, 0.06f, 0),
               Hex("#FFB627"));
-        // The covered car: a draped shape with a bow on top.
-        const Turned t{d, bay.at + glm::vec3(0, 0.3f, 0), bay.yaw};
-        d.Put("Cover", meshkit::BevelBox({CarWidth + 0.1f, 1.1f, CarLength}, 0.45f, 3), t({0, 0.55f, 0}),
-              Hex("#C2453C"), bay.yaw);
-        d.Put("Cabin", meshkit::BevelBox({CarWidth - 0.4f, 0.6f, 2.2f}, 0.28f, 3), t({0, 1.3f, -0.2f}), Hex("#C2453C"),
-              bay.yaw);
-        d.Ball(t({0, 1.7f, -0.2f}), 0.28f, Hex("#FFB627"));
-        for (float side : {-1.f, 1.f})
-            d.Ball(t({side * 0.35f, 1.68f, -0.2f}), 0.2f, Hex("#FFC83D"));
+        // The star of the show, turned toward the visitors.
+        ShowCar(d, bay.at + glm::vec3(0, 0.3f, 0), bay.yaw, ShowroomCar);
         for (int i = 0; i < 5; ++i) { // the velvet rope in front
             const glm::vec3 post = bay.at + glm::vec3(-3.4f + 1.7f * i, 0, -3.3f);
             d.Post(post, 0.06f, 0.9f, Hex("#FFB627"));
@@ -848,6 +1024,167 @@ void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         BayLines(d, a);
 }
 
+// A traffic cone with its white band, one piece.
+MeshBuilder ConeShape(float h)
+{
+    Assembly m;
+    m.Box({0, 0, 0}, {0.62f * h, 0.06f * h, 0.62f * h}, Cone, {}, true);
+    m.Add(meshkit::Lathe({{0.26f * h, 0.06f * h}, {0.05f * h, h}, {0, h}}, 8), {0, 0, 0}, Cone);
+    m.Add(meshkit::RoundedCylinder(0.16f * h, 0.14f * h, 0, 8, 1), {0, 0.55f * h, 0}, Paint);
+    return m.Shape();
+}
+
+// A pallet rack against a wall: slate uprights, orange beams and goods on three levels, `length` along x.
+void Rack(const Dresser& d, glm::vec3 at, float length, int seed, float yaw = 0)
+{
+    const glm::vec4 goods[] = {Hex("#D9A86A"), Hex("#E8C48C"), Hex("#7FA6C9"), Hex("#C9D3DE"), Hex("#E8775A")};
+    Assembly m;
+    const int bays = std::max(1, int(length / 1.6f));
+    const float bay = length / float(bays);
+    for (int i = 0; i <= bays; ++i)
+        m.Box({-length / 2 + bay * float(i), 0, 0}, {0.1f, 2.4f, 0.9f}, Hex("#5E6E82"), {}, true);
+    for (int level = 0; level < 3; ++level) {
+        const float y = 0.1f + 0.8f * float(level);
+        m.Box({0, y, 0}, {length, 0.1f, 0.95f}, Cone, {}, true);
+        for (int i = 0; i < bays; ++i) {
+            const int k = (i * 7 + level * 3 + seed) % 5;
+            if (k == 4 && level == 2)
+                continue; // an empty place here and there
+            const glm::vec3 foot{-length / 2 + bay * (float(i) + 0.5f), y + 0.1f, 0};
+            m.Box(foot, {bay - 0.3f, 0.1f, 0.8f}, Wood, {}, true);
+            m.Box(foot + glm::vec3(0, 0.1f, 0), {bay - 0.45f, 0.42f + 0.06f * float(k % 3), 0.7f}, goods[k], {}, true);
+        }
+    }
+    d.Put("Rack", m.Shape(), at, std::nullopt, yaw);
+}
+
+// A wrapped pallet of goods standing on the ground.
+void Pallet(const Dresser& d, glm::vec3 at, int layers, glm::vec4 goods, float yaw = 0)
+{
+    Assembly m;
+    m.Box({0, 0, 0}, {1.2f, 0.15f, 1}, Wood, {}, true);
+    for (int i = 0; i < layers; ++i)
+        m.Box({0, 0.15f + 0.42f * float(i), 0}, {1.1f, 0.4f, 0.9f}, i % 2 ? glm::mix(goods, Paint, 0.25f) : goods);
+    d.Put("Pallet", m.Shape(), at, std::nullopt, yaw);
+}
+
+// The storage lot: a roofless warehouse at the back with racks of stock round its walls and its slate roller door
+// rolled up, pallets waiting in the yard before it, and the bay where a stored car is brought out.
+void DressStorage(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    constexpr float Height = 2.8f;
+    const float x0 = a.min.x + 0.5f, x1 = a.min.x + 8.5f, z0 = a.max.y - 7.5f, z1 = a.max.y - 0.6f;
+    const float door = (x0 + x1) / 2, doorWidth = 3.4f;
+    d.Flat({(x0 + x1) / 2, 0.02f, (z0 + z1) / 2}, {x1 - x0, z1 - z0}, Hex("#E4E0D6"));
+    auto wall = [&](glm::vec3 from, glm::vec3 size) {
+        d.Box(from, size, WallCream);
+        d.Box(from + glm::vec3(0, size.y, 0), size + glm::vec3(0.12f, 0.25f - size.y, 0.12f), accent);
+    };
+    wall({(x0 + x1) / 2, 0, z1}, {x1 - x0, Height, 0.35f});
+    wall({x0, 0, (z0 + z1) / 2}, {0.35f, Height, z1 - z0});
+    wall({x1, 0, z1 - 1.4f}, {0.35f, Height, 2.8f}); // short, so the storeman's way out to the bay stays open
+    const float left = door - doorWidth / 2 - x0, right = x1 - door - doorWidth / 2;
+    wall({x0 + left / 2, 0, z0}, {left, Height, 0.35f});
+    wall({x1 - right / 2, 0, z0}, {right, Height, 0.35f});
+    // The roller door rolled up into its slate housing, with the loading stripes on the floor under it.
+    d.Box({door, Height - 0.1f, z0}, {doorWidth + 0.4f, 0.55f, 0.7f}, accent);
+    for (float side : {-1.f, 1.f})
+        d.Box({door + side * (doorWidth / 2 + 0.05f), 0, z0 - 0.2f}, {0.2f, Height - 0.1f, 0.25f}, Hex("#4E5C6E"));
+    for (int i = 0; i < 5; ++i)
+        d.Flat({door - 1.4f + 0.7f * float(i), 0.03f, z0}, {0.35f, 0.5f}, SiteYellow, 35);
+    Rack(d, {(x0 + x1) / 2, 0, z1 - 0.75f}, x1 - x0 - 1, 0);
+    Rack(d, {x0 + 0.75f, 0, (z0 + z1) / 2 - 0.6f}, 3.2f, 2, 90);
+    // Outside, the stock that came in today, and a trolley.
+    const glm::vec4 goods[] = {Hex("#D9A86A"), Hex("#7FA6C9"), Hex("#E8775A")};
+    for (int i = 0; i < 3; ++i)
+        Pallet(d, {x1 + 1.2f + 1.4f * float(i), 0, a.max.y - 1.4f}, 1 + i % 2, goods[i], 8.f * float(i - 1));
+    Pallet(d, {door - 1, 0, z0 + 2.4f}, 2, goods[2], -6); // and inside, on the floor between the racks
+    Pallet(d, {door + 1.6f, 0, z0 + 2.9f}, 1, goods[1], 4);
+    Pallet(d, {x0 + 1, 0, z0 - 1.2f}, 2, goods[1]);
+    Pallet(d, {x0 + 2.5f, 0, z0 - 1.4f}, 1, goods[0], 12);
+    if (!a.service.empty()) { // where a stored car is brought out, painted like a bay
+        const glm::vec3 at = a.service[0].at;
+        for (float side : {-1.f, 1.f})
+            d.Flat(at + glm::vec3(side * (CarWidth / 2 + 0.3f), 0.03f, 0), {0.14f, CarLength + 0.6f}, Paint);
+        d.Flat(at + glm::vec3(0, 0.03f, CarLength / 2 + 0.3f), {CarWidth + 0.74f, 0.14f}, Paint);
+        d.Flat(at + glm::vec3(0, 0.025f, 0), {CarWidth + 0.5f, CarLength + 0.4f}, glm::mix(accent, Paint, 0.75f));
+    }
+}
+
+// A site office: a small cabin on blocks with its roof in `roof`, a window and a door.
+void Cabin(const Dresser& d, glm::vec3 at, glm::vec4 roof, float yaw = 0)
+{
+    Assembly m;
+    m.Box({0, 0, 0}, {3.8f, 0.2f, 2.4f}, Dark, {}, true);
+    m.Box({0, 0.2f, 0}, {3.6f, 2.2f, 2.2f}, WallCream);
+    m.Box({0, 2.4f, 0}, {3.9f, 0.22f, 2.5f}, roof);
+    m.Box({-0.7f, 1, -1.12f}, {1.5f, 0.9f, 0.06f}, Glass, {}, true);
+    m.Box({-0.7f, 0.95f, -1.14f}, {1.7f, 0.08f, 0.08f}, Paint, {}, true);
+    m.Box({1.05f, 0.2f, -1.12f}, {0.8f, 1.8f, 0.06f}, Wood, {}, true);
+    d.Put("Cabin", m.Shape(), at, std::nullopt, yaw);
+}
+
+// The yard's office cabin in the yard's colour, and a bench beside it.
+void DressYard(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 at{a.min.x + 2.6f, 0, a.max.y - 1.9f};
+    Cabin(d, at, accent);
+    Assembly bench;
+    bench.Box({-0.6f, 0, 0}, {0.1f, 0.4f, 0.4f}, Dark, {}, true);
+    bench.Box({0.6f, 0, 0}, {0.1f, 0.4f, 0.4f}, Dark, {}, true);
+    bench.Box({0, 0.4f, 0}, {1.5f, 0.08f, 0.5f}, Wood, {}, true);
+    d.Put("Bench", bench.Shape(), at + glm::vec3(3, 0, -0.4f), std::nullopt);
+    Plant(d, at + glm::vec3(4.2f, 0, -0.3f), 0.9f);
+}
+
+// The check stop: a glazed booth beside the stopping place, its worker standing at its open side, and a striped
+// barrier arm raised beside the waiting car, on a kerbed island.
+void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+{
+    const glm::vec3 stop = a.service[0].at, worker = a.rolePoints[0];
+    const float side = worker.x > stop.x ? 1.f : -1.f;
+    const glm::vec3 booth = worker + glm::vec3(side * 1.5f, 0, 0);
+    d.Box(booth + glm::vec3(-side * 0.55f, 0, 0.2f), {3.6f, 0.14f, 4.4f}, Kerb);
+    Assembly m;
+    m.Box({0, 0, 0}, {1.8f, 0.8f, 1.9f}, WallCream);
+    m.Box({0, 0.8f, 0}, {1.7f, 1.2f, 1.8f}, Glass, {}, true);
+    for (float x : {-0.82f, 0.82f})
+        for (float z : {-0.87f, 0.87f})
+            m.Box({x, 0.8f, z}, {0.14f, 1.2f, 0.14f}, Paint, {}, true);
+    m.Box({0, 0.77f, 0}, {1.9f, 0.1f, 2}, accent, {}, true);               // the sill band
+    m.Box({-side * 1.02f, 0.75f, 0}, {0.3f, 0.08f, 1.3f}, Wood, {}, true); // the counter where the driver pays
+    m.Box({0, 2, 0}, {2.1f, 0.22f, 2.2f}, accent);                         // the roof, white on top
+    m.Box({0, 2.2f, 0}, {1.8f, 0.06f, 1.9f}, Paint, {}, true);
+    m.Box({0, 2.26f, -0.7f}, {1.6f, 0.5f, 0.14f}, accent); // the sign on its front
+    m.Box({0, 2.35f, -0.78f}, {1.3f, 0.3f, 0.02f}, Paint, {}, true);
+    m.Box({0, 2.42f, -0.8f}, {0.5f, 0.15f, 0.02f}, accent, {}, true);
+    m.Box({side * 0.91f, 0, 0.2f}, {0.04f, 1.8f, 0.8f}, Wood, {}, true); // the door at the back
+    d.Put("Booth", m.Shape(), booth + glm::vec3(0, 0.14f, 0), std::nullopt);
+    // The round stop sign that the queue faces, at the island's front corner.
+    Assembly sign;
+    sign.Box({0, 0, 0}, {0.1f, 2, 0.1f}, Dark, {}, true);
+    sign.Add(meshkit::RoundedCylinder(0.42f, 0.06f, 0, 16, 1), {0, 2.2f, 0}, Hex("#F0524F"), {90, 0, 0});
+    sign.Box({0, 2.13f, -0.05f}, {0.5f, 0.14f, 0.02f}, Paint, {}, true);
+    d.Put("StopSign", sign.Shape(), booth + glm::vec3(-side * 1.9f, 0.14f, -2), std::nullopt);
+
+    // The barrier, raised: a post with its counterweight and a striped arm standing up and leaning over the lane.
+    const glm::vec3 pivot = stop + glm::vec3(side * 1.8f, 0, -0.6f);
+    Assembly b;
+    b.Box({0, 0, 0}, {0.4f, 1, 0.4f}, Hex("#FFC83D"));
+    b.Box({0, 1, 0}, {0.46f, 0.08f, 0.46f}, Dark, {}, true);
+    constexpr int Stripes = 6;
+    constexpr float StripeLength = 0.55f, Lean = 72;
+    for (int i = 0; i < Stripes; ++i) {
+        Assembly stripe;
+        stripe.Box({StripeLength * (float(i) + 0.5f), -0.06f, 0}, {StripeLength, 0.12f, 0.12f},
+                   i % 2 ? Paint : Hex("#F0524F"), {}, true);
+        b.Add(stripe.Shape(), {0, 0.95f, 0}, i % 2 ? Paint : Hex("#F0524F"), {0, 0, side > 0 ? 180 - Lean : Lean});
+    }
+    b.Box({side * 0.35f, 0.75f, 0}, {0.3f, 0.4f, 0.3f}, Dark, {}, true);
+    d.Put("Barrier", b.Shape(), pivot, std::nullopt);
+    d.Put("Cone", ConeShape(0.7f), booth + glm::vec3(-side * 1.9f, 0.14f, 2.4f), std::nullopt);
+}
+
 void DressArea(const Dresser& d, const AreaLayout& a)
 {
     const glm::vec4 accent = Accent(a.kind);
@@ -861,14 +1198,11 @@ void DressArea(const Dresser& d, const AreaLayout& a)
         d.Box({a.Centre().x, 0.8f, a.max.y}, {a.max.x - a.min.x, 0.15f, 0.1f}, accent);
         Sign(d, {a.max.x - 3, 0, a.max.y - 1}, accent);
         if (a.kind == PlotKind::Storage)
-            d.Box({a.min.x + 4, 0, a.max.y - 3}, {7, 3.2f, 4}, accent);
+            DressStorage(d, a, accent);
+        else
+            DressYard(d, a, accent);
         break;
-    case PlotKind::Check:
-        // The booth stands beside the car at the stop, the barrier across its way on to the lane.
-        d.Box({a.min.x + 0.9f, 0, -23}, {1.8f, 2.4f, 1.8f}, WallCream);
-        d.Box({a.min.x + 0.9f, 2.4f, -23}, {2.2f, 0.3f, 2.2f}, accent);
-        d.Box(a.service[0].at + glm::vec3(0.3f, 1, 2.35f), {3.4f, 0.15f, 0.15f}, Hex("#F0524F")); // the barrier
-        break;
+    case PlotKind::Check: DressCheck(d, a, accent); break;
     case PlotKind::Sell: DressSell(d, a, accent); break;
     case PlotKind::Plant: DressPlant(d, a, accent); break;
     case PlotKind::Side: DressSide(d, a); break;
@@ -1043,12 +1377,14 @@ void Surroundings(const Dresser& d)
                                {104, 0, 6},  {-28, 0, 48}, {40, 0, 52},  {-12, 0, 62}, {28, 0, 64},  {70, 0, 40}};
     for (size_t i = 0; i < std::size(trees); ++i)
         Tree(d, trees[i], 0.9f + 0.15f * float(i % 3));
+    // The houses face the map's camera, so that their doors and gardens show.
+    const char* walls[] = {"#F6EBD5", "#CFE3F2", "#F4CFCF", "#E9D3F0", "#D8EFE0", "#F3D9B1"};
     for (int i = 0; i < 16; ++i)
-        House(d, {-110 + i * 14.f, 0, 76}, 180, Hex(i % 2 ? "#F6EBD5" : "#CFE3F2"));
+        House(d, {-110 + i * 14.f, 0, 76}, 0, Hex(walls[i % 6]));
     for (int i = 0; i < 4; ++i)
-        House(d, {-80 + i * 12.f, 0, 30}, 180, Hex("#F4CFCF"));
+        House(d, {-80 + i * 12.f, 0, 30}, 0, Hex(walls[(i + 2) % 6]));
     for (int i = 0; i < 4; ++i)
-        House(d, {66 + i * 12.f, 0, 30}, 180, Hex("#D8EFE0"));
+        House(d, {66 + i * 12.f, 0, 30}, 0, Hex(walls[(i + 4) % 6]));
     Copses(d);
     for (float x = -100; x < 110; x += 2.4f) // the hedge along the back of the town
         d.Ball({x, 0.5f, 66}, 0.9f, GrassDark);
@@ -1069,9 +1405,88 @@ void Markers(Object& area, const AreaLayout& a)
         mark("ServiceSlot_" + std::to_string(i), a.service[i].at, a.service[i].yaw);
 }
 
-// A locked plot: a levelled site waiting for its building, pegged out in the plot's accent, with the materials
-// stacked ready, a board that says what comes, and a low taped fence that keeps the lawn showing through.
-void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
+// What a site's board shows over its white panel: a small emblem of the trade that will open there.
+MeshBuilder TradeEmblem(PlotKind kind, glm::vec4 accent)
+{
+    Assembly m;
+    switch (kind) {
+    case PlotKind::Repair: // a spanner
+        m.Box({0, -0.35f, 0}, {0.16f, 0.7f, 0.1f}, Steel, {0, 0, 35});
+        m.Add(meshkit::RoundedCylinder(0.2f, 0.1f, 0, 8, 1), {-0.22f, 0.3f, 0}, Steel, {90, 0, 0});
+        break;
+    case PlotKind::Clean: // a drop of water
+        m.Add(meshkit::Sphere(0.26f, 5, 8), {0, -0.05f, 0}, Water);
+        m.Add(meshkit::Lathe({{0.22f, 0}, {0, 0.4f}}, 8), {0, 0.05f, 0}, Water);
+        break;
+    case PlotKind::Sell:
+    case PlotKind::Auction: // a price tag
+        m.Add(meshkit::Extrude({{-0.35f, -0.25f}, {0.2f, -0.25f}, {0.4f, 0}, {0.2f, 0.25f}, {-0.35f, 0.25f}}, 0.08f),
+              {0, 0, 0}, SiteYellow, {-90, 0, 0});
+        break;
+    case PlotKind::Storage: // stacked boxes
+        m.Box({-0.2f, -0.3f, 0}, {0.36f, 0.3f, 0.1f}, Wood);
+        m.Box({0.2f, -0.3f, 0}, {0.36f, 0.3f, 0.1f}, Wood);
+        m.Box({0, 0.02f, 0}, {0.36f, 0.3f, 0.1f}, Hex("#E0B67A"));
+        break;
+    case PlotKind::Plant: // three green arrows round a ring
+        for (int i = 0; i < 3; ++i)
+            m.Box({0, -0.05f, 0}, {0.5f, 0.12f, 0.08f}, accent, {0, 0, 120.f * float(i)});
+        break;
+    default: // a car seen from the side
+        m.Box({0, -0.2f, 0}, {0.8f, 0.22f, 0.1f}, accent);
+        m.Box({-0.05f, 0.02f, 0}, {0.45f, 0.18f, 0.1f}, Glass);
+        for (float x : {-0.25f, 0.25f})
+            m.Add(meshkit::RoundedCylinder(0.1f, 0.12f, 0, 8, 1), {x, -0.2f, -0.02f}, Tyre, {90, 0, 0});
+        break;
+    }
+    return m.Shape();
+}
+
+// A small digger with its arm lowered to the ground, facing +z of its frame.
+MeshBuilder DiggerShape()
+{
+    Assembly m;
+    for (float x : {-0.72f, 0.72f})
+        m.Box({x, 0, 0}, {0.46f, 0.5f, 2.5f}, Dark);
+    m.Box({0, 0.5f, -0.1f}, {1.7f, 0.7f, 1.9f}, SiteYellow);
+    m.Box({0, 0.65f, -1.05f}, {1.6f, 0.5f, 0.4f}, Dark);
+    m.Box({-0.35f, 1.2f, 0.1f}, {0.85f, 1.05f, 0.95f}, Glass, {}, true);
+    m.Box({-0.35f, 2.25f, 0.1f}, {0.95f, 0.1f, 1.05f}, SiteYellow, {}, true);
+    constexpr float Boom = 2.3f, Arm = 1.7f, Raise = 38, Drop = 62;
+    const glm::vec3 pivot{0.4f, 1.1f, 0.75f};
+    MeshBuilder boom = meshkit::BevelBox({0.3f, 0.3f, Boom}, 0.06f, 1),
+                arm = meshkit::BevelBox({0.24f, 0.24f, Arm}, 0.05f, 1);
+    boom.Transform(glm::translate(glm::mat4(1), {0, 0, Boom / 2}));
+    arm.Transform(glm::translate(glm::mat4(1), {0, 0, Arm / 2}));
+    m.Add(boom, pivot, SiteYellow, {-Raise, 0, 0});
+    const glm::vec3 elbow = pivot + glm::vec3(0, std::sin(glm::radians(Raise)), std::cos(glm::radians(Raise))) * Boom;
+    m.Add(arm, elbow, SiteYellow, {Drop, 0, 0});
+    const glm::vec3 wrist = elbow + glm::vec3(0, -std::sin(glm::radians(Drop)), std::cos(glm::radians(Drop))) * Arm;
+    m.Box(wrist - glm::vec3(0, 0.3f, 0), {0.7f, 0.45f, 0.5f}, Dark);
+    return m.Shape();
+}
+
+// A cement mixer: its drum tipped up on a stand with two wheels.
+MeshBuilder MixerShape()
+{
+    Assembly m;
+    m.Box({0, 0, 0}, {0.9f, 0.55f, 0.25f}, Dark);
+    for (float x : {-0.5f, 0.5f})
+        m.Add(meshkit::RoundedCylinder(0.22f, 0.12f, 0.03f, 10, 1), {x, 0.22f, 0}, Tyre, {0, 0, 90});
+    m.Add(meshkit::Lathe({{0, 0}, {0.45f, 0}, {0.62f, 0.45f}, {0.5f, 0.9f}, {0.24f, 1.15f}, {0.24f, 1.2f}}, 12),
+          {0, 0.55f, 0}, Cone, {-55, 0, 0});
+    return m.Shape();
+}
+
+// A heap of sand or gravel.
+MeshBuilder HeapShape(float r)
+{
+    return meshkit::Lathe({{r, 0}, {0.75f * r, 0.3f * r}, {0.4f * r, 0.55f * r}, {0, 0.64f * r}}, 10);
+}
+
+// A locked plot: a building site waiting for its building, with the sign that says what comes, a taped fence that
+// keeps the lawn showing through, the ground levelled and set out, and the machines and heaps of the builders.
+void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent, PlotKind kind)
 {
     const glm::vec2 size = a.max - a.min;
     const glm::vec3 c = a.Centre();
@@ -1083,29 +1498,35 @@ void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         d.Flat(c + glm::vec3(0, 0.03f, side * in.y), {in.x * 2, 0.14f}, Paint);
         d.Flat(c + glm::vec3(side * in.x, 0.03f, 0), {0.14f, in.y * 2}, Paint);
     }
-    // Fence posts with two runs of tape, the front left open toward the lane.
+    // Fence posts on concrete feet with two runs of tape, the front left open toward the lane.
     constexpr float Step = 3, TapeLow = 0.5f, TapeHigh = 0.95f;
-    const glm::vec4 tape = Hex("#FFC83D");
     auto run = [&](glm::vec2 from, glm::vec2 to) {
         const glm::vec2 span = to - from;
         const float len = glm::length(span);
         const int posts = std::max(1, int(len / Step));
         for (int i = 0; i <= posts; ++i) {
             const glm::vec2 at = from + span * (float(i) / float(posts));
-            d.Post({at.x, 0, at.y}, 0.07f, 1.1f, i % 2 ? Paint : Hex("#F28C28"));
+            Assembly post;
+            post.Box({0, 0, 0}, {0.5f, 0.16f, 0.3f}, Hex("#B9B4AA"), {}, true);
+            post.Box({0, 0.16f, 0}, {0.12f, 1, 0.12f}, i % 2 ? Paint : Cone, {}, true);
+            d.Put("Post", post.Shape(), {at.x, 0, at.y}, std::nullopt);
         }
         const glm::vec2 mid = (from + to) / 2.f;
         const bool alongX = std::abs(span.x) > std::abs(span.y);
         const glm::vec3 strip = alongX ? glm::vec3(len, 0.1f, 0.04f) : glm::vec3(0.04f, 0.1f, len);
-        d.Box({mid.x, TapeLow, mid.y}, strip, tape);
+        d.Box({mid.x, TapeLow, mid.y}, strip, SiteYellow);
         d.Box({mid.x, TapeHigh, mid.y}, strip, Paint);
     };
     run({a.min.x, a.max.y}, {a.max.x, a.max.y});
     run({a.min.x, a.min.y}, {a.min.x, a.max.y});
     run({a.max.x, a.min.y}, {a.max.x, a.max.y});
-    // The board at the front: the plot's accent, so the player sees what will open here.
-    Sign(d, {c.x, 0, a.min.y + 0.6f}, accent, std::min(5.f, size.x - 2));
-    // Materials stacked by the back fence: planks, a pallet of blocks, and a barrel.
+    // The board at the front: the plot's accent, and over its white panel the emblem of the trade to come.
+    const float board = std::min(5.f, size.x - 2);
+    Sign(d, {c.x, 0, a.min.y + 0.6f}, accent, board);
+    MeshBuilder emblem = TradeEmblem(kind, accent);
+    emblem.Transform(glm::scale(glm::mat4(1), glm::vec3(0.8f)));
+    d.Put("Emblem", emblem, {c.x, 2.72f, a.min.y + 0.36f}, std::nullopt, 0, false);
+    // Materials by the back fence: planks and a pallet of blocks.
     const glm::vec3 store{a.min.x + 2.2f, 0, a.max.y - 2};
     d.Box(store, {2.6f, 0.18f, 1.4f}, Wood);
     for (int i = 0; i < 3; ++i)
@@ -1113,10 +1534,24 @@ void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     const glm::vec3 pallet{a.max.x - 2.4f, 0, a.max.y - 2};
     d.Box(pallet, {1.6f, 0.16f, 1.6f}, Wood);
     d.Box(pallet + glm::vec3(0, 0.16f, 0), {1.4f, 0.9f, 1.4f}, Hex("#E8775A"));
-    d.Put("Barrel", meshkit::RoundedCylinder(0.4f, 1, 0.08f, 10, 1), pallet + glm::vec3(-1.6f, 0.5f, 0.4f), Steel);
-    for (float x : {-0.35f, 0.35f}) // cones either side of the open front
-        d.Put("Cone", meshkit::Lathe({{0, 0}, {0.32f, 0}, {0, 0.8f}}, 8),
-              {x < 0 ? a.min.x + 0.8f : a.max.x - 0.8f, 0, a.min.y + 0.8f}, Hex("#F28C28"));
+    // A heap of sand with a gravel one beside it, and the builders' machine: a digger on some of the wider plots,
+    // a mixer on the others.
+    int seed = 0;
+    for (char ch : a.id)
+        seed += ch;
+    const bool digger = size.x >= 12 && size.y >= 10 && seed % 2 == 0;
+    const glm::vec3 heap{a.min.x + std::min(3.5f, size.x * 0.28f), 0, c.z + size.y * (seed % 3 ? 0.08f : -0.12f)};
+    d.Put("Sand", HeapShape(1.6f), heap, Sand);
+    d.Put("Gravel", HeapShape(0.9f), heap + glm::vec3(1.6f, 0, -1.1f), Hex("#B8B2A6"));
+    if (digger)
+        d.Put("Digger", DiggerShape(), {a.max.x - 3.6f, 0, c.z - 0.5f}, std::nullopt, -35);
+    else
+        d.Put("Mixer", MixerShape(), {a.max.x - 2, 0, c.z + 0.5f}, std::nullopt, -30);
+    if (!digger && size.x >= 12 && size.y >= 10) // the builders' cabin where no digger stands
+        Cabin(d, {a.max.x - 3.4f, 0, c.z + size.y * 0.22f}, Hex("#2F8FE8"));
+    // Cones across the open front, either side of the board.
+    for (float t : {0.08f, 0.2f, 0.8f, 0.92f})
+        d.Put("Cone", ConeShape(0.8f), {a.min.x + size.x * t, 0, a.min.y + 0.7f}, std::nullopt);
 }
 
 // A small parked car: a body, a cabin with its glass and four wheels, chunky enough to read from far off.
@@ -1194,7 +1629,7 @@ Object& BuildTown(Object& root)
         // Side businesses and the check area are never shown locked; every other plot, the plant too, can be.
         if ((!side || a.kind == PlotKind::Plant) && a.kind != PlotKind::Check) {
             Object& site = Object::Create(LockedRoot, &area);
-            DressSite(d.Under(site), a, Accent(a.kind));
+            DressSite(d.Under(site), a, Accent(a.kind), a.kind);
             site.SetActive(false);
         }
     }
@@ -1208,7 +1643,7 @@ void DressShop(Object& root, const AreaLayout& a)
 
 void DressShopSite(Object& root, const AreaLayout& a)
 {
-    DressSite(Dresser(root), a, Hex(LookOf(a.id).awning));
+    DressSite(Dresser(root), a, Hex(LookOf(a.id).awning), PlotKind::Side);
 }
 
 } // namespace content::map

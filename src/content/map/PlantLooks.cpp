@@ -35,8 +35,8 @@ const glm::vec4 Faded[] = {Hex("#8FA7C4"), Hex("#C98B7A"), Hex("#B6B08A"), Hex("
 
 constexpr float BeltHeight = 1.05f;
 constexpr float BeltZ = -4;
-// The plant panel and the gem bubble float over the shredder hall.
-constexpr glm::vec3 PanelAt{-88.2f, 3.4f, -9.2f};
+// The plant panel floats over the back of the machine house, clear of the shredder, and the gem bubble over the belt.
+constexpr glm::vec3 PanelAt{-88.2f, 6.6f, 2.2f};
 constexpr glm::vec3 GemAt{-80, 5.5f, -3};
 
 Object& Box(Object& parent, const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 c)

@@ -142,19 +142,53 @@ void Wheel(GameLoadingPopup& popup, RectTransform& parent, glm::vec2 anchor, glm
     popup.WheelAnim = &wheel.object();
 }
 
-// A lawn with a row of trees far behind the stand, so that the car stands outdoors.
+// A lawn reaching to the horizon, where a line of trees stands before hills paled by the distance, and behind the
+// stand two poles strung with pennants: the car stands at a show outdoors, and the band between the name and the
+// car is the town's edge, not bare grass.
 void Scenery(Object& stage)
 {
-    kit::Piece(stage, "Lawn", meshkit::RoundedCylinder(44, 0.2f, 0, 48), {0, -0.8f, 8}, ui::Hex("#8CCB5E"))
-        .castShadows = false;
-    const glm::vec4 leaves[] = {ui::Hex("#4FA35A"), ui::Hex("#5DB562"), ui::Hex("#47954F")};
-    for (int i = 0; i < 13; ++i) {
-        const float x = -42 + float(i) * 7 + (i % 2 ? 1.5f : -1.0f);
-        const float z = 40 + float(i % 3) * 2.5f;
-        const float size = 2.4f + float((i * 5) % 3) * 0.6f;
-        kit::Piece(stage, "Trunk", meshkit::RoundedCylinder(0.4f, 2.4f, 0.05f, 10), {x, 0.4f, z}, ui::Hex("#8A5A3C"));
-        kit::Piece(stage, "Crown", meshkit::Sphere(size, 8, 14), {x, 1.8f + size, z}, leaves[i % 3]);
+    const glm::vec4 grass = ui::Hex("#8CCB5E"), trunk = ui::Hex("#8A5A3C"), sky = palette::Sky;
+    kit::Piece(stage, "Lawn", meshkit::RoundedCylinder(260, 0.2f, 0, 48), {0, -0.8f, 60}, grass).castShadows = false;
+    for (int i = 0; i < 7; ++i) { // the hills, bluer the further they lie
+        const float x = -150 + float(i) * 50 + (i % 2 ? 10.0f : -6.0f);
+        auto& hill = kit::Piece(stage, "Hill", meshkit::Sphere(34 + float(i % 3) * 8, 6, 14), {x, -8, 190},
+                                glm::mix(ui::Hex("#6DBB5C"), sky, 0.45f));
+        hill.castShadows = false;
+        hill.object().transform().SetLocalScale({1, 0.42f, 0.6f});
     }
+    const glm::vec4 leaves[] = {ui::Hex("#4FA35A"), ui::Hex("#5DB562"), ui::Hex("#47954F")};
+    for (int i = 0; i < 19; ++i) {
+        const float x = -81 + float(i) * 9 + (i % 2 ? 2.0f : -1.5f);
+        const float z = 100 + float((i * 7) % 4) * 6;
+        const float size = 2.2f + float((i * 5) % 3) * 0.5f;
+        const glm::vec4 leaf = glm::mix(leaves[i % 3], sky, 0.12f);
+        kit::Piece(stage, "Trunk", meshkit::RoundedCylinder(0.4f, 2.4f, 0.05f, 8), {x, 0.4f, z}, trunk);
+        kit::Piece(stage, "Crown", meshkit::Sphere(size, 6, 12), {x, 1.8f + size, z}, leaf);
+    }
+    // The show's pennants, on two white poles behind the stand.
+    const glm::vec4 flags[] = {ui::Hex("#F0524F"), ui::Hex("#FFB627"), ui::Hex("#2F8FE8"), ui::Hex("#4CC24A")};
+    constexpr float PoleX = 4.6f, PoleZ = 12, Top = 3.3f;
+    for (float side : {-1.f, 1.f})
+        kit::Piece(stage, "Pole", meshkit::RoundedCylinder(0.08f, Top + 0.8f, 0.02f, 8),
+                   {side * PoleX, Top / 2 - 0.4f, PoleZ}, ui::Hex("#FAF6E9"));
+    MeshBuilder pennants;
+    for (int i = 0; i < 12; ++i) {
+        const float t = (float(i) + 0.5f) / 12, x = -PoleX + 2 * PoleX * t;
+        const float y = Top - 0.25f - 0.9f * std::sin(t * 3.14159f);
+        pennants.Append(meshkit::Extrude({{-0.3f, 0}, {0.3f, 0}, {0, -0.65f}}, 0.05f),
+                        glm::translate(glm::mat4(1), {x, y, PoleZ}) *
+                            glm::rotate(glm::mat4(1), glm::radians(-90.f), {1, 0, 0}),
+                        flags[i % 4]);
+    }
+    kit::Piece(stage, "Pennants", pennants, {0, 0, 0}, std::nullopt).castShadows = false;
+    // A clipped hedge across the lawn behind the poles, with a bush at either end.
+    MeshBuilder hedge;
+    for (int i = 0; i < 9; ++i)
+        hedge.Append(meshkit::Sphere(1.1f, 5, 10),
+                     glm::translate(glm::mat4(1), {-12 + 3 * float(i), 0.1f, 24}) *
+                         glm::scale(glm::mat4(1), {1.6f, 0.8f, 1}),
+                     ui::Hex("#5DA84F"));
+    kit::Piece(stage, "Hedge", hedge, {0, -0.6f, 0}, std::nullopt);
 }
 
 // The car on its turning stand, lit by the sun of whichever scene is loaded.
@@ -163,8 +197,10 @@ void Stage(Object& root)
     Object& stage = Object::Create("Stage", &root);
     stage.transform().SetPosition(StagePlace);
     Object& eye = Object::Create("StageCamera", &stage);
-    eye.transform().SetLocalPosition({0, 5.2f, -16});
-    eye.transform().SetLocalEuler({15, 0, 0});
+    // Far enough back that the whole car stays in the frame as it turns, and low enough that the horizon meets the
+    // foot of the name.
+    eye.transform().SetLocalPosition({0, 2.4f, -22});
+    eye.transform().SetLocalEuler({4, 0, 0});
     auto& camera = eye.Add<Camera>();
     camera.depth = StageCameraDepth;
     camera.clear = ClearMode::Color;
