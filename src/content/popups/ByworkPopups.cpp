@@ -188,7 +188,7 @@ void BuildLevelUpPopup(Object& root)
     pillBack.SetSprite(Library<ui::Sprite>::Get("Kit/ButtonBlue"));
     pillBack.SetType(ui::ImageType::Sliced);
     pillBack.raycastTarget = false;
-    popup.RoleLevelText = &PlacedLabel(levelPill, "Lv:1", {0, 2}, {140, 56},
+    popup.RoleLevelText = &PlacedLabel(levelPill, "Lv.1", {0, 2}, {140, 56},
                                        {.size = 36, .color = palette::White, .black = true, .outline = true});
 
     // Level and share of the income: now and next, or the top level's line.
