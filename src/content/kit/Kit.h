@@ -109,6 +109,10 @@ struct PriceParts {
 PriceParts PriceButton(ui::RectTransform& parent, std::string name, std::string_view currency, std::string amount,
                        ButtonOptions o = {});
 
+// Greys the pill of `button` while one of `prices` reads in the shortage red (by its colour or a colour tag), and
+// gives it back its tone once they can all be paid: what can't be afforded is red on a button that can't be pressed.
+void GreyWhenShort(VukCommButtonView& button, std::vector<ui::Text*> prices, Tone tone = Tone::Green);
+
 // The rewarded-video button: play mark and label, with the ticket badge that says how many tickets are left.
 struct VideoParts {
     VukCommButtonView* button = nullptr;
