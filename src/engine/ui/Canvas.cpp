@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasContent.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 
@@ -133,10 +134,11 @@ void Canvas::KeepReadable()
     const Camera* cam = ViewCamera();
     if (readableText <= 0 || !cam)
         return;
-    // The smallest text it showed last frame, at the size its layout chose.
+    // The smallest text it shows now, at the size its layout chooses. The texts are read from the hierarchy rather
+    // than from the last frame drawn, which may be long gone: a label that has just appeared grows in the same step.
     float smallest = 0;
-    for (const CanvasItem& item : Content().Items())
-        if (auto* text = dynamic_cast<Text*>(item.graphic); text && item.kind == ItemKind::Draw && item.alpha > 0)
+    for (Text* text : object().GetAllInChildren<Text>())
+        if (text->Enabled() && text->Alpha() > 0 && CanvasGroup::AlphaAt(text->object()) > 0)
             if (const TextResult& r = text->Result(); !r.plainText.empty() && r.size > 0)
                 smallest = smallest > 0 ? std::min(smallest, r.size) : r.size;
     if (smallest <= 0)

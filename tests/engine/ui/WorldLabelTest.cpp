@@ -70,9 +70,9 @@ TEST_F(WorldLabelTest, OnlyTheLabelsInViewAreDrawn)
     EXPECT_TRUE(MagentaAt({1.5f, 1.5f, 10})) << "a label brought into view";
 }
 
-TEST_F(WorldLabelTest, AFarLabelGrowsToKeepItsSizeOnScreenWithinItsBound)
+// 2 x 1 world units that grow up to three times, with a text 0.4 units tall.
+ui::Canvas& Sign()
 {
-    // 2 x 1 world units, with a text 0.4 units tall.
     Object& o = Object::Create("Sign");
     auto& canvas = o.Add<ui::Canvas>();
     canvas.mode = ui::CanvasMode::World;
@@ -85,10 +85,17 @@ TEST_F(WorldLabelTest, AFarLabelGrowsToKeepItsSizeOnScreenWithinItsBound)
     auto& text = label.object().Add<ui::Text>();
     text.SetText("Sold");
     text.SetFontSize(40);
+    return canvas;
+}
+
+TEST_F(WorldLabelTest, AFarLabelGrowsToKeepItsSizeOnScreenWithinItsBound)
+{
+    ui::Canvas& canvas = Sign();
+    Object& o = canvas.object();
     const auto shownAt = [&](float distance) {
         o.transform().SetPosition({0, 0, distance});
         Frame();
-        Frame(); // the canvas measures the texts of the frame before
+        Frame(); // the texts lay out at the grown scale
         const std::vector<ProbeLabel> labels = ui::ProbeReport::Labels();
         return labels.empty() ? 0.0f : labels.front().size;
     };
@@ -106,6 +113,20 @@ TEST_F(WorldLabelTest, AFarLabelGrowsToKeepItsSizeOnScreenWithinItsBound)
         EXPECT_NEAR(o.transform().LocalScale().x, 0.01f * canvas.ReadableScale(), 1e-6f);
     }
     EXPECT_GT(shownAt(10), 30) << "near, it keeps its own size";
+}
+
+TEST_F(WorldLabelTest, ALabelThatAppearsBetweenDrawnFramesGrowsAtOnce)
+{
+    // A speech label shows for a moment; the frames before it may not have been drawn at all.
+    ui::Canvas& canvas = Sign();
+    canvas.object().transform().SetPosition({0, 0, 60});
+    Object& label = canvas.object().Child(0);
+    label.SetActive(false);
+    Frame();
+    label.SetActive(true);
+    World::Step(1.0f / 60);
+    World::EndFrame();
+    EXPECT_GT(canvas.ReadableScale(), 1.5f);
 }
 
 } // namespace
