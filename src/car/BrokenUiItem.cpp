@@ -77,12 +77,12 @@ void BrokenUiItem::MakeValues(const GameCarHandler& car)
     case OpeType::Certificate_Year:
         BrokenValue1 = years;
         BrokenValue2 = years + Draw(1, 6);
-        text = engine::Format(GameLocalization::Get("txt_identify_car_year_tip"), ShownValue());
+        text = engine::Format(GameLocalization::Count("txt_identify_car_year_tip", ShownValue()), ShownValue());
         break;
     case OpeType::Certificate_Record:
         BrokenValue1 = 0;
         BrokenValue2 = Draw(1, 11);
-        text = engine::Format(GameLocalization::Get("txt_identify_car_record_tip"), ShownValue());
+        text = engine::Format(GameLocalization::Count("txt_identify_car_record_tip", ShownValue()), ShownValue());
         break;
     case OpeType::Certificate_Km:
         BrokenValue1 = km;
@@ -93,7 +93,7 @@ void BrokenUiItem::MakeValues(const GameCarHandler& car)
     case OpeType::Certificate_Insurance:
         BrokenValue1 = 0;
         BrokenValue2 = Draw(1, 11);
-        text = engine::Format(GameLocalization::Get("txt_identify_car_insurance_tip"), ShownValue());
+        text = engine::Format(GameLocalization::Count("txt_identify_car_insurance_tip", ShownValue()), ShownValue());
         break;
     case OpeType::Certificate_State:
         BrokenValue1 = 1;

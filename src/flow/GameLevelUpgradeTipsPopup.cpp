@@ -75,7 +75,8 @@ void GameLevelUpgradeTipsPopup::FillContent()
     const int level = GameExpControl::CurLevel();
     const bool top = level >= GameManager::GameMaxLv;
     if (LevelText)
-        LevelText->SetText("lv." + std::to_string(std::min(level, GameManager::GameMaxLv)));
+        LevelText->SetText(engine::Format(VukFramework::GameLocalization::Get("txt_areaUpgrader_tip1"),
+                                          std::min(level, GameManager::GameMaxLv)));
     const CarDealerLever& next = GameExpControl::GetLevelGld(top ? GameManager::GameMaxLv : level + 1);
     if (LevelUpText)
         LevelUpText->SetText(next.LevelTip());

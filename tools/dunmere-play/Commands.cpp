@@ -217,6 +217,7 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"expect-text", {1, 99, "", "expect-text TEXT", [this](const Args& a) { return ExpectText(a); }}},
         {"expect-saved", {3, 3, "ttt", "expect-saved KEY OP VALUE", [this](const Args& a) { return ExpectSaved(a); }}},
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
+        {"expect-readable", {0, 0, "", "expect-readable", [this](const Args&) { return ExpectReadable(); }}},
         {"watch-lot",
          {3, 3, "nnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES", [this](const Args& a) { return WatchLot(a); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
@@ -611,6 +612,63 @@ Answer Commands::ExpectComplete()
     for (const auto& p : problems)
         why += (why.empty() ? "" : "; ") + p;
     return why.empty() ? Answer{} : Answer::Fail(why);
+}
+
+namespace {
+// The smallest text the interface shows, in units of the 1080 x 1920 reference.
+constexpr float SmallestText = 30;
+// Letters of two labels may touch by their glyphs' padding; sharing more than this part of the smaller box is one
+// laid over the other.
+constexpr float MostShared = 0.12f;
+
+// What a label is read together with: the popup it stands in, else the canvas that draws it.
+std::string GroupOf(const engine::ProbeLabel& label)
+{
+    constexpr std::string_view popups = "/Popups/";
+    if (const size_t at = label.path.find(popups); at != std::string::npos)
+        return label.path.substr(0, label.path.find('/', at + popups.size()));
+    return label.canvas;
+}
+
+float Area(glm::vec4 box)
+{
+    return std::max(0.0f, box.z - box.x) * std::max(0.0f, box.w - box.y);
+}
+
+std::string Named(const engine::ProbeLabel& label)
+{
+    return label.path + " \"" + OneLine(label.text) + "\"";
+}
+} // namespace
+
+Answer Commands::ExpectReadable()
+{
+    std::vector<engine::ProbeLabel> labels = player_.Labels();
+    std::erase_if(labels, [](const auto& l) { return l.text.find_first_not_of(" \t\n") == std::string::npos; });
+    Answer answer;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const engine::ProbeLabel& a = labels[i];
+        if (a.size < SmallestText - 0.5f)
+            answer.lines.push_back(fmt::format("small ({:.0f}): {}", a.size, Named(a)));
+        if (a.overflowed)
+            answer.lines.push_back("cut off: " + Named(a));
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const engine::ProbeLabel& b = labels[j];
+            if (GroupOf(a) != GroupOf(b))
+                continue;
+            const glm::vec4 shared{glm::max(glm::vec2(a.ink), glm::vec2(b.ink)),
+                                   glm::min(glm::vec2(a.ink.z, a.ink.w), glm::vec2(b.ink.z, b.ink.w))};
+            const float smaller = std::min(Area(a.ink), Area(b.ink));
+            if (smaller > 0 && Area(shared) > MostShared * smaller)
+                answer.lines.push_back("laid over: " + Named(a) + " and " + Named(b));
+        }
+    }
+    if (answer.lines.empty())
+        return answer;
+    const std::string why = fmt::format("{} labels are not readable", answer.lines.size());
+    Answer failed = Answer::Fail(why);
+    failed.lines = std::move(answer.lines);
+    return failed;
 }
 
 Answer Commands::StatsLine()

@@ -58,6 +58,7 @@ private:
     Answer ExpectText(const Args& a);
     Answer ExpectSaved(const Args& a);
     Answer ExpectComplete();
+    Answer ExpectReadable();
     Answer StatsLine();
     static Answer Census();
     Answer WatchLot(const Args& a);

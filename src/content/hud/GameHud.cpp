@@ -106,6 +106,16 @@ void Layer(RectTransform& region, const char* group, const char* id)
     layer.UnqueId = id;
 }
 
+// A button's name on a solid tag, `above` its centre, so that the world passing under it never shows through.
+void NameTag(RectTransform& button, std::string_view key, float above)
+{
+    auto& tag = Anchored(button, "Tag", {0.5f, 0.5f}, {0, above}, {168, 56});
+    Sprite(tag, "Hud/TipBack", true).raycastTarget = false;
+    kit::Label(tag, key, {.size = 32, .color = palette::White, .black = true, .box = {150, 44}, .outline = true})
+        .rect()
+        .SetAnchoredPosition({0, 3});
+}
+
 // The level: a rosette with the number, and the bar of the level's experience beside it. A tap opens the level
 // tips.
 void LevelWidget(RectTransform& hud)
@@ -371,10 +381,7 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     maskImage.SetColor({0.6f, 0.66f, 0.73f, 0.7f});
     maskImage.raycastTarget = false;
     mask.object().SetActive(false);
-    kit::Label(hold, "txt_speedup_hold",
-               {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
-        .rect()
-        .SetAnchoredPosition({0, LabelAboveCard});
+    NameTag(hold, "txt_speedup_hold", LabelAboveCard);
     auto& barBack = Anchored(hold, "EnergyBar", {0.5f, 0}, {0, -18}, {140, 30});
     Sprite(barBack, "Kit/BarBack", true).raycastTarget = false;
     auto& fill = Anchored(barBack, "Fill", {0.5f, 0.5f}, {0, 0}, {126, 18});
@@ -414,10 +421,7 @@ void SpeedUpGroup(GameManager& manager, RectTransform& hud)
     left.object().SetName("TimeText");
     left.rect().SetAnchoredPosition({0, -46});
     left.object().SetActive(false);
-    kit::Label(rv, "txt_speedup_super",
-               {.size = 30, .color = palette::White, .black = true, .box = {180, 40}, .outline = true})
-        .rect()
-        .SetAnchoredPosition({0, LabelAboveCard});
+    NameTag(rv, "txt_speedup_super", LabelAboveCard);
 }
 
 // The full-screen drag and press surface, under the display's regions; scenes that turn something with a finger

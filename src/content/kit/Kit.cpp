@@ -117,7 +117,44 @@ VukCommButtonView& Pill(RectTransform& parent, std::string name, const ButtonOpt
     return button;
 }
 
+// Watches a button's prices: each frame, after the popup has coloured them, the pill takes the grey face while any
+// of them is short.
+class ShortShade : public engine::Component {
+public:
+    engine::Ref<Image> face;
+    std::vector<engine::Ref<Text>> prices;
+    Tone tone = Tone::Green;
+
+    void LateUpdate() override
+    {
+        bool shortNow = false;
+        for (const auto& p : prices)
+            shortNow = shortNow || (p && p->object().ActiveInHierarchy() && Short(*p));
+        if (shortNow == shown_ || !face)
+            return;
+        shown_ = shortNow;
+        face->SetSprite(Library<Sprite>::Get(ButtonPicture(shortNow ? Tone::Grey : tone)));
+    }
+
+private:
+    static bool Short(const Text& t)
+    {
+        constexpr std::string_view tag = "<color=#F0524F";
+        return t.Color() == palette::Shortage || t.GetText().find(tag) != std::string::npos;
+    }
+    bool shown_ = false;
+};
+
 } // namespace
+
+void GreyWhenShort(VukCommButtonView& button, std::vector<ui::Text*> prices, Tone tone)
+{
+    auto& shade = button.object().Add<ShortShade>();
+    shade.face = button.object().Get<Image>();
+    for (Text* p : prices)
+        shade.prices.emplace_back(p);
+    shade.tone = tone;
+}
 
 RectTransform& Box(RectTransform& parent, std::string name, glm::vec2 size)
 {
@@ -263,6 +300,7 @@ PriceParts PriceButton(RectTransform& parent, std::string name, std::string_view
     const float iconSize = o.size.y - 3 * Step;
     parts.icon = &LeftIcon(rect, "Icons/" + std::string(currency), iconSize);
     parts.price = &ButtonText(rect, std::move(amount), iconSize);
+    GreyWhenShort(*parts.button, {parts.price}, o.tone);
     return parts;
 }
 

@@ -36,9 +36,10 @@ namespace ui = engine::ui;
 using VukFramework::VukCommButtonView;
 using VukFramework::VukPopupBase;
 
-// Spacing steps and the smallest tappable size of the interface.
+// Spacing steps, the smallest tappable size of the interface and the smallest text, in canvas units.
 inline constexpr float Step = 12;
 inline constexpr float MinTap = 96;
+inline constexpr float MinText = 30;
 
 enum class Tone { Green, Blue, Yellow, Red, Grey };
 
@@ -108,6 +109,10 @@ struct PriceParts {
 PriceParts PriceButton(ui::RectTransform& parent, std::string name, std::string_view currency, std::string amount,
                        ButtonOptions o = {});
 
+// Greys the pill of `button` while one of `prices` reads in the shortage red (by its colour or a colour tag), and
+// gives it back its tone once they can all be paid: what can't be afforded is red on a button that can't be pressed.
+void GreyWhenShort(VukCommButtonView& button, std::vector<ui::Text*> prices, Tone tone = Tone::Green);
+
 // The rewarded-video button: play mark and label, with the ticket badge that says how many tickets are left.
 struct VideoParts {
     VukCommButtonView* button = nullptr;
@@ -155,6 +160,10 @@ ui::Text& Amount(ui::RectTransform& parent, std::string_view currency, std::stri
 ui::RectTransform& FlyIcon(ui::RectTransform& parent, std::string_view currency, float size = 96);
 // What a purchase took: "-120" beside the icon, in red.
 ui::RectTransform& SpendTip(ui::RectTransform& parent, std::string_view currency, std::string amount);
+
+// A canvas over the world on `face`, `size` canvas units at `scale` world units each, tilted to face the map's
+// camera. Its texts keep the smallest text size on screen when the camera draws back.
+ui::RectTransform& WorldCanvas(engine::Object& face, glm::vec2 size, float scale = 0.01f);
 
 // A full-screen root with a canvas of its own at `order`, for what stands over the popups outside the dialog
 // manager (toasts, notices).

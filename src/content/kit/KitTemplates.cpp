@@ -105,6 +105,22 @@ void BuildAgeNotice(Object& root)
 
 } // namespace
 
+RectTransform& WorldCanvas(Object& face, glm::vec2 size, float scale)
+{
+    constexpr float ViewPitch = 50; // the map camera's
+    // A label read from the widest view may grow this much over its own size, and no more.
+    constexpr float MostGrowth = 5;
+    auto& canvas = face.Add<ui::Canvas>();
+    canvas.mode = ui::CanvasMode::World;
+    canvas.readableText = MinText;
+    canvas.readableGrowth = MostGrowth;
+    face.transform().SetLocalScale(scale);
+    face.transform().SetLocalEuler({ViewPitch, 0, 0});
+    auto& rect = canvas.rect();
+    rect.SetSize(size);
+    return rect;
+}
+
 RectTransform& OverlayRoot(Object& root, int order)
 {
     auto& rect = root.Add<RectTransform>();

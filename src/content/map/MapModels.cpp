@@ -31,24 +31,11 @@ using namespace engine;
 
 namespace {
 // World canvases are laid out in canvas units and shrunk to the world by this.
-constexpr float CanvasScale = 0.01f;
-constexpr float ViewPitch = 50;
 } // namespace
 
 Object& Piece(Object& parent, const char* name, const MeshBuilder& shape, glm::vec3 at, std::optional<glm::vec4> colour)
 {
     return kit::Piece(parent, name, shape, at, colour, Material::Create(nullptr, "MapPiece")).object();
-}
-
-engine::ui::RectTransform& WorldCanvas(Object& root, glm::vec2 size)
-{
-    auto& canvas = root.Add<ui::Canvas>();
-    canvas.mode = ui::CanvasMode::World;
-    root.transform().SetLocalScale(CanvasScale);
-    root.transform().SetLocalEuler({ViewPitch, 0, 0});
-    auto& rect = canvas.rect();
-    rect.SetSize(size);
-    return rect;
 }
 
 namespace {
@@ -59,7 +46,7 @@ void BuildAreaBubble(Object& root)
 {
     auto& bubble = root.Add<GameAreaBubbleUi>();
     Object& face = Object::Create("Face", &root);
-    auto& rect = WorldCanvas(face, {360, 220});
+    auto& rect = kit::WorldCanvas(face, {360, 220});
 
     // The income panel: a cash note and the amount, on a green pill that asks to be tapped. The amount's parent is
     // the panel, which the bubble shows only while there is income.
@@ -150,7 +137,7 @@ void BuildParkingLock(Object& root)
     // Price panel over the plot.
     Object& panel = Object::Create("Costs", &root);
     panel.transform().SetLocalPosition({0, 3.2f, 0});
-    auto& rect = WorldCanvas(panel, {420, 200});
+    auto& rect = kit::WorldCanvas(panel, {420, 200});
     auto& card = rect.object().Add<ui::Image>();
     card.SetSprite(Library<ui::Sprite>::Get("Kit/Toast"));
     card.SetType(ui::ImageType::Sliced);
@@ -182,7 +169,7 @@ void BuildPlotModel(Object& root, const AreaLayout& a)
         // The count board over the door: waiting cars and room.
         Object& board = Object::Create("CountBoard", &root);
         board.transform().SetPosition({a.Centre().x, 3.6f, a.min.y + 0.5f});
-        auto& rect = WorldCanvas(board, {300, 110});
+        auto& rect = kit::WorldCanvas(board, {300, 110});
         auto& back = rect.object().Add<ui::Image>();
         back.SetSprite(Library<ui::Sprite>::Get("Kit/Toast"));
         back.SetType(ui::ImageType::Sliced);

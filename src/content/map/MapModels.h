@@ -43,7 +43,4 @@ public:
     std::string ProbeName() const override { return named ? named->Name() : object().Name(); }
 };
 
-// A canvas in the world of `size` canvas units, tilted to face the map camera.
-engine::ui::RectTransform& WorldCanvas(engine::Object& root, glm::vec2 size);
-
 } // namespace content::map

@@ -33,8 +33,6 @@ constexpr float BubbleHeight = 8.5f; // clear of the tallest roof piece
 constexpr float PadHeight = 0.2f;
 constexpr const char* LevelUpFx = "_Prefab/FireWorks_02";
 // World canvases are laid out in canvas units and shrunk to the world by this, tilted to face the map camera.
-constexpr float CanvasScale = 0.01f;
-constexpr float ViewPitch = 50;
 constexpr float PlateHeight = 2.6f;
 
 // The open shop.
@@ -66,12 +64,8 @@ void NamePlate(Object& o, const AreaLayout& a, GameBdAreaBywork& shop)
 {
     Object& plate = Object::Create("NamePlate", &o);
     plate.transform().SetPosition({a.Centre().x, PlateHeight, a.min.y + 0.6f});
-    auto& canvas = plate.Add<ui::Canvas>();
-    canvas.mode = ui::CanvasMode::World;
-    plate.transform().SetLocalScale(CanvasScale);
-    plate.transform().SetLocalEuler({ViewPitch, 0, 0});
-    auto& rect = canvas.rect();
-    rect.SetSize({460, 110});
+    auto& rect = kit::WorldCanvas(plate, {460, 110});
+    rect.object().Get<ui::Canvas>()->readableText = 0;
     auto& back = rect.object().Add<ui::Image>();
     back.SetSprite(Library<ui::Sprite>::Get("Kit/Toast"));
     back.SetType(ui::ImageType::Sliced);

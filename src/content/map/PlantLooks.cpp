@@ -170,7 +170,7 @@ void BuildGemBubble(Object& root)
     Object& shown = Object::Create("Root", &root);
     bubble.rootObj = &shown;
     Object& face = Object::Create("Face", &shown);
-    auto& rect = WorldCanvas(face, {300, 250});
+    auto& rect = kit::WorldCanvas(face, {300, 250});
     face.transform().SetLocalScale(0.016f);
     auto& card = rect.object().Add<ui::Image>();
     card.SetSprite(Library<ui::Sprite>::Get("Kit/Card"));
@@ -204,7 +204,7 @@ void BuildPanel(GameBdAreaOther& plant, Object& area)
 {
     Object& panel = Object::Create("PlantPanel", &area);
     panel.transform().SetPosition(PanelAt);
-    auto& rect = WorldCanvas(panel, {400, 380});
+    auto& rect = kit::WorldCanvas(panel, {400, 380});
     // Read from the widest view: half again the size of the map's other boards.
     panel.transform().SetLocalScale(0.015f);
     auto& card = rect.object().Add<ui::Image>();

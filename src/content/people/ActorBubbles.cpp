@@ -24,7 +24,6 @@ using engine::Object;
 namespace ui = engine::ui;
 
 constexpr float CanvasScale = 0.012f;
-constexpr float ViewPitch = 50; // faces the map camera
 const glm::vec4 Ink = ui::Hex("#24324A");
 
 // A canvas in the world above the actor, tilted to face the map camera.
@@ -34,13 +33,7 @@ ui::RectTransform& Face(Object& root, float height, glm::vec2 size)
     Object& lift = Object::Create("Lift", &root);
     lift.transform().SetLocalPosition({0, height, 0});
     Object& face = Object::Create("Face", &lift);
-    auto& canvas = face.Add<ui::Canvas>();
-    canvas.mode = ui::CanvasMode::World;
-    face.transform().SetLocalScale(CanvasScale);
-    face.transform().SetLocalEuler({ViewPitch, 0, 0});
-    auto& rect = canvas.rect();
-    rect.SetSize(size);
-    return rect;
+    return kit::WorldCanvas(face, size, CanvasScale);
 }
 
 ui::RectTransform& Box(ui::RectTransform& parent, const char* name, glm::vec2 size, glm::vec2 at = {0, 0})

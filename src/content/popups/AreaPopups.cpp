@@ -71,6 +71,7 @@ CostButton BuyButton(RectTransform& parent, std::string name, std::string_view k
     const char* currencies[] = {VukKeys::AssetKey_Cash, VukKeys::AssetKey_Gem, VukKeys::AssetKey_Steel};
     for (int i = 0; i < 3; ++i)
         parts.costs[size_t(i)] = &CostLabel(row, currencies[i]);
+    kit::GreyWhenShort(*parts.button, {parts.costs.begin(), parts.costs.end()});
     return parts;
 }
 

@@ -33,8 +33,6 @@ using ui::RectTransform;
 namespace palette = kit::palette;
 
 // World canvases are laid out in canvas units and shrunk to the world by this.
-constexpr float CanvasScale = 0.01f;
-constexpr float ViewPitch = 50;
 constexpr float Width = 900;
 constexpr float Inner = 780;
 
@@ -45,13 +43,9 @@ void BuildAwardBubble(Object& root)
 {
     auto& bubble = root.Add<GameByworkAwardPopup>();
     Object& face = Object::Create("Face", &root);
-    auto& canvas = face.Add<ui::Canvas>();
-    canvas.mode = ui::CanvasMode::World;
-    face.transform().SetLocalScale(CanvasScale);
-    face.transform().SetLocalEuler({ViewPitch, 0, 0});
-    canvas.rect().SetSize({380, 230});
+    auto& canvas = kit::WorldCanvas(face, {380, 230});
     // What shows and pops, at the canvas's own scale.
-    auto& rect = RectTransform::Create("AwardRoot", canvas.rect());
+    auto& rect = RectTransform::Create("AwardRoot", canvas);
     rect.SetSize({380, 230});
     bubble.rootObj = &rect.object();
 
@@ -194,7 +188,7 @@ void BuildLevelUpPopup(Object& root)
     pillBack.SetSprite(Library<ui::Sprite>::Get("Kit/ButtonBlue"));
     pillBack.SetType(ui::ImageType::Sliced);
     pillBack.raycastTarget = false;
-    popup.RoleLevelText = &PlacedLabel(levelPill, "Lv:1", {0, 2}, {140, 56},
+    popup.RoleLevelText = &PlacedLabel(levelPill, "Lv.1", {0, 2}, {140, 56},
                                        {.size = 36, .color = palette::White, .black = true, .outline = true});
 
     // Level and share of the income: now and next, or the top level's line.

@@ -66,7 +66,7 @@ engine::Object& RewardChip(RectTransform& row, const char* name)
 
 void Progress(GameLevelUpgradeTipsPopup& popup, RectTransform& ui)
 {
-    popup.LevelText = &kit::Literal(ui, "lv.1", {.size = 64, .color = palette::Header, .black = true, .box = {0, 84}});
+    popup.LevelText = &kit::Literal(ui, "Lv.1", {.size = 64, .color = palette::Header, .black = true, .box = {0, 84}});
     auto& fill = kit::FillBar(ui, "ExpBar", {700, 64});
     auto& bar = *fill.rect().Parent();
     popup.ExpProgress = &fill;

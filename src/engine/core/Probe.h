@@ -15,6 +15,9 @@ struct ProbeLabel {
     std::string path; // "Canvas/GameSettingPopup/Title"
     std::string text; // as shown, tags removed
     bool overflowed = false;
+    std::string canvas; // the path of the canvas that draws it
+    float size = 0;     // its letters' size on screen, in units of the 1080 x 1920 reference
+    glm::vec4 ink{0};   // the box its letters cover, in pixels from the top left: left, top, right, bottom
 };
 
 struct ProbeTarget {

@@ -4,7 +4,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasContent.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,14 +116,49 @@ float Canvas::ScaleFactor() const
 
 float Canvas::ScaleAsRoot() const
 {
-    if (mode == CanvasMode::World)
-        return 1;
+    return mode == CanvasMode::World ? 1 : ReferenceScale();
+}
+
+float Canvas::ReferenceScale()
+{
     const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
     if (screen.x <= 0 || screen.y <= 0)
         return 1;
     // Taller than the reference: the width decides, and the extra height is room; wider: the height decides.
     const bool taller = screen.x / screen.y < ReferenceSize.x / ReferenceSize.y;
     return taller ? screen.x / ReferenceSize.x : screen.y / ReferenceSize.y;
+}
+
+void Canvas::KeepReadable()
+{
+    const Camera* cam = ViewCamera();
+    if (readableText <= 0 || !cam)
+        return;
+    // The smallest text it shows now, at the size its layout chooses. The texts are read from the hierarchy rather
+    // than from the last frame drawn, which may be long gone: a label that has just appeared grows in the same step.
+    float smallest = 0;
+    for (Text* text : object().GetAllInChildren<Text>())
+        if (text->Enabled() && text->Alpha() > 0 && CanvasGroup::AlphaAt(text->object()) > 0)
+            if (const TextResult& r = text->Result(); !r.plainText.empty() && r.size > 0)
+                smallest = smallest > 0 ? std::min(smallest, r.size) : r.size;
+    if (smallest <= 0)
+        return;
+    // How many reference units one canvas unit spans on screen, measured along the canvas's width, which the
+    // camera's tilt does not foreshorten.
+    Transform& t = object().transform();
+    const glm::vec3 a = cam->WorldToScreenPoint(t.TransformPoint({0, 0, 0}));
+    const glm::vec3 b = cam->WorldToScreenPoint(t.TransformPoint({1, 0, 0}));
+    if (a.z <= 0 || b.z <= 0)
+        return;
+    const float shown = glm::length(glm::vec2(b - a)) / ReferenceScale() / growth_;
+    if (shown <= 0)
+        return;
+    const float growth = std::clamp(readableText / (smallest * shown), 1.0f, std::max(readableGrowth, 1.0f));
+    // Small steps are left alone, so that a still camera leaves the canvas still.
+    if (std::abs(growth - growth_) < 0.005f * growth_)
+        return;
+    t.SetLocalScale(t.LocalScale() * (growth / growth_));
+    growth_ = growth;
 }
 
 Camera* Canvas::ViewCamera() const
@@ -178,8 +215,10 @@ std::vector<Canvas*> Canvas::UpdateRoots()
 
 void Canvas::UpdateRoot()
 {
-    if (mode == CanvasMode::World)
+    if (mode == CanvasMode::World) {
+        KeepReadable();
         return;
+    }
     const float scale = ScaleAsRoot();
     const glm::vec2 screen = glm::vec2(OverlayArea().z, OverlayArea().w);
     RectTransform& r = rect();

@@ -44,6 +44,13 @@ public:
     // whose view converts screen points (the main camera when empty).
     Ref<Camera> camera;
     float planeDistance = 10;
+    // World mode: the smallest size, in units of the reference canvas as they show on screen, that its texts keep
+    // however far the camera stands. The canvas grows from its own scale to hold it, up to `readableGrowth` times,
+    // and never shrinks below its own scale. 0 lets its texts shrink with distance.
+    float readableText = 0;
+    float readableGrowth = 3;
+    // How much the canvas has grown for its texts' sake (1 when near).
+    float ReadableScale() const { return growth_; }
 
     Canvas();
     ~Canvas() override;
@@ -70,6 +77,8 @@ public:
 
     // Where overlays are drawn: the renderer's viewport, x and y from the top left of the screen, then its size.
     static glm::vec4 OverlayArea();
+    // Screen pixels per unit of the 1080 x 1920 reference, as an overlay is scaled.
+    static float ReferenceScale();
 
     // Canvases that are enabled and active, in the order they were enabled.
     static std::vector<Canvas*> Active();
@@ -89,6 +98,9 @@ private:
     friend class LayoutPass;
     friend class CanvasContent;
     void UpdateRoot();
+    // World mode: grows or shrinks back so that its smallest text keeps `readableText` on screen.
+    void KeepReadable();
+    float growth_ = 1;
     // The scale factor of this canvas taken as a root, which the layout pass knows it is: a nested canvas's is its
     // root's, found by climbing the hierarchy.
     float ScaleAsRoot() const;

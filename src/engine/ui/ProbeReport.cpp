@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Text.h"
 
+#include <limits>
 #include <set>
 
 namespace engine::ui {
@@ -47,6 +48,25 @@ Object* TapTarget(Graphic& g)
     return FindHandler<IPointerClickHandler>(&g.object());
 }
 
+// Where the letters of `text` stand on screen, and their size there in reference units.
+void Measure(Text& text, ProbeLabel& label)
+{
+    const TextResult& r = text.Result();
+    const RectTransform& rt = text.rect();
+    const glm::vec2 origin = rt.GetRect().min;
+    const glm::vec2 a = rt.LocalToScreen(origin), b = rt.LocalToScreen(origin + glm::vec2(r.size, 0));
+    label.size = glm::length(b - a) / Canvas::ReferenceScale();
+    if (r.vertices.empty())
+        return;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const UiVertex& v : r.vertices) {
+        const glm::vec2 p = rt.LocalToScreen(origin + glm::vec2(v.position));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    label.ink = {lo, hi};
+}
+
 std::string NameOf(const Object& o)
 {
     for (const auto& c : o.Components())
@@ -74,7 +94,12 @@ std::vector<ProbeLabel> ProbeReport::Labels()
             const glm::vec2 centre = CentreOnScreen(text->rect());
             if (!OnScreen(centre) || !Shown(*canvas, item, centre))
                 continue;
-            out.push_back({text->object().Path(), text->PlainText(), text->Overflowed()});
+            ProbeLabel& label = out.emplace_back();
+            label.path = text->object().Path();
+            label.text = text->PlainText();
+            label.overflowed = text->Overflowed();
+            label.canvas = canvas->object().Path();
+            Measure(*text, label);
         }
     return out;
 }

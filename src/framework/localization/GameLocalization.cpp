@@ -35,6 +35,14 @@ std::string GameLocalization::Get(std::string_view key)
     return std::string(key);
 }
 
+std::string GameLocalization::Count(std::string_view key, double n)
+{
+    if (n == 1)
+        if (const std::string one = std::string(key) + "_one"; Has(one))
+            return Get(one);
+    return Get(key);
+}
+
 bool GameLocalization::Has(std::string_view key)
 {
     if (!Inited)

@@ -17,6 +17,9 @@ public:
     using Dictionary = tsl::ordered_map<std::string, std::string>;
 
     static std::string Get(std::string_view key);
+    // The text of `key` for a count of `n`: "{0} bays" has its singular under "{key}_one", taken when n is 1 and the
+    // language has one (Chinese has none, and needs none).
+    static std::string Count(std::string_view key, double n);
     static void InitLanguage();
     // Loads `language`; a player's own choice is also stored and re-localizes the open views.
     static void ForceSetLanguage(GameLanguage language, bool selectedByUser);

@@ -80,8 +80,9 @@ void GameByworkLevelUpPopup::UpdateUi()
     if (!top) {
         auto next = config->GetByworkLv(level + 1);
         bywork::SetText(LestProfit, next ? Percent(next->earningValue) : "");
-        bywork::SetText(NowLevel, Format("Level{0}", level));
-        bywork::SetText(LestLevel, Format("Level{0}", level + 1));
+        const std::string lv = VukFramework::GameLocalization::Get("txt_areaUpgrader_tip1");
+        bywork::SetText(NowLevel, Format(lv, level));
+        bywork::SetText(LestLevel, Format(lv, level + 1));
         bywork::SetText(ButtonText, VukKeys::GetStringStr(GameArea->Cost(), 0));
         if (ButtonText)
             ButtonText->SetColor(GameArea->CanAfford() ? bywork::PriceInk : bywork::ShortInk);
@@ -115,7 +116,8 @@ void GameByworkLevelUpPopup::UpdateRoleShow(const std::string& id)
     const bool hired = employee->Lv() > 0;
     bywork::SetParentActive(RoleLevelText, hired);
     if (hired)
-        bywork::SetText(RoleLevelText, Format("Lv:{0}", employee->Lv()));
+        bywork::SetText(RoleLevelText,
+                        Format(VukFramework::GameLocalization::Get("txt_areaUpgrader_tip1"), employee->Lv()));
     if (RoleImage)
         RoleImage->SetMaterial(hired ? nullptr : uiMaterial);
     if (RoleIconBtn)

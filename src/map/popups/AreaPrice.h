@@ -16,7 +16,7 @@ struct AreaPrice {
     enum Currency { Cash = 0, Gem = 1, Steel = 2, Count = 3 };
     static constexpr int None = -1;
     // The colour of an amount the player does not hold.
-    static constexpr const char* ShortColor = "#F16C74";
+    static constexpr const char* ShortColor = "#F0524F";
 
     // Indexed by Currency; a currency without a price holds 0.
     std::array<float, Count> amounts{};

@@ -356,7 +356,7 @@ void GameAreaUpgradePopup2::ShowValues()
         m_AreaValues[s] = now[s];
         if (texts[i])
             texts[i]->SetText(i == Price ? Format("+{0}%", engine::RoundHalfAway(m * now[s], 1))
-                                         : Format(GameLocalization::Get(keys[i]), now[s]));
+                                         : Format(GameLocalization::Count(keys[i], now[s]), now[s]));
         engine::Object* icon = ValueIcon(texts[i]);
         if (!icon)
             continue;

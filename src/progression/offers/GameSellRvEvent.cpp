@@ -156,8 +156,8 @@ void GameSellRvEvent::ChangeShow(bool pEnable)
     if (NameText)
         NameText->SetText(GameLocalization::Get("txt_popup_rv_title_buycar"));
     if (ContentText)
-        ContentText->SetText(
-            engine::Format(GameLocalization::Get("txt_popup_rv_described_buycar"), SelfData->config->Size));
+        ContentText->SetText(engine::Format(
+            GameLocalization::Count("txt_popup_rv_described_buycar", SelfData->config->Size), SelfData->config->Size));
     const bool counting = SelfData->nowType == Type::Duration;
     ShowState = counting ? 1 : 2;
     if (SecondText)

@@ -83,6 +83,16 @@ TEST(LanguageChoice, AMissingFileFallsBackToEnglishAndMissingKeysReadAsThemselve
     EXPECT_EQ(GameLocalization::CurLanguage, GameLanguage::Korean);
     EXPECT_EQ(GameLocalization::LanguageFileName(), "language_en");
     EXPECT_EQ(GameLocalization::Get("txt_nowhere"), "txt_nowhere");
+    GameLocalization::Set("language_en", "txt_bays={0} bays\ntxt_bays_one={0} bay\ntxt_left={0} left\n");
+    struct Case {
+        const char* key;
+        double n;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"txt_bays", 1, "{0} bay"}, Case{"txt_bays", 2, "{0} bays"}, Case{"txt_bays", 0, "{0} bays"},
+          Case{"txt_bays", 1.5, "{0} bays"}, Case{"txt_left", 1, "{0} left"}})
+        EXPECT_EQ(GameLocalization::Count(c.key, c.n), c.text) << c.key << " " << c.n;
     GameLocalization::SystemLanguage = nullptr;
     GameLocalization::Reset();
     engine::Resources::SetRoot({});
