@@ -51,7 +51,8 @@ void CollectHandlers(const engine::Object& o, std::vector<VukFramework::GameTapp
         return;
     if (o.Get<VukFramework::GameTappedHandler>())
         for (auto* handler : o.GetAll<VukFramework::GameTappedHandler>())
-            out.push_back(handler);
+            if (handler->Enabled())
+                out.push_back(handler);
     for (size_t k = 0; k < o.ChildCount(); ++k)
         CollectHandlers(o.Child(k), out);
 }

@@ -64,6 +64,7 @@ constexpr float FollowRate = 3;
 constexpr const char* MapMusic = "_Sounds/Map_Bg_Music";
 constexpr float MapMusicVolume = 0.15f;
 constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
+constexpr const char* NewPropPopup = "_Popup/GameNewPropPopup";
 // The developer key drops a car of this model at the driver.
 #ifndef NDEBUG
 constexpr const char* DeveloperKey = "R";
@@ -442,12 +443,14 @@ void GameMapSceneManager::CheckNewProp()
         return;
     const PropSaveData* props = GameData::Instance().PropSaveData.get();
     const size_t waiting = props ? props->WaitPropList.size() : 0;
+    // The toolbox shows what the storeroom turned up; it stays hidden until the game has the popup that opens it.
+    const bool shown = waiting > 0 && Resources::HasTemplate(NewPropPopup);
     if (hud->NewPropBtn)
-        hud->NewPropBtn->SetActive(waiting > 0);
+        hud->NewPropBtn->SetActive(shown);
     if (hud->NewPropCountText) {
         hud->NewPropCountText->SetText(std::to_string(waiting));
         if (Object* parent = hud->NewPropCountText->object().Parent())
-            parent->SetActive(waiting > 0);
+            parent->SetActive(shown);
     }
 }
 

@@ -3,7 +3,7 @@
 void MapHooks::Reset()
 {
     OpenAreaPopup = [](GameBdArea&, const std::string&, int) { return false; };
-    OpenHandbook = [] {};
+    OpenHandbook = nullptr;
     RefreshBuyHint = [] {};
     StartMapTutorial = [](int) {};
     StartFunctionTutorial = [](int) {};
@@ -11,6 +11,6 @@ void MapHooks::Reset()
     EnterRentalScene = [] { return false; };
     AddSpecialWorker = [](engine::Object&) { return static_cast<GameRoleAcBase*>(nullptr); };
     AssetShortage = [](const std::string&, const std::string&) {};
-    OpenEmployeeLevel = [](const std::string&) {};
+    OpenEmployeeLevel = nullptr;
     JumpToBywork = [](const std::string&) { return false; };
 }

@@ -17,7 +17,8 @@ struct MapHooks {
     static inline std::function<bool(GameBdArea&, const std::string& path, int closeState)> OpenAreaPopup =
         [](GameBdArea&, const std::string&, int) { return false; };
     // The check area's tap: the handbook.
-    static inline std::function<void()> OpenHandbook = [] {};
+    // Empty until the game has the handbook: the check stop then takes no taps.
+    static inline std::function<void()> OpenHandbook;
     // The buy button's hint follows the yard's free bays.
     static inline std::function<void()> RefreshBuyHint = [] {};
     // The map tutorial: resume at the saved step, and the item tutorial once the storage area shows.
@@ -39,7 +40,8 @@ struct MapHooks {
     // special employee; the jump to a side business from the building list (false when the map has none of that id).
     static inline std::function<void(const std::string& rvId, const std::string& tipKey)> AssetShortage =
         [](const std::string&, const std::string&) {};
-    static inline std::function<void(const std::string& employeeId)> OpenEmployeeLevel = [](const std::string&) {};
+    // Empty until the game has the staff's level popup: the upgrade popup's portrait is then no button.
+    static inline std::function<void(const std::string& employeeId)> OpenEmployeeLevel;
     static inline std::function<bool(const std::string& byworkId)> JumpToBywork = [](const std::string&) {
         return false;
     };

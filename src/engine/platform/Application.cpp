@@ -21,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -433,8 +434,16 @@ bool Application::OpenPage(std::string_view url, std::function<void()> failed)
     // An argument vector, never a shell: the address cannot run anything.
     std::string program = "xdg-open", address(url);
     char* argv[] = {program.data(), address.data(), nullptr};
+    // What the opener says of the browsers it tried goes nowhere: a failure reaches `failed`, and the game's log
+    // says which page it was.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    const int spawned = posix_spawnp(&child, program.c_str(), &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
         log::Warn("Application: could not start xdg-open for {}", url);
         return false;
     }

@@ -15,8 +15,17 @@ public:
     engine::Event<> TappedEvent;
     engine::Event<> PressedEvent;
 
-    void ProcessTappedEvent() { TappedEvent.Raise(); }
-    void ProcessPressedEvent() { PressedEvent.Raise(); }
+    // A handler switched off (a plot whose feature is still to come) swallows its taps and answers nothing.
+    void ProcessTappedEvent()
+    {
+        if (Enabled())
+            TappedEvent.Raise();
+    }
+    void ProcessPressedEvent()
+    {
+        if (Enabled())
+            PressedEvent.Raise();
+    }
     // With clearBefore, the listeners added here earlier go first (those bound by the template stay), so that a
     // reused object has exactly one.
     void AddTapListener(std::function<void()> action, bool clearBefore);

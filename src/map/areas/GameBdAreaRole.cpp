@@ -4,6 +4,8 @@
 #include "actors/people/RoleEnums.h"
 #include "car/GameSideCarItem.h"
 #include "data/building/BdArea.h"
+#include "engine/scene/Object.h"
+#include "framework/input/GameTappedHandler.h"
 #include "map/GameMapSceneManager.h"
 #include "map/MapHooks.h"
 #include "map/slots/GameParkingSlot.h"
@@ -25,6 +27,9 @@ constexpr StarKey StopKeys[] = {
 void GameBdAreaRole::ProcessStart()
 {
     PipelineArea::ProcessStart();
+    // A tap on the check stop opens the handbook; until the game has one, the plot takes no taps.
+    if (auto* tap = object().Get<VukFramework::GameTappedHandler>())
+        tap->SetEnabled(bool(MapHooks::OpenHandbook));
 }
 
 void GameBdAreaRole::ProcessDestroy()
@@ -94,6 +99,7 @@ void GameBdAreaRole::ProcessUpdate()
 
 void GameBdAreaRole::ProcessSelect()
 {
-    MapHooks::OpenHandbook();
+    if (MapHooks::OpenHandbook)
+        MapHooks::OpenHandbook();
     PipelineArea::ProcessSelect();
 }

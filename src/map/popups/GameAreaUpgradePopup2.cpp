@@ -187,6 +187,10 @@ void GameAreaUpgradePopup2::ProcessStart()
 {
     VukPopupBase::ProcessStart();
     ChangeCanvas(false, true, 2, 2);
+    // The portrait opens the staff's level popup; until the game has it, it is a picture and no button.
+    if (engine::Object* portrait = object().FindDeep("RoleIconBtn"))
+        if (auto* button = portrait->Get<VukFramework::VukCommButtonView>())
+            button->SetEnabled(bool(MapHooks::OpenEmployeeLevel));
     VukEvents::AreaInfoUpgradeAc.Add(this, &GameAreaUpgradePopup2::OnAreaInfoUpgrade);
     VukEvents::AssetChangeAc.Add(this, &GameAreaUpgradePopup2::OnAssetChange);
     const BdArea* area = GameArea && GameArea->SelfArea ? GameArea->SelfArea.get() : nullptr;
@@ -446,7 +450,7 @@ void GameAreaUpgradePopup2::ClickChildBtn(const std::string& name)
 
 void GameAreaUpgradePopup2::OpenEmployeePopup() const
 {
-    if (GameArea && GameArea->SelfArea)
+    if (GameArea && GameArea->SelfArea && MapHooks::OpenEmployeeLevel)
         MapHooks::OpenEmployeeLevel(GameArea->SelfArea->LinkEmployeeId);
 }
 
