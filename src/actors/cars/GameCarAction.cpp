@@ -43,6 +43,13 @@ constexpr float LaneHalfWidth = 1.6f;
 constexpr float SameWayCosine = 0.82f;
 constexpr float LongestHold = 4.0f;
 constexpr float CreepFactor = 0.05f;
+// A car looks this far along its leg, laying its body down every look step, for cars whose way crosses its own; it
+// gives way for up to the longest give-way (map seconds), then presses on for a while.
+constexpr float LookDistance = 6.0f;
+constexpr float LookStep = 0.75f;
+constexpr float CarReach = 6.0f;
+constexpr float LongestGiveWay = 6.0f;
+constexpr float PressOnSeconds = 2.0f;
 // A new car comes onto the road only while no car stands this near its start.
 constexpr float SpawnClear = 6.0f;
 // In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
@@ -87,6 +94,7 @@ void GameCarAction::Init(CarAcState state, float speed)
         VukEvents::CarStepProcessAc.Add(this, &GameCarAction::OnCarStepProcess);
         VukEvents::CarStepFinishAc.Add(this, &GameCarAction::OnCarStepFinish);
         subscribed_ = true;
+        m_Started = nextStarted_++;
         Traffic().push_back(this);
     }
     if (auto* map = GameMapSceneManager::Instance)
@@ -240,10 +248,84 @@ bool GameCarAction::BodyAhead() const
     return false;
 }
 
+void GameCarAction::LookAlongLeg()
+{
+    m_Ahead.clear();
+    const auto body = Body();
+    if (!body || !PathData)
+        return;
+    GamePathData look = *PathData;
+    const float lift = body->center.y - transform().Position().y;
+    glm::vec3 from = transform().Position();
+    for (float gone = 0; gone < LookDistance && !look.IsArriveEnd(); gone += LookStep) {
+        const glm::vec3 at = look.MoveBySpeed(LookStep);
+        const auto forward = Flat(at - from);
+        from = at;
+        if (!forward)
+            continue;
+        const glm::vec3 up(0, 1, 0);
+        m_Ahead.push_back(engine::Shape::Box(at + glm::vec3(0, lift, 0),
+                                             glm::mat3(glm::cross(up, *forward), up, *forward), body->halfExtents));
+    }
+}
+
+bool GameCarAction::GivesWay() const
+{
+    const auto body = Body();
+    if (!body || m_Ahead.empty())
+        return false;
+    const auto meets = [](const std::vector<engine::Shape>& boxes, const engine::Shape& shape) {
+        return std::any_of(boxes.begin(), boxes.end(), [&shape](const auto& b) { return engine::Overlap(b, shape); });
+    };
+    for (const GameCarAction* other : Traffic()) {
+        if (other == this || !other->Driving() || !other->object().ActiveInHierarchy())
+            continue;
+        const auto theirs = other->Body();
+        if (!theirs || glm::distance(theirs->center, body->center) > 2 * LookDistance + CarReach)
+            continue;
+        // A car stands back from one on its way ahead; of two cars each on the other's way, the older goes first.
+        // A car already on the other's way does not wait for it: the other stands back.
+        const bool older = other->m_Started < m_Started;
+        const bool onMyWay = meets(m_Ahead, *theirs), onTheirWay = meets(other->m_Ahead, *body);
+        if (onMyWay && (!onTheirWay || older))
+            return true;
+        if (onMyWay || onTheirWay || !older || other->m_Standing)
+            continue;
+        // Where the ways ahead cross or merge, the younger waits for the older one to go by.
+        for (const engine::Shape& box : m_Ahead)
+            if (meets(other->m_Ahead, box))
+                return true;
+    }
+    return false;
+}
+
 float GameCarAction::TrafficFactor()
 {
-    if (!Driving())
+    if (!Driving()) {
+        m_Ahead.clear();
+        m_Standing = false;
         return 1;
+    }
+    const float factor = FollowingFactor();
+    m_Standing = factor <= CreepFactor;
+    return factor;
+}
+
+float GameCarAction::FollowingFactor()
+{
+    LookAlongLeg();
+    // Where two ways ahead cross or merge, the younger car waits for the older one to go by; a car that has waited
+    // long stops giving way for a while, so that no two wait on each other for ever.
+    if (m_GiveWayFor >= 0 && GivesWay()) {
+        m_GiveWayFor += engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
+        if (m_GiveWayFor > LongestGiveWay)
+            m_GiveWayFor = -PressOnSeconds;
+        return 0;
+    }
+    if (m_GiveWayFor < 0)
+        m_GiveWayFor = std::min(0.0f, m_GiveWayFor + engine::Time::Delta() * GameMapSceneManager::AccelerateFactor);
+    else
+        m_GiveWayFor = 0;
     if (InRoom() && BodyAhead()) {
         m_HeldTime += engine::Time::Delta();
         return m_HeldTime > LongestHold ? 1 : 0;

@@ -102,6 +102,15 @@ private:
     static std::vector<GameCarAction*>& Traffic();
     // How long this car has waited behind another one; past a few seconds it drives on regardless.
     float m_HeldTime = 0;
+    // Cars give way by age: the one started first goes first.
+    static inline unsigned long long nextStarted_ = 0;
+    unsigned long long m_Started = 0;
+    // Stood still at its last step although its leg goes on.
+    bool m_Standing = false;
+    // How long the car has given way; below 0, the time it presses on without giving way.
+    float m_GiveWayFor = 0;
+    // The car's body laid along its leg ahead; empty while it is not driving.
+    std::vector<engine::Shape> m_Ahead;
     glm::vec3 m_Heading{0};
 
     void Drive(bool rotate, bool withSpeedUp = true);
@@ -109,6 +118,11 @@ private:
     void StartLeg(std::vector<glm::vec3> points);
     // Driving a leg, a car keeps its distance behind the car ahead in its lane: 1 drives on, 0 waits.
     float TrafficFactor();
+    float FollowingFactor();
+    void LookAlongLeg();
+    // Another car stands on this car's way ahead, or an older car that is moving has a way ahead that crosses or
+    // joins this car's.
+    bool GivesWay() const;
     // Let go by a room's lift or wash spot: the stretch of its leg it is on while backing out of the room, or -1.
     int RoomExitSegment() const;
     // Let go by a room's lift or wash spot and not yet out of its door: it backs out.

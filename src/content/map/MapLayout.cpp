@@ -22,7 +22,7 @@ constexpr float QueueSpacing = 5.5f;
 constexpr int QueuePlaces = 6;
 constexpr float RoadStartX = 130, RoadEndX = -140;
 // From a street's middle line to the middle of either of its lanes.
-constexpr float RoadLane = 2, ServiceLane = 1.4f;
+constexpr float RoadLane = 2, ServiceLane = 1.4f, DrivewayLane = 1.25f;
 constexpr float BaySpacing = 2.5f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
 // A car backing out of a room turns no sooner than here: the longest car's length behind the tails of the longest
@@ -31,10 +31,12 @@ constexpr float RoomAisleEndZ = -16.5f;
 constexpr int YardBays = 8;
 constexpr float SellSpacing = 5;
 constexpr std::array<float, 3> SellRowZ = {8, 21, 34};
-constexpr float SellAisleGap = 4;
+constexpr float SellAisleGap = 4.6f;
 // A car leaves its bay's aisle this far on the road side of the way in, so that one coming in passes it.
 constexpr float SellAisleOut = 2.2f;
 constexpr int SellBaysPerRow = 4;
+// The first bays stand clear of the driveway's up lane along the lot's edge.
+constexpr float SellFirstBay = 3.5f;
 
 glm::vec3 P(float x, float z)
 {
@@ -147,7 +149,7 @@ void LaySell(AreaLayout& a)
 {
     for (float rz : SellRowZ)
         for (int i = 0; i < SellBaysPerRow; ++i) {
-            const float x = a.min.x + 2.5f + SellSpacing * i;
+            const float x = a.min.x + SellFirstBay + SellSpacing * i;
             const float aisle = rz - SellAisleGap;
             a.bays.push_back(
                 {P(x, rz), 0, {P(DriveX, aisle), P(x, aisle), P(x, rz), P(x, aisle), P(DriveX, aisle - SellAisleOut)}});
@@ -282,7 +284,8 @@ MapLayout Make()
     m.checkReject = {P(TurnX, -21.5f), P(TurnX - 1.5f, LaneZ), P(-94, LaneZ),
                      P(-96, -23),      P(-99, RoadZ),          P(RoadEndX, RoadZ)};
     m.streets = {{P(RoadEndX - 10, RoadZ), P(RoadStartX + 10, RoadZ), RoadLane},
-                 {P(-100, LaneZ), P(98, LaneZ), ServiceLane}};
+                 {P(-100, LaneZ), P(98, LaneZ), ServiceLane},
+                 {P(DriveX, LaneZ), P(DriveX, BackLaneZ), DrivewayLane}};
     for (const PlotRow& row : Plots) {
         AreaLayout a;
         a.id = row.id;

@@ -1320,11 +1320,13 @@ void DrawStreets(const Dresser& d)
         d.Flat({x, 0.013f, (roadZ + laneZ) / 2}, {DrivewayWidth, laneZ - roadZ}, Asphalt);
     d.Flat({-2, 0.012f, laneZ}, {200, 5}, Asphalt);
     DrawLayBy(d);
-    d.Flat({0, 0.012f, 12}, {4.5f, 60}, Asphalt);
-    // The service lane carries a lane either way, parted by dashes that break off at the mouths.
+    d.Flat({0, 0.012f, 12}, {5, 60}, Asphalt);
+    // The service lane and the driveway carry a lane either way, parted by dashes that break off at the mouths.
     Dashes(d, -100, -33, laneZ);
     Dashes(d, -23, -3, laneZ);
     Dashes(d, 3, 98, laneZ);
+    for (float z = laneZ + 4; z + 1.1f <= backZ - 3; z += 5)
+        d.Flat({0, 0.02f, z + 1.1f}, {0.25f, 2.2f}, Paint);
     d.Flat({14, 0.012f, backZ}, {52, 4.5f}, Asphalt);
     // Zebra crossings over the road.
     for (int i = 0; i < 7; ++i)
