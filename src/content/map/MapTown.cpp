@@ -1143,8 +1143,10 @@ void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 {
     const glm::vec3 stop = a.service[0].at, worker = a.rolePoints[0];
     const float side = worker.x > stop.x ? 1.f : -1.f;
-    const glm::vec3 booth = worker + glm::vec3(side * 1.5f, 0, 0);
-    d.Box(booth + glm::vec3(-side * 0.55f, 0, 0.2f), {3.6f, 0.14f, 4.4f}, Kerb);
+    // Behind the worker from the car, and back from the lane's kerb so that its island keeps off the lane.
+    constexpr float KeepOffLane = 3.3f;
+    const glm::vec3 booth{worker.x + side * 1.5f, 0, std::min(worker.z, Streets::LaneZ - KeepOffLane)};
+    d.Box(booth + glm::vec3(-side * 0.55f, 0, -0.3f), {3.6f, 0.14f, 3.2f}, Kerb);
     Assembly m;
     m.Box({0, 0, 0}, {1.8f, 0.8f, 1.9f}, WallCream);
     m.Box({0, 0.8f, 0}, {1.7f, 1.2f, 1.8f}, Glass, {}, true);
@@ -1160,15 +1162,15 @@ void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     m.Box({0, 2.42f, -0.8f}, {0.5f, 0.15f, 0.02f}, accent, {}, true);
     m.Box({side * 0.91f, 0, 0.2f}, {0.04f, 1.8f, 0.8f}, Wood, {}, true); // the door at the back
     d.Put("Booth", m.Shape(), booth + glm::vec3(0, 0.14f, 0), std::nullopt);
-    // The round stop sign that the queue faces, at the island's front corner.
+    // The round stop sign at the island's outer corner.
     Assembly sign;
     sign.Box({0, 0, 0}, {0.1f, 2, 0.1f}, Dark, {}, true);
     sign.Add(meshkit::RoundedCylinder(0.42f, 0.06f, 0, 16, 1), {0, 2.2f, 0}, Hex("#F0524F"), {90, 0, 0});
     sign.Box({0, 2.13f, -0.05f}, {0.5f, 0.14f, 0.02f}, Paint, {}, true);
-    d.Put("StopSign", sign.Shape(), booth + glm::vec3(-side * 1.9f, 0.14f, -2), std::nullopt);
+    d.Put("StopSign", sign.Shape(), booth + glm::vec3(side * 0.9f, 0.14f, -1.5f), std::nullopt);
 
     // The barrier, raised: a post with its counterweight and a striped arm standing up and leaning over the lane.
-    const glm::vec3 pivot = stop + glm::vec3(side * 1.8f, 0, -0.6f);
+    const glm::vec3 pivot{stop.x + side * 1.8f, 0, booth.z + 1};
     Assembly b;
     b.Box({0, 0, 0}, {0.4f, 1, 0.4f}, Hex("#FFC83D"));
     b.Box({0, 1, 0}, {0.46f, 0.08f, 0.46f}, Dark, {}, true);
@@ -1182,7 +1184,7 @@ void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     }
     b.Box({side * 0.35f, 0.75f, 0}, {0.3f, 0.4f, 0.3f}, Dark, {}, true);
     d.Put("Barrier", b.Shape(), pivot, std::nullopt);
-    d.Put("Cone", ConeShape(0.7f), booth + glm::vec3(-side * 1.9f, 0.14f, 2.4f), std::nullopt);
+    d.Put("Cone", ConeShape(0.7f), booth + glm::vec3(-side * 1.5f, 0.14f, -1.6f), std::nullopt);
 }
 
 void DressArea(const Dresser& d, const AreaLayout& a)
