@@ -1,6 +1,7 @@
 #include "flow/GameLevelUpgradeTipsPopup.h"
 
 #include "data/GameData.h"
+#include "data/building/BdArea.h"
 #include "data/car/CarDealerLever.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -22,6 +23,7 @@ using namespace VukFramework;
 namespace {
 
 constexpr int HudShowType = 1, HudLevelState = -1;
+constexpr const char* OpenedTip = "txt_level_tip_opened";
 constexpr int RewardDecimals = 2;
 constexpr float ToastHeight = 550;
 // Currency pictures by their key, as the display's pills show them.
@@ -39,6 +41,19 @@ void ShowParent(const engine::Ref<engine::Object>& o, bool shown)
 {
     if (o && o->Parent())
         o->Parent()->SetActive(shown);
+}
+
+// A level's tip tells what opens at that level; when all of it is open already (built ahead of the level), the tip
+// would promise what the player has, and the level's plainer tip stands in.
+std::string LevelTip(const CarDealerLever& level)
+{
+    bool opens = false, allOpen = true;
+    for (const auto& [id, area] : GameData::Instance().AllBdAreaDic)
+        if (area && area->UnlockLv == level.Level) {
+            opens = true;
+            allOpen = allOpen && !area->IsLock();
+        }
+    return opens && allOpen ? GameLocalization::Get(OpenedTip) : level.LevelTip();
 }
 
 } // namespace
@@ -79,7 +94,7 @@ void GameLevelUpgradeTipsPopup::FillContent()
                                           std::min(level, GameManager::GameMaxLv)));
     const CarDealerLever& next = GameExpControl::GetLevelGld(top ? GameManager::GameMaxLv : level + 1);
     if (LevelUpText)
-        LevelUpText->SetText(next.LevelTip());
+        LevelUpText->SetText(LevelTip(next));
     if (LevelUpText)
         ShowParent(LevelUpText->object().ref(), !top);
     if (LevelTipText) {

@@ -30,11 +30,7 @@ constexpr const char* MinutesKey = "txt_offline_pop_time_tip2";
 constexpr const char* JoinKey = "txt_offline_pop_time_join";
 constexpr const char* GemShortageKey = "txt_not_gem_tips";
 // The bar's geometry on the template: its end marker, and the labels over the part reached and the rest.
-constexpr float FullHours = 10, BaseHours = 2, BonusSpan = 6;
-constexpr float FillBase = 0.375f, FillPerSpan = 0.359f;
-constexpr float MarkerBase = -77, MarkerPerSpan = 217;
-constexpr float NowBase = 235, NowPerSpan = 207, NowFull = 598;
-constexpr float RestBase = 160, RestPerSpan = 228;
+constexpr const char* MoreKey = "txt_offline_pop_cap_more";
 
 void Show(const engine::Ref<engine::Object>& o, bool shown)
 {
@@ -71,20 +67,14 @@ OfflineEarnings OfflineEarnings::For(engine::TimeSpan away, int maxMinutes, int 
     return e;
 }
 
-OfflineCapBar OfflineCapBar::For(float hours)
+OfflineCapBar OfflineCapBar::For(float hours, float reachHours, float width)
 {
     OfflineCapBar bar;
-    if (hours + BaseHours == FullHours) {
-        bar.Full = true;
-        bar.Fill = 1;
-        bar.NowWidth = NowFull;
-        return bar;
-    }
-    const float share = hours / BonusSpan;
-    bar.Fill = share * FillPerSpan + FillBase;
-    bar.MarkerX = share * MarkerPerSpan + MarkerBase;
-    bar.NowWidth = share * NowPerSpan + NowBase;
-    bar.RestWidth = (BonusSpan - hours) / BonusSpan * RestPerSpan + RestBase;
+    bar.Full = reachHours <= 0 || hours >= reachHours;
+    bar.Fill = bar.Full ? 1 : std::clamp(hours / reachHours, 0.0f, 1.0f);
+    bar.MarkerX = (bar.Fill - 0.5f) * width;
+    bar.NowWidth = bar.Fill * width;
+    bar.RestWidth = width - bar.NowWidth;
     return bar;
 }
 
@@ -93,6 +83,9 @@ std::string GameOfflinePopup::DurationText(int minutes)
     const int wholeHours = minutes / 60;
     if (minutes % 60 == 0)
         return Hours(float(wholeHours));
+    // Under an hour, the minutes alone: "15 min", not "0 h 15 min".
+    if (wholeHours == 0)
+        return engine::Format(GameLocalization::Get(MinutesKey), minutes);
     const std::string hours = Hours(float(wholeHours));
     const std::string rest = engine::Format(GameLocalization::Get(MinutesKey), minutes % 60);
     return engine::Format(GameLocalization::Get(JoinKey), hours, rest);
@@ -131,7 +124,7 @@ void GameOfflinePopup::ProcessStart()
     Spane = GameData::NowTime() - VukKeys::GetOfflineTime();
     const int income = GameExpControl::GetLevelGld(GameData::Level.Get()).IncomeValue;
     const OfflineEarnings earned = OfflineEarnings::For(Spane, VukKeys::OfflineMaxTime() + AddOfflineTime, income);
-    FillCapBar(EmployeeHours());
+    FillCapBar(float(earned.MaxMinutes) / 60, ReachHours());
     OfflineReward = earned.Reward;
 
     SetText(PriceTxt, VukKeys::GetStringStr(OfflineReward, 2));
@@ -142,17 +135,51 @@ void GameOfflinePopup::ProcessStart()
     SetText(GemCustomerText, VukKeys::GetStringStr(GemCustomer, 2));
     if (GemCustomerText)
         GemCustomerText->SetColor(GemCustomerColors[VukKeys::GetCurrency(VukKeys::AssetKey_Gem) < GemCustomer]);
-    for (size_t i = 0; i < TimeTexts.size(); ++i)
-        if (TimeTexts[i])
-            TimeTexts[i]->SetColor(TimeTextColors[int(MarkMinutes) * int(i) > earned.MaxMinutes ? 1 : 0]);
+    ShowMarks(float(earned.MaxMinutes) / 60, ReachHours());
     FirstShow = false;
 }
 
-void GameOfflinePopup::FillCapBar(float hours)
+void GameOfflinePopup::ShowMarks(float capHours, float reachHours)
 {
-    const OfflineCapBar bar = OfflineCapBar::For(hours);
-    SetText(nowTimeText, Hours(hours + BaseHours));
-    SetText(LestTimeText, Hours(FullHours - BaseHours - hours));
+    // Whole hours, as few to a mark as lets the marks reach the end of the bar; those past it are hidden.
+    const int marks = int(TimeTexts.size());
+    if (marks < 2 || reachHours <= 0)
+        return;
+    const float step = std::max(1.0f, std::ceil(reachHours / float(marks - 1)));
+    const float width = BarWidth();
+    for (int i = 0; i < marks; ++i) {
+        engine::ui::Text* mark = TimeTexts[size_t(i)].Get();
+        if (!mark)
+            continue;
+        const float hours = step * float(i);
+        mark->object().SetActive(hours <= reachHours);
+        mark->SetText(engine::ShortestFloat(hours));
+        mark->SetColor(TimeTextColors[hours > capHours ? 1 : 0]);
+        auto& rect = mark->rect();
+        rect.SetAnchoredPosition({(hours / reachHours - 0.5f) * width, rect.AnchoredPosition().y});
+    }
+}
+
+float GameOfflinePopup::BarWidth() const
+{
+    const engine::Object* bar = FillAmount ? FillAmount->object().Parent() : nullptr;
+    const auto* rect = bar ? bar->Get<engine::ui::RectTransform>() : nullptr;
+    return rect ? rect->Size().x : 0.0f;
+}
+
+float GameOfflinePopup::ReachHours() const
+{
+    const float topHours =
+        LinkEmployee ? LinkEmployee->GetProperty(int(LinkEmployee->EmployeeLvDic.size()) - 1, VukKeys::Employee_Offline)
+                     : 0.0f;
+    return float(VukKeys::OfflineMaxTime()) / 60 + topHours;
+}
+
+void GameOfflinePopup::FillCapBar(float hours, float reachHours)
+{
+    const OfflineCapBar bar = OfflineCapBar::For(hours, reachHours, BarWidth());
+    SetText(nowTimeText, Hours(hours));
+    SetText(LestTimeText, engine::Format(GameLocalization::Get(MoreKey), Hours(reachHours - hours)));
     if (FillAmount)
         FillAmount->SetFillAmount(bar.Fill);
     if (FillObj) {
@@ -173,11 +200,8 @@ void GameOfflinePopup::FillRecruit()
 {
     // The offer names what hiring leads to: the base cap with the employee's top bonus. An employee not yet hired
     // adds nothing now, and "up to 0 h" would promise nothing.
-    const float topHours =
-        LinkEmployee ? LinkEmployee->GetProperty(int(LinkEmployee->EmployeeLvDic.size()) - 1, VukKeys::Employee_Offline)
-                     : 0.0f;
-    const float reach = float(VukKeys::OfflineMaxTime()) / 60 + topHours;
-    SetText(RecruitTipText1, engine::Format(GameLocalization::Get("txt_offline_pop_recruit_tip1"), Hours(reach)));
+    SetText(RecruitTipText1,
+            engine::Format(GameLocalization::Get("txt_offline_pop_recruit_tip1"), Hours(ReachHours())));
     SetText(RecruitTipText2,
             engine::Format(GameLocalization::Get("txt_offline_pop_recruit_tip2"), Hours(AddOfflineMaxTime)));
     for (int i = 0; i < 2; ++i) {

@@ -38,8 +38,8 @@ struct OfflineEarnings {
     static OfflineEarnings For(engine::TimeSpan away, int maxMinutes, int incomePerMinute);
 };
 
-// The cap bar for an employee bonus of `hours`: how far it fills, where its end marker stands, and the widths of
-// the labels over the part reached and the part still to win.
+// The cap bar, which runs from no time to the most that hiring can bring: how far the cap of `hours` fills it, where
+// its end marker stands from the bar's middle, and the widths of the labels over the part reached and the rest.
 struct OfflineCapBar {
     float Fill = 0;
     float MarkerX = 0;
@@ -47,7 +47,7 @@ struct OfflineCapBar {
     float RestWidth = 0;
     bool Full = false;
 
-    static OfflineCapBar For(float hours);
+    static OfflineCapBar For(float hours, float reachHours, float width);
 };
 
 class GameOfflinePopup : public VukFramework::VukPopupBase {
@@ -60,8 +60,6 @@ public:
     static constexpr float CloseDelay = 1;
     // The store's section of staff boxes.
     static constexpr int StoreBoxSection = 2;
-    // A mark of the cap bar stands for this many minutes more than the one before.
-    static constexpr int MarkMinutes = 120;
 
     // True from game start until the popup has been filled once.
     static inline bool FirstShow = false;
@@ -84,7 +82,7 @@ public:
     engine::Ref<engine::Object> GetBtn, GotoBtn, GemGetBtn;
     // Index 0 while the employee is not owned, 1 once owned.
     std::array<engine::Ref<engine::Object>, 2> RecruitTips, RecruitBtns;
-    // Mark i stands for MarkMinutes * i; colour 0 when reachable, 1 beyond the cap.
+    // The marks share the bar's hours evenly, from none to the reach; colour 0 when reachable, 1 beyond the cap.
     std::vector<engine::Ref<engine::ui::Text>> TimeTexts;
     std::array<glm::vec4, 2> TimeTextColors{};
     // The gem price: colour 0 while the player holds enough gems, 1 while not.
@@ -114,7 +112,11 @@ protected:
 
 private:
     float EmployeeHours() const;
-    void FillCapBar(float hours);
+    void FillCapBar(float hours, float reachHours);
+    // The most hours away that the lot can earn for once the employee is hired at the top level.
+    float ReachHours() const;
+    void ShowMarks(float capHours, float reachHours);
+    float BarWidth() const;
     void FillRecruit();
     void PayWithGems();
     void Pay(int multiplier);

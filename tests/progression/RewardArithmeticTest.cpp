@@ -75,29 +75,30 @@ TEST(OfflineEarnings, MinutesAwayAreCreditedUpToTheCapAtTheIncomeOfAMinute)
     }
 }
 
-TEST(OfflineCapBar, TheFillAndItsLabelsFollowTheEmployeesHoursAndTenHoursFillIt)
+TEST(OfflineCapBar, TheCapFillsTheBarUpToWhatHiringCanReach)
 {
-    const auto none = OfflineCapBar::For(0);
-    EXPECT_FLOAT_EQ(none.Fill, 0.375f);
-    EXPECT_FLOAT_EQ(none.MarkerX, -77);
-    EXPECT_FLOAT_EQ(none.NowWidth, 235);
-    EXPECT_FLOAT_EQ(none.RestWidth, 388);
-    const auto three = OfflineCapBar::For(3);
-    EXPECT_FLOAT_EQ(three.Fill, 0.5545f);
-    EXPECT_FLOAT_EQ(three.MarkerX, 31.5f);
-    EXPECT_FALSE(three.Full);
-    const auto full = OfflineCapBar::For(8);
-    EXPECT_TRUE(full.Full);
-    EXPECT_FLOAT_EQ(full.Fill, 1);
-    EXPECT_FLOAT_EQ(full.NowWidth, 598);
+    // A 600 wide bar up to 5 h: the cap's share of it, the marker at its end, and the labels side by side.
+    const auto base = OfflineCapBar::For(2, 5, 600);
+    EXPECT_FLOAT_EQ(base.Fill, 0.4f);
+    EXPECT_FLOAT_EQ(base.MarkerX, -60);
+    EXPECT_FLOAT_EQ(base.NowWidth, 240);
+    EXPECT_FLOAT_EQ(base.RestWidth, 360);
+    EXPECT_FALSE(base.Full);
+    for (const float cap : {5.0f, 6.0f}) {
+        const auto full = OfflineCapBar::For(cap, 5, 600);
+        EXPECT_TRUE(full.Full) << cap;
+        EXPECT_FLOAT_EQ(full.Fill, 1) << cap;
+        EXPECT_FLOAT_EQ(full.NowWidth, 600) << cap;
+    }
+    EXPECT_TRUE(OfflineCapBar::For(2, 0, 600).Full) << "nothing to reach";
 }
 
-TEST_F(DataFixture, ADurationReadsInWholeHoursOrInHoursAndMinutes)
+TEST_F(DataFixture, ADurationReadsInWholeHoursInMinutesUnderAnHourOrInBoth)
 {
     VukFramework::GameLocalization::Set("language_en", {{"txt_offline_pop_time_tip1", "{0} h"},
                                                         {"txt_offline_pop_time_tip2", "{0} min"},
                                                         {"txt_offline_pop_time_join", "{0} {1}"}});
-    EXPECT_EQ(GameOfflinePopup::DurationText(45), "0 h 45 min");
+    EXPECT_EQ(GameOfflinePopup::DurationText(45), "45 min");
     EXPECT_EQ(GameOfflinePopup::DurationText(120), "2 h");
     EXPECT_EQ(GameOfflinePopup::DurationText(0), "0 h");
     EXPECT_EQ(GameOfflinePopup::DurationText(185), "3 h 5 min");

@@ -80,7 +80,8 @@ Text& MakeText(RectTransform& rect, std::string text, const LabelStyle& style)
 Text& ButtonText(RectTransform& button, std::string text, float leftInset)
 {
     auto& rect = Fill(button, "Label");
-    rect.SetOffsetMin({leftInset + 2 * Step, Step});
+    // An icon stands 2 steps in from the left; the label keeps a step clear of it.
+    rect.SetOffsetMin({leftInset > 0 ? leftInset + 3 * Step : 2 * Step, Step});
     rect.SetOffsetMax({-2 * Step, -Step - 6});
     return MakeText(rect, std::move(text), {.size = 44, .color = palette::White, .black = true, .outline = true});
 }

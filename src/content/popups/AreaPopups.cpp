@@ -109,11 +109,15 @@ void BuildAreaUnlockPopup(engine::Object& root)
 
 // A value of the area: its icon over its number, which pulse together when the number changes.
 // The icon rests at its pulse's scale, which the popup's pulse returns it to.
-ui::Text& ValueTile(RectTransform& row, const char* name, std::string_view icon, float pulse)
+// A value of the area: its icon, what it is, and its figure.
+ui::Text& ValueTile(RectTransform& row, const char* name, std::string_view icon, std::string_view caption, float pulse)
 {
-    auto& tile = kit::Box(row, name, {180, 150});
-    PlacedPicture(tile, icon, {0, 28}, 84 / pulse).object().transform().SetLocalScale(pulse);
-    return PlacedLabel(tile, "", {0, -46}, {176, 52}, {.size = 36, .color = palette::Ink, .black = true});
+    auto& tile = kit::Box(row, name, {200, 150});
+    PlacedPicture(tile, icon, {0, 40}, 64 / pulse).object().transform().SetLocalScale(pulse);
+    kit::Label(tile, caption, {.size = 30, .color = palette::SoftInk, .black = true, .box = {196, 40}})
+        .rect()
+        .SetAnchoredPosition({0, -8});
+    return PlacedLabel(tile, "", {0, -48}, {196, 48}, {.size = 36, .color = palette::Ink, .black = true});
 }
 
 void BuildEmployee(GameAreaUpgradePopup2& popup, RectTransform& body)
@@ -148,12 +152,12 @@ void BuildEmployee(GameAreaUpgradePopup2& popup, RectTransform& body)
 
 void BuildStep(GameAreaUpgradePopup2& popup, RectTransform& body)
 {
-    auto& card = kit::Card(body, {860, 470});
-    popup.InfoNameText = &PlacedLabel(card, "", {0, 196}, {800, 60}, {.size = 44, .black = true});
+    auto& card = kit::Card(body, {860, 530});
+    popup.InfoNameText = &PlacedLabel(card, "", {0, 226}, {800, 60}, {.size = 44, .black = true});
 
     auto& iconRect = kit::Box(card, "Item", {176, 176});
     iconRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    iconRect.SetAnchoredPosition({3 * kit::Step + 88, 52});
+    iconRect.SetAnchoredPosition({3 * kit::Step + 88, 82});
     SlicedBack(iconRect, "Kit/Row");
     popup.InfoIcon = &PlacedPicture(iconRect, "Icons/Cash", {0, 0}, 132);
     // The item's kind, as a small mark on its corner.
@@ -165,35 +169,38 @@ void BuildStep(GameAreaUpgradePopup2& popup, RectTransform& body)
     }
 
     const float left = 6 * kit::Step + 176;
-    auto& des = PlacedLabel(card, "", {left, 84}, {860 - left - 3 * kit::Step, 104},
+    auto& des = PlacedLabel(card, "", {left, 114}, {860 - left - 3 * kit::Step, 104},
                             {.size = 34, .color = palette::SoftInk}, true);
     des.SetWrap(true);
     popup.InfoDesText = &des;
     auto& stars = kit::Box(card, "Stars", {240, 64});
     stars.SetAnchors({0, 0.5f}, {0, 0.5f});
     stars.SetPivot({0, 0.5f});
-    stars.SetAnchoredPosition({left, 4});
+    stars.SetAnchoredPosition({left, 34});
     PlacedPicture(stars, "Icons/LevelStar", {-88, 0}, 60);
-    popup.InfoStarText = &PlacedLabel(stars, "", {30, 0}, {170, 56}, {.size = 40, .black = true});
+    popup.InfoStarText = &PlacedLabel(stars, "", {72, 0}, {340, 56}, {.size = 40, .black = true}, true);
 
     // The level's progress: this many steps of that many, on the bar between them.
-    popup.InfoLvProgress = &FilledBar(card, {0, -108}, {520, 56});
-    popup.InfoCurLvText = &PlacedLabel(card, "", {-350, -108}, {150, 52}, {.size = 36, .black = true});
-    popup.InfoMaxLvText = &PlacedLabel(card, "", {350, -108}, {150, 52}, {.size = 36, .black = true});
+    popup.InfoLvProgress = &FilledBar(card, {0, -78}, {520, 56});
+    popup.InfoCurLvText = &PlacedLabel(card, "", {-350, -78}, {150, 52}, {.size = 36, .black = true});
+    popup.InfoMaxLvText = &PlacedLabel(card, "", {350, -78}, {150, 52}, {.size = 36, .black = true});
+
+    popup.InfoChangeText =
+        &PlacedLabel(card, "", {0, -148}, {800, 52}, {.size = 36, .color = palette::Ink, .black = true});
 
     auto& gate = kit::Box(card, "LevelGate", {560, 64});
-    gate.SetAnchoredPosition({0, -184});
+    gate.SetAnchoredPosition({0, -214});
     SlicedBack(gate, "Kit/Toast");
     popup.InfoLimitLvText = &PlacedLabel(gate, "", {0, 0}, {540, 56},
                                          {.size = 34, .color = palette::White, .black = true, .outline = true});
     popup.InfoEmployeeLvText =
-        &PlacedLabel(card, "", {0, -184}, {800, 52}, {.size = 32, .color = palette::Shortage, .black = true});
+        &PlacedLabel(card, "", {0, -214}, {800, 52}, {.size = 32, .color = palette::Shortage, .black = true});
 }
 
 void BuildAreaUpgradePopup2(engine::Object& root)
 {
     auto [popup, body] =
-        kit::Sheet<GameAreaUpgradePopup2>(root, {.title = "txt_area_upgrade_title", .width = 960, .height = 1340});
+        kit::Sheet<GameAreaUpgradePopup2>(root, {.title = "txt_area_upgrade_title", .width = 960, .height = 1400});
     popup.CloseBtn = root.FindDeep("CloseBtn");
     if (engine::Object* title = root.FindDeep("Title"))
         popup.TitleText = title->Get<ui::Text>();
@@ -202,10 +209,10 @@ void BuildAreaUpgradePopup2(engine::Object& root)
     BuildEmployee(popup, body);
     auto& values = kit::Card(body, {860, 176});
     auto& row = kit::Row(values, {840, 150}, kit::Step);
-    popup.AreaPriceText = &ValueTile(row, "PriceValue", "_AreaIcons/value_price", 0.6f);
-    popup.AreaTimeText = &ValueTile(row, "TimeValue", "_AreaIcons/value_time", 0.5f);
-    popup.AreaSlotText = &ValueTile(row, "SlotValue", "_AreaIcons/value_slot", 1);
-    popup.AreaEmployeeText = &ValueTile(row, "StaffValue", "_AreaIcons/value_staff", 1);
+    popup.AreaPriceText = &ValueTile(row, "PriceValue", "_AreaIcons/value_price", "txt_area_value_price", 0.6f);
+    popup.AreaTimeText = &ValueTile(row, "TimeValue", "_AreaIcons/value_time", "txt_area_value_time", 0.5f);
+    popup.AreaSlotText = &ValueTile(row, "SlotValue", "_AreaIcons/value_slot", "txt_area_value_slot", 1);
+    popup.AreaEmployeeText = &ValueTile(row, "StaffValue", "_AreaIcons/value_staff", "txt_area_value_staff", 1);
     BuildStep(popup, body);
 
     auto& buttons = kit::Box(body, "Buttons", {860, 180});

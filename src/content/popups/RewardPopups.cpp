@@ -106,13 +106,10 @@ void BuildCapBar(GameOfflinePopup& popup, RectTransform& body)
     knob.raycastTarget = false;
     popup.FillObj = &marker;
 
-    // The marks stand where the bar's fill reaches for each cap: 0, then 2 h at 3/8, 8 h at about 3/4, 10 h full.
-    static constexpr float MarkAt[CapMarks] = {0, 0.375f, 0.495f, 0.614f, 0.734f, 1};
+    // The marks share the bar evenly; the popup writes the hours they stand for.
     for (int i = 0; i < CapMarks; ++i) {
-        auto& mark =
-            PlacedLabel(area, std::to_string(GameOfflinePopup::MarkMinutes * i / 60),
-                        {-CapBarWidth / 2 + MarkAt[i] * CapBarWidth, -60}, {110, 44}, {.size = 30, .black = true});
-        popup.TimeTexts.emplace_back(&mark);
+        const float at = -CapBarWidth / 2 + float(i) / float(CapMarks - 1) * CapBarWidth;
+        popup.TimeTexts.emplace_back(&PlacedLabel(area, "", {at, -60}, {110, 44}, {.size = 30, .black = true}));
     }
     popup.TimeTextColors = {palette::Ink, palette::Disabled};
 }
@@ -179,13 +176,18 @@ void BuildOfflinePopup(engine::Object& root)
     rv.RvIcon = video.button->object().FindDeep("Play");
     popup.BtnRv = &rv;
 
-    auto gem = kit::PriceButton(column("Gems", "x3"), "GemGetBtn", VukKeys::AssetKey_Gem,
-                                VukKeys::GetStringStr(TripleGemPrice, 2),
-                                {.tone = kit::Tone::Blue, .size = size, .popup = &popup});
-    gem.button->object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
-    popup.GemGetBtn = &gem.button->object();
-    popup.GemCustomerText = gem.price;
-    popup.GemCustomerColors = {palette::White, palette::Shortage};
+    // The gem button says what it does; its price stands beneath it, where the others say how much they pay.
+    auto& gems = kit::Box(buttons, "Gems", {size.x, 180});
+    auto& gem = kit::Button(gems, "GemGetBtn", "txt_offline_pop_triple",
+                            {.tone = kit::Tone::Blue, .size = size, .popup = &popup});
+    gem.object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
+    popup.GemGetBtn = &gem.object();
+    auto& price = PlacedLabel(gems, VukKeys::GetStringStr(TripleGemPrice, 2), {24, -70}, {96, 40},
+                              {.size = 34, .color = palette::Ink, .black = true});
+    kit::IconBefore(price, "Icons/" + std::string(VukKeys::AssetKey_Gem), 40, kit::Step);
+    popup.GemCustomerText = &price;
+    kit::GreyWhenShort(gem, {&price}, kit::Tone::Blue);
+    popup.GemCustomerColors = {palette::Ink, palette::Shortage};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -259,6 +260,17 @@ double RoundHalfAway(double value, int decimals)
     double out = 0;
     std::from_chars(text.data(), text.data() + text.size(), out);
     return out + 0.0;
+}
+
+ChangeText ChangeFigures(double from, double to, int most)
+{
+    const double change = std::abs(to - from);
+    // A change that reads 0.1 may come out a hair above or below it; the hair must not add a place.
+    constexpr double Hair = 1e-6;
+    int places = std::min(1, most);
+    if (std::isfinite(change) && change > 0)
+        places = std::clamp(int(std::ceil(-std::log10(change) - Hair)), 0, std::max(most, 0));
+    return {ShortestDouble(RoundHalfAway(from, places)), ShortestDouble(RoundHalfAway(to, places))};
 }
 
 } // namespace engine

@@ -71,4 +71,12 @@ std::string ShortestDouble(double value);
 // Rounds to `decimals` places, halves away from zero: 2.5 gives 3, -2.5 gives -3, and never -0.
 double RoundHalfAway(double value, int decimals = 0);
 
+// A figure before and after a change, each to the decimal place of the change's first digit (at least one place for
+// a figure that does not change, at most `most`), with no trailing zeros: 18 and 17.9 read "18" and "17.9", 17.96
+// and 17.92 read "17.96" and "17.92", 4.5 and 4.5 read "4.5" and "4.5".
+struct ChangeText {
+    std::string from, to;
+};
+ChangeText ChangeFigures(double from, double to, int most = 3);
+
 } // namespace engine

@@ -52,10 +52,15 @@ constexpr float PulseScale[GameAreaUpgradePopup2::ValueCount] = {0.6f, 0.5f, 1, 
 // A repair room does five kinds of repair, three to a car; a clean room does four jobs to every car.
 constexpr float RepairKinds = 5, RepairsPerCar = 3, CleanJobs = 4;
 
-float Round1(float v)
+// The values are shown to the place their change needs; this only clears the noise of float sums.
+float Tidy(float v)
 {
-    return float(engine::RoundHalfAway(v, 1));
+    return float(engine::RoundHalfAway(v, 4));
 }
+
+// What each value is called beside its figure.
+constexpr const char* ValueNames[GameAreaUpgradePopup2::ValueCount] = {"txt_area_value_price", "txt_area_value_time",
+                                                                       "txt_area_value_slot", "txt_area_value_staff"};
 
 std::shared_ptr<SpecialEmployee> Employee(const std::string& id)
 {
@@ -136,9 +141,15 @@ float GameAreaUpgradePopup2::GetBaseTime(AreaType type)
     }
 }
 
-GameAreaUpgradePopup2::Values GameAreaUpgradePopup2::GetAreaValues(const BdArea& area)
+GameAreaUpgradePopup2::Values GameAreaUpgradePopup2::GetAreaValues(const BdArea& area, const BdInfo* raised)
 {
-    auto P = [&area](const char* key, InfoType type) { return area.GetPropertyValue(key, type, true); };
+    auto P = [&area, raised](const char* key, InfoType type) {
+        float v = area.GetPropertyValue(key, type, true);
+        if (raised && raised->Type == type)
+            if (auto config = raised->Config())
+                v += config->GetProperty(raised->Lv() + 1, key) - config->GetProperty(raised->Lv(), key);
+        return v;
+    };
     const float T = GetBaseTime(area.Type);
     // The price additions of a room's own kinds of work, one term per item.
     auto workSum = [&] {
@@ -179,7 +190,7 @@ GameAreaUpgradePopup2::Values GameAreaUpgradePopup2::GetAreaValues(const BdArea&
     default: break;
     }
     for (float& x : v)
-        x = Round1(x);
+        x = Tidy(x);
     return v;
 }
 
@@ -281,7 +292,7 @@ void GameAreaUpgradePopup2::UpdateUi(bool animate)
     if (InfoNameText)
         InfoNameText->SetText(Format(GameLocalization::Get("txt_popup_area_upgrade_title"), area->GetAreaName()));
     if (InfoStarText)
-        InfoStarText->SetText(Format("{0}/{1}", m_CurStar, m_MaxStar));
+        InfoStarText->SetText(Format(GameLocalization::Get("txt_area_upgrade_stars"), m_CurStar, m_MaxStar));
     if (InfoCurLvText)
         InfoCurLvText->SetText(Format(lvFormat, m_CurLv));
     if (InfoMaxLvText)
@@ -350,17 +361,31 @@ void GameAreaUpgradePopup2::ShowValues()
     const bool owned = SelfEmployee && SelfEmployee->Unlock();
     const float m = std::max(owned ? SelfEmployee->GetProperty(VukKeys::Employee_IncomeIncrease2) : 0.0f, 1.0f);
     const Values now = GetAreaValues(area);
+    const Values next = m_Finished ? now : GetAreaValues(area, SelfInfo);
     const engine::Ref<engine::ui::Text> texts[ValueCount] = {AreaPriceText, AreaTimeText, AreaSlotText,
                                                              AreaEmployeeText};
     const char* keys[ValueCount] = {nullptr, "txt_areaUpgrader_tip4", "txt_areaUpgrader_tip5", "txt_areaUpgrader_tip6"};
+    // A value with its unit, written to the place that its change needs.
+    const auto valueText = [&](int i, float value, const std::string& figure) {
+        return i == Price ? "+" + figure + "%" : Format(GameLocalization::Count(keys[i], value), figure);
+    };
+    const float scales[ValueCount] = {m, 1, 1, 1};
+    std::string change;
     for (int i = 0; i < ValueCount; ++i) {
         const size_t s = size_t(i);
-        if (!m_AreaShowValues[s] || (m_AreaValues[s] > 0 && m_AreaValues[s] == now[s]))
+        if (!m_AreaShowValues[s])
+            continue;
+        const engine::ChangeText figures = engine::ChangeFigures(scales[i] * now[s], scales[i] * next[s]);
+        if (change.empty() && next[s] != now[s])
+            change = Format(GameLocalization::Get("txt_area_upgrade_change"), GameLocalization::Get(ValueNames[i]),
+                            valueText(i, now[s], figures.from), valueText(i, next[s], figures.to));
+        // The figure is written every time, as the next step may ask for another place; its icon pulses when
+        // the value itself changed.
+        if (texts[i])
+            texts[i]->SetText(valueText(i, now[s], figures.from));
+        if (m_AreaValues[s] > 0 && m_AreaValues[s] == now[s])
             continue;
         m_AreaValues[s] = now[s];
-        if (texts[i])
-            texts[i]->SetText(i == Price ? Format("+{0}%", engine::RoundHalfAway(m * now[s], 1))
-                                         : Format(GameLocalization::Count(keys[i], now[s]), now[s]));
         engine::Object* icon = ValueIcon(texts[i]);
         if (!icon)
             continue;
@@ -373,6 +398,8 @@ void GameAreaUpgradePopup2::ShowValues()
                 ref->transform().SetLocalScale(scale * IconAnimCurve.Evaluate(t));
         });
     }
+    if (InfoChangeText)
+        InfoChangeText->SetText(change);
 }
 
 void GameAreaUpgradePopup2::ShowProgress(bool animate, const std::shared_ptr<BdAreaLv>& previous)

@@ -62,6 +62,8 @@ public:
     engine::Ref<engine::ui::Text> TitleText, EmployeeTitleText, EmployeeLvText, EmployeeInfoText;
     engine::Ref<engine::ui::Text> AreaPriceText, AreaTimeText, AreaSlotText, AreaEmployeeText;
     engine::Ref<engine::ui::Text> InfoNameText, InfoStarText, InfoCurLvText, InfoMaxLvText, InfoDesText;
+    // What the next step changes: that value now and after it.
+    engine::Ref<engine::ui::Text> InfoChangeText;
     engine::Ref<engine::ui::Text> InfoLimitLvText, InfoEmployeeLvText, InfoCashText, InfoGemText, InfoSteelText;
     engine::Ref<engine::ui::Image> EmployeeIcon, InfoIcon, InfoLvProgress;
     // Shapes the pulse of a value's icon over 0 .. 0.4.
@@ -72,7 +74,8 @@ public:
     static std::vector<std::shared_ptr<BdAreaLv>> LevelRows(const BdArea& area);
     // Which values an area kind shows, and what they are now.
     static std::array<bool, ValueCount> ShownValues(AreaType type);
-    static Values GetAreaValues(const BdArea& area);
+    // With `raised`, as they would be with that item one level up.
+    static Values GetAreaValues(const BdArea& area, const BdInfo* raised = nullptr);
     static float GetBaseTime(AreaType type);
 
     void UpdateUi(bool animate);

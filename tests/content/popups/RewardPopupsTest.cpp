@@ -175,8 +175,11 @@ TEST_F(RewardPopups, AnOwnedOfficeManagerRaisesTheCapAndColoursTheMarksWithinIt)
     EXPECT_EQ(popup.AddOfflineTime, 120);
     EXPECT_EQ(popup.PriceTxt->GetText(), "2,400");
     ASSERT_EQ(popup.TimeTexts.size(), 6u);
-    EXPECT_EQ(popup.TimeTexts[2]->Color(), popup.TimeTextColors[0]); // 240 minutes: within the cap
-    EXPECT_EQ(popup.TimeTexts[3]->Color(), popup.TimeTextColors[1]); // 360: beyond it
+    // The marks stand at whole hours up to what hiring reaches, here four: the cap.
+    EXPECT_EQ(popup.TimeTexts[3]->GetText(), "3");
+    EXPECT_EQ(popup.TimeTexts[4]->GetText(), "4");
+    EXPECT_EQ(popup.TimeTexts[4]->Color(), popup.TimeTextColors[0]);
+    EXPECT_FALSE(popup.TimeTexts[5]->object().ActiveSelf()) << "past the reach";
     EXPECT_TRUE(popup.RecruitTips[1]->ActiveSelf());
     EXPECT_FALSE(popup.RecruitTips[0]->ActiveSelf());
 }

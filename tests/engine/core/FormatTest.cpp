@@ -88,3 +88,24 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero)
         EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expect) << c.value << " to " << c.decimals;
     EXPECT_FALSE(std::signbit(RoundHalfAway(-0.4)));
 }
+
+TEST(ChangeFigures, ShowTheChangeToItsFirstDigit)
+{
+    struct Case {
+        double from, to;
+        const char *shownFrom, *shownTo;
+    };
+    for (const Case c : {
+             Case{18, 17.9, "18", "17.9"},                             // a tenth: one place, no trailing zero
+             Case{17.96, 17.92, "17.96", "17.92"},                     // hidden at one place
+             Case{4.5, 4.48, "4.5", "4.48"}, Case{20, 18, "20", "18"}, // whole figures stay whole
+             Case{3, 4, "3", "4"}, Case{39.6, 39.6, "39.6", "39.6"},   // no change: one place
+             Case{2.25, 2.25, "2.3", "2.3"},                           // halves away from zero
+             Case{1, 1.0001, "1", "1"},                                // at most three places
+             Case{0.3, 0.2, "0.3", "0.2"}, // a change of a tenth that is not quite one in binary
+         }) {
+        const engine::ChangeText t = engine::ChangeFigures(c.from, c.to);
+        EXPECT_EQ(t.from, c.shownFrom) << c.from << " to " << c.to;
+        EXPECT_EQ(t.to, c.shownTo) << c.from << " to " << c.to;
+    }
+}
