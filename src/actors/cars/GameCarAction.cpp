@@ -48,7 +48,7 @@ constexpr float CreepFactor = 0.05f;
 constexpr float LookDistance = 6.0f;
 constexpr float LookStep = 0.75f;
 constexpr float CarReach = 6.0f;
-constexpr float LongestGiveWay = 6.0f;
+constexpr float LongestGiveWay = 4.0f;
 constexpr float PressOnSeconds = 2.0f;
 // A new car comes onto the road only while no car stands this near its start.
 constexpr float SpawnClear = 6.0f;
