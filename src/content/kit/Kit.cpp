@@ -292,12 +292,31 @@ void PriceParts::SetAffordable(bool affordable) const
     }
 }
 
+// The room for a price under a button's verb.
+constexpr float PriceWidth = 150;
+
 PriceParts PriceButton(RectTransform& parent, std::string name, std::string_view currency, std::string amount,
                        ButtonOptions o)
 {
     PriceParts parts;
     parts.button = &Pill(parent, std::move(name), o);
     auto& rect = *parts.button->object().Get<RectTransform>();
+    if (!o.verb.empty()) {
+        auto& verb = Fill(rect, "Label");
+        verb.SetOffsetMin({2 * Step, o.size.y / 2 - Step});
+        verb.SetOffsetMax({-2 * Step, -Step - 6});
+        MakeText(verb, VukFramework::GameLocalization::Get(o.verb),
+                 {.size = 40, .color = palette::White, .black = true, .outline = true});
+        const float iconSize = o.size.y / 2 - 2 * Step;
+        auto& row = Row(rect, {iconSize + PriceWidth, iconSize}, Step / 2);
+        row.SetAnchoredPosition({0, -o.size.y / 4 + Step / 2});
+        parts.icon = &CurrencyIcon(row, currency, iconSize);
+        parts.price = &MakeText(Box(row, "Amount", {PriceWidth, iconSize}), std::move(amount),
+                                {.size = 36, .color = palette::White, .black = true, .outline = true});
+        parts.price->SetAlignment(engine::TextAlign::Left);
+        GreyWhenShort(*parts.button, {parts.price}, o.tone);
+        return parts;
+    }
     const float iconSize = o.size.y - 3 * Step;
     parts.icon = &LeftIcon(rect, "Icons/" + std::string(currency), iconSize);
     parts.price = &ButtonText(rect, std::move(amount), iconSize);

@@ -91,6 +91,8 @@ struct ButtonOptions {
     glm::vec2 size{360, 128};
     VukPopupBase* popup = nullptr;
     VukCommButtonView& (*make)(engine::Object&) = nullptr;
+    // A price button's verb (a text key), read over its price: what a tap does, then what it costs.
+    std::string_view verb;
 };
 template <class B>
 VukCommButtonView& Make(engine::Object& object)

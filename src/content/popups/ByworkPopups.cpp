@@ -231,16 +231,17 @@ void BuildLevelUpPopup(Object& root)
 
     // The experience the step gives.
     auto& stars = kit::Box(body, "StarContent", {Inner, 72});
-    PlacedLabel(stars, VukFramework::GameLocalization::Get("txt_bywork_reward"), {-140, 0}, {360, 60},
-                {.size = 36, .color = palette::SoftInk, .black = true});
+    popup.StarText = &PlacedLabel(stars, VukFramework::GameLocalization::Get("txt_bywork_reward"), {-110, 0}, {440, 60},
+                                  {.size = 36, .color = palette::SoftInk, .black = true});
     for (int i = 0; i < 3; ++i)
-        popup.StarObjs.emplace_back(&PlacedPicture(stars, "Icons/LevelStar", {80 + 76.f * i, 0}, 64).object());
+        popup.StarObjs.emplace_back(&PlacedPicture(stars, "Icons/LevelStar", {150 + 76.f * i, 0}, 64).object());
     popup.StarContent = &stars.object();
 
     auto& buttons = kit::Row(body, {Inner, 136}, 2 * kit::Step);
     kit::Button(buttons, "ListBtn", "txt_bywork_all", {.tone = kit::Tone::Blue, .size = {300, 128}, .popup = &popup});
     auto& buttonRoot = kit::Box(buttons, "LevelUpRoot", {440, 136});
-    auto price = kit::PriceButton(buttonRoot, "LevelUp", "Gem", "0", {.size = {440, 128}, .popup = &popup});
+    auto price = kit::PriceButton(buttonRoot, "LevelUp", "Gem", "0",
+                                  {.size = {440, 128}, .popup = &popup, .verb = "txt_bywork_upgrade"});
     popup.ButtonText = price.price;
 }
 

@@ -31,6 +31,9 @@ using VukFramework::VukKeys;
 
 namespace {
 
+// "You get {0} level stars", before the stars themselves.
+constexpr const char* RewardKey = "txt_bywork_reward_stars";
+
 std::string Percent(float share)
 {
     return Format("{0:0%}", share);
@@ -102,6 +105,8 @@ void GameByworkLevelUpPopup::setStarObj()
     for (size_t i = 0; i < StarObjs.size(); ++i)
         if (StarObjs[i])
             StarObjs[i]->SetActive(next && int(i) < next->AwardValue);
+    const int stars = next ? next->AwardValue : 0;
+    bywork::SetText(StarText, engine::Format(GameLocalization::Count(RewardKey, stars), stars));
 }
 
 void GameByworkLevelUpPopup::UpdateRoleShow(const std::string& id)
@@ -112,7 +117,8 @@ void GameByworkLevelUpPopup::UpdateRoleShow(const std::string& id)
     if (!employee)
         return;
     bywork::SetSprite(RoleImage, employee->GetIcon());
-    bywork::SetText(RoleName, employee->GetTitle());
+    // The manager is a person: the name reads under the "Manager" caption, not the shop's title once more.
+    bywork::SetText(RoleName, employee->GetName());
     const bool hired = employee->Lv() > 0;
     bywork::SetParentActive(RoleLevelText, hired);
     if (hired)

@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::ui::Text> NowProfit, ProfitText, ProfitBText;
     engine::Ref<engine::Object> StarContent;
     std::vector<engine::Ref<engine::Object>> StarObjs;
+    // What the level gives, in words with its amount, before the stars.
+    engine::Ref<engine::ui::Text> StarText;
     engine::Ref<engine::Object> MaxLevelProfitContent;
     engine::Ref<engine::ui::Text> LestProfit, ButtonText;
     // The manager's button; shown only where his level popup exists.

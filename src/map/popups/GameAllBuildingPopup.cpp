@@ -186,6 +186,18 @@ void GameAllBuildingItem::UpdateArea(const BdArea& area)
 
 bool GameAllBuildingItem::ByworkReady(const ByworkData& data)
 {
+    if (!ByworkAffordable(data))
+        return false;
+    if (!data.IsLock())
+        return true;
+    for (const auto& other : GameAllBuildingPopup::ListedByworks())
+        if (other && other->IsLock() && ByworkAffordable(*other))
+            return other->id == data.id;
+    return false;
+}
+
+bool GameAllBuildingItem::ByworkAffordable(const ByworkData& data)
+{
     const auto config = ConfigOf(data);
     const auto lv = config ? config->GetByworkLv(data.Lv()) : nullptr;
     if (!lv)
@@ -207,7 +219,8 @@ GameAllBuildingItem::Counts GameAllBuildingItem::ByworkProgress(const ByworkData
         if (key == 1 || !row)
             continue;
         counts.total += row->AwardValue;
-        if (lv->level >= key)
+        // A shop not yet built has earned nothing.
+        if (!data.IsLock() && lv->level >= key)
             counts.earned += row->AwardValue;
     }
     return counts;
@@ -244,8 +257,9 @@ void GameAllBuildingItem::UpdateBywork(const ByworkData& data)
         Show(UpgradeRedPoint, true);
         if (popup)
             Show(popup->ByworkRedTip, true);
-        SetFace(CanDo);
     }
+    if (ByworkAffordable(data))
+        SetFace(CanDo);
     ShowProgress(ByworkProgress(data));
 }
 

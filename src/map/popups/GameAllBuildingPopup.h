@@ -47,8 +47,10 @@ public:
     };
     static Counts AreaProgress(const BdArea& area);
     static Counts ByworkProgress(const ByworkData& data);
-    // A side business whose next level can be bought now (its red point).
+    // A side business whose next level can be bought now (its red point). Of the shops not yet built, only the
+    // first that can be built is ready, so that the list does not fill with points at once.
     static bool ByworkReady(const ByworkData& data);
+    static bool ByworkAffordable(const ByworkData& data);
 
     static GameAllBuildingItem* Created(engine::Object& parent);
     void InitArea(std::shared_ptr<BdArea> area);

@@ -11,8 +11,10 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/localization/GameLocalization.h"
 #include "map/areas/GameBdArea.h"
 
+using VukFramework::GameLocalization;
 using VukFramework::VukEvents;
 using VukFramework::VukKeys;
 
@@ -103,6 +105,8 @@ void GameAreaUnlockPopup::UpdateUi()
         }
     }
     if (price.Free() && UnlockBtnText) {
+        // With no price beneath it, the button says what it costs itself.
+        UnlockBtnText->SetText(GameLocalization::Get("txt_area_unlock_free"));
         UnlockBtnText->SetFontSize(BareLabelSize);
         if (auto* rect = UnlockBtnText->object().Get<engine::ui::RectTransform>())
             rect->SetAnchoredPosition(BareLabelAt);

@@ -83,8 +83,9 @@ void GameAreaUpgradeItem::UpdateUi()
         std::stable_sort(StarLvList.begin(), StarLvList.end(),
                          [](const auto& a, const auto& b) { return a->Lv < b->Lv; });
     }
-    CurLv = SelfInfo->StarLv();
     MaxLv = StarLvList.empty() ? 0 : StarLvList.back()->Lv - StarLvList.front()->Lv + (int(SelfStar) > 1 ? 1 : 0);
+    // An item that has every level of its star shows a full bar, whatever count of the star's levels was kept.
+    CurLv = Finished() ? MaxLv : SelfInfo->StarLv();
     if (MaxLv <= 0) {
         object().SetActive(false);
         return;
@@ -134,10 +135,17 @@ void GameAreaUpgradeItem::ShowValue()
         ValueText->SetText(Format("<color=#1B2843>{0}</color>", nowText));
         return;
     }
-    // The unit texts are whole phrases ("Holds {0} steel"), so the gain shows as the bare number.
-    const float gain = float(RoundHalfAway(next - now, 1));
-    ValueText->SetText(Format("<color=#1B2843>{0}</color> <color=#298C10>+{1}{2}</color>", nowText, ShortestFloat(gain),
-                              percent ? "%" : ""));
+    // The unit texts are whole phrases ("Holds {0} steel"), so the gain shows as the bare number, to the place its
+    // first digit needs, and the figure now to the same place.
+    const engine::ChangeText figures = engine::ChangeFigures(now, next);
+    const std::string shownNow = Format(unit, figures.from);
+    if (next == now) {
+        ValueText->SetText(Format("<color=#1B2843>{0}</color>", shownNow));
+        return;
+    }
+    const std::string gain = engine::ChangeFigures(0, next - now).to;
+    ValueText->SetText(
+        Format("<color=#1B2843>{0}</color> <color=#298C10>+{1}{2}</color>", shownNow, gain, percent ? "%" : ""));
 }
 
 void GameAreaUpgradeItem::ShowCosts()

@@ -50,6 +50,9 @@ std::string StarName(StarType star)
     return GameLocalization::Get(Format("txt_map_{0}_tip2", StarTypeLowerName(star)));
 }
 
+// The least room between two reward markers on the star bar, a marker's gifts being about this wide.
+constexpr float MarkerGap = 120;
+
 float Reward(const BdAreaLv& row, const char* currency)
 {
     auto it = row.RewardDic.find(currency);
@@ -296,9 +299,25 @@ void GameAreaUpgradePopup::UpdateRewardItemList()
     if (RewardItemParent)
         if (auto* rect = RewardItemParent->Get<ui::RectTransform>())
             width = rect->Size().x;
+    // A marker with its gifts needs room on the bar: the levels too close to the next marker hand their gifts to it,
+    // and the star's last level always has one.
+    std::vector<std::shared_ptr<BdAreaLv>> rows;
+    for (const auto& r : StarAreaLvList)
+        if (r->Lv >= 2)
+            rows.push_back(r);
+    float lastX = -width;
+    float cash = 0, gem = 0;
+    int exp = 0;
     size_t next = 0;
-    for (const auto& r : StarAreaLvList) {
-        if (r->Lv < 2)
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        cash += Reward(*r, "Cash");
+        gem += Reward(*r, "Gem");
+        exp += r->ExpRewardValue;
+        const float x = (r->UpgradeProgress - 0.5f) * width;
+        const bool last = i + 1 == rows.size();
+        const float endX = (rows.back()->UpgradeProgress - 0.5f) * width;
+        if (!last && (x - lastX < MarkerGap || endX - x < MarkerGap))
             continue;
         if (next == RewardItems.size()) {
             AreaUpgradeRewardItem* m = RewardItemParent ? AreaUpgradeRewardItem::Created(*RewardItemParent) : nullptr;
@@ -309,8 +328,10 @@ void GameAreaUpgradePopup::UpdateRewardItemList()
         AreaUpgradeRewardItem& m = *RewardItems[next++];
         m.object().SetActive(true);
         m.SelfAreaLv = r;
-        m.UpdateShow(a >= r->Lv, Reward(*r, "Cash"), Reward(*r, "Gem"), (r->UpgradeProgress - 0.5f) * width, 0,
-                     r->ExpRewardValue);
+        m.UpdateShow(a >= r->Lv, cash, gem, x, 0, exp);
+        lastX = x;
+        cash = gem = 0;
+        exp = 0;
     }
     if (CurProgress >= 1 && LastProgress != CurProgress)
         UpdateUi(false);
