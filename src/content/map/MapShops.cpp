@@ -65,7 +65,6 @@ void NamePlate(Object& o, const AreaLayout& a, GameBdAreaBywork& shop)
     Object& plate = Object::Create("NamePlate", &o);
     plate.transform().SetPosition({a.Centre().x, PlateHeight, a.min.y + 0.6f});
     auto& rect = kit::WorldCanvas(plate, {460, 110});
-    rect.object().Get<ui::Canvas>()->readableText = 0;
     auto& back = rect.object().Add<ui::Image>();
     back.SetSprite(Library<ui::Sprite>::Get("Kit/Toast"));
     back.SetType(ui::ImageType::Sliced);

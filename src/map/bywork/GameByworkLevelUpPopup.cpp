@@ -119,13 +119,13 @@ void GameByworkLevelUpPopup::UpdateRoleShow(const std::string& id)
     bywork::SetSprite(RoleImage, employee->GetIcon());
     // The manager is a person: the name reads under the "Manager" caption, not the shop's title once more.
     bywork::SetText(RoleName, employee->GetName());
+    // A manager not yet hired keeps a face of its own; the tag beside it says so, where a hired one's level reads.
     const bool hired = employee->Lv() > 0;
-    bywork::SetParentActive(RoleLevelText, hired);
-    if (hired)
-        bywork::SetText(RoleLevelText,
-                        Format(VukFramework::GameLocalization::Get("txt_areaUpgrader_tip1"), employee->Lv()));
+    bywork::SetParentActive(RoleLevelText, true);
+    bywork::SetText(RoleLevelText, hired ? Format(GameLocalization::Get("txt_areaUpgrader_tip1"), employee->Lv())
+                                         : GameLocalization::Get("txt_bywork_not_hired"));
     if (RoleImage)
-        RoleImage->SetMaterial(hired ? nullptr : uiMaterial);
+        RoleImage->SetMaterial(nullptr);
     if (RoleIconBtn)
         RoleIconBtn->SetActive(bool(ByworkHooks::OpenEmployeeLevel));
 }
