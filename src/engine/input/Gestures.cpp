@@ -33,13 +33,18 @@ float Spread(const std::vector<Finger>& fingers, glm::vec2 center, glm::vec2 Fin
     return sum / float(fingers.size());
 }
 
+float TapTravelPixels()
+{
+    return Gestures::TapTravel * Screen::PixelRatio();
+}
+
 std::optional<glm::vec2> FindTap(const std::vector<Finger>& fingers)
 {
     if (fingers.size() != 1 || !fingers[0].ended)
         return std::nullopt;
     const Finger& f = fingers[0];
     const bool quick = Time::Now() - f.startTime <= TapSlack + Gestures::TapSeconds;
-    const bool still = f.travel <= Gestures::TapTravel * Screen::PixelRatio();
+    const bool still = f.travel <= TapTravelPixels();
     return quick && still ? std::optional(f.position) : std::nullopt;
 }
 
@@ -64,6 +69,16 @@ float Gestures::Pinch()
 std::optional<glm::vec2> Gestures::Tap()
 {
     return S().tap;
+}
+
+bool Gestures::MovesMap(const Finger& finger)
+{
+    switch (finger.startedOver) {
+    case Over::Nothing: return true;
+    case Over::WorldInterface: return finger.travel > TapTravelPixels();
+    case Over::ScreenInterface: return false;
+    }
+    return false;
 }
 
 Gestures::Reading Gestures::Read(const std::vector<Finger>& fingers)
@@ -92,14 +107,16 @@ void Gestures::Update()
     State& s = S();
     s.fingers.clear();
     for (const Finger& f : Input::Fingers())
-        if (!f.startedOverUi)
+        if (MovesMap(f))
             s.fingers.push_back(f);
 
     const Reading r = Read(s.fingers);
     s.center = r.center;
     s.previousCenter = r.previousCenter;
-    // A wheel turned over the interface (a list, a popup) is the interface's, as a finger begun there is.
-    const bool wheelOverUi = Input::Wheel() != 0 && Input::overInterface && Input::overInterface(Input::WheelAt());
+    // A wheel turned over the screen's interface (a list, a popup) is the interface's, as a finger begun there is;
+    // over a label in the world it zooms the map.
+    const bool wheelOverUi =
+        Input::Wheel() != 0 && Input::overInterface && Input::overInterface(Input::WheelAt()) == Over::ScreenInterface;
     s.pinch = r.pinch * (wheelOverUi ? 1 : std::pow(WheelNotch, Input::Wheel()));
 
     s.tap = FindTap(s.fingers);

@@ -1,9 +1,9 @@
 #pragma once
 // Finger gestures for moving the camera and tapping the world, worked out once a frame from Input's fingers. Only
-// fingers that did not begin over the interface count. The centre now and one frame earlier both come from the same
+// fingers that move the map count (see MovesMap). The centre now and one frame earlier both come from the same
 // fingers (their positions and previous positions), so that a finger landing or lifting does not make the centre
 // jump; the pinch ratio is how much those fingers spread since the last frame, and each wheel notch turned away
-// from the interface counts as a pinch of WheelNotch.
+// from the screen's interface (over the map or a label in the world) counts as a pinch of WheelNotch.
 
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
@@ -18,6 +18,9 @@ public:
     static constexpr float TapTravel = 20;    // points moved, at most; more is a drag
     static constexpr float WheelNotch = 1.1f;
 
+    // Whether a finger moves the map: one begun over nothing always; one begun over a label in the world once it
+    // travels further than a tap, when the label lets go of it; one begun over the screen's interface never.
+    static bool MovesMap(const Finger& finger);
     // The fingers that count, this frame (including those that went up this frame).
     static const std::vector<Finger>& Fingers();
     static bool Touching() { return !Fingers().empty(); }

@@ -67,7 +67,7 @@ void Down(int id, glm::vec2 at)
     f.position = f.previous = f.start = at;
     f.startTime = Time::Now();
     f.began = true;
-    f.startedOverUi = Input::overInterface && Input::overInterface(at);
+    f.startedOver = Input::overInterface ? Input::overInterface(at) : Over::Nothing;
     S().fingers.push_back(f);
     S().any = true;
 }

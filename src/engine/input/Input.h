@@ -12,16 +12,20 @@ union SDL_Event;
 
 namespace engine {
 
+// What takes input at a point: nothing (the map), a label drawn in the world over the map, or interface on the
+// screen (the HUD, a list, a popup and its dimmer).
+enum class Over { Nothing, WorldInterface, ScreenInterface };
+
 struct Finger {
     int id = 0;
     glm::vec2 position{0};
     glm::vec2 previous{0}; // where it was a frame earlier (its start on the first frame)
     glm::vec2 start{0};
-    double startTime = 0;       // game time at touch-down
-    bool began = false;         // went down this frame
-    bool ended = false;         // went up this frame (still listed this frame)
-    bool startedOverUi = false; // began over an interface element that takes input
-    float travel = 0;           // pixels moved since touch-down
+    double startTime = 0;             // game time at touch-down
+    bool began = false;               // went down this frame
+    bool ended = false;               // went up this frame (still listed this frame)
+    Over startedOver = Over::Nothing; // what took input where it went down
+    float travel = 0;                 // pixels moved since touch-down
 };
 
 class Input {
@@ -37,9 +41,8 @@ public:
     // Whether any key or touch arrived this frame (the idle timers read it).
     static bool AnyInput();
 
-    // Whether a point lies over an interface element that takes input; the interface fills it in, and a finger
-    // that begins there is marked startedOverUi.
-    static inline std::function<bool(glm::vec2)> overInterface;
+    // What takes input at a point; the interface fills it in, and a finger records it where it begins.
+    static inline std::function<Over(glm::vec2)> overInterface;
     // Every pointer, touch, wheel and key event enters here, from the window and from scripts alike; what arrives
     // shows from the next Input phase on.
     static void Inject(const SDL_Event& event);

@@ -62,7 +62,7 @@ void Interface::Install()
     Renderer::uiWorld = [](const Camera& camera, const glm::mat4& viewProjection) {
         DrawWorld(camera, viewProjection);
     };
-    Input::overInterface = [](glm::vec2 p) { return EventSystem::IsOverInterface(p); };
+    Input::overInterface = [](glm::vec2 p) { return EventSystem::InterfaceAt(p); };
     ProbeReport::Install();
     Sprite::RegisterPictures();
 }

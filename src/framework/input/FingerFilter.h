@@ -1,6 +1,6 @@
 #pragma once
-// Which fingers a camera component follows: by default every finger that did not begin over the interface, as the
-// gesture layer gives them; or only the fingers handed to it one by one (a scene that routes a finger itself).
+// Which fingers a camera component follows: by default every finger that moves the map, as the gesture layer gives
+// them; or only the fingers handed to it one by one (a scene that routes a finger itself).
 
 #include "engine/input/Gestures.h"
 

@@ -96,7 +96,7 @@ TEST_F(GesturesTest, TapsAreQuickAndStillAndNotOverTheInterface)
         {"a drag", 0.1f, {100, 300}, {100, 360}, false},
         {"begun over the interface", Dt, {100, 50}, {100, 50}, false},
     };
-    Input::overInterface = [](glm::vec2 at) { return at.y < 100; };
+    Input::overInterface = [](glm::vec2 at) { return at.y < 100 ? Over::ScreenInterface : Over::Nothing; };
     for (const Case& c : cases) {
         taps.clear();
         Press(c.from.x, c.from.y);
@@ -178,7 +178,7 @@ TEST_F(GesturesTest, WheelNotchesArePinchesAndKeysAreNamed)
     EXPECT_FALSE(Input::KeyHeld("Space"));
 
     // Over the interface the wheel is the interface's (a list scrolls), and the map does not zoom.
-    Input::overInterface = [](glm::vec2 at) { return at.y < 100; };
+    Input::overInterface = [](glm::vec2 at) { return at.y < 100 ? Over::ScreenInterface : Over::Nothing; };
     wheel.wheel.mouseX = 10;
     wheel.wheel.mouseY = 50;
     Input::Inject(wheel);
@@ -189,6 +189,56 @@ TEST_F(GesturesTest, WheelNotchesArePinchesAndKeysAreNamed)
     Input::Inject(wheel);
     Frame();
     EXPECT_FLOAT_EQ(Gestures::Pinch(), 1.21f);
+}
+
+TEST_F(GesturesTest, WhatAPressBeginsOverDecidesWhetherItMovesTheMap)
+{
+    // The screen's interface above y 100, labels in the world from 100 to 200, the map below.
+    Input::overInterface = [](glm::vec2 at) {
+        return at.y < 100 ? Over::ScreenInterface : at.y < 200 ? Over::WorldInterface : Over::Nothing;
+    };
+    struct Case {
+        const char* name;
+        float y;
+        float moved; // points, in three equal steps
+        bool tap;
+        float panned;
+        bool wheelZooms;
+    };
+    const Case cases[] = {
+        {"still on the map", 500, 0, true, 0, true},
+        {"dragged on the map", 500, 60, false, 60, true},
+        {"still on a label", 150, 0, false, 0, true},
+        // The label keeps the press until it travels past a tap; the map follows from there.
+        {"dragged from a label", 150, 60, false, 40, true},
+        {"still on the screen's interface", 50, 0, false, 0, false},
+        {"dragged from the screen's interface", 50, 60, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        taps.clear();
+        Press(300, c.y);
+        Frame();
+        float panned = 0;
+        for (int step = 1; step <= 3; ++step) {
+            MoveTo(300 + c.moved * float(step) / 3, c.y);
+            Frame();
+            panned += Gestures::CenterDelta().x;
+        }
+        Release(300 + c.moved, c.y);
+        Frame();
+        EXPECT_EQ(taps.size(), c.tap ? 1u : 0u) << c.name;
+        EXPECT_FLOAT_EQ(panned, c.panned) << c.name;
+        Frame();
+
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = 1;
+        wheel.wheel.mouseX = 300;
+        wheel.wheel.mouseY = int(c.y);
+        Input::Inject(wheel);
+        Frame();
+        EXPECT_FLOAT_EQ(Gestures::Pinch(), c.wheelZooms ? Gestures::WheelNotch : 1) << c.name;
+    }
 }
 
 TEST_F(GesturesTest, APressAndReleaseInOneFrameStillShowsBothWays)

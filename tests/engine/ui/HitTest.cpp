@@ -98,6 +98,7 @@ TEST_F(HitTest, AGroupAboveANestedCanvasReachesIt)
     ui::Canvas::UpdateRoots();
     Picture(region.object(), "Bar", {0, 0}, {200, 200});
     EXPECT_EQ(TopAt({0, 0}), "Bar");
+    EXPECT_EQ(ui::EventSystem::InterfaceAt(ScreenAt({0, 0})), Over::ScreenInterface);
     group.blocksRaycasts = false;
     group.SetAlpha(0.25f);
     EXPECT_EQ(TopAt({0, 0}), "");
@@ -172,11 +173,13 @@ TEST_F(HitTest, WorldCanvasesAreHitByTheCamerasRayUnderOverlays)
     const glm::vec2 coinOnScreen = world.WorldToScreen(bubble.transform().TransformPoint({50, 0, 0}));
     EXPECT_GT(coinOnScreen.x, 540);
     EXPECT_EQ(ui::Raycaster::Raycast(coinOnScreen)->graphic->object().Name(), "Coin");
+    EXPECT_EQ(ui::EventSystem::InterfaceAt(coinOnScreen), Over::WorldInterface);
 
     // An overlay is over every camera, whatever the sorting orders say.
     ui::Canvas& overlay = MakeCanvas("Hud", -10);
     Picture(overlay.object(), "Bar", {0, 0}, {100, 100});
     EXPECT_EQ(TopAt({0, 0}), "Bar");
+    EXPECT_EQ(ui::EventSystem::InterfaceAt(ScreenAt({0, 0})), Over::ScreenInterface);
     overlay.object().SetActive(false);
     camera.cullingMask &= ~(1u << BubbleLayer);
     EXPECT_EQ(TopAt({0, 0}), "");

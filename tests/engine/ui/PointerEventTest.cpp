@@ -1,5 +1,6 @@
 #include "ui/UiFixture.h"
 
+#include "engine/input/Gestures.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/events/ScrollRect.h"
@@ -108,6 +109,36 @@ TEST_F(PointerEventTest, ADragInAScrollViewCancelsTheClickOfAButtonInside)
     EXPECT_FLOAT_EQ(scroller.travelled.y, threshold * 2 + 40);
 }
 
+TEST_F(PointerEventTest, ALabelInTheWorldLetsGoOfAPressThatDragsTheMap)
+{
+    Button(canvas->object(), "Bubble", {0, 0});
+    const auto press = [](float travel) {
+        Finger f = Down(ScreenAt({0, 0}));
+        f.startedOver = Over::WorldInterface;
+        ui::EventSystem::Process({f});
+        for (int step = 1; step <= 3; ++step) {
+            f = Moved(f, ScreenAt({travel * float(step) / 3, 0}));
+            ui::EventSystem::Process({f});
+        }
+        return f;
+    };
+
+    // Still, or short of a tap's travel, it is the label's press; past it, the label lets go at once.
+    Finger f = press(Gestures::TapTravel * 0.9f);
+    EXPECT_EQ(journal, (Journal{"Bubble.down"}));
+    ui::EventSystem::Process({Up(f)});
+    EXPECT_EQ(journal, (Journal{"Bubble.down", "Bubble.up"})) << "moved past the drag threshold";
+    journal.clear();
+    f = press(Gestures::TapTravel * 1.5f);
+    EXPECT_EQ(journal, (Journal{"Bubble.down", "Bubble.up"}));
+    ui::EventSystem::Process({Up(Moved(f, ScreenAt({0, 0})))});
+    EXPECT_EQ(journal, (Journal{"Bubble.down", "Bubble.up"})) << "back over the label, the release clicks nothing";
+    journal.clear();
+    f = press(0);
+    ui::EventSystem::Process({Up(f)});
+    EXPECT_EQ(journal, (Journal{"Bubble.down", "Bubble.up", "Bubble.click"}));
+}
+
 TEST_F(PointerEventTest, ANonInteractableGroupBlocksWithoutTellingAnyone)
 {
     Button(canvas->object(), "Under", {0, 0});
@@ -116,8 +147,8 @@ TEST_F(PointerEventTest, ANonInteractableGroupBlocksWithoutTellingAnyone)
     Button(cover.object(), "Locked", {0, 0});
     Tap(ScreenAt({0, 0}));
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(ui::EventSystem::IsOverInterface(ScreenAt({0, 0})));
-    EXPECT_FALSE(ui::EventSystem::IsOverInterface(ScreenAt({500, 0})));
+    EXPECT_EQ(ui::EventSystem::InterfaceAt(ScreenAt({0, 0})), Over::ScreenInterface);
+    EXPECT_EQ(ui::EventSystem::InterfaceAt(ScreenAt({500, 0})), Over::Nothing);
 }
 
 TEST_F(PointerEventTest, DisablingTheEventSystemEndsPressesWithoutClicks)
@@ -129,7 +160,7 @@ TEST_F(PointerEventTest, DisablingTheEventSystemEndsPressesWithoutClicks)
     ui::EventSystem::Process({Up(down)});
     Tap(ScreenAt({0, 0}));
     EXPECT_EQ(journal, (Journal{"Ok.down", "Ok.up"}));
-    EXPECT_FALSE(ui::EventSystem::IsOverInterface(ScreenAt({0, 0})));
+    EXPECT_EQ(ui::EventSystem::InterfaceAt(ScreenAt({0, 0})), Over::Nothing);
     ui::EventSystem::SetEnabled(true);
     Tap(ScreenAt({0, 0}));
     EXPECT_EQ(journal.back(), "Ok.click");

@@ -1,7 +1,9 @@
 #include "engine/ui/events/EventSystem.h"
 
+#include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -169,10 +171,13 @@ void EventSystem::Process(const std::vector<Finger>& fingers)
             continue;
         if (!f.began)
             Move(it->second, f);
-        if (f.ended) {
+        // A press on a label in the world that travels past a tap has become a drag of the map: the label lets go,
+        // and nothing there clicks.
+        const bool toTheMap = f.startedOver == Over::WorldInterface && Gestures::MovesMap(f);
+        if (f.ended || toTheMap) {
             Pointer p = it->second;
             pointers.erase(f.id);
-            End(p, true);
+            End(p, !toTheMap);
         }
         if (!S().enabled)
             return;
@@ -193,9 +198,14 @@ void EventSystem::Scroll(glm::vec2 screen, float notches)
     Send<IScrollHandler>(FindHandler<IScrollHandler>(under.hovered), [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
-bool EventSystem::IsOverInterface(glm::vec2 screen)
+Over EventSystem::InterfaceAt(glm::vec2 screen)
 {
-    return S().enabled && Raycaster::Raycast(screen).has_value();
+    if (!S().enabled)
+        return Over::Nothing;
+    const std::optional<RaycastHit> hit = Raycaster::Raycast(screen);
+    if (!hit)
+        return Over::Nothing;
+    return hit->canvas->Mode() == CanvasMode::World ? Over::WorldInterface : Over::ScreenInterface;
 }
 
 Object* EventSystem::Pressed(int pointerId)

@@ -29,8 +29,9 @@ public:
     static void Process(const std::vector<Finger>& fingers);
     // The wheel turned by `notches` with the pointer at `screen`: told to the scroll handler under it, if any.
     static void Scroll(glm::vec2 screen, float notches);
-    // Whether a touch at this point would land on the interface (a graphic that takes taps).
-    static bool IsOverInterface(glm::vec2 screen);
+    // Whether a touch at this point would land on the interface (a graphic that takes taps), and whether the top
+    // one is drawn in the world (a label over the map) or on the screen.
+    static Over InterfaceAt(glm::vec2 screen);
     // The object that took finger `pointerId`'s press, or null.
     static Object* Pressed(int pointerId);
     // Forgets every finger without telling anyone (between tests).
