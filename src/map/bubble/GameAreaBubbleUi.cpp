@@ -136,7 +136,7 @@ void GameAreaBubbleUi::OnUpdateExpText()
         fill = itemSpan > 0 ? float(itemSum) / float(itemSpan) : 0;
     }
     if (ExpText)
-        ExpText->SetText(Format("{0}/{1}", earned, total));
+        ExpText->SetText(Format(VukFramework::GameLocalization::Get("txt_area_upgrade_stars"), earned, total));
     if (ExpBar)
         ExpBar->SetFillAmount(fill);
 }

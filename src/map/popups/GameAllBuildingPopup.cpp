@@ -266,7 +266,7 @@ void GameAllBuildingItem::UpdateBywork(const ByworkData& data)
 void GameAllBuildingItem::ShowProgress(Counts counts)
 {
     if (ProgressText)
-        ProgressText->SetText(Format("{0}/{1}", counts.earned, counts.total));
+        ProgressText->SetText(Format(GameLocalization::Get("txt_area_upgrade_stars"), counts.earned, counts.total));
     if (Progress)
         Progress->SetFillAmount(counts.earned == 0 || counts.total == 0 ? 0
                                                                         : float(counts.earned) / float(counts.total));
