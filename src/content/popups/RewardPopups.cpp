@@ -176,18 +176,13 @@ void BuildOfflinePopup(engine::Object& root)
     rv.RvIcon = video.button->object().FindDeep("Play");
     popup.BtnRv = &rv;
 
-    // The gem button says what it does; its price stands beneath it, where the others say how much they pay.
-    auto& gems = kit::Box(buttons, "Gems", {size.x, 180});
-    auto& gem = kit::Button(gems, "GemGetBtn", "txt_offline_pop_triple",
-                            {.tone = kit::Tone::Blue, .size = size, .popup = &popup});
-    gem.object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
-    popup.GemGetBtn = &gem.object();
-    auto& price = PlacedLabel(gems, VukKeys::GetStringStr(TripleGemPrice, 2), {24, -70}, {96, 40},
-                              {.size = 34, .color = palette::Ink, .black = true});
-    kit::IconBefore(price, "Icons/" + std::string(VukKeys::AssetKey_Gem), 40, kit::Step);
-    popup.GemCustomerText = &price;
-    kit::GreyWhenShort(gem, {&price}, kit::Tone::Blue);
-    popup.GemCustomerColors = {palette::Ink, palette::Shortage};
+    auto gem = kit::PriceButton(
+        column("Gems", "x3"), "GemGetBtn", VukKeys::AssetKey_Gem, VukKeys::GetStringStr(TripleGemPrice, 2),
+        {.tone = kit::Tone::Blue, .size = size, .popup = &popup, .verb = "txt_offline_pop_triple"});
+    gem.button->object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
+    popup.GemGetBtn = &gem.button->object();
+    popup.GemCustomerText = gem.price;
+    popup.GemCustomerColors = {palette::White, palette::Shortage};
 }
 
 } // namespace

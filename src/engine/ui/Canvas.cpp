@@ -136,11 +136,16 @@ void Canvas::KeepReadable()
         return;
     // The smallest text it shows now, at the size its layout chooses. The texts are read from the hierarchy rather
     // than from the last frame drawn, which may be long gone: a label that has just appeared grows in the same step.
-    float smallest = 0;
-    for (Text* text : object().GetAllInChildren<Text>())
-        if (text->Enabled() && text->Alpha() > 0 && CanvasGroup::AlphaAt(text->object()) > 0)
-            if (const TextResult& r = text->Result(); !r.plainText.empty() && r.size > 0)
-                smallest = smallest > 0 ? std::min(smallest, r.size) : r.size;
+    // They are read again only when something under the canvas has changed since (its own growth included).
+    if (measuredIn_ == 0 || object().DrawStamp() >= measuredIn_) {
+        smallest_ = 0;
+        for (Text* text : object().GetAllInChildren<Text>())
+            if (text->Enabled() && text->Alpha() > 0 && CanvasGroup::AlphaAt(text->object()) > 0)
+                if (const TextResult& r = text->Result(); !r.plainText.empty() && r.size > 0)
+                    smallest_ = smallest_ > 0 ? std::min(smallest_, r.size) : r.size;
+        measuredIn_ = Object::CurrentLayoutPass();
+    }
+    const float smallest = smallest_;
     if (smallest <= 0)
         return;
     // How many reference units one canvas unit spans on screen, measured along the canvas's width, which the

@@ -101,6 +101,9 @@ private:
     // World mode: grows or shrinks back so that its smallest text keeps `readableText` on screen.
     void KeepReadable();
     float growth_ = 1;
+    // Its smallest text, and the layout pass it was measured in.
+    float smallest_ = 0;
+    uint64_t measuredIn_ = 0;
     // The scale factor of this canvas taken as a root, which the layout pass knows it is: a nested canvas's is its
     // root's, found by climbing the hierarchy.
     float ScaleAsRoot() const;
