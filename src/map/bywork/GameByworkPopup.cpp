@@ -32,6 +32,7 @@ bool GameByworkPopup::Listed(const GameBdAreaBywork& area)
 void GameByworkPopup::ProcessStart()
 {
     VukPopupBase::ProcessStart();
+    ChangeCanvas(false, true, 1, -1);
     if (!byworkItemContent)
         return;
     for (size_t i = byworkItemContent->ChildCount(); i-- > 0;)
@@ -46,6 +47,12 @@ void GameByworkPopup::ProcessStart()
         if (auto* item = row ? row->Get<GameByworkItem>() : nullptr)
             item->Init(*this, *area);
     }
+}
+
+void GameByworkPopup::ProcessClose()
+{
+    VukPopupBase::ProcessClose();
+    ChangeCanvas(true, true, 1, -1);
 }
 
 void GameByworkItem::Init(GameByworkPopup& owner, GameBdAreaBywork& area)

@@ -44,5 +44,7 @@ public:
     static bool Listed(const GameBdAreaBywork& area);
 
 protected:
+    // Like every popup over the map, the list hides the heads-up buttons behind its dim while it is open.
     void ProcessStart() override;
+    void ProcessClose() override;
 };
