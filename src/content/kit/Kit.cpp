@@ -475,10 +475,11 @@ RowParts ListRow(RectTransform& parent, std::string_view iconPath, std::string_v
         rect.SetAnchoredPosition({textLeft, y});
         return rect;
     };
+    // The detail may wrap: it has room for two lines under the title.
     parts.title =
-        &MakeText(place("Title", 22, 52), VukFramework::GameLocalization::Get(titleKey), {.size = 40, .black = true});
+        &MakeText(place("Title", 40, 52), VukFramework::GameLocalization::Get(titleKey), {.size = 40, .black = true});
     parts.title->SetAlignment(engine::TextAlign::Left);
-    parts.detail = &MakeText(place("Detail", -28, 44), std::move(detail), {.size = 32, .color = palette::SoftInk});
+    parts.detail = &MakeText(place("Detail", -28, 84), std::move(detail), {.size = 32, .color = palette::SoftInk});
     parts.detail->SetAlignment(engine::TextAlign::Left);
     parts.row = &row;
     return parts;
