@@ -318,7 +318,7 @@ Answer Commands::Tap(const Args& a)
         player_.Tap({float(*x), float(*y)});
         return {};
     }
-    const auto target = player_.FindTarget(TargetName::Parse(a[0]));
+    const auto target = player_.FindShownTarget(TargetName::Parse(a[0]));
     if (!target)
         return Answer::Fail("nothing to tap named " + a[0]);
     if (!target->onScreen)
@@ -336,7 +336,7 @@ Answer Commands::Tap(const Args& a)
 
 Answer Commands::Hold(const Args& a)
 {
-    const auto target = player_.FindTarget(TargetName::Parse(a[0]));
+    const auto target = player_.FindShownTarget(TargetName::Parse(a[0]));
     if (!target || !target->onScreen)
         return Answer::Fail(a[0] + (target ? " is off screen" : " is not shown"));
     const glm::vec2 at = TapPoint(*target);

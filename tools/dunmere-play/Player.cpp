@@ -222,12 +222,20 @@ std::optional<engine::ProbeTarget> Player::FindTarget(const TargetName& target) 
     return FindIn(Targets(), target);
 }
 
+std::optional<engine::ProbeTarget> Player::FindShownTarget(const TargetName& target) const
+{
+    const std::vector<engine::ProbeTarget> targets = Targets();
+    if (auto shown = FindIn(targets, target, true))
+        return shown;
+    return FindIn(targets, target);
+}
+
 std::optional<engine::ProbeTarget> Player::FindIn(const std::vector<engine::ProbeTarget>& targets,
-                                                  const TargetName& target)
+                                                  const TargetName& target, bool shownOnly)
 {
     int seen = 0;
     for (const auto& t : targets)
-        if (target.Matches(t.name, t.path) && ++seen == target.index)
+        if ((t.onScreen || !shownOnly) && target.Matches(t.name, t.path) && ++seen == target.index)
             return t;
     return std::nullopt;
 }

@@ -65,7 +65,12 @@ public:
     // What is shown.
     std::vector<engine::ProbeTarget> Targets() const;
     std::vector<engine::ProbeLabel> Labels() const;
+    // The target by name and index among all of its matches, shown or not (a look drags towards one off screen).
     std::optional<engine::ProbeTarget> FindTarget(const TargetName& target) const;
+    // The target by name and index among the matches on screen, for a gesture: cars waiting off screen come
+    // before those on the lot in the map's order, and a tap means one the player sees. Without one, the first
+    // match however it shows, so that a failure can tell an unseen target from a missing one.
+    std::optional<engine::ProbeTarget> FindShownTarget(const TargetName& target) const;
     // Shown as a target, a label, or as the parent of one.
     bool Shows(const TargetName& target) const;
 
@@ -80,7 +85,7 @@ public:
 
 private:
     static std::optional<engine::ProbeTarget> FindIn(const std::vector<engine::ProbeTarget>& targets,
-                                                     const TargetName& target);
+                                                     const TargetName& target, bool shownOnly = false);
     void Button(glm::vec2 at, bool down);
     void Push(const SDL_Event& e);
     void Touch(uint32_t type, int finger, glm::vec2 at);

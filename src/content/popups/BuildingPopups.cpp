@@ -145,6 +145,10 @@ void BuildAllBuildingPopup(engine::Object& root)
     popup.ItemParent = &scroll.content->object();
 }
 
+// The value column of the car popup's lines, from the card's middle: after the longest building name, and a
+// margin short of the card's right edge (the card is 800 wide).
+constexpr float ValueLeft = -20, ValueRight = 400 - 2 * kit::Step;
+
 // A value line of the car popup: the building's icon and name, and what it adds.
 ui::Text& ValueLine(RectTransform& body, const char* name, const char* icon, const char* key)
 {
@@ -156,7 +160,7 @@ ui::Text& ValueLine(RectTransform& body, const char* name, const char* icon, con
         .object()
         .Get<RectTransform>()
         ->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    auto& value = PlacedLabel(card, "", {90, 0}, {340, 56}, ValueStyle, true);
+    auto& value = PlacedLabel(card, "", {ValueLeft, 0}, {ValueRight - ValueLeft, 56}, ValueStyle, true);
     value.object().Get<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     value.object().Get<RectTransform>()->SetPivot({0, 0.5f});
     return value;
@@ -168,17 +172,19 @@ void RangeLine(RectTransform& body, const char* name, const char* icon, const ch
 {
     ui::Text& max = ValueLine(body, name, icon, key);
     auto& card = *max.object().Parent()->Get<RectTransform>();
-    auto& range = Placed(card, "Range", {290, 0}, {400, 56});
+    auto& range = Placed(card, "Range", {(ValueLeft + ValueRight) / 2, 0}, {ValueRight - ValueLeft, 56});
     auto& layout = range.object().Add<ui::HorizontalLayout>();
     layout.spacing = kit::Step;
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = ui::Alignment::MiddleLeft;
     max.object().SetParent(&range.object(), false);
     kit::LabelStyle style = ValueStyle;
-    style.box = {190, 56};
+    // The two ends share the value column: "16.64K  ~" and "18.51K" side by side inside the card.
+    constexpr float LowWidth = 190;
+    style.box = {LowWidth, 56};
     auto& min = kit::Literal(range, "", style);
     min.object().SetSiblingIndex(0);
-    max.object().Get<RectTransform>()->SetSize({200, 56});
+    max.object().Get<RectTransform>()->SetSize({ValueRight - ValueLeft - LowWidth - kit::Step, 56});
     low = &min;
     high = &max;
 }

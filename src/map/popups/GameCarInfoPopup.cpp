@@ -92,9 +92,16 @@ std::optional<GameCarInfoPopup::Range> GameCarInfoPopup::RoomRange(const std::ve
     return range;
 }
 
+void GameCarInfoPopup::ProcessClose()
+{
+    VukPopupBase::ProcessClose();
+    ChangeCanvas(true, true, 1, -1);
+}
+
 void GameCarInfoPopup::ProcessStart()
 {
     VukPopupBase::ProcessStart();
+    ChangeCanvas(false, true, 1, -1);
     if (!SelfCar || !SelfCar->SelfData || !SelfCar->SelfConfig)
         return;
     CarData& car = *SelfCar->SelfData;

@@ -55,7 +55,9 @@ public:
     static std::string SellLine(const CarData& car, float value);
 
 protected:
+    // Like every popup over the map, it hides the heads-up buttons behind its dim while it is open.
     void ProcessStart() override;
+    void ProcessClose() override;
 
 private:
     void ShowHeader(const CarData& car, int stars, const std::string& name);
