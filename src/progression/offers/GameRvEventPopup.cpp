@@ -80,9 +80,16 @@ GameRvEventPopup::RVEventType GameRvEventPopup::GetEventType(const std::string& 
 void GameRvEventPopup::ProcessStart()
 {
     VukPopupBase::ProcessStart();
+    ChangeCanvas(false, true, 1, -1);
     if (GameRvEvent::Instance)
         RvEventConfig = GameRvEvent::Instance->Offers.UseRow(RvId);
     setType(GetEventType(RvId));
+}
+
+void GameRvEventPopup::ProcessClose()
+{
+    VukPopupBase::ProcessClose();
+    ChangeCanvas(true, true, 1, -1);
 }
 
 void GameRvEventPopup::setType(RVEventType type)

@@ -59,7 +59,9 @@ public:
     bool Paid() const { return m_Paid; }
 
 protected:
+    // Like every popup over the map, it hides the heads-up buttons behind its dim while it is open.
     void ProcessStart() override;
+    void ProcessClose() override;
 
 private:
     void PayCurrency(const char* currency, float amount);
