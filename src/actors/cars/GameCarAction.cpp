@@ -511,9 +511,14 @@ bool GameCarAction::RoadStartTaken()
     std::vector<glm::vec3> start = {PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)};
     if (GameStreetLanes::Instance)
         GameStreetLanes::Instance->Keep(start);
+    return CarNear(start[0], SpawnClear, this);
+}
+
+bool GameCarAction::CarNear(glm::vec3 at, float reach, const GameCarAction* except)
+{
     for (const GameCarAction* other : Traffic())
-        if (other != this && other->object().ActiveInHierarchy())
-            if (auto theirs = other->Body(); theirs && glm::distance(theirs->center, start[0]) < SpawnClear)
+        if (other != except && other->object().ActiveInHierarchy())
+            if (auto theirs = other->Body(); theirs && glm::distance(theirs->center, at) < reach)
                 return true;
     return false;
 }
