@@ -59,6 +59,8 @@ constexpr float BodyLookAhead = 0.6f;
 // leg's first stretch), then onto the lane (its second), turning only once its nose is past the bays: the aisle is
 // no wider than a car.
 constexpr int RoomExitPoints = 2;
+// How quickly a car's heading follows its way, per map unit it drives.
+constexpr float TurnSharpness = 2.0f;
 
 float AutoCarSpeed()
 {
@@ -396,8 +398,9 @@ void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
             t = -t; // backs out of the yard's bay
         if (LeavingRoom())
             t = -t; // backs out of a room, between its bays
-        // The factor grows with the frame's time; past 1 it would overshoot and spin the car.
-        float b = std::min(step, 1.0f);
+        // The factor grows with the frame's time; past 1 it would overshoot and spin the car. A car has turned most
+        // of the way within half a metre of a bend, so that its nose does not swing into the next bay.
+        float b = std::min(step * TurnSharpness, 1.0f);
         glm::vec3 f = transform().Forward();
         glm::vec3 turned = f + (t - f) * b;
         if (glm::length(turned) > 0.00001f)
@@ -511,9 +514,14 @@ bool GameCarAction::RoadStartTaken()
     std::vector<glm::vec3> start = {PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)};
     if (GameStreetLanes::Instance)
         GameStreetLanes::Instance->Keep(start);
+    return CarNear(start[0], SpawnClear, this);
+}
+
+bool GameCarAction::CarNear(glm::vec3 at, float reach, const GameCarAction* except)
+{
     for (const GameCarAction* other : Traffic())
-        if (other != this && other->object().ActiveInHierarchy())
-            if (auto theirs = other->Body(); theirs && glm::distance(theirs->center, start[0]) < SpawnClear)
+        if (other != except && other->object().ActiveInHierarchy())
+            if (auto theirs = other->Body(); theirs && glm::distance(theirs->center, at) < reach)
                 return true;
     return false;
 }

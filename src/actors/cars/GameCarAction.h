@@ -73,6 +73,9 @@ public:
     // Buy scene: sends the car off.
     void EndAuthenticeate();
 
+    // The body of a car on the map, other than the one excepted, stands within reach of the point.
+    static bool CarNear(glm::vec3 at, float reach, const GameCarAction* except = nullptr);
+
     // The car record, or null while the car has none.
     std::shared_ptr<CarData> Data() const;
 

@@ -144,6 +144,11 @@ void GameCarAction::StepStartMoveToParking()
     auto* sell = GameBdAreaSell::Instance;
     auto* license = GameBdAreaLicense::Instance;
     std::vector<glm::vec3> leg{transform().Position()};
+    // A car brought out of storage pulls straight down onto the lane by the storage's mouth before it turns along
+    // the lane, rather than cut across the oncoming lane toward a room further on.
+    constexpr int StorageMouth = 0;
+    if (last == AreaType::StorageArea && storage && target != AreaType::StorageArea)
+        leg.push_back(NodePoint(storage->SelfNode.Get(), StorageMouth));
     switch (target) {
     case AreaType::CollectionArea: leg = NodeAll(bay); break;
     case AreaType::StorageArea: Append(leg, NodeAll(storage ? storage->SelfNode.Get() : nullptr)); break;

@@ -17,7 +17,9 @@ constexpr float TurnX = -28;  // the check stop, where a car faces the lane
 // The check queue waits in a lay-by between the road and the lane, off both: cars leave the road for it here and
 // move up it toward the check stop, one car length and a metre apart.
 constexpr float QueueEntryX = 6;
-constexpr float CheckStopZ = -23;
+// The check stop lies midway between the lane's near side and the road's: the longest car standing there keeps
+// clear of the cars passing on either.
+constexpr float CheckStopZ = -23.7f;
 constexpr float QueueSpacing = 5.5f;
 constexpr int QueuePlaces = 6;
 constexpr float RoadStartX = 130, RoadEndX = -140;

@@ -2,6 +2,7 @@
 
 #include "actors/cars/GameCarAction.h"
 #include "actors/cars/GameMapRoadCarCreater.h"
+#include "actors/path/GamePathNode.h"
 #include "actors/people/GameRoleAcWorker.h"
 #include "actors/people/RoleEnums.h"
 #include "car/GameSideCarItem.h"
@@ -95,6 +96,11 @@ void GameBdAreaLicense::ProcessUpdate()
     if (CarCount() <= 0 || GameMapSceneManager::SceneLoading() || !ServerSlot || ServerSlot->SelfSlot.InUse)
         return;
     if (std::any_of(RoleWorkers.begin(), RoleWorkers.end(), [](const auto& w) { return w && w->CanRest(); }))
+        return;
+    // The next car comes onto the floor only once the licensed one has driven off it, toward the door.
+    constexpr int FloorEntry = 2;
+    constexpr float FloorClear = 4.8f;
+    if (SelfNode && GameCarAction::CarNear(SelfNode->SnapshotPoint(FloorEntry), FloorClear))
         return;
     auto waiting = Waiting();
     auto* driver = GameMapSceneManager::Instance;
