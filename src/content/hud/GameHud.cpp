@@ -465,9 +465,12 @@ void RegisterHandTip()
         tap.PointList = {glm::vec3(1), glm::vec3(0.86f), glm::vec3(1)};
         tap.AnimTimeRangeList = {{0.25f, 0.25f}, {0.25f, 0.25f}, {0.3f, 0.3f}};
         tap.StayTimeRangeList = {{0, 0}, {0, 0}, {0.2f, 0.2f}};
-        auto& note = Anchored(rect, "Text", {0.5f, 0.5f}, {60, -280}, {300, 108});
+        // The hand is shown at 0.8 of its size, so its note is drawn large enough to keep 30 units on screen, and
+        // narrow enough, on two lines, to stay on screen beside a button at the screen's edge.
+        auto& note = Anchored(rect, "Text", {0.5f, 0.5f}, {60, -300}, {330, 136});
         Sprite(note, "Hud/TipBack", true).raycastTarget = false;
-        kit::Label(note, "txt_rest_worker_hint", {.size = 30, .color = palette::White, .black = true, .box = {276, 96}})
+        kit::Label(note, "txt_rest_worker_hint",
+                   {.size = 38, .color = palette::White, .black = true, .box = {306, 120}})
             .SetWrap(true);
         note.object().SetActive(false);
     });
