@@ -254,7 +254,8 @@ void Lay(AreaLayout& a)
     case PlotKind::Side: LaySide(a); break;
     case PlotKind::Plant: LayPlant(a); break;
     case PlotKind::Storage:
-        a.selfNode = {P(cx + 3, LaneZ), P(cx, -16), P(cx, -13)};
+        // A car stands in storage's mouth far enough back that the longest car there keeps clear of the lane.
+        a.selfNode = {P(cx + 3, LaneZ), P(cx, -16), P(cx, -12)};
         a.service.push_back({P(cx + 4, -6), 0, {P(cx + 4, -12), P(cx + 4, -6)}});
         a.rolePoints = {P(a.min.x + 1.5f, -3)};
         a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
