@@ -708,8 +708,9 @@ Answer Commands::Census()
 }
 
 // Lets SECONDS of map time pass at SPEEDUP times speed and looks at the lot every map second: no bay or service
-// slot taken by two cars, no car keeping one state for more than STILL_MINUTES, and an object count at the end
-// no more than a few percent above the one after the first ten minutes, when the lot has filled.
+// slot taken by two cars, no car keeping one state for more than STILL_MINUTES, and at the end no more than a few
+// percent more objects than after the first ten minutes, when the lot has filled: more beside the cars, or more to a
+// car. How many cars stand on the map then comes and goes with the trade, and is no leak.
 Answer Commands::WatchLot(const Args& a)
 {
     constexpr double SettledSeconds = 600;
@@ -721,7 +722,7 @@ Answer Commands::WatchLot(const Args& a)
     GameMapSceneManager::AccelerateFactor = speedUp;
     const double mapStep = double(speedUp) / player_.Rate();
     double mapTime = 0, nextLook = 0;
-    size_t settledObjects = 0;
+    LotWatch::Objects settled;
     while (mapTime < seconds) {
         player_.Frame();
         mapTime += mapStep;
@@ -735,22 +736,25 @@ Answer Commands::WatchLot(const Args& a)
             watch.Look(mapTime);
             nextLook += 1;
         }
-        if (settledObjects == 0 && mapTime >= std::min(SettledSeconds, seconds / 2))
-            settledObjects = engine::World::ObjectCount();
+        if (settled.all == 0 && mapTime >= std::min(SettledSeconds, seconds / 2))
+            settled = LotWatch::CountObjects();
     }
     GameMapSceneManager::AccelerateFactor = before;
-    const size_t objects = engine::World::ObjectCount();
+    const LotWatch::Objects last = LotWatch::CountObjects();
+    const size_t settledObjects = settled.all, objects = last.all;
     Answer answer;
-    answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {}, {} meetings "
-                                       "of car bodies",
+    answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {} ({} then {} "
+                                       "beside {} then {} cars), {} meetings of car bodies",
                                        watch.CarsSeen(), watch.LongestStill(), settledObjects, objects,
+                                       settled.all - settled.inCars, last.all - last.inCars, settled.cars, last.cars,
                                        watch.Meetings()));
     for (const std::string& meeting : watch.FirstMeetings())
         answer.lines.push_back(meeting);
     for (const std::string& fault : watch.Faults())
         answer.lines.push_back(fault);
     // A lot that is quieter at the end is no fault; one that keeps growing leaks.
-    const double growth = (double(objects) - double(settledObjects)) / double(std::max<size_t>(1, settledObjects));
+    const double besideBefore = double(settled.all - settled.inCars), besideAfter = double(last.all - last.inCars);
+    const double growth = (besideAfter - besideBefore) / std::max(1.0, besideBefore);
     if (!watch.Faults().empty())
         answer.failure = fmt::format("{} faults on the lot", watch.Faults().size());
     else if (watch.CarsSeen() == 0)

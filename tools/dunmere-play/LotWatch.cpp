@@ -8,6 +8,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "map/areas/GameBdAreaClean.h"
 #include "map/areas/GameBdAreaRepair.h"
 #include "map/slots/GameParkingSlot.h"
@@ -43,6 +44,14 @@ std::vector<GameCarAction*> AllCars()
             for (GameCarAction* car : root->GetAllInChildren<GameCarAction>(true))
                 cars.push_back(car);
     return cars;
+}
+
+size_t TreeSize(const engine::Object& o)
+{
+    size_t n = 1;
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        n += TreeSize(o.Child(i));
+    return n;
 }
 
 // A room's floor seen from above: round its bays and its service slot, half a car's length beyond their centres.
@@ -81,6 +90,22 @@ std::optional<engine::Shape> Body(const GameCarAction& car)
 }
 
 } // namespace
+
+LotWatch::Objects LotWatch::CountObjects()
+{
+    Objects objects;
+    objects.all = engine::World::ObjectCount();
+    for (const GameCarAction* car : AllCars()) {
+        objects.inCars += TreeSize(car->object());
+        ++objects.cars;
+    }
+    // Each car's bubble stands apart from it, with the others' above the map.
+    for (engine::Scene* scene : engine::Scenes::All())
+        for (const auto& root : scene->Roots())
+            if (const engine::Object* bubbles = root->Find("Bubbles/CarBubbles"))
+                objects.inCars += TreeSize(*bubbles);
+    return objects;
+}
 
 void LotWatch::LookInRooms(double now)
 {

@@ -30,6 +30,13 @@ public:
     // The longest any car has kept one state, in game seconds.
     double LongestStill() const { return longestStill_; }
 
+    // The objects of every scene, how many of them make up the cars on the map and their bubbles, and those cars.
+    struct Objects {
+        size_t all = 0, inCars = 0;
+        size_t cars = 0;
+    };
+    static Objects CountObjects();
+
 private:
     struct Seen {
         std::string state;
