@@ -2,11 +2,14 @@
 
 #include "actors/MapClock.h"
 #include "actors/path/GamePathNode.h"
+#include "actors/people/CrowdSpacing.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+
+#include <algorithm>
 
 namespace {
 // Normalised, or zero for a vector of length 1e-5 or less.
@@ -16,6 +19,37 @@ glm::vec3 Unit(glm::vec3 v)
     return length > 1e-5f ? v / length : glm::vec3(0);
 }
 } // namespace
+
+GameRoleAcBase::GameRoleAcBase()
+{
+    people_.push_back(this);
+}
+
+GameRoleAcBase::~GameRoleAcBase()
+{
+    std::erase(people_, this);
+}
+
+std::span<const glm::vec3> GameRoleAcBase::OthersOnShow(bool withPlaces) const
+{
+    static std::vector<glm::vec3> points;
+    points.clear();
+    for (const GameRoleAcBase* other : people_) {
+        if (other == this)
+            continue;
+        if (other->object().ActiveInHierarchy())
+            points.push_back(other->transform().Position());
+        if (withPlaces && other->StandAt)
+            points.push_back(*other->StandAt);
+    }
+    return points;
+}
+
+glm::vec3 GameRoleAcBase::OwnPlace(glm::vec3 spot)
+{
+    StandAt = crowd::FreePlace(spot, OthersOnShow(true));
+    return *StandAt;
+}
 
 bool GameRoleAcBase::Straight(glm::vec3 from, glm::vec3 to) const
 {
@@ -133,6 +167,7 @@ void GameRoleAcBase::CreatePath()
 {
     auto points = std::move(SelfPathData.CurPathVecs);
     SelfPathData.Init(std::move(points));
+    Sidestep = glm::vec3(0);
 }
 
 void GameRoleAcBase::MoveToPos(glm::vec3 position)
@@ -149,7 +184,13 @@ bool GameRoleAcBase::WalkStep(float scale)
 {
     if (SelfPathData.IsArriveEnd())
         return false;
-    MoveToPos(SelfPathData.MoveBySpeed(WalkSpeed * MapClock::Delta() * scale));
+    if (KeepsApart) {
+        glm::vec3 wanted = crowd::SidestepFor(transform().Position(), transform().Forward(), OthersOnShow(false));
+        Sidestep = crowd::Toward(Sidestep, wanted, crowd::SideSpeed * MapClock::Delta());
+    }
+    glm::vec3 onPath = SelfPathData.MoveBySpeed(WalkSpeed * MapClock::Delta() * scale);
+    float fade = std::clamp((SelfPathData.PathLength - SelfPathData.CurLength) / crowd::FadeOver, 0.f, 1.f);
+    MoveToPos(onPath + Sidestep * fade);
     return true;
 }
 

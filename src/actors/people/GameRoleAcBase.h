@@ -11,7 +11,10 @@
 #include "engine/scene/Ref.h"
 
 #include <glm/glm.hpp>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -38,6 +41,16 @@ public:
     glm::vec2 RandomOffsetDir{0.5f, 1.5f};
     glm::vec2 RandomOffsetX{-0.3f, 0.3f};
     glm::vec2 RandomOffsetZ{-0.3f, 0.3f};
+    // How far the walker stands off its path to keep clear of others; it fades over the walk's last stretch, and a
+    // new path starts with none.
+    glm::vec3 Sidestep{0};
+    // Whether the walker steps aside for the others on foot; off for those who work between a room's walls.
+    bool KeepsApart = false;
+    // The place this person stands on, makes for or waits to make for, kept from the others; none while it has none.
+    std::optional<glm::vec3> StandAt;
+
+    GameRoleAcBase();
+    ~GameRoleAcBase() override;
 
     // The walkable mesh people route over in this scene; none means straight lines.
     static inline engine::NavMesh* ActiveNavMesh = nullptr;
@@ -58,7 +71,10 @@ public:
     virtual glm::vec3 GetGeneratePoint(const std::string& kind);
 
     void CreatePath();
-    // One step along the own path, `scale` times the usual distance; false once the end is reached.
+    // The person's own place at a spot, clear of those the others on foot stand on or have kept; it keeps it.
+    glm::vec3 OwnPlace(glm::vec3 spot);
+    // One step along the own path, `scale` times the usual distance, off it by the sidestep; false once the end is
+    // reached.
     bool WalkStep(float scale = 1);
     // Plays an animator state by name when there is an animator.
     void PlayAnim(const std::string& state);
@@ -70,4 +86,10 @@ protected:
     // The walkable ground holds the straight line between the two points.
     bool Straight(glm::vec3 from, glm::vec3 to) const;
     void OnStart() override { ProcessStart(); }
+
+private:
+    // Everyone on foot, in the order they were made, for keeping them apart.
+    static inline std::vector<GameRoleAcBase*> people_;
+    // The positions of the others on show, in a buffer kept between calls.
+    std::span<const glm::vec3> OthersOnShow(bool withPlaces) const;
 };

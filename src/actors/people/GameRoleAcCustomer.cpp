@@ -4,7 +4,6 @@
 #include "actors/bubbles/GameCustomerBubbleUi.h"
 #include "actors/cars/GameCarAction.h"
 #include "actors/path/GamePathNode.h"
-#include "actors/people/GameMapRoleCreater.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
@@ -27,6 +26,7 @@ GameCarAction* ActionOf(const engine::Ref<GameSideCarItem>& car)
 void GameRoleAcCustomer::InitRole(RoleType type)
 {
     GameRoleAcBase::InitRole(type);
+    KeepsApart = true;
     if (auto* map = GameMapSceneManager::Instance)
         if (auto* bubble = GameCustomerBubbleUi::Created(map->BubbleParent(GameMapSceneManager::CustomerBubbles))) {
             bubble->FollowTarget = &object();
@@ -120,6 +120,8 @@ void GameRoleAcCustomer::ProcessUpdate()
     case RoleState::StartMoveToCar: {
         glm::vec3 p = transform().Position();
         SelfPathData.Init({p, p + glm::vec3(-0.8f, 0, 0), p + glm::vec3(-0.8f, 0, -3)});
+        Sidestep = glm::vec3(0);
+        StandAt.reset();
         PlayAnim("walk");
         SetState(RoleState::MoveToCar);
         break;
@@ -276,7 +278,10 @@ void GameRoleAcCustomer::RandomBuyCar()
     InViewIndex = -1;
     const GamePathNode* node = bay->SelfNode.Get();
     glm::vec3 park = node && node->QueWorldPos.size() > 2 ? node->QueWorldPos[2] : bay->transform().Position();
+    // The place before the bay is the buyer's alone, a step from where the sell worker hands the car over; the others
+    // on foot keep off it.
     InViewPoint = park + glm::vec3(-0.5f, 0, 4);
+    StandAt = InViewPoint;
 }
 
 void GameRoleAcCustomer::RandomInViewPoint()
@@ -292,34 +297,7 @@ void GameRoleAcCustomer::RandomInViewPoint()
 
 glm::vec3 GameRoleAcCustomer::RandomPoint()
 {
-    // Customers who stroll to one spot stand side by side along the walk, a step apart, each on a place no other
-    // customer of the spawner stands on or makes for.
-    constexpr float Step = 0.9f;
-    constexpr int Places = 9;
-    const glm::vec3 spot = NodePoint(engine::Random::Int(2, 5));
-    const auto* spawner = object().Parent() ? object().Parent()->Get<GameMapRoleCreater>() : nullptr;
-    const auto taken = [this, spawner](glm::vec3 place) {
-        for (const auto& role : spawner->RoleList) {
-            const auto* other = dynamic_cast<const GameRoleAcCustomer*>(role.Get());
-            if (!other || other == this || !other->object().ActiveSelf())
-                continue;
-            if (glm::distance(other->transform().Position(), place) < Step * 0.8f ||
-                (other->StandAt && glm::distance(*other->StandAt, place) < Step * 0.8f))
-                return true;
-        }
-        return false;
-    };
-    StandAt = spot;
-    if (!spawner)
-        return spot;
-    for (int k = 0; k < Places; ++k) {
-        const glm::vec3 place = spot + glm::vec3((k % 2 ? -1.f : 1.f) * float((k + 1) / 2) * Step, 0, 0);
-        if (!taken(place)) {
-            StandAt = place;
-            break;
-        }
-    }
-    return *StandAt;
+    return OwnPlace(NodePoint(engine::Random::Int(2, 5)));
 }
 
 void GameRoleAcCustomer::OnLeave()

@@ -5,8 +5,6 @@
 
 #include "actors/people/GameRoleAcBase.h"
 
-#include <optional>
-
 class GameSideCarItem;
 class GameCustomerBubbleUi;
 
@@ -20,8 +18,6 @@ public:
     int TargetCarIndex = -1;
     int InViewIndex = -1;
     glm::vec3 InViewPoint{0};
-    // The place by a strolling spot that this customer stands on or makes for; none while it has no such place.
-    std::optional<glm::vec3> StandAt;
 
     void InitRole(RoleType type) override;
     void ProcessUpdate() override;

@@ -168,6 +168,8 @@ void GameRoleAcWorker::ProcessUpdate()
             m_WorkOffset = {0, 0, 4};
         else if (SelfType == RoleType::SellWorker)
             m_WorkOffset = {0.5f, 0, 4};
+        // Out on the open lot, the sell workers step aside for the others on foot.
+        KeepsApart = SelfType == RoleType::SellWorker;
         SwitchToFindState(SelfType == RoleType::SellWorker ? QueIndex : SelfType == RoleType::LicenseWorker2 ? 1 : 0);
         break;
     case RoleState::FindPoint: StepFindPoint(); break;
@@ -220,7 +222,7 @@ void GameRoleAcWorker::StepFindPoint()
         case RoleType::SellWorker:
             m_StrollingTotalTime = 1;
             WalkSpeed = 4;
-            NavToRandomPos(RandomSellEmptySlot() + m_WorkOffset, 1);
+            NavToRandomPos(OwnPlace(RandomSellEmptySlot() + m_WorkOffset), 1);
             break;
         case RoleType::CollectionWorker:
             m_StrollingTotalTime = float(engine::Random::Int(3, 5));
@@ -686,6 +688,7 @@ void GameRoleAcWorker::UpdateProgress()
 
 void GameRoleAcWorker::NavToPos(glm::vec3 position, const std::string& animation)
 {
+    StandAt.reset();
     ProcessNavPath(transform().Position(), position);
     CreatePath();
     PlayAnim(animation);
