@@ -102,6 +102,8 @@ void BuildBuildingItem(engine::Object& root)
 
     item.UnlockTipText =
         &PlacedLabel(right, "", {buttonAt.x, -44}, {260, 44}, {.size = 30, .color = palette::Shortage, .black = true});
+    item.TipShortColor = palette::Shortage;
+    item.TipReachedColor = palette::SoftInk;
     item.UnlockCashText = &CostLine(right, "Cash", {buttonAt.x - 8, -78});
     item.UnlockGemText = &CostLine(right, "Gem", {buttonAt.x - 8, -78});
     item.RedPoint = &kit::RedDot(rect).object();

@@ -179,6 +179,7 @@ void GameAllBuildingItem::UpdateArea(const BdArea& area)
         if (UnlockTipText) {
             UnlockTipText->object().SetActive(true);
             UnlockTipText->SetText(Format(GameLocalization::Get("txt_bd_unlock_tips2"), "", area.UnlockLv));
+            UnlockTipText->SetColor(GameData::Level.Get() >= area.UnlockLv ? TipReachedColor : TipShortColor);
         }
     }
     ShowProgress(AreaProgress(area));

@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::ui::Text> NameText, DesText, ProgressText, UnlockTipText, UnlockCashText, UnlockGemText;
     std::vector<std::shared_ptr<engine::ui::Sprite>> BtnSprites;
     std::vector<glm::vec2> BtnPosList;
+    // The level requirement's colour while the dealership is below that level, and once it has reached it.
+    glm::vec4 TipShortColor{1}, TipReachedColor{1};
 
     // The progress a row shows: earned of total.
     struct Counts {
