@@ -25,7 +25,8 @@ constexpr int QueuePlaces = 6;
 constexpr float RoadStartX = 130, RoadEndX = -140;
 // From a street's middle line to the middle of either of its lanes.
 constexpr float RoadLane = 2, ServiceLane = 1.4f, DrivewayLane = 1.25f;
-constexpr float BaySpacing = 2.5f;
+// The yard's bays stand this far apart: a car turning in from the lane keeps clear of the widest car in the next bay.
+constexpr float BaySpacing = 2.9f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
 // A car backing out of a room turns no sooner than here: the longest car's length behind the tails of the longest
 // cars in the bays, and half a metre more.
@@ -54,7 +55,7 @@ struct PlotRow {
 // One row per plot; everything else is derived from these footprints.
 constexpr PlotRow Plots[] = {
     {"90000", PlotKind::Check, -31, -25, -26, -21},
-    {"10000", PlotKind::Yard, -52, -32, FrontZ, BackZ},
+    {"10000", PlotKind::Yard, -52, -52 + BaySpacing* YardBays, FrontZ, BackZ},
     {"50000", PlotKind::Storage, -68, -54, FrontZ, BackZ},
     {"80000", PlotKind::Plant, -92, -70, FrontZ, 5},
     {"20000", PlotKind::Repair, -24, -14, FrontZ, BackZ},
@@ -112,7 +113,7 @@ std::vector<Wall> FourWalls(glm::vec2 a, glm::vec2 b)
 void LayYard(AreaLayout& a)
 {
     for (int i = 0; i < YardBays; ++i) {
-        const float x = a.min.x + 1.25f + BaySpacing * i;
+        const float x = a.min.x + BaySpacing * (float(i) + 0.5f);
         Path node = CheckStopTo(x);
         node.back() = P(x, LaneZ); // point 3: the lane point a car backs out to
         node.push_back(P(x, BayZ));
