@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/HorizontalLayout.h"
+#include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
@@ -76,14 +77,22 @@ Text& MakeText(RectTransform& rect, std::string text, const LabelStyle& style)
     return label;
 }
 
-// The white, edged label of a button, filling the part of it not taken by an icon on the left.
+// The white, edged label of a button, filling the part of it not taken by an icon on the left. It keeps to one line,
+// shrinking down to the smallest text, and wraps only a label that one line cannot hold at that size.
 Text& ButtonText(RectTransform& button, std::string text, float leftInset)
 {
     auto& rect = Fill(button, "Label");
     // An icon stands 2 steps in from the left; the label keeps a step clear of it.
     rect.SetOffsetMin({leftInset > 0 ? leftInset + 3 * Step : 2 * Step, Step});
     rect.SetOffsetMax({-2 * Step, -Step - 6});
-    return MakeText(rect, std::move(text), {.size = 44, .color = palette::White, .black = true, .outline = true});
+    auto& label =
+        MakeText(rect, std::move(text), {.size = 44, .color = palette::White, .black = true, .outline = true});
+    if (!label.GetText().empty()) {
+        label.SetWrap(false);
+        if (label.Overflowed())
+            label.SetWrap(true);
+    }
+    return label;
 }
 
 void ReportTo(VukCommButtonView& button, VukPopupBase* popup)
@@ -190,6 +199,26 @@ RectTransform& Row(RectTransform& parent, glm::vec2 size, float spacing)
     return row;
 }
 
+namespace {
+
+// Keeps a panel as tall as its header and its body's content: what the popup hides leaves no hole at the foot.
+class FitToBody : public engine::Component {
+public:
+    engine::Ref<RectTransform> body;
+
+    void LateUpdate() override
+    {
+        auto* panel = object().Get<RectTransform>();
+        if (!panel || !body)
+            return;
+        const float height = HeaderHeight + ui::LayoutUtility::Sizes(*body, 1).preferred;
+        if (std::abs(panel->Size().y - height) > 0.5f)
+            panel->SetSize({panel->Size().x, height});
+    }
+};
+
+} // namespace
+
 RectTransform& PopupFrame(Object& root, VukPopupBase& popup, const SheetOptions& o)
 {
     auto& rootRect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
@@ -232,6 +261,8 @@ RectTransform& PopupFrame(Object& root, VukPopupBase& popup, const SheetOptions&
 
     if (o.close)
         CloseButton(panel).OnClickAc.Add(&popup, [p = &popup] { p->ClosePopup(); });
+    if (o.fit)
+        panel.object().Add<FitToBody>().body = &body;
     return body;
 }
 

@@ -48,6 +48,9 @@ struct SheetOptions {
     float width = 900;
     float height = 1100;
     bool close = true;
+    // The panel keeps as tall as the header and what the body shows, so that a part the popup hides at run time
+    // leaves no hole; `height` is then only its size while it is built.
+    bool fit = false;
 };
 
 // The frame of a popup: dimmer, shadow, cream panel, coloured header with its title, and the close button. The

@@ -96,7 +96,8 @@ VukAdsBtnRv& RewardedButton(RectTransform& parent, const char* name, const char*
 
 void BuildOfferPopup(engine::Object& root)
 {
-    auto [popup, body] = kit::Sheet<GameRvEventPopup>(root, {.title = "txt_popup_rv_header", .height = 1180});
+    auto [popup, body] =
+        kit::Sheet<GameRvEventPopup>(root, {.title = "txt_popup_rv_header", .height = 1180, .fit = true});
     OfferHead(popup, body);
     auto& rv = RewardedButton(body, "RvBtn", "txt_popup_rv_watch");
     popup.RvButton = &rv;
