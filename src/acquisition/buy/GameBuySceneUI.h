@@ -50,6 +50,7 @@ public:
     using Label = Ref<engine::ui::Text>;
     using Obj = Ref<engine::Object>;
 
+    static constexpr const char* TemplatePath = "_Ui/GameBuySceneUI";
     static constexpr const char* RvExpertStop = "内容_高手帮收车";
     static constexpr const char* RvExpertStopAfterFail = "内容_高手帮收车2";
     static constexpr const char* RvExpertIdentify = "内容_专家鉴定";

@@ -2,18 +2,11 @@
 // Buying cars: the roadsides of the four buy scenes, their interface, the level list, the identification popup and
 // its result, the owners' portraits and the scene's sounds.
 
-namespace engine {
-class Object;
-} // namespace engine
-
-class GameBuySceneManager;
-class GameBuySceneUI;
-
 namespace content::buy {
 
-// The buy scene's interface under `root` (a screen canvas), every reference of `ui` set; the manager's interface
-// is then this component.
-GameBuySceneUI& BuildInterface(engine::Object& root, GameBuySceneManager& manager);
+// The buy scene's interface, the template GameBuySceneUI::TemplatePath: a screen canvas whose GameBuySceneUI has
+// every reference set. Each roadside instantiates it under its root; the manager finds it there when it starts.
+void RegisterInterface();
 
 // The four roadsides, BuyCar to BuyCar4, each its own stretch of the town with the manager, its spawner, triggers,
 // stopping character, lights, camera and interface.
