@@ -5,7 +5,8 @@
 namespace content::buy {
 
 // The buy scene's interface, the template GameBuySceneUI::TemplatePath: a screen canvas whose GameBuySceneUI has
-// every reference set. Each roadside instantiates it under its root; the manager finds it there when it starts.
+// every reference set, and the exit confirmation popup. Each roadside instantiates it under its root; the manager finds
+// it there when it starts.
 void RegisterInterface();
 
 // The four roadsides, BuyCar to BuyCar4, each its own stretch of the town with the manager, its spawner, triggers,
@@ -15,7 +16,7 @@ void RegisterScenes();
 void RegisterLevelPopups();
 // The identification popup with its chart, rows, papers and hood button, and the help popup.
 void RegisterIdentifyPopups();
-// The result popup and its rows; the exit confirmation.
+// The result popup and its rows.
 void RegisterFinishPopups();
 // The sixteen owner portraits "_RoleIcons/icon_role_001" to "016".
 void RegisterOwnerPortraits();
