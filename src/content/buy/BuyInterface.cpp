@@ -123,7 +123,7 @@ ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm:
 // three parts, and the rewards of a bought car.
 void CarCard(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& card = Place(root, "CarDataPopup", {1, 0.5f}, {-44, 230}, {600, 760});
+    auto& card = Place(root, "CarDataPopup", {1, 0.5f}, {-44, 120}, {600, 780});
     card.SetPivot({1, 0.5f});
     ui.CarDataPopup = &Group(card);
     SlicedBack(card, "Kit/Panel");
@@ -160,9 +160,9 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
     for (const Line& line : lines) {
         auto& row = Place(card, "Row", {0.5f, 1}, {0, line.y}, {548, 70});
         SlicedBack(row, "Kit/Card");
-        PlacedLabel(row, VukFramework::GameLocalization::Get(line.key), {-150, 0}, {220, 56}, Ink(32, false), true)
+        PlacedLabel(row, VukFramework::GameLocalization::Get(line.key), {24, 0}, {200, 56}, Ink(32, false), true)
             .SetBestFit(true, 30);
-        auto& value = PlacedLabel(row, "???", {120, 0}, {290, 56}, Ink(38));
+        auto& value = PlacedLabel(row, "???", {100, 0}, {320, 56}, Ink(38));
         value.SetAlignment(TextAlign::Right);
         value.SetRichText(true);
         value.SetBestFit(true, 30);
@@ -181,10 +181,10 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
     ui.CarDataMarketArrows2 = &rise.object();
 
     auto& chance = Place(card, "Chance", {0.5f, 1}, {0, -538}, {548, 84});
-    PlacedLabel(chance, VukFramework::GameLocalization::Get("txt_buycar_card_chance"), {-190, 20}, {160, 40},
+    PlacedLabel(chance, VukFramework::GameLocalization::Get("txt_buycar_card_chance"), {24, 22}, {300, 40},
                 Ink(30, false), true);
     auto& bar = kit::FillBar(chance, "ChanceBar", {380, 48});
-    Move(*bar.object().Parent()->Get<RectTransform>(), {0.5f, 0.5f}, {-70, -18});
+    Move(*bar.object().Parent()->Get<RectTransform>(), {0.5f, 0.5f}, {-70, -20});
     bar.SetSprite(Picture("Buy/ChanceFill1"));
     bar.SetFillAmount(0);
     ui.CarDataFill = &bar;
@@ -210,7 +210,7 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
     ui.CarXpAwardText = &award("XpAward", "Icons/Exp", {170, 0}, nullptr);
     for (int s = 1; s <= 6; ++s)
         ui.DrawingSprites.push_back(Picture(fmt::format("Buy/Drawing{}", s)));
-    PlacedLabel(awards, VukFramework::GameLocalization::Get("txt_buycar_card_awards"), {0, 72}, {400, 40},
+    PlacedLabel(awards, VukFramework::GameLocalization::Get("txt_buycar_card_awards"), {0, 84}, {400, 40},
                 Ink(30, false));
 
     // The flying texts start over the speech box and land on the card's fields.
@@ -233,8 +233,8 @@ void Speech(GameBuySceneUI& ui, RectTransform& root)
     back.SetSprite(Picture("Buy/Speech"));
     auto& face = Place(box, "Face", {0, 0.5f}, {120, 20}, {190, 190});
     SlicedBack(face, "Kit/Card");
-    PlacedPicture(face, "_AreaIcons/icon_info_90001", {0, 0}, 170).raycastTarget = false;
-    ui.DialogText = &PlacedLabel(box, "", {110, 26}, {720, 200}, Ink(40, false), true);
+    PlacedPicture(face, "Buy/Spotter", {0, 0}, 170).raycastTarget = false;
+    ui.DialogText = &PlacedLabel(box, "", {240, 26}, {720, 200}, Ink(40, false), true);
     ui.DialogText->SetWrap(true);
     ui.DialogText->SetBestFit(true, 30);
     ui.DialogText->SetRichText(true);
@@ -283,43 +283,43 @@ void FloatingTag(GameBuySceneUI& ui, RectTransform& root)
 // The market board: three models, two rising and one falling.
 void MarketBoard(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& board = Place(root, "MarketPanel", {0, 1}, {250, -470}, {460, 420});
+    auto& board = Place(root, "MarketPanel", {0, 1}, {220, -470}, {408, 420});
     SlicedBack(board, "Kit/Panel");
-    auto& head = Place(board, "Header", {0.5f, 1}, {0, -44}, {460, 88});
+    auto& head = Place(board, "Header", {0.5f, 1}, {0, -44}, {408, 88});
     SlicedBack(head, "Kit/Header");
-    PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_market"), {0, 4}, {420, 64}, Bold(40))
+    PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_market"), {0, 4}, {370, 64}, Bold(40))
         .SetBestFit(true, 30);
     for (int i = 0; i < 3; ++i) {
         MarketItem& item = ui.MarketItems[i];
-        auto& row = Place(board, fmt::format("MarketItem{}", i + 1), {0.5f, 1}, {0, -150 - i * 100.0f}, {428, 90});
+        auto& row = Place(board, fmt::format("MarketItem{}", i + 1), {0.5f, 1}, {0, -150 - i * 100.0f}, {380, 90});
         SlicedBack(row, "Kit/Card");
         item.ItemObj = &row.object();
-        item.CarImage = &PlacedPicture(row, "Icons/Cash", {-164, 0}, 80);
-        item.CarText = &PlacedLabel(row, "", {-20, 0}, {200, 60}, Ink(32), true);
-        item.CarText->rect().SetPivot({0.5f, 0.5f});
+        item.CarImage = &PlacedPicture(row, "Icons/Cash", {-146, 0}, 76);
+        item.CarText = &PlacedLabel(row, "", {92, 0}, {160, 76}, Ink(30), true);
+        item.CarText->SetWrap(true);
         item.CarText->SetBestFit(true, 30);
-        item.FluctuateImage1 = &PlacedPicture(row, "Buy/ArrowUp", {110, 0}, 48).object();
-        item.FluctuateImage2 = &PlacedPicture(row, "Buy/ArrowDown", {110, 0}, 48).object();
-        item.FluctuateText = &PlacedLabel(row, "0%", {168, 0}, {90, 56}, Bold(36));
+        item.FluctuateImage1 = &PlacedPicture(row, "Buy/ArrowUp", {92, 0}, 44).object();
+        item.FluctuateImage2 = &PlacedPicture(row, "Buy/ArrowDown", {92, 0}, 44).object();
+        item.FluctuateText = &PlacedLabel(row, "0%", {146, 0}, {80, 56}, Bold(34));
     }
 }
 
 // The main role's card: face, level and stars; it shows with the stop panel.
 void RoleCard(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& card = Place(root, "RoleDataPopup", {0, 0.5f}, {200, 230}, {340, 300});
+    auto& card = Place(root, "RoleDataPopup", {0, 0.5f}, {200, -190}, {340, 320});
     ui.RoleDataPopup = &Group(card);
     SlicedBack(card, "Kit/Panel");
-    PlacedPicture(card, "_AreaIcons/icon_info_90001", {0, 44}, 150).raycastTarget = false;
-    ui.RoleLevelText = &PlacedLabel(card, "Lv:1", {0, -58}, {280, 56}, Ink(40));
-    auto& stars = Place(card, "RoleStars", {0.5f, 0}, {0, 42}, {300, 44});
+    PlacedPicture(card, "Buy/Spotter", {0, 38}, 130).raycastTarget = false;
+    ui.RoleLevelText = &PlacedLabel(card, "Lv:1", {0, -64}, {280, 56}, Ink(40));
+    auto& stars = Place(card, "RoleStars", {0.5f, 0}, {0, 38}, {300, 44});
     for (int i = 0; i < 6; ++i)
         ui.RoleStars.push_back(&PlacedPicture(stars, "Kit/Star", {-125 + i * 50.0f, 0}, 44).object());
     auto& back = kit::Button(card, "RoleReturnBtn", "txt_buycar_role", {.tone = kit::Tone::Blue, .size = {200, 96}});
     ui.returnButton = &back.object();
     back.object().SetActive(false);
     ui.returnButton_BText =
-        &PlacedLabel(card, VukFramework::GameLocalization::Get("txt_buycar_role"), {0, 120}, {300, 44}, Ink(30, false));
+        &PlacedLabel(card, VukFramework::GameLocalization::Get("txt_buycar_role"), {0, 132}, {300, 44}, Ink(30, false));
 }
 
 // The way on beneath a panel, one of three by the cars still to come: the next car, a swap by video (with the tip
