@@ -486,7 +486,7 @@ void BuildInterface(Object& root)
     MarketBoard(ui, rect);
     auto& exit =
         kit::Button(rect, "ExitPerspectiveAffirmBtn", "txt_buycar_leave", {.tone = kit::Tone::Red, .size = {240, 104}});
-    Move(exit, {1, 1}, {-170, -410});
+    Move(exit, {1, 1}, {-450, -290});
     FloatingTag(ui, rect);
     RoleCard(ui, rect);
     CarCard(ui, rect);
