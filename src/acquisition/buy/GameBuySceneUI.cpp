@@ -15,6 +15,7 @@
 #include "data/meta/BuyCarLevelData.h"
 #include "data/meta/DialogData.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -497,8 +498,13 @@ void GameBuySceneUI::ShowCarDialog(GameSideCarItem& target, float time)
     if (!CarDialogRoot)
         return;
     CarDialogRoot->object().SetActive(true);
-    if (starsBgImage && CarStar() <= int(starsBg.size())) {
-        starsBgImage->SetSprite(starsBg[CarStar() - 1]);
+    // The tag names the car's stars on the star's own colour.
+    auto model = ModelOf(&target);
+    const int star = model ? std::clamp(model->CarStar, 1, 6) : 1;
+    if (auto* stars = CarDialogRoot->object().GetInChildren<engine::ui::Text>())
+        stars->SetText(std::to_string(star));
+    if (starsBgImage && star <= int(starsBg.size())) {
+        starsBgImage->SetSprite(starsBg[star - 1]);
         starsBgImage->SetNativeSize();
     }
     tween::Kill(*CarDialogRoot);
@@ -527,20 +533,16 @@ void GameBuySceneUI::SetCarDialogPosition()
     engine::Camera* camera = manager->CameraPinch ? manager->CameraPinch->Camera() : manager->mainCamra.Get();
     if (!rect || !parent || !camera)
         return;
-    const CameraChange* cam = manager->CamChange.Get();
-    const bool looking = cam && (cam->NowSingleType == CameraChange::cameraSingleType::LookAtCar ||
-                                 cam->TargetSingleType == CameraChange::cameraSingleType::LookAtCar);
-    const float a = looking ? 200.0f : 300.0f;
-    const float d = glm::distance(target->transform().Position(), camera->transform().Position());
-    const float screenHeight = engine::ui::Canvas::OverlayArea().w;
-    const float lift = (70 - d) * screenHeight / a;
-    glm::vec3 screen = camera->WorldToScreenPoint(target->transform().Position());
+    // The tag stands over the car's roof whatever the camera's distance: a lift in screen pixels tuned to one
+    // camera puts it far above a car seen close up, over the car card.
+    glm::vec3 screen = camera->WorldToScreenPoint(target->transform().Position() + glm::vec3(0, TagRoofHeight, 0));
     if (screen.z <= 0)
         return;
-    // Screen points run from the top left: raising the label is a smaller y.
-    auto local = parent->ScreenToLocal({screen.x, screen.y - lift});
-    if (!local)
+    auto roof = parent->ScreenToLocal({screen.x, screen.y});
+    if (!roof)
         return;
+    const glm::vec2 at = *roof + glm::vec2(0, TagLift);
+    auto* local = &at;
     const float k = std::min(1.0f, engine::Time::Delta() * 30);
     rect->SetAnchoredPosition(rect->AnchoredPosition() + (*local - rect->AnchoredPosition()) * k);
 }
