@@ -1011,7 +1011,9 @@ void GameBuySceneManager::LetCarGo()
 void GameBuySceneManager::IdentifyCar()
 {
     GameSideCarItem* car = Car();
-    if (!car || m_ResultPending || (StopCarState != StopByRoll && StopCarState < StopByExpert))
+    // A challenge car is held by its scripted dialog rather than stopped; any other must have been stopped.
+    const bool challenge = GameSavedState::CarRandomListType.Get() == 1;
+    if (!car || m_ResultPending || (!challenge && StopCarState != StopByRoll && StopCarState < StopByExpert))
         return;
     m_ResultPending = true;
     if (PersModeUi)
