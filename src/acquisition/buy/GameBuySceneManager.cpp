@@ -704,7 +704,7 @@ void GameBuySceneManager::ShowStepLine(int id)
         else if (rate <= 0.3f)
             line = Format(
                 GameLocalization::Get(Format("txt_buy_car_stopcar_probability30_dialog{0}", engine::Random::Int(1, 3))),
-                rate * (ChineseText() ? 10 : 100));
+                buyvisit::SpokenNumber(rate * (ChineseText() ? 10 : 100)));
         if (line.empty()) {
             // A chance above 0.3 needs no words: the stop panel comes at once.
             DialogId += 1;

@@ -211,7 +211,7 @@ std::string GameBuySceneUI::ComposeRateTip(const std::array<float, 6>& rates)
         std::string star = GameLocalization::Get(Format("txt_map_{0}_tip", StarTypeLowerName(StarType(s))));
         if (!lines.empty())
             lines += "\n";
-        lines += Format(GameLocalization::Get("txt_map_rate_tip"), star, rates[s - 1] * 100);
+        lines += Format(GameLocalization::Get("txt_map_rate_tip"), star, buyvisit::SpokenNumber(rates[s - 1] * 100));
     }
     return lines;
 }
