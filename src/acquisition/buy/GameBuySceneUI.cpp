@@ -160,11 +160,15 @@ void GameBuySceneUI::Init()
             g->object().SetActive(false);
         }
     SetActive(CollectPropContent, false);
+    // A row the market list leaves empty is hidden rather than shown with the last visit's model.
+    for (MarketItem& item : MarketItems)
+        SetActive(item.ItemObj, false);
     if (auto* manager = Manager()) {
         int row = 0;
         for (auto& [id, value] : std::vector<std::pair<std::string, float>>(manager->FluctuateValueList.begin(),
                                                                             manager->FluctuateValueList.end()))
             if (row < 3) {
+                SetActive(MarketItems[row].ItemObj, true);
                 MarketItems[row].setId(id, row < 2);
                 ++row;
             }
