@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
@@ -42,6 +43,7 @@ void RegisterAll()
     popups::RegisterLoadingScreens();
     popups::RegisterLevelTipsPopup();
     popups::RegisterByworkPopups();
+    buy::RegisterLevelPopups();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     people::Register();

@@ -10,6 +10,11 @@
 #include <tsl/ordered_map.h>
 #include <vector>
 
+// Where a buy visit's cars come from, as saved in GameData::CarRandomListType.
+struct BuyCarListType {
+    static constexpr int Road = 0, Challenge = 1, Debug = 2, Level = 3;
+};
+
 class GameBuyCarLevelPool : public engine::Component {
 public:
     using Pool = tsl::ordered_map<int, std::vector<std::string>>;
