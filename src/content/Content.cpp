@@ -44,6 +44,7 @@ void RegisterAll()
     popups::RegisterLevelTipsPopup();
     popups::RegisterByworkPopups();
     buy::RegisterLevelPopups();
+    buy::RegisterOwnerPortraits();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     people::Register();

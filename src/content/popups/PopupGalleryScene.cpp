@@ -5,6 +5,7 @@
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
+#include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
@@ -179,6 +180,7 @@ void Build(engine::Scene&)
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
+        {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
     };
     Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
     for (const auto& [name, key, open] : openers) {
