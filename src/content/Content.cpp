@@ -48,6 +48,7 @@ void RegisterAll()
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     people::Register();
+    buy::RegisterInterface();
 }
 
 } // namespace content
