@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
@@ -44,6 +45,7 @@ void RegisterAll()
     popups::RegisterByworkPopups();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
+    buy::RegisterScenes();
     people::Register();
 }
 
