@@ -120,7 +120,7 @@ std::vector<glm::vec3> RoadsideViews()
             views.push_back(glm::normalize(forward + right * x + up * y));
     views.push_back(glm::normalize(glm::vec3(0.6f, -0.15f, 0.8f)));  // the dialog's view, at the car's face
     views.push_back(glm::normalize(glm::vec3(0.45f, -0.2f, 0.85f))); // from behind the character, at the car
-    views.push_back(glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f)));
+    views.push_back(glm::normalize(glm::vec3(0.3f, -0.8f, 0.55f)));
     return views;
 }
 

@@ -36,7 +36,7 @@ constexpr float FieldOfView = 46;
 // The pinch may bring the road a little nearer or draw back a little, never so far that the edge of the land shows.
 constexpr float ZoomMin = 38, ZoomMax = 50;
 // From behind the camera's left shoulder: on the faces that front the road across from the character, and on its own.
-constexpr glm::vec3 SunTravels{0.45f, -0.75f, 0.5f};
+constexpr glm::vec3 SunTravels{0.3f, -0.8f, 0.55f};
 // The inspection light falls from behind the inspection camera's shoulder.
 constexpr glm::vec3 InspectionTravels{0.35f, -0.6f, 0.7f};
 constexpr int UiLayer3D = 5;
