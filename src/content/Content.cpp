@@ -47,6 +47,7 @@ void RegisterAll()
     buy::RegisterOwnerPortraits();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
+    buy::RegisterScenes();
     people::Register();
     buy::RegisterInterface();
 }
