@@ -176,6 +176,7 @@ bool GameCarAction::Driving() const
     switch (CurState) {
     case CarAcState::PipelineMove:
     case CarAcState::PipelineRvMove:
+    case CarAcState::CheckInQue:
     case CarAcState::MoveToParking:
     case CarAcState::EnterToArea:
     case CarAcState::LeaveToArea:
