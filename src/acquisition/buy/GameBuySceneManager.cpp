@@ -575,10 +575,12 @@ void GameBuySceneManager::DialogOpenClick()
     if (car->CarAction) {
         car->CarAction->SetState(CarAcState::ManualShow);
         car->CarAction->m_BuyCarEnd = true;
-        car->CarAction->buyCarMoveEnd = [this] {
-            if (CamChange)
-                CamChange->EndLookAtCar();
-            PauseRole();
+        car->CarAction->buyCarMoveEnd = [self = engine::Ref<GameBuySceneManager>(this)] {
+            if (!self)
+                return;
+            if (self->CamChange)
+                self->CamChange->EndLookAtCar();
+            self->PauseRole();
         };
     }
 }
@@ -744,7 +746,10 @@ void GameBuySceneManager::SkipDialogClick()
             car->CarAction->MoveSpeed = SkipSpeed;
             car->CarAction->SetState(CarAcState::ManualShow);
             car->CarAction->m_BuyCarEnd = true;
-            car->CarAction->buyCarMoveEnd = [this] { PauseRole(); };
+            car->CarAction->buyCarMoveEnd = [self = engine::Ref<GameBuySceneManager>(this)] {
+                if (self)
+                    self->PauseRole();
+            };
         }
         carSpeed = SkipSpeed;
         if (CamChange)
@@ -1025,7 +1030,11 @@ void GameBuySceneManager::IdentifyCar()
     }
     const bool expert = PersModeUi && PersModeUi->isRvIdentify;
     popup->AutoCheck = expert;
-    popup->CloseStateAc = [this](int state) { OnIdentifyClosed(state); };
+    // Close callbacks come when the popup is destroyed, which may be after the scene has gone.
+    popup->CloseStateAc = [self = engine::Ref<GameBuySceneManager>(this)](int state) {
+        if (self)
+            self->OnIdentifyClosed(state);
+    };
     VukEvents::enableUiTouch = expert;
 }
 
@@ -1051,12 +1060,17 @@ void GameBuySceneManager::OnIdentifyClosed(int state)
         OnFinishClosed(GameIdentifyFinishPopup::Closed, GameIdentifyFinishPopup::Perfect);
         return;
     }
-    popup->CloseStateAc = [this](int closeState, int grade) { OnFinishClosed(closeState, grade); };
+    popup->CloseStateAc = [self = engine::Ref<GameBuySceneManager>(this)](int closeState, int grade) {
+        if (self)
+            self->OnFinishClosed(closeState, grade);
+    };
 }
 
 void GameBuySceneManager::OnFinishClosed(int state, int grade)
 {
-    m_ResultPending = false;
+    // Once per purchase, however the result popup's close is reported.
+    if (!std::exchange(m_ResultPending, false))
+        return;
     std::shared_ptr<CarData> record = GameData::CurCar;
     if (record) {
         const float margin = record->BasePrice - record->BuyPrice;
@@ -1126,12 +1140,14 @@ void GameBuySceneManager::ChallengeApproach(GameSideCarItem& car)
     car.CarAction->SetState(CarAcState::ManualShow);
     car.CarAction->MoveSpeed *= 3;
     car.CarAction->m_BuyCarEnd = true;
-    car.CarAction->buyCarMoveEnd = [this] {
-        if (CamChange)
-            CamChange->EndLookAtCar();
-        PauseRole();
-        if (GameSideCarItem* c = Car())
-            SetDialog(4, *c);
+    car.CarAction->buyCarMoveEnd = [self = engine::Ref<GameBuySceneManager>(this)] {
+        if (!self)
+            return;
+        if (self->CamChange)
+            self->CamChange->EndLookAtCar();
+        self->PauseRole();
+        if (GameSideCarItem* c = self->Car())
+            self->SetDialog(4, *c);
     };
 }
 

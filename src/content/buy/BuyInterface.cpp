@@ -341,7 +341,7 @@ WayOn WayOnButtons(RectTransform& panel, const std::string& prefix, float y)
     Move(video, {0.5f, 0}, {0, y});
     way.video = &video;
     way.swap = &video.object();
-    way.tip = &PlacedLabel(*video.object().Get<RectTransform>(), "", {0, 80}, {900, 40}, Ink(30, false));
+    way.tip = &PlacedLabel(*video.object().Get<RectTransform>(), "", {0, 92}, {900, 40}, Ink(30, false));
     auto& leave = kit::Button(panel, "NoBuyBtn", "txt_buycar_let_go", {.tone = kit::Tone::Grey, .size = {420, 110}});
     leave.object().SetName(prefix + "LetGo");
     Move(leave, {0.5f, 0}, {0, y});
@@ -361,11 +361,11 @@ void StopPanel(GameBuySceneUI& ui, RectTransform& root)
     auto price = kit::PriceButton(panel, "StopCarBtn", "Stamina", "-5",
                                   {.tone = kit::Tone::Green, .size = {460, 170}, .verb = "txt_buycar_stop"});
     price.button->object().SetName("StopCarAttempt");
-    Move(*price.button, {0.5f, 0.5f}, {-240, 40});
+    Move(*price.button, {0.5f, 0.5f}, {-240, 60});
     ui.StaminaText = price.price;
 
     ui.StopCarBtnRv = &Video(panel, "StopCarRvBtn", "txt_buycar_expert_stop", {420, 170});
-    Move(*ui.StopCarBtnRv, {0.5f, 0.5f}, {240, 40});
+    Move(*ui.StopCarBtnRv, {0.5f, 0.5f}, {240, 60});
     ui.StopCarBtnRv->object().Add<CanvasGroup>();
 
     WayOn way = WayOnButtons(panel, "StopCarBtnNormal", 80);
@@ -418,15 +418,16 @@ void LosePanel(GameBuySceneUI& ui, RectTransform& root)
     auto& head = Place(panel, "Header", {0.5f, 1}, {0, -50}, {1000, 100});
     SlicedBack(head, "Kit/Header");
     PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_got_away"), {0, 4}, {900, 70}, Bold(50));
-    ui.StopCarLoseBtnRv = &Video(panel, "StopCarLoseRvBtn", "txt_buycar_expert_stop", {520, 150});
-    Move(*ui.StopCarLoseBtnRv, {0.5f, 0.5f}, {0, 20});
+    ui.StopCarLoseBtnRv = &Video(panel, "StopCarLoseRvBtn", "txt_buycar_expert_stop", {520, 140});
+    Move(*ui.StopCarLoseBtnRv, {0.5f, 0.5f}, {0, 40});
     WayOn way = WayOnButtons(panel, "StopCarLoseBtn", 76);
     ui.StopCarLoseBtn_B = way.next;
     ui.StopCarLoseBtnRV_B = way.swap;
     ui.StopCarLoseBtnRV = way.video;
     ui.StopCarLoseBtnRV_Tip = way.tip;
     ui.StopCarLoseBtn = way.letGo;
-    ui.FailEffect = &Burst(panel, "FailEffect", palette::Disabled, palette::Ink, -400);
+    // A puff of road dust as the car drives on.
+    ui.FailEffect = &Burst(panel, "FailEffect", palette::Disabled, ui::Hex("#DDD6C6"), 300);
 }
 
 // A challenge conversation: lines scrolling up in a card, the next button, two choices and the way to the check.
@@ -485,7 +486,7 @@ void BuildInterface(Object& root)
     MarketBoard(ui, rect);
     auto& exit =
         kit::Button(rect, "ExitPerspectiveAffirmBtn", "txt_buycar_leave", {.tone = kit::Tone::Red, .size = {240, 104}});
-    Move(exit, {1, 1}, {-170, -410});
+    Move(exit, {1, 1}, {-450, -290});
     FloatingTag(ui, rect);
     RoleCard(ui, rect);
     CarCard(ui, rect);
@@ -500,8 +501,8 @@ void BuildExitPopup(Object& root)
 {
     auto [popup, body] =
         kit::Sheet<GameExitPerspectiveAffirmPopup>(root, {.title = "txt_popup_buycar_title", .height = 760});
-    kit::Picture(body, "Buy/Tag3", 200);
-    popup.ResidueSizeText = &kit::Label(body, "", {.size = 42, .box = {0, 200}});
+    kit::Picture(body, "Buy/Spotter", 200);
+    popup.ResidueSizeText = &kit::Literal(body, "", {.size = 42, .box = {0, 200}});
     popup.ResidueSizeText->SetWrap(true);
     auto& row = kit::Row(body, {820, 140});
     kit::Button(row, "CloseBtn", "txt_popup_buycar_stay", {.tone = kit::Tone::Green, .size = {380, 130}})

@@ -121,15 +121,16 @@ void BuildEngine(const char* id, Object& root)
 void BuildExhaust(Object& root)
 {
     const char* path = "_Refit/Mesh/Exhaust_90000";
+    // Built on first use as a registered mesh, so that asking for it never counts as a missing resource.
+    if (!Library<Mesh>::Has(path))
+        Library<Mesh>::Register(path, [path] {
+            MeshBuilder b;
+            b.Append(meshkit::RoundedCylinder(0.035f, 0.14f, 0.008f, 12),
+                     glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0)), Colour("#B8BEC8"));
+            return b.Build(path);
+        });
     auto& r = Object::Create("Pipe", &root).Add<engine::MeshRenderer>();
     r.mesh = Library<Mesh>::Get(path);
-    if (!r.mesh) {
-        MeshBuilder b;
-        b.Append(meshkit::RoundedCylinder(0.035f, 0.14f, 0.008f, 12),
-                 glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0)), Colour("#B8BEC8"));
-        r.mesh = b.Build(path);
-        Library<Mesh>::Put(path, r.mesh);
-    }
     r.SetMaterial(PaintableMaterial("CarExhaust", 0.7f));
 }
 

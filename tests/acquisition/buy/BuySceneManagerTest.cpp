@@ -6,6 +6,7 @@
 #include "acquisition/buy/GameExitPerspectiveAffirmPopup.h"
 #include "data/car/CarDealerLever.h"
 #include "data/meta/BuyCarLevelData.h"
+#include "data/props/CollectPropGLD.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
@@ -242,6 +243,68 @@ TEST_F(BuyScene, TheExitConfirmationCountsTheCarsStillToCome)
         popup->ClosePopup();
         Wait(0.5f);
     }
+}
+
+} // namespace
+
+namespace {
+
+class BuySceneStops : public BuyScene {
+protected:
+    // A car held at the stop panel whose attempt cannot succeed.
+    GameSideCarItem& HopelessCar(const std::string& id)
+    {
+        auto& car = Car(id);
+        Arrive(car);
+        ui->SetCarStopRate(0, -1);
+        manager->SkipDialogClick();
+        Wait(0.5f);
+        return car;
+    }
+    static void GrantFreeRetry()
+    {
+        auto set = std::make_shared<CollectPropGLD>();
+        set->PropId = 50003;
+        set->Attribute = 1;
+        set->SetState(2); // activated
+        GameData::Instance().AllCollectPropDic[50003] = set;
+    }
+};
+
+TEST_F(BuySceneStops, TheExpertStopRecordsWhetherAnAttemptFailedFirst)
+{
+    OpenQuiet();
+    HopelessCar("10401");
+    ui->OnRvResultEvent(false);
+    EXPECT_EQ(manager->StopCarState, GameBuySceneManager::StopNone) << "a video that fails changes nothing";
+    ui->OnRvResultEvent(true);
+    EXPECT_EQ(manager->StopCarState, GameBuySceneManager::StopByExpert);
+    manager->ClickBtn("StopCarBtn");
+    EXPECT_EQ(Stamina(), 20) << "a stopped car is not paid for again";
+
+    manager->ClickBtn("NoBuyBtn");
+    HopelessCar("10402");
+    manager->ClickBtn("StopCarBtn");
+    Wait(6);
+    ASSERT_EQ(manager->StopCarState, GameBuySceneManager::StopRollFailed);
+    EXPECT_TRUE(ui->StopCarLoseBtnNormal->object().ActiveInHierarchy());
+    ui->OnRvResultEvent(true);
+    EXPECT_EQ(manager->StopCarState, GameBuySceneManager::StopByExpertAfterFail);
+}
+
+TEST_F(BuySceneStops, TheSetsFreeRetryComesOnceAfterAFailedPaidAttempt)
+{
+    OpenQuiet();
+    GrantFreeRetry();
+    HopelessCar("10401");
+    manager->ClickBtn("StopCarBtn");
+    Wait(5.5f);
+    EXPECT_TRUE(ui->CollectPropContent->ActiveInHierarchy()) << "the set's notice";
+    EXPECT_FALSE(ui->StopCarLoseBtnNormal->object().ActiveInHierarchy());
+    Wait(7);
+    EXPECT_EQ(Stamina(), 15) << "the retry is free";
+    EXPECT_EQ(manager->StopCarState, GameBuySceneManager::StopRollFailed);
+    EXPECT_TRUE(ui->StopCarLoseBtnNormal->object().ActiveInHierarchy()) << "the second failure shows the lose panel";
 }
 
 } // namespace
