@@ -112,7 +112,7 @@ RoadsideScene::Rig CameraRig(Object& root)
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = FieldOfView;
     camera.nearClip = 1;
-    camera.farClip = 260;
+    camera.farClip = 700;
     pinch.SetCamera(&camera);
 
     Object& home = Pose(root, "CameraHome", rs::CameraAt, rs::CameraLooksAt);
@@ -153,15 +153,16 @@ RoadsideScene::Lights Lights(Object& root)
 struct Roadside {
     SceneId id;
     void (*dress)(const map::Dresser&);
-    int road;         // the road model it opens with
-    glm::vec4 jacket; // the character's jacket, in the roadside's own colour
+    int road;          // the road model it opens with
+    glm::vec4 jacket;  // the character's jacket, in the roadside's own colour
+    glm::vec4 horizon; // the land far off, before the haze takes it
 };
 
 const Roadside Roadsides[] = {
-    {SceneId::BuyCar, DressCountry, 1, Hex("#F28C28")},
-    {SceneId::BuyCar2, DressHighStreet, 2, Hex("#2F8FE8")},
-    {SceneId::BuyCar3, DressSeafront, 3, Hex("#F0524F")},
-    {SceneId::BuyCar4, DressIndustrial, 4, Hex("#FFC83D")},
+    {SceneId::BuyCar, DressCountry, 1, Hex("#F28C28"), Hex("#8CCB5E")},
+    {SceneId::BuyCar2, DressHighStreet, 2, Hex("#2F8FE8"), Hex("#CFC8B8")},
+    {SceneId::BuyCar3, DressSeafront, 3, Hex("#F0524F"), Hex("#5FB7DA")},
+    {SceneId::BuyCar4, DressIndustrial, 4, Hex("#FFC83D"), Hex("#B9B4A8")},
 };
 
 void Build(const Roadside& r)
@@ -187,7 +188,10 @@ void Build(const Roadside& r)
     ground.Add<BoxCollider>(glm::vec3(0, 0, (rs::Ahead - rs::Behind) / 2), glm::vec3(200, 1, rs::Ahead + rs::Behind));
 
     Object& land = Object::Create("Land", &root);
-    r.dress(map::Dresser(land, RoadsideViews()));
+    const map::Dresser dresser(land, RoadsideViews());
+    // Under everything, out to where the haze has swallowed all: no view along the road finds the land's end.
+    dresser.Flat({0, -0.05f, rs::Ahead}, {1000, 1000}, r.horizon);
+    r.dress(dresser);
     Object& roadSlot = Object::Create("RoadSlot", &root);
     scene.roadParent = &roadSlot;
     scene.roadLevel = r.road;

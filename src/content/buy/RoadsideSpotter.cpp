@@ -4,7 +4,6 @@
 #include "content/buy/Roadside.h"
 #include "content/people/FigureMotion.h"
 #include "content/people/Figures.h"
-#include "content/people/WorkerTools.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -26,10 +25,21 @@ using ui::Hex;
 constexpr const char* BodyName = "BuyCarRole";
 constexpr const char* Staff = "Staff";
 constexpr const char* Cloth = "Staff/Cloth";
-// The staff leans from the fist between the forearm's line and the thumb's, so that it stands up both from a bent
-// arm and from one raised overhead.
-constexpr glm::vec3 StaffTurn{121, 0, 0};
-constexpr float StaffLength = 1.3f, Grip = 0.3f;
+constexpr float StaffLength = 2.1f, Grip = 0.35f;
+// The cloth flies out toward the road side of the character, square to the camera.
+constexpr float ClothYaw = -60;
+
+// Carries the flag in the fist, standing upright in the character's own frame whatever the arm does; the flag's
+// animator then tilts and swings the staff itself.
+class FlagGrip : public Component {
+public:
+    Ref<Object> hand;
+    void LateUpdate() override
+    {
+        if (hand)
+            transform().SetPosition(hand->transform().Position());
+    }
+};
 constexpr float Pi = 3.14159265f;
 
 // The staff along its +y from the fist, with a brass knob at its top.
@@ -47,23 +57,30 @@ MeshBuilder StaffShape()
 MeshBuilder ClothShape(glm::vec4 colour)
 {
     MeshBuilder b;
-    const glm::mat4 at = glm::translate(glm::mat4(1), {0.3f, -0.2f, 0});
-    b.Append(meshkit::BevelBox({0.56f, 0.4f, 0.025f}, 0.008f, 1), at, colour);
-    b.Append(meshkit::BevelBox({0.56f, 0.09f, 0.035f}, 0.006f, 1), at, Hex("#FFF8EA"));
+    const glm::mat4 at = glm::translate(glm::mat4(1), {0.4f, -0.26f, 0});
+    b.Append(meshkit::BevelBox({0.76f, 0.52f, 0.03f}, 0.01f, 1), at, colour);
+    b.Append(meshkit::BevelBox({0.76f, 0.12f, 0.04f}, 0.008f, 1), at, Hex("#FFF8EA"));
     return b;
 }
 
-// The cloth's turn about the pole: `swing` degrees of wave at `hz`, leaning by `droop`.
-std::shared_ptr<AnimationClip> ClothClip(const char* state, float length, float swing, float cycles, float droop)
+// One state of the flag: the staff sways sideways by `sway` degrees about a lean of `lean` (forward) and `tilt`
+// (sideways), and the cloth flutters by `flutter` degrees, `cycles` times a loop.
+struct FlagMove {
+    float length, lean, tilt, sway, flutter, cycles;
+};
+
+std::shared_ptr<AnimationClip> FlagClip(const char* state, const FlagMove& m)
 {
-    std::vector<Vec3Key> keys;
+    std::vector<Vec3Key> staff, cloth;
     constexpr int Samples = 16;
     for (int i = 0; i <= Samples; ++i) {
-        const float ph = float(i) / Samples;
-        keys.push_back({ph * length, {0, swing * std::sin(ph * 2 * Pi * cycles), -droop}});
+        const float ph = float(i) / Samples, t = ph * m.length, wave = std::sin(ph * 2 * Pi * m.cycles);
+        staff.push_back({t, {m.lean, 0, m.tilt + m.sway * wave}});
+        cloth.push_back({t, {0, ClothYaw + m.flutter * std::sin(ph * 2 * Pi * m.cycles + 1), 0}});
     }
-    auto clip = std::make_shared<AnimationClip>(state, length, true);
-    clip->Euler(Cloth, keys, KeyShape::Smooth);
+    auto clip = std::make_shared<AnimationClip>(state, m.length, true);
+    clip->Euler(Staff, staff, KeyShape::Smooth);
+    clip->Euler(Cloth, cloth, KeyShape::Smooth);
     return clip;
 }
 
@@ -71,11 +88,11 @@ std::shared_ptr<AnimatorController> FlagController()
 {
     static auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
-        c->State("zhangwang", ClothClip("zhangwang", 3.2f, 10, 2, 0));
-        c->State("find_car_left", ClothClip("find_car_left", 1.6f, 18, 2, 0));
-        c->State("zhanqi", ClothClip("zhanqi", 0.7f, 45, 2, -10));
-        c->State("chenggong", ClothClip("chenggong", 0.6f, 30, 2, -20));
-        c->State("shibai", ClothClip("shibai", 2.4f, 6, 1, 55));
+        c->State("zhangwang", FlagClip("zhangwang", {3.2f, 0, -6, 3, 12, 2}));
+        c->State("find_car_left", FlagClip("find_car_left", {1.6f, 8, -12, 6, 22, 2}));
+        c->State("zhanqi", FlagClip("zhanqi", {0.7f, 5, 0, 38, 40, 1}));
+        c->State("chenggong", FlagClip("chenggong", {0.6f, 0, 0, 18, 30, 1}));
+        c->State("shibai", FlagClip("shibai", {2.4f, 55, -10, 3, 5, 1}));
         c->SetDefault("zhangwang");
         return c;
     }();
@@ -109,11 +126,9 @@ Spotter BuildSpotter(Object& parent, glm::vec3 at, float yaw, glm::vec4 jacket)
     // The flag's parent turns with the character; the flag itself rides in the right hand.
     Object& flagRoot = Object::Create("BuyCarRoleToolRoot", &root);
     Object& flag = Object::Create("BuyCarRoleTool", &flagRoot);
-    if (Object* hand = body.Find(people::Bones::HandR))
-        people::FollowHand(flag, *hand);
+    flag.Add<FlagGrip>().hand = body.Find(people::Bones::HandR);
     static auto material = Material::Create(nullptr, "RoadsideFlag");
     Object& staff = Object::Create(Staff, &flag);
-    staff.transform().SetLocalEuler(StaffTurn);
     auto& pole = staff.Add<MeshRenderer>();
     pole.mesh = StaffShape().Build("FlagStaff");
     pole.SetMaterial(material);

@@ -279,15 +279,15 @@ Built Build(Motions kind)
         add(MakeClip("Seat_In", 0.5f, false, [](float ph) { return Mix(Work("Seat", 0), Rest(), ph); }));
     }
     if (kind == Motions::Spotter) {
-        // Looking out along the road, the flag resting on the shoulder, and now and then a glance up the road.
+        // Looking out along the road, the flag held upright at the side, and now and then a glance up the road.
         add(MakeClip("zhangwang", 3.2f, true, [](float ph) {
             return Pose{.lean = 1.5f * Wave(ph),
                         .twist = -14 + 10 * std::max(0.f, Wave(ph)),
                         .armL = 4 * Wave(ph),
-                        .armR = 55,
-                        .spreadR = 14,
+                        .armR = 18,
+                        .spreadR = 22,
                         .elbowL = 10,
-                        .elbowR = 95,
+                        .elbowR = 62,
                         .bob = 0.006f * Wave(ph, 2)};
         }));
         // A car comes: a turn to it, the free hand raised to greet its driver.

@@ -166,9 +166,4 @@ void AddTool(Object& worker, const std::string& name, const std::string& bodyNam
     root.SetActive(false);
 }
 
-void FollowHand(Object& tool, Object& hand)
-{
-    tool.Add<ToolGrip>().hand = &hand;
-}
-
 } // namespace content::people

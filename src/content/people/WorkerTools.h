@@ -12,7 +12,5 @@ namespace content::people {
 
 // Adds a tool named `name` (a job kind, or "GlassWork", "WheelWork", "SeatWork", "License") under the worker.
 void AddTool(engine::Object& worker, const std::string& name, const std::string& bodyName);
-// Makes `tool` follow `hand` each frame, as a worker's tool follows its grip: a thing held by someone animated.
-void FollowHand(engine::Object& tool, engine::Object& hand);
 
 } // namespace content::people
