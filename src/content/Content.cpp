@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
@@ -45,6 +46,7 @@ void RegisterAll()
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     people::Register();
+    buy::RegisterIdentifyPopups();
 }
 
 } // namespace content
