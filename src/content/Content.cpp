@@ -50,6 +50,7 @@ void RegisterAll()
     buy::RegisterScenes();
     people::Register();
     buy::RegisterInterface();
+    buy::RegisterIdentifyPopups();
 }
 
 } // namespace content
