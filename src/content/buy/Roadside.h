@@ -22,12 +22,12 @@ inline constexpr float LaneX = -1.8f;             // the near lane
 inline constexpr float SpawnZ = 100;              // where a car comes onto the road, in the haze
 inline constexpr float EndZ = -36;                // where it leaves, behind the camera
 inline constexpr float BuyTriggerZ = 45;          // the car comes into sight: the greeting
-inline constexpr float CheckTriggerZ = 17;        // the car is held for its dialog
+inline constexpr float CheckTriggerZ = 14.5f;        // the car is held for its dialog
 inline constexpr glm::vec3 StopPos{LaneX, 0, 12}; // where a shown car waits during its dialog
 inline constexpr glm::vec3 SpotterAt{-4.5f, 0, 9.5f};
 inline constexpr float SpotterYaw = 125; // toward the road, and a little toward the camera
 inline constexpr glm::vec3 CameraAt{-6.2f, 8.6f, -15.5f};
-inline constexpr glm::vec3 CameraLooksAt{0, 0.4f, 7};
+inline constexpr glm::vec3 CameraLooksAt{-0.4f, 0.4f, 7};
 // The haze that the far road and the land fade into.
 inline constexpr float HazeStart = 45, HazeEnd = 125;
 // Before the character and between it and the camera nothing tall stands on the near side.
