@@ -211,6 +211,8 @@ void GameIdentifyCarPopup::InitCertificate()
                 row->Text->SetText(GameLocalization::Get("txt_identify_name_public"));
         }
     }
+    // Body and ground problems show on the car; the bay's and the papers' show only with their rows.
+    ShowVisualsForHood(false);
     UpdateAskText();
 }
 

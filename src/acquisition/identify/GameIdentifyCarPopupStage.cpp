@@ -65,6 +65,9 @@ constexpr glm::vec4 StudioSky{0.66f, 0.8f, 0.93f, 1};
 constexpr uint32_t ButtonMask = 1u << 5;
 constexpr uint32_t CarMask = (1u << 0) | (1u << 10);
 constexpr float TapRayLength = 50;
+// A problem's tap box counts this far under the surface a tap meets first: the boxes of a dent or a tilted wheel sit
+// partly inside the body.
+constexpr float TapDepth = 0.4f;
 constexpr float PitchMin = 0, PitchMax = 20;
 constexpr float StartYaw = 135;
 // The idle turn is two yaw steps a frame at sixty frames a second; inertia decays at ten times the step.
@@ -104,8 +107,6 @@ float Wrap360(float a)
 }
 
 } // namespace
-
-constexpr const char* StudioName = "IdentifyStudio";
 
 // ---- Small answers ----
 
@@ -222,7 +223,7 @@ void GameIdentifyCarPopup::OpenView()
     if (engine::Object* button = engine::Resources::Instantiate(CoverOpenBtnPath, root3d)) {
         OpenCoverBtn = button;
         button->SetActive(false);
-        if (auto* tapped = button->GetInChildren<VukFramework::GameTappedHandler>())
+        if (auto* tapped = button->Get<VukFramework::GameTappedHandler>())
             tapped->AddTapListener(
                 [self = Ref<GameIdentifyCarPopup>(this)] {
                     if (self)
@@ -231,7 +232,6 @@ void GameIdentifyCarPopup::OpenView()
                 true);
     }
     InitOwner();
-    SetLights(true);
 }
 
 void GameIdentifyCarPopup::SetLights(bool identifying)
@@ -251,8 +251,10 @@ void GameIdentifyCarPopup::SetLights(bool identifying)
             m_DimmedLights.emplace_back(sun);
             sun->SetEnabled(false);
         }
-        engine::Object& light = engine::Object::Create("IdentifyLight", &object());
-        light.transform().SetForward(glm::normalize(glm::vec3(-0.4f, -0.85f, 0.35f)));
+        // The light rides with the camera, over its shoulder, so that the side in view is always lit.
+        engine::Object* rig = Orbit() ? &Orbit()->object() : &object();
+        engine::Object& light = engine::Object::Create("IdentifyLight", rig);
+        light.transform().SetLocalEuler({50, 60, 0});
         auto& sun = light.Add<engine::Light>();
         sun.shadowDistance = 20;
         m_OwnLight = &light;
@@ -328,10 +330,8 @@ engine::Sequence GameIdentifyCarPopup::StageSequence()
                 other->SetEnabled(false);
             }
     }
-    if (!ShowCar->object().Find(StudioName))
-        if (engine::Object* studio = engine::Resources::Instantiate(StudioPath, &ShowCar->object()))
-            studio->SetName(StudioName);
     SetYaw(StartYaw);
+    SetLights(true);
     m_LookTarget = LookBody;
     SideCarItem = manager && manager->CurSideCarItem ? manager->CurSideCarItem.Get() : nullptr;
     if (!SideCarItem && m_Car) {
@@ -449,8 +449,7 @@ void GameIdentifyCarPopup::ProcessTap(glm::vec2 point)
         }
     if (!FtueAllowsTaps(FtueStep()) || m_IsRvIdentify)
         return;
-    auto hit = engine::Physics::Raycast(ray, TapRayLength, CarMask, true);
-    auto* problem = hit && hit->object ? hit->object->Get<GameCarBrokenBase>() : nullptr;
+    GameCarBrokenBase* problem = ProblemOnRay(ray);
     if (!problem || !problem->SelfOpe || problem->SelfOpe->IdentifyState == 1)
         return;
     if (!Line.AsksLeft()) {
@@ -459,6 +458,31 @@ void GameIdentifyCarPopup::ProcessTap(glm::vec2 point)
     }
     ProcessSelectBroken(problem);
     VukFramework::FlyEffects::PlaySound("_Sounds/click_001");
+}
+
+GameCarBrokenBase* GameIdentifyCarPopup::ProblemOnRay(const engine::Ray& ray) const
+{
+    GameCarHandler* car = SideCarItem ? SideCarItem->CarHandler.Get() : nullptr;
+    const engine::Object* bay = car && car->EngineRootModel ? car->EngineRootModel.Get() : nullptr;
+    const auto inBay = [bay](const engine::Object* o) {
+        for (; o; o = o->Parent())
+            if (o == bay)
+                return true;
+        return false;
+    };
+    float surface = TapRayLength;
+    for (const auto& hit : engine::Physics::RaycastAll(ray, TapRayLength, CarMask, true)) {
+        if (!hit.object || hit.distance > surface + TapDepth)
+            break;
+        // The engine's parts stand up through a shut hood; they take taps only while it is open.
+        if (!m_OpenCover && inBay(hit.object))
+            continue;
+        if (auto* problem = hit.object->Get<GameCarBrokenBase>())
+            return problem;
+        if (hit.collider && !hit.collider->isTrigger)
+            surface = std::min(surface, hit.distance);
+    }
+    return nullptr;
 }
 
 // ---- Per frame ----
