@@ -221,6 +221,13 @@ void GameIdentifyCarPopup::ShowCertificate(bool show)
     m_ShowCertificate = show;
     if (!CertificateRoot)
         return;
+    // The last reply has been read by now; the papers take its place.
+    if (show)
+        for (auto* bubble : {OwnerDialog.Get(), PlayerDialog.Get()})
+            if (bubble) {
+                engine::tween::Kill(*bubble);
+                engine::tween::Scale(bubble->transform(), 0, PapersFade);
+            }
     engine::tween::Kill(*CertificateRoot);
     if (show)
         CertificateRoot->SetActive(true);

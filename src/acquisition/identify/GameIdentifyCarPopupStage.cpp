@@ -77,7 +77,7 @@ constexpr float ArrowIdle = 5;
 // Where the camera looks, in the car's space: its middle, or the engine bay at the front or the back.
 constexpr glm::vec3 LookBody{0, 0.25f, 0}, LookFrontBay{0, 0.8f, 1.3f}, LookRearBay{0, 0.8f, -1.3f};
 // The hood button faces its hood at 45 degrees, and a rear lid's is smaller.
-constexpr float CoverBtnTilt = 45, RearCoverBtnScale = 0.05f;
+constexpr float CoverBtnLift = 0.34f;
 // The yaws at which the hood button shows, for a front and a rear engine.
 constexpr float FrontBtnFrom = 70, FrontBtnTo = 110, RearBtnFrom = 250, RearBtnTo = 290;
 
@@ -351,18 +351,8 @@ engine::Sequence GameIdentifyCarPopup::StageSequence()
         DynamicCameraView = CameraView + (car.TapCollider->Size().z - 4.5f) * 10;
     SetYaw(Orbit() ? Orbit()->yaw : StartYaw);
     ChangeCoverBtns();
-    if (OpenCoverBtn && SelfConfig) {
-        if (SelfConfig->CarType != CarConfig::FuelCar) {
-            OpenCoverBtn->SetActive(false);
-        } else if (car.ModHood) {
-            glm::vec3 angles = car.ModHood->transform().Euler();
-            const bool rear = m_Car && m_Car->RearEngine();
-            angles.x += rear ? CoverBtnTilt : -CoverBtnTilt;
-            OpenCoverBtn->transform().SetEuler(angles);
-            if (rear)
-                OpenCoverBtn->transform().SetLocalScale(glm::vec3(RearCoverBtnScale));
-        }
-    }
+    if (OpenCoverBtn && SelfConfig && SelfConfig->CarType != CarConfig::FuelCar)
+        OpenCoverBtn->SetActive(false);
     const auto& sets = GameData::Instance().AllCollectPropDic;
     if (auto it = sets.find(HintCollectSet); it != sets.end() && it->second && it->second->CanTake())
         for (auto& visual : car.BrokenList)
@@ -535,6 +525,11 @@ void GameIdentifyCarPopup::LateUpdate()
         if (glm::length(target - eye) > 1e-3f)
             camera->transform().SetRotation(engine::math::LookRotation(glm::normalize(target - eye)));
     }
+    // The hood button turns its face to the camera, so that it always reads as a button.
+    if (engine::Camera* camera = StageCamera(); camera && OpenCoverBtn && OpenCoverBtn->ActiveSelf()) {
+        const glm::vec3 toCamera = camera->transform().Position() - OpenCoverBtn->transform().Position();
+        OpenCoverBtn->transform().SetRotation(engine::math::LookRotation(toCamera) * engine::math::FromEuler({90, 0, 0}));
+    }
     if (BrokenSelectUi && CurBroken) {
         engine::Object& ring = BrokenSelectUi->object();
         VukFramework::FlyEffects::PlaceWorld(ring, OnInterface(CurBroken->transform().Position()));
@@ -679,20 +674,15 @@ void GameIdentifyCarPopup::ChangeCoverBtns()
     GameCarHandler* car = SideCarItem ? SideCarItem->CarHandler.Get() : nullptr;
     if (!car || !OpenCoverBtn || !SelfConfig || SelfConfig->CarType != CarConfig::FuelCar || !car->ModHood)
         return;
-    glm::vec3 offset(0);
-    if (m_OpenCover) {
-        offset = OpenCoverOffset(m_Car ? m_Car->Id : "");
-    } else {
-        float e = 0;
-        if (car->PaintHandlerHood) {
-            if (auto* renderer = car->PaintHandlerHood->TargetRender.Get(); renderer && renderer->mesh) {
-                const auto& bounds = renderer->mesh->GetBounds();
-                e = (bounds.max.z - bounds.min.z) * 0.5f;
-            }
+    // Shut, the button lies on the middle of the hood; open, it stands by the hinge of the raised lid.
+    glm::vec3 at = car->ModHood->transform().Position();
+    if (!m_OpenCover && car->PaintHandlerHood)
+        if (auto* renderer = car->PaintHandlerHood->TargetRender.Get(); renderer && renderer->mesh) {
+            const auto& bounds = renderer->mesh->GetBounds();
+            at = renderer->transform().TransformPoint((bounds.min + bounds.max) * 0.5f);
         }
-        offset = {(m_Car && m_Car->RearEngine() ? 2 : -2) * e, 0, 0};
-    }
-    OpenCoverBtn->transform().SetPosition(car->ModHood->transform().Position() + offset);
+    const glm::vec3 offset = m_OpenCover ? OpenCoverOffset(m_Car ? m_Car->Id : "") : glm::vec3(0, CoverBtnLift, 0);
+    OpenCoverBtn->transform().SetPosition(at + offset);
     if (OpenCoverBtn->ChildCount() >= 2) {
         OpenCoverBtn->Child(0).SetActive(!m_OpenCover);
         OpenCoverBtn->Child(1).SetActive(m_OpenCover);

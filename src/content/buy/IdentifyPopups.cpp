@@ -394,12 +394,14 @@ void Show(Object& o, std::shared_ptr<engine::Mesh> mesh, float emission)
 engine::MeshBuilder CoverFace(bool up)
 {
     engine::MeshBuilder b;
-    b.Append(meshkit::RoundedCylinder(0.2f, 0.05f, 0.015f, 32), glm::mat4(1), cars::Colour("#24324A"));
-    b.Append(meshkit::RoundedCylinder(0.17f, 0.07f, 0.015f, 32), glm::mat4(1), cars::Colour("#2F8FE8"));
+    b.Append(meshkit::RoundedCylinder(0.26f, 0.05f, 0.015f, 32), glm::mat4(1), cars::Colour("#24324A"));
+    b.Append(meshkit::RoundedCylinder(0.22f, 0.07f, 0.015f, 32), glm::mat4(1), cars::Colour("#2F8FE8"));
+    // A chevron, its point towards +z (the top of the face as the camera sees it) to open, away to shut.
+    const float point = up ? 1.0f : -1.0f;
     for (float side : {-1.0f, 1.0f}) {
-        glm::mat4 m = glm::translate(glm::mat4(1), {side * 0.045f, 0.06f, up ? 0.0f : 0.0f});
-        m = glm::rotate(m, glm::radians(side * (up ? 40.0f : -40.0f)), {0, 1, 0});
-        b.Append(meshkit::BevelBox({0.045f, 0.03f, 0.15f}, 0.01f), m, cars::Colour("#FFFFFF"));
+        glm::mat4 m = glm::translate(glm::mat4(1), {side * 0.055f, 0.09f, -point * 0.0f});
+        m = glm::rotate(m, glm::radians(side * point * 45.0f), {0, 1, 0});
+        b.Append(meshkit::BevelBox({0.06f, 0.04f, 0.2f}, 0.012f), m, cars::Colour("#FFFFFF"));
     }
     return b;
 }
@@ -409,7 +411,7 @@ void BuildCoverOpenBtn(Object& root)
 {
     root.SetLayer(ButtonTapLayer);
     auto& box = root.Add<engine::BoxCollider>();
-    box.SetSize({0.5f, 0.2f, 0.5f});
+    box.SetSize({0.6f, 0.2f, 0.6f});
     box.isTrigger = true;
     root.Add<VukFramework::GameTappedHandler>();
     for (bool up : {true, false}) {
@@ -418,13 +420,12 @@ void BuildCoverOpenBtn(Object& root)
         Show(face,
              CachedMesh(up ? "_Identify/Mesh/CoverUp" : "_Identify/Mesh/CoverDown", [up] { return CoverFace(up); }),
              0.25f);
-        if (!up)
-            face.transform().SetLocalEuler({0, 180, 0});
         auto& bob = face.Add<VukFramework::TransformAnim>();
         bob.AnimType = VukFramework::TransformAnimType::Scale;
         bob.PointList = {glm::vec3(1), glm::vec3(1.15f)};
         bob.AnimTimeRangeList = {{0.5f, 0.5f}, {0.5f, 0.5f}};
         bob.StartAnim = true;
+        bob.InitAngle = false; // the face turns with its button
     }
     root.Child(1).SetActive(false);
 }
