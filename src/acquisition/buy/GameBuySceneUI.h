@@ -17,10 +17,10 @@
 namespace engine {
 class Object;
 class ParticleSystem;
-class Sprite;
 } // namespace engine
 namespace engine::ui {
 class CanvasGroup;
+class Sprite;
 class Image;
 class Text;
 } // namespace engine::ui
@@ -94,16 +94,16 @@ public:
     Label CarDataMarketText;
     Obj CarDataMarketArrows1, CarDataMarketArrows2; // fall, rise
     Ref<engine::ui::Image> CarDataFill;
-    std::vector<std::shared_ptr<engine::Sprite>> FillSprite;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> FillSprite;
     std::vector<Obj> Stras;
     Ref<engine::ui::Image> CarDataNameSprite;
-    std::vector<std::shared_ptr<engine::Sprite>> NameSprites;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> NameSprites;
     Group CarDataNameGroup;
     Group CarDataAwardData;
     Label CarDrawingAwardText, CarGemAwardText, CarXpAwardText;
     Ref<engine::ui::Image> CarDrawingAwardImage;
     // Drawing pictures by star (index star - 1); the result popup reads them too.
-    std::vector<std::shared_ptr<engine::Sprite>> DrawingSprites;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> DrawingSprites;
     // Speech boxes and the flying texts.
     Obj DialogRoot;
     Label DialogText;
@@ -114,7 +114,7 @@ public:
     // Floating label over the car.
     Group CarDialogRoot;
     Ref<engine::ui::Image> starsBgImage;
-    std::vector<std::shared_ptr<engine::Sprite>> starsBg;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> starsBg;
     Ref<GameSideCarItem> car;
     // Stopping bar.
     Group BuyCarLoging;

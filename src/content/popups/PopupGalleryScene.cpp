@@ -2,6 +2,7 @@
 // scripts. Each button sets up what its popup reads (a level rise, a time away, a showroom) and opens it as the game
 // does.
 
+#include "acquisition/identify/GameIdentifyFinishPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
@@ -16,6 +17,8 @@
 #include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/CarStateType.h"
+#include "data/car/OpeData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -57,6 +60,9 @@ constexpr int OfficeManagerLevel = 4;
 constexpr const char* KeptCar = "10401";
 constexpr const char* ShownCar = "10202";
 constexpr const char* LegendCar = "10701";
+// The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
+constexpr const char* ResultLevel = "Level_2";
+constexpr int ResultTutorialStep = 90000;
 
 void Open(const char* path, std::string info = {})
 {
@@ -148,6 +154,31 @@ void OpenReplaceShowCar()
         popup->RewardPrice = model->CarEarnings();
 }
 
+// A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
+// price-lowering problems found but for none, one or two of them, bought under or over its fair price.
+void OpenPurchaseResult()
+{
+    static int grade = 0;
+    const int missed = grade++ % 3;
+    GameData::CarRandomListType.Set(3);
+    GameData::BuyCarLevelId.Set(ResultLevel);
+    GameData::CurFtueStep.Set(ResultTutorialStep);
+    GameData::MapWeakFtueStep.Set(ResultTutorialStep);
+    auto car = CarData::CreateCarData(KeptCar);
+    if (!car)
+        return;
+    int left = missed;
+    for (const auto& ope : car->AllOpeList)
+        if (ope && ope->IdentifyType == 2)
+            ope->IdentifyState = left-- > 0 ? 0 : 1;
+    car->BuyPrice = car->BasePrice * (missed == 2 ? 1.15f : 0.8f);
+    // Bought as the roadside buys: the player's car, waiting for the storage area.
+    car->SetState(CarStateType::WaitToArea, "50000", -1, false);
+    GameData::Instance().GetCar(car);
+    GameData::CurCar = car;
+    Open(GameIdentifyFinishPopup::TemplatePath);
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -160,9 +191,9 @@ void Build(engine::Scene&)
         Object::Create("GameManager").Add<GameManager>();
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
-    auto& column = kit::Box(canvas, "Column", {900, 1480});
+    auto& column = kit::Box(canvas, "Column", {900, 1760});
     auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = 3 * kit::Step;
+    layout.spacing = 2 * kit::Step;
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
@@ -181,6 +212,7 @@ void Build(engine::Scene&)
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
         {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
+        {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
     };
     Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
     for (const auto& [name, key, open] : openers) {
