@@ -75,6 +75,18 @@ public:
         Cache()[key] = made;
         return made;
     }
+    // What is kept under the path, or what its builder makes, else what `make` makes, kept from then on; a path
+    // made in place is not missing.
+    static std::shared_ptr<T> GetOrMake(std::string_view path, const std::function<std::shared_ptr<T>()>& make)
+    {
+        const std::string key = Resources::Key(path);
+        if (auto it = Cache().find(key); it != Cache().end())
+            return it->second;
+        auto b = Builders().find(key);
+        auto made = b != Builders().end() ? b->second() : make();
+        Cache()[key] = made;
+        return made;
+    }
     static void Put(std::string_view path, std::shared_ptr<T> value)
     {
         Cache()[Resources::Key(path)] = std::move(value);
