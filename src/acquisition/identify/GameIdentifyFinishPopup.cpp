@@ -99,6 +99,13 @@ void ShownAt(const engine::Ref<T>& c, bool shown)
         c->object().SetActive(shown);
 }
 
+// A button shrunk away until it pops in; it takes no tap meanwhile.
+void Fold(engine::Object& button)
+{
+    button.transform().SetLocalScale(0);
+    button.SetActive(false);
+}
+
 void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& text)
 {
     if (t)
@@ -248,10 +255,10 @@ void GameIdentifyFinishPopup::ClearRows()
 void GameIdentifyFinishPopup::Fill()
 {
     if (RecruitCarRvBtn)
-        RecruitCarRvBtn->transform().SetLocalScale(0);
+        Fold(RecruitCarRvBtn->object());
     for (auto* button : {&RecruitCarBtn, &OneMoreRoundBtn})
         if (*button)
-            (*button)->transform().SetLocalScale(0);
+            Fold(**button);
     if (m_SelfLevelData)
         SetText(MoneyValueText, VukKeys::GetStringStr(m_SelfLevelData->ExpendValue, 2));
 
@@ -299,7 +306,7 @@ void GameIdentifyFinishPopup::Fill()
     SetText(PriceText_End, VukKeys::GetStringStr(SelfCar->BuyPrice, 2));
     for (auto* button : {&ContinueBtn, &BackBtn})
         if (*button)
-            (*button)->transform().SetLocalScale(0);
+            Fold(**button);
     SetText(InCheckText, GameLocalization::Get("txt_identifyfinish_title2"));
     Shown(InCheckUi, true);
     OpeDateTrueSize = 0;
@@ -359,6 +366,7 @@ engine::Sequence GameIdentifyFinishPopup::PictureSequence()
         camera->transform().SetLocalEuler(glm::vec3(0));
         camera->cullingMask = StageLayers;
         camera->clear = engine::ClearMode::Color;
+        camera->background = PictureBackground;
         camera->depth = CameraDepth;
         camera->target = m_Picture;
     }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ public:
     engine::Ref<ShowCarItem> ShowCar;
     engine::Ref<GameSideCarItem> SideCarItem;
     engine::Ref<engine::ui::RawImage> CarImage;
+    // What the stage's camera clears its picture to behind the car.
+    glm::vec4 PictureBackground{0.141f, 0.196f, 0.290f, 1};
     std::array<std::string, 2> ResultSpriteKeys;
     std::array<std::string, 3> TitleSpriteKeys;
     engine::Ref<VukFramework::VukAdsBtnRv> RvRenegotiateButton, RecruitCarRvBtn;

@@ -63,11 +63,6 @@ RectTransform& RectOf(ui::CanvasGroup& group)
     return *group.object().Get<RectTransform>();
 }
 
-ui::Text& Value(RectTransform& parent, glm::vec2 at, glm::vec2 size, float text, glm::vec4 colour = palette::Ink)
-{
-    return PlacedLabel(parent, "", at, size, {.size = text, .color = colour, .black = true});
-}
-
 void BuildRow(Object& root)
 {
     auto& rect = root.Add<RectTransform>();
@@ -101,6 +96,8 @@ void CarCard(Popup& popup, RectTransform& body)
     popup.CarImage = &picture.object().Add<ui::RawImage>();
     // The stage's camera stands back from the car: the card shows the middle of its picture, where the car is.
     popup.CarImage->SetUvRect({0.2f, 0.22f, 0.6f, 0.6f});
+    // A light studio behind the car, so that a dark paint stands out as well as a bright one.
+    popup.PictureBackground = engine::ui::Hex("#DCEFF9");
     const float left = -Width / 2 + 400, textWidth = Width - 420;
     auto place = [&](ui::Text& t, float y) {
         t.object().Get<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -247,7 +244,7 @@ void Offer(Popup& popup, RectTransform& box)
                 {.size = 38, .black = true})
         .SetWrap(true);
     auto& row = kit::Row(root, {Width, 96}, kit::Step);
-    row.SetAnchoredPosition({0, 20});
+    row.SetAnchoredPosition({0, 30});
     ui::Image* drawing = nullptr;
     popup.RvDrawingSize = &RewardChip(row, "RvDrawing", "Identify/Drawing", &drawing);
     popup.RvDrawingImage = drawing;
@@ -256,9 +253,9 @@ void Offer(Popup& popup, RectTransform& box)
     auto& buttons = kit::Row(root, {Width, 120}, 3 * kit::Step);
     buttons.SetAnchoredPosition({0, -90});
     kit::Button(buttons, "GoOnBtn", "txt_identifyfinish_no_thanks",
-                {.tone = kit::Tone::Blue, .size = {330, 112}, .popup = &popup});
+                {.tone = kit::Tone::Blue, .size = {330, 112}, .popup = &popup, .make = nullptr, .verb = {}});
     auto video = kit::VideoButton(buttons, "RvRenegotiateBtn", "txt_identifyfinish_renegotiate",
-                                  {.size = {430, 112}, .make = kit::Make<VukFramework::VukAdsBtnRv>});
+                                  {.size = {430, 112}, .make = kit::Make<VukFramework::VukAdsBtnRv>, .verb = {}});
     popup.RvRenegotiateButton = static_cast<VukFramework::VukAdsBtnRv*>(video.button);
 }
 
@@ -321,13 +318,14 @@ void Effects(Popup& popup, RectTransform& box)
 kit::VukCommButtonView& PlacedButton(RectTransform& parent, const char* name, const char* key, kit::Tone tone,
                                      glm::vec2 at, Popup& popup)
 {
-    auto& button = kit::Button(parent, name, key, {.tone = tone, .size = WideButton, .popup = &popup});
+    auto& button = kit::Button(parent, name, key,
+                               {.tone = tone, .size = WideButton, .popup = &popup, .make = nullptr, .verb = {}});
     button.object().Get<RectTransform>()->SetAnchoredPosition(at);
     return button;
 }
 
-// The ways on, and the tip over them.
-void Buttons(Popup& popup, RectTransform& body)
+// The ways on, and the tip over them; returns their bar.
+RectTransform& Buttons(Popup& popup, RectTransform& body)
 {
     auto& bar = kit::Box(body, "Buttons", {Width, 300});
     popup.TipText =
@@ -340,7 +338,7 @@ void Buttons(Popup& popup, RectTransform& body)
     popup.RecruitCarBtn = &recruit.object();
     popup.RecruitCarText = recruit.object().Find("Label") ? recruit.object().Find("Label")->Get<ui::Text>() : nullptr;
     auto video = kit::VideoButton(bar, "RecruitCarRvBtn", "txt_popup_identify_recruit_btn",
-                                  {.size = WideButton, .make = kit::Make<VukFramework::VukAdsBtnRv>});
+                                  {.size = WideButton, .make = kit::Make<VukFramework::VukAdsBtnRv>, .verb = {}});
     video.button->object().Get<RectTransform>()->SetAnchoredPosition(right);
     popup.RecruitCarRvBtn = static_cast<VukFramework::VukAdsBtnRv*>(video.button);
     popup.RecruitCarRvText = video.button->object().GetInChildren<ui::Text>();
@@ -364,6 +362,7 @@ void Buttons(Popup& popup, RectTransform& body)
     popup.ElseButton =
         &PlacedButton(challenge, "ContinueChallengeBtn", "txt_identifyfinish_retry", kit::Tone::Green, {0, 30}, popup)
              .object();
+    return bar;
 }
 
 void BuildFinishPopup(Object& root)
@@ -380,10 +379,10 @@ void BuildFinishPopup(Object& root)
     auto& results = kit::Box(body, "Results", {Width, 310});
     Awards(popup, results);
     Challenge(popup, results);
-    Offer(popup, results);
     Charm(popup, results);
     Effects(popup, results);
-    Buttons(popup, body);
+    // The offer stands where the ways on come once it is taken or declined.
+    Offer(popup, Buttons(popup, body));
 }
 
 } // namespace
