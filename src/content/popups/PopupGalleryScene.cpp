@@ -3,6 +3,7 @@
 // does.
 
 #include "acquisition/identify/GameIdentifyCarPopup.h"
+#include "acquisition/identify/GameIdentifyFinishPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
@@ -17,6 +18,7 @@
 #include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/CarStateType.h"
 #include "data/car/OpeData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
@@ -66,6 +68,9 @@ constexpr std::pair<OpeType, int> InspectedProblems[] = {
     {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
     {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
 };
+// The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
+constexpr const char* ResultLevel = "Level_2";
+constexpr int ResultTutorialStep = 90000;
 
 void Open(const char* path, std::string info = {})
 {
@@ -182,6 +187,29 @@ void OpenIdentify(bool expert)
     auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
     if (popup)
         popup->AutoCheck = expert;
+// A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
+// price-lowering problems found but for none, one or two of them, bought under or over its fair price.
+void OpenPurchaseResult()
+{
+    static int grade = 0;
+    const int missed = grade++ % 3;
+    GameData::CarRandomListType.Set(3);
+    GameData::BuyCarLevelId.Set(ResultLevel);
+    GameData::CurFtueStep.Set(ResultTutorialStep);
+    GameData::MapWeakFtueStep.Set(ResultTutorialStep);
+    auto car = CarData::CreateCarData(KeptCar);
+    if (!car)
+        return;
+    int left = missed;
+    for (const auto& ope : car->AllOpeList)
+        if (ope && ope->IdentifyType == 2)
+            ope->IdentifyState = left-- > 0 ? 0 : 1;
+    car->BuyPrice = car->BasePrice * (missed == 2 ? 1.15f : 0.8f);
+    // Bought as the roadside buys: the player's car, waiting for the storage area.
+    car->SetState(CarStateType::WaitToArea, "50000", -1, false);
+    GameData::Instance().GetCar(car);
+    GameData::CurCar = car;
+    Open(GameIdentifyFinishPopup::TemplatePath);
 }
 
 void Build(engine::Scene&)
@@ -219,6 +247,7 @@ void Build(engine::Scene&)
         {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
         {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
         {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
+        {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
     };
     auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
     gallery.column = &column.object();
