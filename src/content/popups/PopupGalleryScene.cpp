@@ -187,6 +187,8 @@ void OpenIdentify(bool expert)
     auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
     if (popup)
         popup->AutoCheck = expert;
+}
+
 // A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
 // price-lowering problems found but for none, one or two of them, bought under or over its fair price.
 void OpenPurchaseResult()
