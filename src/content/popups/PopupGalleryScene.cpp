@@ -24,6 +24,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameManager.h"
 #include "framework/button/VukCommButtonView.h"
@@ -58,6 +59,7 @@ constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
 constexpr const char* OfficeManager = "10021";
 constexpr int OfficeManagerLevel = 4;
 // The car the showroom popup offers a bay to, and the cars already on show.
+constexpr glm::vec2 OpenerSize{420, 128};
 constexpr const char* KeptCar = "10401";
 constexpr const char* ShownCar = "10202";
 constexpr const char* LegendCar = "10701";
@@ -227,9 +229,12 @@ void Build(engine::Scene&)
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
     auto& column = kit::Box(canvas, "Column", {900, 1760});
-    auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = 2 * kit::Step;
-    layout.controlWidth = layout.controlHeight = false;
+    // Two columns of openers, so that the gallery holds every popup the game has.
+    auto& layout = column.object().Add<engine::ui::GridLayout>();
+    layout.cellSize = OpenerSize;
+    layout.spacing = glm::vec2(2 * kit::Step);
+    layout.constraint = engine::ui::GridConstraint::FixedColumns;
+    layout.constraintCount = 2;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
     const std::tuple<const char*, const char*, std::function<void()>> openers[] = {
@@ -255,7 +260,7 @@ void Build(engine::Scene&)
     gallery.column = &column.object();
     gallery.backdrop = canvas.object().Find("Backdrop");
     for (const auto& [name, key, open] : openers) {
-        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
+        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = OpenerSize});
         button.OnClickAc.Add(&button, open);
     }
 }
