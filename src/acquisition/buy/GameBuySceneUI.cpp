@@ -873,6 +873,8 @@ void GameBuySceneUI::ShowChallengeOptions(const std::string& first, const std::s
     SetText(ChallengeOptionText2, second);
     SetActive(ChallengeOptionButton1, true);
     SetActive(ChallengeOptionButton2, true);
+    // The choice stands in the advance button's place until it is made.
+    SetActive(ChallengeDialogButton, false);
 }
 
 void GameBuySceneUI::SetDialogItem(const DialogData& line)
@@ -889,8 +891,14 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
             if (mine) {
                 image->SetSprite(
                     engine::Library<engine::ui::Sprite>::Get(GameLocalization::Get("image_stop_role_pop")));
-            } else if (auto bust = GameData::GetRoleBustSprite(line.roleIconName)) {
-                image->SetSprite(engine::Library<engine::ui::Sprite>::Get(bust->picture));
+            } else {
+                // A speaker whose picture the sheets name but nobody has drawn gets an owner's face.
+                auto bust = GameData::GetRoleBustSprite(line.roleIconName);
+                std::string picture = bust ? bust->picture : "";
+                if (!engine::Library<engine::ui::Sprite>::Has(picture))
+                    picture = FallbackSpeaker;
+                if (engine::Library<engine::ui::Sprite>::Has(picture))
+                    image->SetSprite(engine::Library<engine::ui::Sprite>::Get(picture));
             }
             image->SetNativeSize();
         }
@@ -906,6 +914,8 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
     engine::ui::LayoutPass::Run(ChallengeScrollContent->Root());
     SetActive(ChallengeOptionButton1, false);
     SetActive(ChallengeOptionButton2, false);
+    if (!ChallengeButton || !ChallengeButton->ActiveInHierarchy())
+        SetActive(ChallengeDialogButton, true);
 }
 
 void GameBuySceneUI::ScrollChallengeToBottom()

@@ -468,10 +468,16 @@ void DialogLine(Object& root, bool mine)
     SlicedBack(image, "Kit/Card");
     PlacedPicture(image, "Kit/Round", {0, 0}, 140).object().SetName("RoleImage");
     auto& name = Place(rect, "NameContent", {0.5f, 1}, {mine ? -90.0f : 90.0f, -28}, {700, 50});
-    PlacedLabel(name, "", {0, 0}, {700, 50}, Ink(32), !mine).object().SetName("NameText");
+    auto& who = PlacedLabel(name, "", {mine ? -12.0f : 12.0f, 0}, {676, 50}, Ink(32), true);
+    who.object().SetName("NameText");
+    if (mine) {
+        who.rect().SetAnchors({1, 0.5f}, {1, 0.5f});
+        who.rect().SetPivot({1, 0.5f});
+        who.SetAlignment(TextAlign::Right);
+    }
     auto& bubble = Place(rect, "ImageBg", {0.5f, 0}, {mine ? -90.0f : 90.0f, 74}, {700, 130});
     SlicedBack(bubble, mine ? "Kit/Row" : "Kit/Card");
-    auto& text = PlacedLabel(bubble, "", {0, 0}, {660, 118}, Ink(34, false), true);
+    auto& text = PlacedLabel(bubble, "", {20, 0}, {660, 118}, Ink(34, false), true);
     text.object().SetName("DialogText");
     text.SetWrap(true);
     text.SetBestFit(true, 30);
