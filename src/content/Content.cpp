@@ -43,10 +43,14 @@ void RegisterAll()
     popups::RegisterLoadingScreens();
     popups::RegisterLevelTipsPopup();
     popups::RegisterByworkPopups();
+    buy::RegisterLevelPopups();
+    buy::RegisterOwnerPortraits();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     buy::RegisterScenes();
     people::Register();
+    buy::RegisterInterface();
+    buy::RegisterIdentifyPopups();
 }
 
 } // namespace content

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "framework/SceneId.h"
 #include "framework/anim/ComCollisionEvent.h"
+#include "framework/service/VukMainController.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ TEST_F(MapRun, ARoadsidesTriggersHearEachPassingCarOnce)
     };
     const Case cases[] = {
         {SceneId::BuyCar, 15, 60}, {SceneId::BuyCar2, 50, 60}, {SceneId::BuyCar3, 50, 10}, {SceneId::BuyCar4, 15, 10}};
+    // The framework the roadside's driver stands on; without it the driver sends the player to the start.
+    engine::Object::Create("Services").Add<VukFramework::VukMainController>();
     for (const Case& c : cases) {
         const std::string scene(VukFramework::SceneName(c.scene));
         SCOPED_TRACE(scene + " at " + std::to_string(int(c.speed)) + " m/s, " + std::to_string(int(c.stepsPerSecond)) +
@@ -42,6 +45,9 @@ TEST_F(MapRun, ARoadsidesTriggersHearEachPassingCarOnce)
         engine::Scene* loaded = engine::Scenes::Find(scene);
         ASSERT_TRUE(loaded && !loaded->Roots().empty());
         engine::Object& root = *loaded->Roots().front();
+        // The triggers alone are under test: the driver, which would take their events over, goes.
+        if (engine::Object* driver = root.Find("GameBuySceneManager"))
+            driver->DestroyNow();
         engine::Object* buy = root.Find("BuyCollision");
         engine::Object* check = root.Find("CheckCollision");
         engine::Object* spawner = root.Find("ManualCarCreater");

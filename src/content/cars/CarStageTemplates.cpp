@@ -33,11 +33,7 @@ constexpr float TurntableRadius = 3.4f;
 
 std::shared_ptr<engine::Mesh> Cached(const char* path, const std::function<engine::MeshBuilder()>& build)
 {
-    if (auto m = engine::Library<engine::Mesh>::Get(path))
-        return m;
-    auto m = build().Build(path);
-    engine::Library<engine::Mesh>::Put(path, m);
-    return m;
+    return engine::Library<engine::Mesh>::GetOrMake(path, [&] { return build().Build(path); });
 }
 
 void Show(Object& o, std::shared_ptr<engine::Mesh> mesh, glm::vec4 colour, float gloss)

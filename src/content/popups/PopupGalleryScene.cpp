@@ -2,9 +2,11 @@
 // scripts. Each button sets up what its popup reads (a level rise, a time away, a showroom) and opens it as the game
 // does.
 
+#include "acquisition/identify/GameIdentifyCarPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
+#include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
@@ -15,6 +17,7 @@
 #include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/OpeData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -56,6 +59,13 @@ constexpr int OfficeManagerLevel = 4;
 constexpr const char* KeptCar = "10401";
 constexpr const char* ShownCar = "10202";
 constexpr const char* LegendCar = "10701";
+// The car the identification popup inspects, and its problems: one of each kind of place, each outcome present.
+constexpr const char* InspectedCar = "10202";
+constexpr std::pair<OpeType, int> InspectedProblems[] = {
+    {OpeType::Left_Scratch, 2},     {OpeType::Head_SheetMetal, 2}, {OpeType::Glass_Crack1, 1},
+    {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
+    {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
+};
 
 void Open(const char* path, std::string info = {})
 {
@@ -77,11 +87,18 @@ class GalleryColumn : public engine::Component {
 public:
     static inline engine::Ref<GamePolicyPopup> consent;
     engine::Ref<engine::Object> column;
+    // The backdrop goes too, so that a popup that draws a stage of its own behind itself shows it.
+    engine::Ref<engine::Object> backdrop;
 
     void Update() override
     {
-        if (column && VukDialogManager::Instance)
-            column->SetActive(!VukDialogManager::Instance->hasPopup() && !consent);
+        if (!VukDialogManager::Instance)
+            return;
+        const bool bare = !VukDialogManager::Instance->hasPopup() && !consent;
+        if (column)
+            column->SetActive(bare);
+        if (backdrop)
+            backdrop->SetActive(bare);
     }
 };
 
@@ -147,6 +164,26 @@ void OpenReplaceShowCar()
         popup->RewardPrice = model->CarEarnings();
 }
 
+// The identification popup over the gallery, for a car whose problems are known in advance.
+void OpenIdentify(bool expert)
+{
+    auto car = CarData::CreateCarData(InspectedCar);
+    if (!car)
+        return;
+    car->AllOpeList.clear();
+    for (const auto& [type, outcome] : InspectedProblems) {
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = type;
+        ope->IdentifyType = outcome;
+        ope->InitIndex(car->Id);
+        car->AllOpeList.push_back(ope);
+    }
+    GameData::CurCar = car;
+    auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
+    if (popup)
+        popup->AutoCheck = expert;
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -159,9 +196,9 @@ void Build(engine::Scene&)
         Object::Create("GameManager").Add<GameManager>();
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
-    auto& column = kit::Box(canvas, "Column", {900, 1480});
+    auto& column = kit::Box(canvas, "Column", {900, 1760});
     auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = 3 * kit::Step;
+    layout.spacing = 2 * kit::Step;
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
@@ -179,8 +216,13 @@ void Build(engine::Scene&)
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
+        {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
+        {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
+        {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
     };
-    Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
+    auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
+    gallery.column = &column.object();
+    gallery.backdrop = canvas.object().Find("Backdrop");
     for (const auto& [name, key, open] : openers) {
         auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
         button.OnClickAc.Add(&button, open);
