@@ -434,6 +434,8 @@ void GameIdentifyCarPopup::UpdateAskText()
                 unread = true;
         CertificateRedPoint->SetActive(unread);
     }
+    if (ExpertTip)
+        ExpertTip->SetActive(m_IsRvIdentify);
     const bool open = Line.CanBuy() && !m_IsRvIdentify;
     if (BuyText)
         BuyText->SetText(
