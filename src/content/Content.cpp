@@ -43,9 +43,13 @@ void RegisterAll()
     popups::RegisterLoadingScreens();
     popups::RegisterLevelTipsPopup();
     popups::RegisterByworkPopups();
+    buy::RegisterLevelPopups();
+    buy::RegisterOwnerPortraits();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
+    buy::RegisterScenes();
     people::Register();
+    buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
 }
 

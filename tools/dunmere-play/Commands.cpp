@@ -644,7 +644,9 @@ std::string Named(const engine::ProbeLabel& label)
 Answer Commands::ExpectReadable()
 {
     std::vector<engine::ProbeLabel> labels = player_.Labels();
-    std::erase_if(labels, [](const auto& l) { return l.text.find_first_not_of(" \t\n") == std::string::npos; });
+    // Blank labels, and labels folded flat (a hint scaled to nothing), show nothing to read.
+    std::erase_if(labels,
+                  [](const auto& l) { return l.text.find_first_not_of(" \t\n") == std::string::npos || l.size <= 0; });
     Answer answer;
     for (size_t i = 0; i < labels.size(); ++i) {
         const engine::ProbeLabel& a = labels[i];

@@ -214,7 +214,7 @@ void GameIdentifyCarPopup::ClickChildBtn(const std::string& name)
             CloseState = NotBought;
             ClosePopup();
             if (manager)
-                VukEvents::uiButtonClickEvent.Raise(GameExitPerspectiveAffirmPopup::LeaveButton);
+                manager->ClickBtn(GameExitPerspectiveAffirmPopup::LeaveButton);
             return;
         }
         auto* affirm = VukFramework::VukDialogManager::Instance

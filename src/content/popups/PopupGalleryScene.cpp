@@ -6,6 +6,7 @@
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
+#include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
@@ -215,6 +216,7 @@ void Build(engine::Scene&)
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
+        {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
         {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
         {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
     };
