@@ -48,7 +48,10 @@ void RegisterAll()
     buy::RegisterFinishPopups();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
+    buy::RegisterScenes();
     people::Register();
+    buy::RegisterInterface();
+    buy::RegisterIdentifyPopups();
 }
 
 } // namespace content

@@ -125,10 +125,18 @@ public:
     Obj returnButton;
     Label returnButton_BText;
     Ref<engine::ParticleSystem> VictoryEffect, FailEffect;
-    // Challenge view.
+    // Challenge view; a line is made under the content from one of two templates, the player's and the others'.
     Group ChallengeScroll;
     Obj ChallengeScrollContent, ChallengeDialogButton, ChallengeOptionButton1, ChallengeOptionButton2, ChallengeButton;
     Label ChallengeOptionText1, ChallengeOptionText2;
+    static constexpr const char* MainDialogItem = "_Ui/GameBuySceneUI_MainDialogItem";
+    static constexpr const char* ElseDialogItem = "_Ui/GameBuySceneUI_ElseDialogItem";
+    // The stop panel's buttons, whose input goes off the moment the panel starts to hide.
+    Group StopCarAttempt;
+    // Typing the speech box: characters a second.
+    static constexpr float TypeRate = 45;
+    // The name under which the dialog sheet marks the player's own lines.
+    static constexpr const char* MainRoleName = "我";
     // Market panel.
     std::array<MarketItem, 3> MarketItems;
 
@@ -162,10 +170,37 @@ public:
     void HideChallenge();
     void SetDialogItem(const DialogData& line);
     void ChangeSkipBtn(bool pEnable, bool pSetActive, float pAnimTime);
+    // The parts of the dialog's steps that the interface plays: the car's name and stars on the card, the market
+    // line, the market suffix of the profit text, the award pops, the stopping bar, and the challenge view's
+    // options and scrolling.
+    void RevealCarName(GameSideCarItem& car);
+    void ShowMarketLine();
+    std::string MarketSuffix() const;
+    void PopAwards();
+    void RunStoppingBar(float seconds);
+    void HideStoppingBar();
+    void ShowChallengeOptions(const std::string& first, const std::string& second);
+    void ScrollChallengeToBottom();
+    // The six per-star chance lines, one for each star 1..6.
+    static std::string ComposeRateTip(const std::array<float, 6>& rates);
     // Results of the rewarded buttons.
     void OnRvResultEvent(bool success);
     void OnRvIdentifyResult(bool success);
     void OnRvChangeCarResult(bool success);
 
     void Update() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetupRvButton(VukFramework::VukAdsBtnRv* button, const char* key, void (GameBuySceneUI::*handler)(bool));
+    void FillCardAt(GameSideCarItem& car);
+    void ShowWayOn(const Obj& next, const Obj& swap, const Obj& letGo, const Label& tip);
+    void FadeOut(engine::ui::CanvasGroup* group, float time);
+    void FadeIn(engine::ui::CanvasGroup* group, float time);
+    int CarStar() const;
+    glm::vec2 m_DialogHome{0}, m_FlyStart{0};
+    float m_Typed = -1;
+    bool m_Inited = false;
 };

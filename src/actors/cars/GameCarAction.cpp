@@ -117,15 +117,20 @@ void GameCarAction::SetState(CarAcState state)
     CurState = state;
 }
 
+void GameCarAction::Withdraw()
+{
+    if (!subscribed_)
+        return;
+    VukEvents::CarStepStartAc.Remove(this, &GameCarAction::OnCarStepStart);
+    VukEvents::CarStepProcessAc.Remove(this, &GameCarAction::OnCarStepProcess);
+    VukEvents::CarStepFinishAc.Remove(this, &GameCarAction::OnCarStepFinish);
+    subscribed_ = false;
+    std::erase(Traffic(), this);
+}
+
 void GameCarAction::OnDestroy()
 {
-    if (subscribed_) {
-        VukEvents::CarStepStartAc.Remove(this, &GameCarAction::OnCarStepStart);
-        VukEvents::CarStepProcessAc.Remove(this, &GameCarAction::OnCarStepProcess);
-        VukEvents::CarStepFinishAc.Remove(this, &GameCarAction::OnCarStepFinish);
-        subscribed_ = false;
-        std::erase(Traffic(), this);
-    }
+    Withdraw();
     if (m_CarBubbleUi)
         m_CarBubbleUi->object().Destroy();
     // A car taken off the map at a shop's door gives its place back.
@@ -176,6 +181,7 @@ bool GameCarAction::Driving() const
     switch (CurState) {
     case CarAcState::PipelineMove:
     case CarAcState::PipelineRvMove:
+    case CarAcState::CheckInQue:
     case CarAcState::MoveToParking:
     case CarAcState::EnterToArea:
     case CarAcState::LeaveToArea:

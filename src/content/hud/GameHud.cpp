@@ -77,13 +77,7 @@ ui::Image& Sprite(RectTransform& rect, std::string_view path, bool sliced = fals
     return image;
 }
 
-RectTransform& Stretched(RectTransform& parent, std::string name)
-{
-    auto& rect = RectTransform::Create(std::move(name), parent);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.Stretch();
-    return rect;
-}
+using kit::Stretched;
 
 // A named region of the display: popups and scenes fade it or slide it off screen by name.
 RectTransform& Region(RectTransform& hud, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,

@@ -10,21 +10,24 @@ using Streets::DriveX;
 using Streets::LaneZ;
 using Streets::LayByZ;
 
-constexpr float RoadZ = -30;  // the main road along the bottom of the map
+constexpr float RoadZ = -31;  // the main road along the bottom of the map
 constexpr float FrontZ = -15; // front edge of the plots along the lane
 constexpr float BackZ = -1;   // back wall of the rooms along the lane
 constexpr float TurnX = -28;  // the check stop, where a car faces the lane
 // The check queue waits in a lay-by between the road and the lane, off both: cars leave the road for it here and
-// move up it toward the check stop, one car length and a metre apart.
-constexpr float QueueEntryX = 6;
-// The check stop lies midway between the lane's near side and the road's: the longest car standing there keeps
-// clear of the cars passing on either.
-constexpr float CheckStopZ = -23.7f;
-constexpr float QueueSpacing = 5.5f;
+// move up it toward the check stop, the longest car's length and half a metre apart.
+constexpr float QueueEntryX = 12;
+constexpr float QueueSpacing = LongestCar + 0.6f;
 constexpr int QueuePlaces = 6;
 constexpr float RoadStartX = 130, RoadEndX = -140;
 // From a street's middle line to the middle of either of its lanes.
 constexpr float RoadLane = 2, ServiceLane = 1.4f, DrivewayLane = 1.25f;
+// The check stop lies midway between the sides of the widest cars passing on the lane and on the road, so that the
+// longest car standing there, facing the lane, keeps clear of both.
+constexpr float CheckStopZ = LayByZ;
+constexpr float Midway = ((RoadZ + RoadLane + WidestCar / 2) + (LaneZ - ServiceLane - WidestCar / 2)) / 2;
+static_assert(CheckStopZ - Midway < 0.05f && Midway - CheckStopZ < 0.05f);
+static_assert(LaneZ - ServiceLane - WidestCar / 2 - (CheckStopZ + LongestCar / 2) > 0.5f);
 // The yard's bays stand this far apart: a car turning in from the lane keeps clear of the widest car in the next bay.
 constexpr float BaySpacing = 2.9f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
@@ -34,7 +37,8 @@ constexpr float RoomAisleEndZ = -16.5f;
 constexpr int YardBays = 8;
 constexpr float SellSpacing = 5;
 constexpr std::array<float, 3> SellRowZ = {8, 21, 34};
-constexpr float SellAisleGap = 4.6f;
+// A car turning off the driveway into a row's aisle swings its corners round clear of the car in the first bay.
+constexpr float SellAisleGap = 6;
 // A car leaves its bay's aisle this far on the road side of the way in, so that one coming in passes it.
 constexpr float SellAisleOut = 2.2f;
 constexpr int SellBaysPerRow = 4;
@@ -202,9 +206,10 @@ void LayPlant(AreaLayout& a)
 {
     // The scrap truck turns off the road onto the lane's west end and pulls up to the scrap pile; its last three
     // legs are the short approach inside the plant.
-    a.bays.push_back({P(-76.5f, -6), 0, {P(-118, -27.5f), P(-96, -18), P(-80, -17.2f), P(-77, -12), P(-76.5f, -6)}});
+    a.bays.push_back(
+        {P(-76.5f, -6), 0, {P(-118, RoadZ + 2.5f), P(-96, -18), P(-80, -17.2f), P(-77, -12), P(-76.5f, -6)}});
     // Its way out swings round past the shredder and back onto the road heading west.
-    a.selfNode = {P(-76.5f, -6), P(-80.5f, -11), P(-86, -17.5f), P(-98, -19.5f), P(-125, -31.5f)};
+    a.selfNode = {P(-76.5f, -6), P(-80.5f, -11), P(-86, -17.5f), P(-98, -19.5f), P(-125, RoadZ - 1.5f)};
     // The forklift's two runs from its stand: to the pile, and to the conveyor's loading end.
     a.service.push_back({P(-73.5f, -1.5f), 0, {P(-72, -11), P(-72.5f, -5), P(-73.5f, -1.5f)}});
     a.service.push_back({P(-78.5f, -4), 270, {P(-72, -11), P(-74.5f, -7), P(-76, -4.2f), P(-78.5f, -4)}});

@@ -100,7 +100,7 @@ namespace Streets {
 inline constexpr float LaneZ = -18;
 inline constexpr float DriveX = 0;
 inline constexpr float BackLaneZ = 42;
-inline constexpr float LayByZ = -23.5f;
+inline constexpr float LayByZ = -24.2f;
 } // namespace Streets
 
 // Walls stand this high, and the doors in them fill the openings to this height.
@@ -112,6 +112,9 @@ inline constexpr float ShopDriveway = 6;
 // Car footprint used for bays and for keeping routes clear of parked cars.
 inline constexpr float CarLength = 4.5f;
 inline constexpr float CarWidth = 2.0f;
+// The longest and widest car bodies of the game, for the room that driving and standing cars keep between them.
+inline constexpr float LongestCar = 6.05f;
+inline constexpr float WidestCar = 2.5f;
 
 // The town, built once.
 const MapLayout& Layout();

@@ -3,6 +3,7 @@
 // does.
 
 #include "acquisition/identify/GameIdentifyFinishPopup.h"
+#include "acquisition/identify/GameIdentifyCarPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
@@ -63,6 +64,13 @@ constexpr const char* LegendCar = "10701";
 // The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
 constexpr const char* ResultLevel = "Level_2";
 constexpr int ResultTutorialStep = 90000;
+// The car the identification popup inspects, and its problems: one of each kind of place, each outcome present.
+constexpr const char* InspectedCar = "10202";
+constexpr std::pair<OpeType, int> InspectedProblems[] = {
+    {OpeType::Left_Scratch, 2},     {OpeType::Head_SheetMetal, 2}, {OpeType::Glass_Crack1, 1},
+    {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
+    {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
+};
 
 void Open(const char* path, std::string info = {})
 {
@@ -84,11 +92,18 @@ class GalleryColumn : public engine::Component {
 public:
     static inline engine::Ref<GamePolicyPopup> consent;
     engine::Ref<engine::Object> column;
+    // The backdrop goes too, so that a popup that draws a stage of its own behind itself shows it.
+    engine::Ref<engine::Object> backdrop;
 
     void Update() override
     {
-        if (column && VukDialogManager::Instance)
-            column->SetActive(!VukDialogManager::Instance->hasPopup() && !consent);
+        if (!VukDialogManager::Instance)
+            return;
+        const bool bare = !VukDialogManager::Instance->hasPopup() && !consent;
+        if (column)
+            column->SetActive(bare);
+        if (backdrop)
+            backdrop->SetActive(bare);
     }
 };
 
@@ -179,6 +194,26 @@ void OpenPurchaseResult()
     Open(GameIdentifyFinishPopup::TemplatePath);
 }
 
+// The identification popup over the gallery, for a car whose problems are known in advance.
+void OpenIdentify(bool expert)
+{
+    auto car = CarData::CreateCarData(InspectedCar);
+    if (!car)
+        return;
+    car->AllOpeList.clear();
+    for (const auto& [type, outcome] : InspectedProblems) {
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = type;
+        ope->IdentifyType = outcome;
+        ope->InitIndex(car->Id);
+        car->AllOpeList.push_back(ope);
+    }
+    GameData::CurCar = car;
+    auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
+    if (popup)
+        popup->AutoCheck = expert;
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -193,7 +228,7 @@ void Build(engine::Scene&)
     auto& canvas = scenes::InterfaceRoot();
     auto& column = kit::Box(canvas, "Column", {900, 1760});
     auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = 2 * kit::Step;
+    layout.spacing = kit::Step;
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
@@ -213,10 +248,14 @@ void Build(engine::Scene&)
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
         {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
         {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
+        {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
+        {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
     };
-    Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
+    auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
+    gallery.column = &column.object();
+    gallery.backdrop = canvas.object().Find("Backdrop");
     for (const auto& [name, key, open] : openers) {
-        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
+        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 112}});
         button.OnClickAc.Add(&button, open);
     }
 }

@@ -75,15 +75,16 @@ public:
         Cache()[key] = made;
         return made;
     }
-    // What is kept under the path, or what its builder makes, else what `make` makes, kept from then on; a path
-    // made in place is not missing.
+    // The asset under `path`, made by `make` and kept there the first time it is asked for: for what is built in
+    // code on first use rather than registered. Never noted as missing.
     static std::shared_ptr<T> GetOrMake(std::string_view path, const std::function<std::shared_ptr<T>()>& make)
     {
         const std::string key = Resources::Key(path);
         if (auto it = Cache().find(key); it != Cache().end())
             return it->second;
-        auto b = Builders().find(key);
-        auto made = b != Builders().end() ? b->second() : make();
+        if (Builders().count(key))
+            return Get(path);
+        auto made = make();
         Cache()[key] = made;
         return made;
     }
