@@ -737,7 +737,8 @@ void GameIdentifyFinishPopup::OnRVButton()
         VukFramework::GameAssetExpendTip::Show(MoneyValueText->transform().Position(), Cash, -cost);
     CloseState = Continue;
     ClosePopup();
-    Hooks::BuildExtraBatch();
+    if (auto* manager = Manager())
+        manager->OnBuyCarState();
     m_CanOneMoreRound = true;
 }
 
