@@ -2,8 +2,8 @@
 // scripts. Each button sets up what its popup reads (a level rise, a time away, a showroom) and opens it as the game
 // does.
 
-#include "acquisition/identify/GameIdentifyFinishPopup.h"
 #include "acquisition/identify/GameIdentifyCarPopup.h"
+#include "acquisition/identify/GameIdentifyFinishPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
