@@ -120,6 +120,7 @@ public:
     Ref<engine::ui::Image> OwnerFace;      // the owner's portrait beside the reply
     Ref<engine::ui::Image> BrokenSelectUi; // the ring round the selected problem
     Obj ArrowTip;
+    Obj ExpertTip; // shown while the expert works
     Ref<VukFramework::GameOperationControl> OpeCtrl;
     // The papers panel and its lines.
     Obj CertificateRoot, CertificateGrid, CertificateRedPoint;

@@ -174,12 +174,14 @@ std::shared_ptr<engine::ui::Sprite> DrawingSprite(int star)
     return star >= 1 && size_t(star) <= sprites.size() ? sprites[size_t(star - 1)] : nullptr;
 }
 
-void SetSprite(const engine::Ref<engine::ui::Image>& image, std::shared_ptr<engine::ui::Sprite> sprite)
+void SetSprite(const engine::Ref<engine::ui::Image>& image, std::shared_ptr<engine::ui::Sprite> sprite,
+               bool nativeSize = true)
 {
     if (!image || !sprite)
         return;
     image->SetSprite(std::move(sprite));
-    image->SetNativeSize();
+    if (nativeSize)
+        image->SetNativeSize();
 }
 
 glm::vec3 GemBar()
@@ -329,7 +331,7 @@ engine::Sequence GameIdentifyFinishPopup::PictureSequence()
         if (auto* chip = RvExpSize->object().Parent())
             chip->SetActive(false);
     SetText(RvGemSize, std::to_string(int(SelfConfig ? SelfConfig->GemReward : 0)));
-    SetSprite(RvDrawingImage, DrawingSprite(star));
+    SetSprite(RvDrawingImage, DrawingSprite(star), false);
     for (auto* root : {&PriceStartRoot, &PriceEndRoot})
         if (*root)
             if (auto* rect = (*root)->object().Get<engine::ui::RectTransform>()) {
@@ -373,9 +375,12 @@ engine::Sequence GameIdentifyFinishPopup::PictureSequence()
     if (ShowCar->UICamera)
         ShowCar->UICamera->depth = CameraDepth + 1;
     if (auto* orbit = ShowCar->OrbitPitchYaw.Get()) {
+        // The identification left its pivot raised and tilted: the picture's camera turns about the stage's foot.
+        orbit->transform().SetLocalPosition(glm::vec3(0));
         orbit->SetEnabled(true);
         orbit->minPitch = OrbitMinPitch;
         orbit->maxPitch = OrbitMaxPitch;
+        orbit->pitch = OrbitMinPitch;
         orbit->SetYaw(OrbitYaw);
     }
     if (manager && manager->CurSideCarItem)
@@ -499,7 +504,7 @@ engine::Sequence GameIdentifyFinishPopup::AwardBranch()
         if (auto* parent = AwardXPSize->object().Parent())
             parent->SetActive(false);
     SetText(AwardDrawingSize, std::to_string(Manager() ? Manager()->AwardDrawingSize : 0));
-    SetSprite(AwardDrawingImage, DrawingSprite(star));
+    SetSprite(AwardDrawingImage, DrawingSprite(star), false);
     Shown(ExtraAwardContent, true);
     auto gemsParent = [this](bool shown) {
         if (AwardGemSize)
@@ -515,7 +520,7 @@ engine::Sequence GameIdentifyFinishPopup::AwardBranch()
         if (ExtraXPSize)
             if (auto* parent = ExtraXPSize->object().Parent())
                 parent->SetActive(false);
-        SetSprite(ExtraAwardImage, DrawingSprite(star));
+        SetSprite(ExtraAwardImage, DrawingSprite(star), false);
     } else {
         Shown(ExtraAwardContent, false);
         if (tCanPerfect == Poor)
@@ -737,7 +742,8 @@ void GameIdentifyFinishPopup::OnRVButton()
         VukFramework::GameAssetExpendTip::Show(MoneyValueText->transform().Position(), Cash, -cost);
     CloseState = Continue;
     ClosePopup();
-    Hooks::BuildExtraBatch();
+    if (auto* manager = Manager())
+        manager->OnBuyCarState();
     m_CanOneMoreRound = true;
 }
 

@@ -78,11 +78,10 @@ public:
     // The gems of a grade, held to what is left of the day's cap (never below 0).
     static int GemsUnderDailyCap(int reward, int earnedToday, int limit);
 
-    // What the popup asks of scenes that may not be there: the rental yard to look at the challenge award, and
-    // the buy scene to build the paid extra batch. Each does nothing until its scene connects it.
+    // What the popup asks of the rental yard, which may not be there: to look at the challenge award. Nothing
+    // until the rental scene connects it.
     struct Hooks {
         static inline std::function<void(const std::string&)> LookAtRentalCar = [](const std::string&) {};
-        static inline std::function<void()> BuildExtraBatch = [] {};
     };
 
     // The bought car, its model and the buy level of the visit (none outside a buy-level visit).

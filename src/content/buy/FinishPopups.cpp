@@ -348,9 +348,12 @@ RectTransform& Buttons(Popup& popup, RectTransform& body)
     again.button->OnClickAc.Add(&popup, [p = &popup] { p->OnRVButton(); });
     popup.OneMoreRoundBtn = &again.button->object();
     popup.MoneyValueText = again.price;
-    for (auto* o : {&popup.ContinueBtn, &popup.BackBtn, &popup.RecruitCarBtn, &popup.OneMoreRoundBtn})
-        (*o)->transform().SetLocalScale(0);
-    popup.RecruitCarRvBtn->transform().SetLocalScale(0);
+    // Folded away until the result has been told.
+    for (Object* o : {popup.ContinueBtn.Get(), popup.BackBtn.Get(), popup.RecruitCarBtn.Get(),
+                      popup.OneMoreRoundBtn.Get(), &popup.RecruitCarRvBtn->object()}) {
+        o->transform().SetLocalScale(0);
+        o->SetActive(false);
+    }
 
     // After a challenge: to the won car in the rental yard, or another go at the challenge car.
     auto& group = Layer(bar, "ButtonContent");

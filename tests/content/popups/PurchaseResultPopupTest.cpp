@@ -177,13 +177,10 @@ TEST_F(PurchaseResult, ARenegotiationStartsOverWithEveryProblemFound)
 TEST_F(PurchaseResult, AnExtraBatchIsPaidOnceAndAShortagePaysNothing)
 {
     Bought(4);
-    int batches = 0;
-    Popup::Hooks::BuildExtraBatch = [&batches] { ++batches; };
     VukKeys::SetCurrency(VukKeys::AssetKey_Cash, Fare - 1);
     Popup& popup = Show();
     popup.OnRVButton();
     EXPECT_FLOAT_EQ(VukKeys::GetCurrency(VukKeys::AssetKey_Cash), Fare - 1);
-    EXPECT_EQ(batches, 0);
     EXPECT_EQ(popup.State(), VukFramework::PopupState::Shown);
 
     VukKeys::SetCurrency(VukKeys::AssetKey_Cash, 2 * Fare);
@@ -191,9 +188,7 @@ TEST_F(PurchaseResult, AnExtraBatchIsPaidOnceAndAShortagePaysNothing)
     popup.OnRVButton();
     popup.OnRVButton();
     Wait(1);
-    Popup::Hooks::BuildExtraBatch = [] {};
     EXPECT_FLOAT_EQ(VukKeys::GetCurrency(VukKeys::AssetKey_Cash), Fare);
-    EXPECT_EQ(batches, 1);
     EXPECT_EQ(GameData::EnterBuyCarNum.Get(), entries + 1);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, Popup::Continue);
