@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
@@ -42,9 +43,15 @@ void RegisterAll()
     popups::RegisterLoadingScreens();
     popups::RegisterLevelTipsPopup();
     popups::RegisterByworkPopups();
+    buy::RegisterLevelPopups();
+    buy::RegisterOwnerPortraits();
+    buy::RegisterFinishPopups();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
+    buy::RegisterScenes();
     people::Register();
+    buy::RegisterInterface();
+    buy::RegisterIdentifyPopups();
 }
 
 } // namespace content

@@ -53,6 +53,25 @@ TEST_F(Subscriptions, SpawnersAndCarsStopListeningWhenTheyGo)
     GameExpControl::LevelUpgradeAc.Raise(1, 2);
 }
 
+// The map stands inactive under the buy scene, and its areas still make and drop cars there: such a car is never
+// created and hears no OnDestroy, yet it must leave the traffic that the other cars look through, and the hub.
+TEST_F(Subscriptions, ACarMadeAndDroppedOnAnInactiveMapLeavesTheTrafficAndTheHub)
+{
+    const size_t steps = VukFramework::VukEvents::CarStepFinishAc.Count();
+    const size_t traffic = GameCarAction::Traffic().size();
+    engine::Object& map = engine::Object::Create("Map");
+    map.SetActive(false);
+    engine::Object& car = engine::Object::Create("Car", &map);
+    car.Add<GameCarAction>().Init(CarAcState::None, 1);
+    EXPECT_EQ(GameCarAction::Traffic().size(), traffic + 1);
+    car.Destroy();
+    Frame();
+    EXPECT_EQ(GameCarAction::Traffic().size(), traffic);
+    EXPECT_EQ(VukFramework::VukEvents::CarStepFinishAc.Count(), steps);
+    map.Destroy();
+    Frame();
+}
+
 TEST_F(Subscriptions, TheBubbleGetsTheRecordBeforeEachPriceRefresh)
 {
     engine::Object& o = engine::Object::Create("Car");

@@ -1,8 +1,7 @@
 // Every picture that the shipped sheets name is there to be drawn: the currencies' icons under the sheets' own file
 // names, and the icons of the building areas, their upgrade items and the side businesses.
 
-#include "../framework/data/DataFixture.h"
-#include "content/Content.h"
+#include "ShippedContent.h"
 #include "data/building/BdArea.h"
 #include "data/building/BdInfo.h"
 #include "engine/scene/Resources.h"
@@ -21,20 +20,7 @@ bool Drawn(const std::string& path)
     return Library<Sprite>::Get(path) != nullptr;
 }
 
-class SheetPictures : public DataFixture {
-protected:
-    void SetUp() override
-    {
-        DataFixture::SetUp();
-        GameData::Instance().InitGame();
-        static bool registered = false;
-        if (!registered) {
-            content::RegisterAll();
-            Sprite::RegisterPictures();
-            registered = true;
-        }
-    }
-};
+using SheetPictures = ShippedContent;
 
 TEST_F(SheetPictures, EveryCurrencyAreaAndUpgradeItemHasItsPicture)
 {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Animator;
+class Collider;
 class AudioSource;
 class Camera;
 class Light;
@@ -57,6 +58,15 @@ public:
     static inline std::string SpecifyCar;
     static inline bool isJumpaQueue = false;
     static inline std::string JumpaQueueCar;
+
+    // What the visit asks of features built later; each answers the quiet default until the app connects it.
+    // The tutorial's buy stages start when the opening sequence ends.
+    static inline std::function<void()> StartBuyFtue = [] {};
+    // The car of the running reward task when its condition is buying a car; empty otherwise.
+    static inline std::function<std::string()> RewardTaskBuyCar = [] { return std::string(); };
+    // The tutorial steps that gate the visit.
+    static constexpr int SkipButtonStep = 70009, SpawnerStep = 70009, LeaveWhenEmptyStep = 50009;
+    static constexpr const char* MainRole = "90000_90001_0";
 
     // Scene references, set by the scene's builder.
     engine::Ref<GameMapRoadCarCreater> ManualCarCreater;
@@ -109,6 +119,8 @@ public:
     void OnStopCarClick(bool pConsumePower);
     void ProcessStopCar(float pRatePercent);
     void ProcessStopCar_2();
+    // The rewarded expert stop: before any attempt, or after one failed.
+    void OnExpertStop();
     void PlayRoleAnim(const std::string& name);
     // Challenge visits: the advance button of the scripted dialog.
     void DialogShow();
@@ -116,6 +128,15 @@ public:
     void StartBuyCarValue();
     // A screen tap: a ray from the pinch camera to an object's tap handler.
     void ProcessFingerTap(glm::vec2 screenPoint);
+    // The road's two triggers: a car reaches the greeting, and is held for its dialog.
+    void OnManualCar001EnterEvent(engine::Collider& other);
+    void OnManualCarEnterEvent(engine::Collider& other);
+
+    // The visit's car list for a list type, before it goes to the spawner: always `size` cars (three for a buy
+    // level, one for a challenge), saved values that point nowhere replaced by a dealer-level car.
+    std::vector<std::string> BuildCarList(int type, int size);
+    // True while the stop attempt's bar runs, from the tap that paid for it.
+    bool StopAttemptRunning() const { return m_Attempting; }
 
     void Update() override;
 
@@ -125,4 +146,41 @@ protected:
     void ProcessAwake() override;
     void ProcessStart() override;
     void ProcessDestroy() override;
+
+private:
+    engine::Sequence Opening();
+    engine::Sequence StopAttempt(float ratePercent);
+    void BindTriggers();
+    void UnbindTriggers();
+    // The first car of the spawner is the jump-queue car when the list holds it.
+    void ApplyJumpQueue();
+    void BuildMarket();
+    void LetCarGo();
+    void IdentifyCar();
+    void OnIdentifyClosed(int state);
+    void OnFinishClosed(int state, int grade);
+    void ChangeRoad();
+    void SetEngineVolume(float volume);
+    void HoldCar();
+    void ReleaseCar();
+    void ShowStepLine(int id);
+    void ChallengeApproach(GameSideCarItem& car);
+    void ShowChallengeStep();
+    // Ends what the owner dialog still has pending: each step's delayed line and its follow-ups.
+    void CancelDialogSteps();
+    void PauseRole();
+    GameSideCarItem* Car() const;
+
+    // Owns each dialog step's delayed line and follow-ups, so that skipping, an attempt or letting go ends them.
+    engine::Lifetime m_DialogSteps;
+    // The last car each trigger reported: a car reports a trigger once however many of its colliders cross it.
+    engine::Ref<GameSideCarItem> m_BuyTriggerCar, m_CheckTriggerCar;
+    bool m_Subscribed = false;
+    bool m_Attempting = false;
+    bool m_StepPending = false;
+    bool m_StopPanelShown = false;
+    bool m_DialogOpened = false;
+    bool m_Leaving = false;
+    bool m_ResultPending = false;
+    std::shared_ptr<DialogData> m_ChallengeLine;
 };

@@ -17,10 +17,10 @@
 namespace engine {
 class Object;
 class ParticleSystem;
-class Sprite;
 } // namespace engine
 namespace engine::ui {
 class CanvasGroup;
+class Sprite;
 class Image;
 class Text;
 } // namespace engine::ui
@@ -94,16 +94,16 @@ public:
     Label CarDataMarketText;
     Obj CarDataMarketArrows1, CarDataMarketArrows2; // fall, rise
     Ref<engine::ui::Image> CarDataFill;
-    std::vector<std::shared_ptr<engine::Sprite>> FillSprite;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> FillSprite;
     std::vector<Obj> Stras;
     Ref<engine::ui::Image> CarDataNameSprite;
-    std::vector<std::shared_ptr<engine::Sprite>> NameSprites;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> NameSprites;
     Group CarDataNameGroup;
     Group CarDataAwardData;
     Label CarDrawingAwardText, CarGemAwardText, CarXpAwardText;
     Ref<engine::ui::Image> CarDrawingAwardImage;
     // Drawing pictures by star (index star - 1); the result popup reads them too.
-    std::vector<std::shared_ptr<engine::Sprite>> DrawingSprites;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> DrawingSprites;
     // Speech boxes and the flying texts.
     Obj DialogRoot;
     Label DialogText;
@@ -114,7 +114,7 @@ public:
     // Floating label over the car.
     Group CarDialogRoot;
     Ref<engine::ui::Image> starsBgImage;
-    std::vector<std::shared_ptr<engine::Sprite>> starsBg;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> starsBg;
     Ref<GameSideCarItem> car;
     // Stopping bar.
     Group BuyCarLoging;
@@ -125,10 +125,21 @@ public:
     Obj returnButton;
     Label returnButton_BText;
     Ref<engine::ParticleSystem> VictoryEffect, FailEffect;
-    // Challenge view.
+    // Challenge view; a line is made under the content from one of two templates, the player's and the others'.
     Group ChallengeScroll;
     Obj ChallengeScrollContent, ChallengeDialogButton, ChallengeOptionButton1, ChallengeOptionButton2, ChallengeButton;
     Label ChallengeOptionText1, ChallengeOptionText2;
+    static constexpr const char* MainDialogItem = "_Ui/GameBuySceneUI_MainDialogItem";
+    static constexpr const char* ElseDialogItem = "_Ui/GameBuySceneUI_ElseDialogItem";
+    // The stop panel's buttons, whose input goes off the moment the panel starts to hide.
+    Group StopCarAttempt;
+    // Typing the speech box: characters a second.
+    static constexpr float TypeRate = 45;
+    // The floating tag's point over a car, in metres above its origin, and its lift above that point in canvas units.
+    static constexpr float TagRoofHeight = 1.8f, TagLift = 70, TagGap = 12;
+    // The name under which the dialog sheet marks the player's own lines.
+    static constexpr const char* MainRoleName = "阿岚";
+    static constexpr const char* FallbackSpeaker = "_RoleIcons/icon_role_001";
     // Market panel.
     std::array<MarketItem, 3> MarketItems;
 
@@ -162,10 +173,37 @@ public:
     void HideChallenge();
     void SetDialogItem(const DialogData& line);
     void ChangeSkipBtn(bool pEnable, bool pSetActive, float pAnimTime);
+    // The parts of the dialog's steps that the interface plays: the car's name and stars on the card, the market
+    // line, the market suffix of the profit text, the award pops, the stopping bar, and the challenge view's
+    // options and scrolling.
+    void RevealCarName(GameSideCarItem& car);
+    void ShowMarketLine();
+    std::string MarketSuffix() const;
+    void PopAwards();
+    void RunStoppingBar(float seconds);
+    void HideStoppingBar();
+    void ShowChallengeOptions(const std::string& first, const std::string& second);
+    void ScrollChallengeToBottom();
+    // The six per-star chance lines, one for each star 1..6.
+    static std::string ComposeRateTip(const std::array<float, 6>& rates);
     // Results of the rewarded buttons.
     void OnRvResultEvent(bool success);
     void OnRvIdentifyResult(bool success);
     void OnRvChangeCarResult(bool success);
 
     void Update() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetupRvButton(VukFramework::VukAdsBtnRv* button, const char* key, void (GameBuySceneUI::*handler)(bool));
+    void FillCardAt(GameSideCarItem& car);
+    void ShowWayOn(const Obj& next, const Obj& swap, const Obj& letGo, const Label& tip);
+    void FadeOut(engine::ui::CanvasGroup* group, float time);
+    void FadeIn(engine::ui::CanvasGroup* group, float time);
+    int CarStar() const;
+    glm::vec2 m_DialogHome{0}, m_FlyStart{0};
+    float m_Typed = -1;
+    bool m_Inited = false;
 };

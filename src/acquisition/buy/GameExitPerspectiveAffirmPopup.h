@@ -22,4 +22,12 @@ public:
     std::function<void()> endAction;
 
     engine::Ref<engine::ui::Text> ResidueSizeText;
+
+    void ClickChildBtn(const std::string& name) override;
+
+protected:
+    void ProcessStart() override;
+
+private:
+    bool m_Confirmed = false;
 };

@@ -125,15 +125,20 @@ void GameCarAction::SetState(CarAcState state)
     CurState = state;
 }
 
+void GameCarAction::Withdraw()
+{
+    if (!subscribed_)
+        return;
+    VukEvents::CarStepStartAc.Remove(this, &GameCarAction::OnCarStepStart);
+    VukEvents::CarStepProcessAc.Remove(this, &GameCarAction::OnCarStepProcess);
+    VukEvents::CarStepFinishAc.Remove(this, &GameCarAction::OnCarStepFinish);
+    subscribed_ = false;
+    std::erase(Traffic(), this);
+}
+
 void GameCarAction::OnDestroy()
 {
-    if (subscribed_) {
-        VukEvents::CarStepStartAc.Remove(this, &GameCarAction::OnCarStepStart);
-        VukEvents::CarStepProcessAc.Remove(this, &GameCarAction::OnCarStepProcess);
-        VukEvents::CarStepFinishAc.Remove(this, &GameCarAction::OnCarStepFinish);
-        subscribed_ = false;
-        std::erase(Traffic(), this);
-    }
+    Withdraw();
     if (m_CarBubbleUi)
         m_CarBubbleUi->object().Destroy();
     // A car taken off the map at a shop's door gives its place back.
@@ -529,7 +534,8 @@ void GameCarAction::RepointTo(glm::vec3 end)
     auto& p = *PathData;
     p.CurPathVecs.resize(std::max<size_t>(p.CurPathVecs.size(), 2));
     p.LengthArray.resize(p.CurPathVecs.size(), 0);
-    p.CurPathVecs[0] = transform().LocalPosition();
+    // Paths are in the world, and a buy scene's cars hang under their spawner far up the road.
+    p.CurPathVecs[0] = transform().Position();
     p.CurPathVecs[1] = end;
     // Further points stay in the list but lie beyond the new length.
     p.LengthArray[0] = glm::distance(p.CurPathVecs[0], end);

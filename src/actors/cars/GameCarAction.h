@@ -29,6 +29,10 @@ enum class InfoType : int;
 
 class GameCarAction : public engine::Component {
 public:
+    // A car made on an inactive map (one under another scene) and gone before the map is shown again is never
+    // created, so it hears no OnDestroy: it leaves the traffic and the hub when its memory goes.
+    ~GameCarAction() override { Withdraw(); }
+
     CarAcState CurState = CarAcState::None;
     CarAcState LastState = CarAcState::None;
     engine::Ref<GameSideCarItem> SelfItem;
@@ -97,12 +101,13 @@ public:
     void OnCarStepProcess(int uniqueIndex);
     void OnCarStepFinish(int uniqueIndex);
 
+    // Every car actor that has been started, for the street's following distance.
+    static std::vector<GameCarAction*>& Traffic();
+
 protected:
     void OnDestroy() override;
 
 private:
-    // Every car actor that has been started, for the street's following distance.
-    static std::vector<GameCarAction*>& Traffic();
     // Cars give way by age: the one started first goes first.
     static inline unsigned long long nextStarted_ = 0;
     unsigned long long m_Started = 0;
@@ -186,5 +191,7 @@ private:
     void StepLeave();
     void UpdateBubbleCues();
 
+    // Leaves the traffic and the hub's car events; once.
+    void Withdraw();
     bool subscribed_ = false;
 };

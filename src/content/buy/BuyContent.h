@@ -18,7 +18,10 @@ void RegisterLevelPopups();
 void RegisterIdentifyPopups();
 // The result popup and its rows.
 void RegisterFinishPopups();
-// The sixteen owner portraits "_RoleIcons/icon_role_001" to "016".
+// The sixteen owner portraits "_RoleIcons/icon_role_001" to "016" are pictures among the resources, the first
+// eleven men and the last five women, as the given names the papers draw for them split; this registers the sheet
+// that shows them side by side, OwnerSheetPath.
+inline constexpr const char* OwnerSheetPath = "_Popup/OwnerPortraitSheet";
 void RegisterOwnerPortraits();
 
 } // namespace content::buy

@@ -61,11 +61,7 @@ void Show(Object& o, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Materia
 
 std::shared_ptr<engine::Mesh> Cached(const std::string& path, const std::function<MeshBuilder()>& build)
 {
-    if (auto m = engine::Library<engine::Mesh>::Get(path))
-        return m;
-    auto m = build().Build(path);
-    engine::Library<engine::Mesh>::Put(path, m);
-    return m;
+    return engine::Library<engine::Mesh>::GetOrMake(path, [&] { return build().Build(path); });
 }
 
 void BuildGround(const char* name, Object& root)

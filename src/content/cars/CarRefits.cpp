@@ -122,14 +122,12 @@ void BuildExhaust(Object& root)
 {
     const char* path = "_Refit/Mesh/Exhaust_90000";
     auto& r = Object::Create("Pipe", &root).Add<engine::MeshRenderer>();
-    r.mesh = Library<Mesh>::Get(path);
-    if (!r.mesh) {
+    r.mesh = Library<Mesh>::GetOrMake(path, [path] {
         MeshBuilder b;
         b.Append(meshkit::RoundedCylinder(0.035f, 0.14f, 0.008f, 12),
                  glm::rotate(glm::mat4(1), glm::half_pi<float>(), glm::vec3(1, 0, 0)), Colour("#B8BEC8"));
-        r.mesh = b.Build(path);
-        Library<Mesh>::Put(path, r.mesh);
-    }
+        return b.Build(path);
+    });
     r.SetMaterial(PaintableMaterial("CarExhaust", 0.7f));
 }
 
@@ -138,11 +136,7 @@ void BuildExhaust(Object& root)
 void Show(Object& o, const std::string& path, const std::function<MeshBuilder()>& build, float gloss)
 {
     auto& r = o.Add<engine::MeshRenderer>();
-    r.mesh = Library<Mesh>::Get(path);
-    if (!r.mesh) {
-        r.mesh = build().Build(path);
-        Library<Mesh>::Put(path, r.mesh);
-    }
+    r.mesh = Library<Mesh>::GetOrMake(path, [&] { return build().Build(path); });
     r.SetMaterial(PaintableMaterial("CarRefit", gloss));
 }
 

@@ -1,5 +1,8 @@
 #include "content/hud/GameHud.h"
 
+#include "acquisition/levels/GameBuyCarButtonTip.h"
+#include "acquisition/levels/GameBuyCarLevelPool.h"
+#include "acquisition/levels/GameBuyCarPopup.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
@@ -74,13 +77,7 @@ ui::Image& Sprite(RectTransform& rect, std::string_view path, bool sliced = fals
     return image;
 }
 
-RectTransform& Stretched(RectTransform& parent, std::string name)
-{
-    auto& rect = RectTransform::Create(std::move(name), parent);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.Stretch();
-    return rect;
-}
+using kit::Stretched;
 
 // A named region of the display: popups and scenes fade it or slide it off screen by name.
 RectTransform& Region(RectTransform& hud, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
@@ -272,11 +269,53 @@ void BuildingsButton(RectTransform& hud)
     label.rect().SetAnchoredPosition({0, -78});
 }
 
+// A hint over the buy button: a dark bubble whose text is `key`, folded flat until the button's hints pop it.
+Ref<Object> BuyHint(RectTransform& button, const char* name, const char* key, glm::vec4 ink)
+{
+    auto& hint = Anchored(button, name, {0.5f, 1}, {96, 60}, {260, 84});
+    hint.SetPivot({0.2f, 0});
+    Sprite(hint, "Hud/TipBack", true).raycastTarget = false;
+    kit::Label(hint, key, {.size = 32, .color = ink, .black = true, .box = {236, 64}})
+        .rect()
+        .SetAnchoredPosition({0, 4});
+    hint.transform().SetLocalScale({0, 1, 1});
+    return &hint.object();
+}
+
+// A small tag over a corner of the buy button: a new car, or a new road.
+Ref<Object> BuyMark(RectTransform& button, const char* name, glm::vec2 at, glm::vec4 colour)
+{
+    auto& mark = Anchored(button, name, {1, 1}, at, {44, 44});
+    Sprite(mark, "Kit/RedDot").SetColor(colour);
+    mark.object().SetActive(false);
+    return &mark.object();
+}
+
+// The buy button: the road-level list, with its hints on the yard's free bays. It shows from the dealer level of
+// the first road.
+void BuyCarsButton(GameManager& manager, RectTransform& parent, glm::vec2 at)
+{
+    auto& rect = Anchored(parent, "BuyCarBtn", {0, 0}, at, {132, 132});
+    Sprite(rect, "Hud/HudCard", true);
+    kit::Picture(rect, "Icons/BuyCarCard", 96).raycastTarget = false;
+    auto& button = rect.object().Add<GameSpecialBtnView>();
+    button.buttonName = "BuyCarBtn";
+    button.SpBtnId = SpecialBtnId::BuyCars;
+    button.PopupName = GameBuyCarPopup::TemplatePath;
+    NameTag(rect, "txt_buy_car_button", -78);
+    auto& tip = rect.object().Add<GameBuyCarButtonTip>();
+    tip.NewCarImage = BuyMark(rect, "NewCarImage", {-12, -12}, palette::Shortage);
+    tip.NewLevelImage = BuyMark(rect, "NewLevelImage", {-12, -60}, palette::Video);
+    tip.GetCarTip = BuyHint(rect, "GetCarTip", "txt_buy_car_tip_get", palette::White);
+    tip.NoCarTip = BuyHint(rect, "NoCarTip", "txt_buy_car_tip_room", palette::Video);
+    manager.BuyCarBtn = &rect.object();
+}
+
 void FeatureButtons(GameManager& manager, RectTransform& hud)
 {
     auto& bottomLeft = Region(hud, UiRegion::BottomLeft, {0, 0}, {300, 300}, {600, 600}, {-SlideAway, 0});
     manager.BottomLeft = &bottomLeft.object();
-    manager.BuyCarBtn = FeatureButton(bottomLeft, "BuyCarBtn", "Icons/BuyCarCard", {96, 150});
+    BuyCarsButton(manager, bottomLeft, {96, 150});
     manager.NewPropBtn = FeatureButton(bottomLeft, "NewPropBtn", "Icons/BoxTool", {240, 150});
     WorkerEventButton(manager, bottomLeft, {96, 300});
     manager.NewPropCountText =
@@ -479,6 +518,8 @@ void RegisterHandTip()
 void BuildGameManagerRoot(Object& root)
 {
     auto& manager = root.Add<GameManager>();
+    // The buy visits' model bags last the whole run.
+    root.Add<GameBuyCarLevelPool>();
     root.Add<SceneController>();
     root.Add<VukFramework::VukSoundManager>();
     root.Add<VukFramework::VukBackEventService>();

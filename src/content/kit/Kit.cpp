@@ -189,6 +189,11 @@ Image& FillBar(RectTransform& parent, std::string name, glm::vec2 size, float in
     return fill;
 }
 
+RectTransform& Stretched(RectTransform& parent, std::string name, float inset)
+{
+    return Fill(parent, std::move(name), inset);
+}
+
 RectTransform& Row(RectTransform& parent, glm::vec2 size, float spacing)
 {
     auto& row = Box(parent, "Row", size);

@@ -66,6 +66,8 @@ std::pair<P&, ui::RectTransform&> Sheet(engine::Object& root, const SheetOptions
 
 // A fixed-size box in a parent's layout.
 ui::RectTransform& Box(ui::RectTransform& parent, std::string name, glm::vec2 size);
+// A child stretched over its parent, `inset` inside it.
+ui::RectTransform& Stretched(ui::RectTransform& parent, std::string name, float inset = 0);
 // A row of boxes side by side, `spacing` apart, centred.
 ui::RectTransform& Row(ui::RectTransform& parent, glm::vec2 size, float spacing = 2 * Step);
 

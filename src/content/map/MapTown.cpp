@@ -1,5 +1,7 @@
 #include "content/map/MapTown.h"
 
+#include "content/map/TownPieces.h"
+
 #include "content/cars/CarTemplates.h"
 #include "content/kit/Piece.h"
 #include "content/map/Assembly.h"
@@ -24,110 +26,6 @@ using ui::Hex;
 
 constexpr float CapHeight = 0.3f;
 constexpr float GroundSize = 520;
-
-// Places static pieces of the town; they share one material so the renderer can merge them by ground cell. They
-// stand in world coordinates under parents that never turn, and each leaves out what the map never sees of it.
-class Dresser {
-public:
-    explicit Dresser(Object& parent)
-        : parent_(&parent), material_(Material::Create(nullptr, "Town")), views_(TownViews())
-    {}
-
-    Dresser Under(Object& parent) const
-    {
-        Dresser d = *this;
-        d.parent_ = &parent;
-        return d;
-    }
-
-    // `hiddenIn`, a closed convex piece placed in the town's coordinates, hides what of this one is inside it.
-    // Without a colour the shape keeps its own (a model put together from parts of several colours).
-    void Put(const char* name, const MeshBuilder& shape, glm::vec3 at, std::optional<glm::vec4> colour, float yaw = 0,
-             bool grounded = true, const MeshBuilder* hiddenIn = nullptr) const
-    {
-        Object& o = Object::Create(name, parent_);
-        o.transform().SetPosition(at);
-        o.transform().SetEuler({0, yaw, 0});
-        MeshBuilder b;
-        b.Append(shape, glm::translate(glm::mat4(1), glm::vec3(0, at.y, 0)), colour);
-        if (grounded) // ground patches themselves keep their colour; only what stands on them darkens at its foot
-            b.DarkenNearGround(0.5f, 0.3f);
-        b.Transform(glm::translate(glm::mat4(1), glm::vec3(0, -at.y, 0)));
-        b.LeaveOutBackFaces(Turned(views_, glm::inverse(o.transform().Rotation())));
-        if (hiddenIn) {
-            MeshBuilder solid = *hiddenIn;
-            solid.Transform(o.transform().WorldToLocal());
-            b.LeaveOutInside(solid);
-        }
-        auto& r = o.Add<MeshRenderer>();
-        r.mesh = b.Build(name);
-        r.SetMaterial(material_);
-        r.isStatic = true;
-        r.castShadows = grounded;
-    }
-    void Box(glm::vec3 at, glm::vec3 size, glm::vec4 c, float yaw = 0) const
-    {
-        Put("Box", BoxShape(size), at + glm::vec3(0, size.y / 2, 0), c, yaw);
-    }
-    void Flat(glm::vec3 at, glm::vec2 size, glm::vec4 c, float yaw = 0) const
-    {
-        Put("Ground", meshkit::Plane(size, {1, 1}), at, c, yaw, false);
-    }
-    void Post(glm::vec3 at, float r, float h, glm::vec4 c, const MeshBuilder* hiddenIn = nullptr) const
-    {
-        Put("Post", meshkit::RoundedCylinder(r, h, r * 0.3f, 8, 1), at + glm::vec3(0, h / 2, 0), c, 0, true, hiddenIn);
-    }
-    void Ball(glm::vec3 at, float r, glm::vec4 c, const MeshBuilder* hiddenIn = nullptr) const
-    {
-        Put("Ball", BallShape(r), at, c, 0, true, hiddenIn);
-    }
-    // A box and a ball as drawn, placed in the town's coordinates: what they hide of the pieces standing in them.
-    static MeshBuilder BoxAt(glm::vec3 at, glm::vec3 size)
-    {
-        MeshBuilder b = BoxShape(size);
-        b.Transform(glm::translate(glm::mat4(1), at + glm::vec3(0, size.y / 2, 0)));
-        return b;
-    }
-    static MeshBuilder BallAt(glm::vec3 at, float r)
-    {
-        MeshBuilder b = BallShape(r);
-        b.Transform(glm::translate(glm::mat4(1), at));
-        return b;
-    }
-    // An object that moves, and so is not merged: it gets a child of its own that carries the shape, and casts its
-    // shadow from `shadow` where one is given.
-    Object& Moving(const std::string& name, glm::vec3 at, const char* part, const MeshBuilder& shape, glm::vec3 local,
-                   const MeshBuilder* shadow = nullptr) const
-    {
-        Object& o = Object::Create(name, parent_);
-        o.transform().SetPosition(at);
-        MeshRenderer& r = kit::Piece(o, part, shape, local, std::nullopt, material_);
-        if (shadow)
-            r.shadowMesh = shadow->Build(name + " shadow");
-        return o;
-    }
-
-    Object& Parent() const { return *parent_; }
-    // The ways the town is seen and lit, for a piece that turns no more than its place (TownViews).
-    const std::vector<glm::vec3>& Views() const { return views_; }
-
-private:
-    static MeshBuilder BoxShape(glm::vec3 size)
-    {
-        return meshkit::BevelBox(size, std::min({0.12f, size.x / 3, size.y / 3, size.z / 3}), 1);
-    }
-    static MeshBuilder BallShape(float r) { return meshkit::Sphere(r, 6, 10); }
-    static std::vector<glm::vec3> Turned(std::vector<glm::vec3> views, glm::quat turn)
-    {
-        for (glm::vec3& v : views)
-            v = turn * v;
-        return views;
-    }
-
-    Object* parent_;
-    std::shared_ptr<Material> material_;
-    std::vector<glm::vec3> views_;
-};
 
 // Colours of the town; each kind of building carries one accent.
 const glm::vec4 Grass = Hex("#8CCB5E"), GrassDark = Hex("#7BBE52"), Asphalt = Hex("#596273"), Paint = Hex("#FAF6E9"),
@@ -173,6 +71,8 @@ MeshBuilder Clump(const Dresser& d, const Blob& main, const Blob& second)
     return first;
 }
 
+} // namespace
+
 void Tree(const Dresser& d, glm::vec3 at, float size)
 {
     const MeshBuilder crown = Clump(d, {at + glm::vec3(0, 2.5f * size, 0), 1.3f * size, Leaf},
@@ -187,6 +87,8 @@ void Lamp(const Dresser& d, glm::vec3 at)
     d.Post(at, 0.1f, 4.2f, Dark, &head);
     d.Box(headAt, headSize, Paint);
 }
+
+namespace {
 
 // A window in a house's front (facing -z): its frame, the glass and a white cross.
 void HouseWindow(Assembly& m, glm::vec3 foot, glm::vec2 size)
@@ -209,6 +111,8 @@ MeshBuilder HouseRoof(float width, float depth, float rise, bool hip)
     return meshkit::Sweep({{0, 0, -depth / 2 - 0.3f}, {0, 0, depth / 2 + 0.3f}},
                           {{-width / 2 - 0.4f, 0}, {0, rise}, {width / 2 + 0.4f, 0}});
 }
+
+} // namespace
 
 // A neighbour's house, facing -z of its frame, one of four kinds chosen by its place so that a street of them
 // varies: a cottage with a porch and a chimney, a bungalow under a hipped roof with its garage, a tall town house,
@@ -280,6 +184,8 @@ void House(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 walls)
     const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0});
     d.Flat(at + glm::vec3(turn * glm::vec4(doorX, 0.02f, front - 1.8f, 1)), {1.1f, 3.4f}, Paving, yaw);
 }
+
+namespace {
 
 // Walls carry the plot's accent along their top so a plot is known from the widest zoom.
 void Walls(const Dresser& d, const AreaLayout& a, glm::vec4 accent, float height)
@@ -407,6 +313,8 @@ void DressSell(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
 // Faded paints of the cars gone for scrap.
 const glm::vec4 Faded[] = {Hex("#8FA7C4"), Hex("#C98B7A"), Hex("#B6B08A"), Hex("#9CB59A"), Hex("#B7A2C4")};
 
+} // namespace
+
 // The heap that stays in the scrap yard whatever the trucks bring: rusty ground piled with pressed cars, tyres and a
 // door.
 void ScrapHeap(const Dresser& d, glm::vec3 at)
@@ -466,6 +374,8 @@ void ScrapCrane(const Dresser& d, glm::vec3 at, glm::vec4 accent)
         m.Box(tip - glm::vec3(0, 3.7f, 0), {0.14f, 0.95f, 0.32f}, Steel, {0, 45.f + 90.f * float(i), 25}, true);
     d.Put("Crane", m.Shape(), at, std::nullopt);
 }
+
+namespace {
 
 // The recycling plant: a shredder hall fed by a conveyor, a crane over the scrap yard, bales of pressed steel ready
 // to go, all behind a green mesh fence. The pile, the forklift and the trucks come and go on their own.
@@ -644,6 +554,8 @@ const SideLook& LookOf(const std::string& id)
     return SideLooks[0];
 }
 
+} // namespace
+
 // A round table with two stools, for the shops where people sit outside.
 void CafeTable(const Dresser& d, glm::vec3 at, glm::vec4 top)
 {
@@ -654,6 +566,8 @@ void CafeTable(const Dresser& d, glm::vec3 at, glm::vec4 top)
         d.Put("Stool", meshkit::RoundedCylinder(0.3f, 0.1f, 0.04f, 12, 1), at + glm::vec3(side * 0.95f, 0.55f, 0), top);
     }
 }
+
+namespace {
 
 void ShopRoofPiece(const Dresser& d, const AreaLayout& a, glm::vec3 top, const SideLook& look)
 {
@@ -763,8 +677,6 @@ void DressSide(const Dresser& d, const AreaLayout& a)
     if (!a.bays.empty())
         d.Flat(a.bays[0].at + glm::vec3(0, 0.02f, 0), {CarWidth + 1, CarLength + 1}, Paving);
 }
-
-void ParkedCar(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 paint);
 
 // Places pieces given in a frame turned by `yaw` about `at`.
 struct Turned {
@@ -1024,6 +936,8 @@ void DressRoomLike(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         BayLines(d, a);
 }
 
+} // namespace
+
 // A traffic cone with its white band, one piece.
 MeshBuilder ConeShape(float h)
 {
@@ -1035,7 +949,7 @@ MeshBuilder ConeShape(float h)
 }
 
 // A pallet rack against a wall: slate uprights, orange beams and goods on three levels, `length` along x.
-void Rack(const Dresser& d, glm::vec3 at, float length, int seed, float yaw = 0)
+void Rack(const Dresser& d, glm::vec3 at, float length, int seed, float yaw)
 {
     const glm::vec4 goods[] = {Hex("#D9A86A"), Hex("#E8C48C"), Hex("#7FA6C9"), Hex("#C9D3DE"), Hex("#E8775A")};
     Assembly m;
@@ -1059,7 +973,7 @@ void Rack(const Dresser& d, glm::vec3 at, float length, int seed, float yaw = 0)
 }
 
 // A wrapped pallet of goods standing on the ground.
-void Pallet(const Dresser& d, glm::vec3 at, int layers, glm::vec4 goods, float yaw = 0)
+void Pallet(const Dresser& d, glm::vec3 at, int layers, glm::vec4 goods, float yaw)
 {
     Assembly m;
     m.Box({0, 0, 0}, {1.2f, 0.15f, 1}, Wood, {}, true);
@@ -1067,6 +981,8 @@ void Pallet(const Dresser& d, glm::vec3 at, int layers, glm::vec4 goods, float y
         m.Box({0, 0.15f + 0.42f * float(i), 0}, {1.1f, 0.4f, 0.9f}, i % 2 ? glm::mix(goods, Paint, 0.25f) : goods);
     d.Put("Pallet", m.Shape(), at, std::nullopt, yaw);
 }
+
+namespace {
 
 // The storage lot: a roofless warehouse at the back with racks of stock round its walls and its slate roller door
 // rolled up, pallets waiting in the yard before it, and the bay where a stored car is brought out.
@@ -1111,8 +1027,10 @@ void DressStorage(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     }
 }
 
+} // namespace
+
 // A site office: a small cabin on blocks with its roof in `roof`, a window and a door.
-void Cabin(const Dresser& d, glm::vec3 at, glm::vec4 roof, float yaw = 0)
+void Cabin(const Dresser& d, glm::vec3 at, glm::vec4 roof, float yaw)
 {
     Assembly m;
     m.Box({0, 0, 0}, {3.8f, 0.2f, 2.4f}, Dark, {}, true);
@@ -1123,6 +1041,8 @@ void Cabin(const Dresser& d, glm::vec3 at, glm::vec4 roof, float yaw = 0)
     m.Box({1.05f, 0.2f, -1.12f}, {0.8f, 1.8f, 0.06f}, Wood, {}, true);
     d.Put("Cabin", m.Shape(), at, std::nullopt, yaw);
 }
+
+namespace {
 
 // The yard's office cabin in the yard's colour, and a bench beside it.
 void DressYard(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
@@ -1560,6 +1480,8 @@ void DressSite(const Dresser& d, const AreaLayout& a, glm::vec4 accent, PlotKind
         d.Put("Cone", ConeShape(0.8f), {a.min.x + size.x * t, 0, a.min.y + 0.7f}, std::nullopt);
 }
 
+} // namespace
+
 // A small parked car: a body, a cabin with its glass and four wheels, chunky enough to read from far off.
 void ParkedCar(const Dresser& d, glm::vec3 at, float yaw, glm::vec4 paint)
 {
@@ -1578,6 +1500,8 @@ void Planter(const Dresser& d, glm::vec3 at, glm::vec4 flowers)
     d.Box(at, {1.4f, 0.5f, 1.4f}, Hex("#D9CBB0"));
     Clump(d, {at + glm::vec3(0, 0.7f, 0), 0.6f, Leaf}, {at + glm::vec3(0.25f, 1.05f, 0.1f), 0.3f, flowers});
 }
+
+namespace {
 
 // The street life around the lot: the strip between the service lane and the road gets lamps, planters and trees,
 // and the houses across the road get driveways with their cars.

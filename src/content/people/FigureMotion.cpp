@@ -278,6 +278,71 @@ Built Build(Motions kind)
         add(MakeClip("Seat_Out", 0.5f, false, [](float ph) { return Mix(Rest(), Work("Seat", 0), ph); }));
         add(MakeClip("Seat_In", 0.5f, false, [](float ph) { return Mix(Work("Seat", 0), Rest(), ph); }));
     }
+    if (kind == Motions::Spotter) {
+        // Looking out along the road, the flag held upright at the side, and now and then a glance up the road.
+        add(MakeClip("zhangwang", 3.2f, true, [](float ph) {
+            return Pose{.lean = 1.5f * Wave(ph),
+                        .twist = -14 + 10 * std::max(0.f, Wave(ph)),
+                        .armL = 4 * Wave(ph),
+                        .armR = 18,
+                        .spreadR = 22,
+                        .elbowL = 10,
+                        .elbowR = 62,
+                        .bob = 0.006f * Wave(ph, 2)};
+        }));
+        // A car comes: a turn to it, the free hand raised to greet its driver.
+        add(MakeClip("find_car_left", 1.6f, true, [](float ph) {
+            return Pose{.lean = 3,
+                        .twist = -22,
+                        .nod = -4,
+                        .armL = 120,
+                        .armR = 50,
+                        .spreadL = 24 + 14 * Wave(ph, 2),
+                        .spreadR = 12,
+                        .elbowL = 25,
+                        .elbowR = 80};
+        }));
+        // Stopping it: the flag swung high from side to side, on the toes.
+        add(MakeClip("zhanqi", 0.7f, true, [](float ph) {
+            return Pose{.lean = -4,
+                        .twist = 10 * Wave(ph),
+                        .armL = 30,
+                        .armR = 160,
+                        .spreadL = 30,
+                        .spreadR = 10 + 30 * Wave(ph),
+                        .elbowL = 40,
+                        .elbowR = 10,
+                        .bob = 0.04f * std::fabs(Wave(ph))};
+        }));
+        // Stopped: a hop with both arms up.
+        add(MakeClip("chenggong", 0.6f, true, [](float ph) {
+            const float hop = std::max(0.f, Wave(ph));
+            return Pose{.drop = 0.05f * (1 - hop),
+                        .lean = -6,
+                        .armL = 165,
+                        .armR = 160,
+                        .spreadL = 25 + 10 * hop,
+                        .spreadR = 25 + 10 * hop,
+                        .elbowL = 15,
+                        .elbowR = 15,
+                        .legL = 12 * hop,
+                        .legR = 6 * hop,
+                        .bob = 0.16f * hop};
+        }));
+        // It drove on: shoulders down, head hung, the flag drooping.
+        add(MakeClip("shibai", 2.4f, true, [](float ph) {
+            return Pose{.drop = 0.03f,
+                        .lean = 16 + 2 * Wave(ph),
+                        .nod = 26,
+                        .armL = 8,
+                        .armR = 20,
+                        .spreadL = 4,
+                        .spreadR = 6,
+                        .elbowL = 6,
+                        .elbowR = 20 + 4 * Wave(ph)};
+        }));
+        c.SetDefault("zhangwang");
+    }
     if (kind == Motions::License) {
         AddJob(c, b.clips, "WorkTime");
         // At a desk: hips down on the chair, thighs level, hands on the desktop, now and then a glance down.

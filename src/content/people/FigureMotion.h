@@ -18,6 +18,7 @@ enum class Motions {
     Repair,   // the repair jobs and their second tools
     Clean,    // the wash jobs
     License,  // the paperwork
+    Spotter,  // the buy scene's roadside: looking out, greeting, flagging a car down, glad and let down
 };
 
 std::shared_ptr<engine::AnimatorController> Controller(Motions kind);

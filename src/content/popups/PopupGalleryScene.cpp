@@ -2,9 +2,12 @@
 // scripts. Each button sets up what its popup reads (a level rise, a time away, a showroom) and opens it as the game
 // does.
 
+#include "acquisition/identify/GameIdentifyCarPopup.h"
+#include "acquisition/identify/GameIdentifyFinishPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
+#include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
@@ -15,10 +18,13 @@
 #include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/CarStateType.h"
+#include "data/car/OpeData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameManager.h"
 #include "framework/button/VukCommButtonView.h"
@@ -53,9 +59,20 @@ constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
 constexpr const char* OfficeManager = "10021";
 constexpr int OfficeManagerLevel = 4;
 // The car the showroom popup offers a bay to, and the cars already on show.
+constexpr glm::vec2 OpenerSize{420, 128};
 constexpr const char* KeptCar = "10401";
 constexpr const char* ShownCar = "10202";
 constexpr const char* LegendCar = "10701";
+// The car the identification popup inspects, and its problems: one of each kind of place, each outcome present.
+constexpr const char* InspectedCar = "10202";
+constexpr std::pair<OpeType, int> InspectedProblems[] = {
+    {OpeType::Left_Scratch, 2},     {OpeType::Head_SheetMetal, 2}, {OpeType::Glass_Crack1, 1},
+    {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
+    {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
+};
+// The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
+constexpr const char* ResultLevel = "Level_2";
+constexpr int ResultTutorialStep = 90000;
 
 void Open(const char* path, std::string info = {})
 {
@@ -77,11 +94,18 @@ class GalleryColumn : public engine::Component {
 public:
     static inline engine::Ref<GamePolicyPopup> consent;
     engine::Ref<engine::Object> column;
+    // The backdrop goes too, so that a popup that draws a stage of its own behind itself shows it.
+    engine::Ref<engine::Object> backdrop;
 
     void Update() override
     {
-        if (column && VukDialogManager::Instance)
-            column->SetActive(!VukDialogManager::Instance->hasPopup() && !consent);
+        if (!VukDialogManager::Instance)
+            return;
+        const bool bare = !VukDialogManager::Instance->hasPopup() && !consent;
+        if (column)
+            column->SetActive(bare);
+        if (backdrop)
+            backdrop->SetActive(bare);
     }
 };
 
@@ -147,6 +171,51 @@ void OpenReplaceShowCar()
         popup->RewardPrice = model->CarEarnings();
 }
 
+// The identification popup over the gallery, for a car whose problems are known in advance.
+void OpenIdentify(bool expert)
+{
+    auto car = CarData::CreateCarData(InspectedCar);
+    if (!car)
+        return;
+    car->AllOpeList.clear();
+    for (const auto& [type, outcome] : InspectedProblems) {
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = type;
+        ope->IdentifyType = outcome;
+        ope->InitIndex(car->Id);
+        car->AllOpeList.push_back(ope);
+    }
+    GameData::CurCar = car;
+    auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
+    if (popup)
+        popup->AutoCheck = expert;
+}
+
+// A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
+// price-lowering problems found but for none, one or two of them, bought under or over its fair price.
+void OpenPurchaseResult()
+{
+    static int grade = 0;
+    const int missed = grade++ % 3;
+    GameData::CarRandomListType.Set(3);
+    GameData::BuyCarLevelId.Set(ResultLevel);
+    GameData::CurFtueStep.Set(ResultTutorialStep);
+    GameData::MapWeakFtueStep.Set(ResultTutorialStep);
+    auto car = CarData::CreateCarData(KeptCar);
+    if (!car)
+        return;
+    int left = missed;
+    for (const auto& ope : car->AllOpeList)
+        if (ope && ope->IdentifyType == 2)
+            ope->IdentifyState = left-- > 0 ? 0 : 1;
+    car->BuyPrice = car->BasePrice * (missed == 2 ? 1.15f : 0.8f);
+    // Bought as the roadside buys: the player's car, waiting for the storage area.
+    car->SetState(CarStateType::WaitToArea, "50000", -1, false);
+    GameData::Instance().GetCar(car);
+    GameData::CurCar = car;
+    Open(GameIdentifyFinishPopup::TemplatePath);
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -159,10 +228,13 @@ void Build(engine::Scene&)
         Object::Create("GameManager").Add<GameManager>();
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
-    auto& column = kit::Box(canvas, "Column", {900, 1480});
-    auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = 3 * kit::Step;
-    layout.controlWidth = layout.controlHeight = false;
+    auto& column = kit::Box(canvas, "Column", {900, 1760});
+    // Two columns of openers, so that the gallery holds every popup the game has.
+    auto& layout = column.object().Add<engine::ui::GridLayout>();
+    layout.cellSize = OpenerSize;
+    layout.spacing = glm::vec2(2 * kit::Step);
+    layout.constraint = engine::ui::GridConstraint::FixedColumns;
+    layout.constraintCount = 2;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
     const std::tuple<const char*, const char*, std::function<void()>> openers[] = {
@@ -179,10 +251,16 @@ void Build(engine::Scene&)
         {"OpenPolicyBtn", "txt_gallery_policy", [] { GalleryColumn::consent = GamePolicyPopup::Create(); }},
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
+        {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
+        {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
+        {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
+        {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
     };
-    Object::Create("GalleryColumn").Add<GalleryColumn>().column = &column.object();
+    auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
+    gallery.column = &column.object();
+    gallery.backdrop = canvas.object().Find("Backdrop");
     for (const auto& [name, key, open] : openers) {
-        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
+        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = OpenerSize});
         button.OnClickAc.Add(&button, open);
     }
 }

@@ -2,6 +2,9 @@
 #include "content/sounds/SoundFamilies.h"
 #include "content/sounds/SoundKit.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace content::sounds {
 namespace {
 using namespace engine::synth;
@@ -60,18 +63,39 @@ Samples BuyCarLose()
     return lose;
 }
 
-Samples BuyCarFill()
+// The stopping bar's five seconds: struck notes climbing a pentatonic scale, closer and closer together, over a
+// soft glide that rises with the bar; `voice` strikes each note and `knock` marks the beat under them.
+constexpr float StopBarSeconds = 5;
+
+template <class Voice>
+Samples StopBar(float glideFrom, float glideTo, Voice voice, float knockHz)
 {
-    return Fill(330, 990, 0.9f, 12);
+    constexpr float Scale[] = {0, 2, 4, 7, 9};
+    Samples bar = Fill(glideFrom, glideTo, StopBarSeconds, 5);
+    kit::Scale(bar, 0.25f);
+    float at = 0, gap = 0.34f;
+    for (int i = 0; at < StopBarSeconds - 0.25f; ++i) {
+        const float pitch = 60 + Scale[i % 5] + 12 * float(i / 5 % 2) + float(i / 10) * 5;
+        Mix(bar, voice(pitch), 0.55f, at);
+        Mix(bar, kit::Knock(knockHz, 1.4f, 0.05f, 200 + uint32_t(i)), 0.25f, at);
+        at += gap;
+        gap = std::max(0.09f, gap * 0.93f);
+    }
+    Reverb(bar, 0.4f, 0.12f);
+    return bar;
 }
 
-// The bar is full: a bright two-note ding.
-Samples BuyCarFillEnd()
+Samples BuyCarFill()
 {
-    constexpr float Ding[] = {88, 95};
-    Samples ding = kit::Run(Ding, 0.07f, kit::Bell);
-    Reverb(ding, 0.5f, 0.2f);
-    return ding;
+    return StopBar(
+        220, 660, [](float pitch) { return kit::Struck(NoteHz(pitch), kit::Mallet); }, 1500);
+}
+
+// The same bar, its notes on a little bell and its beat a softer tap.
+Samples BuyCarFillEn()
+{
+    return StopBar(
+        262, 784, [](float pitch) { return kit::Struck(NoteHz(pitch + 12), kit::Bell, 0.7f); }, 900);
 }
 
 Samples IdentifySucceed()
@@ -158,7 +182,7 @@ constexpr Sound Table[] = {
     {"_Sounds/BuyCar_Succeed", SoundKind::Effect, BuyCarSucceed},
     {"_Sounds/BuyCar_Lose", SoundKind::Effect, BuyCarLose},
     {"_Sounds/BuyCar_Fill", SoundKind::Effect, BuyCarFill},
-    {"_Sounds/BuyCar_Fill_en", SoundKind::Effect, BuyCarFillEnd},
+    {"_Sounds/BuyCar_Fill_en", SoundKind::Effect, BuyCarFillEn},
     {"_Sounds/Identify_Succeed", SoundKind::Effect, IdentifySucceed},
     {"_Sounds/Identify_Lose", SoundKind::Effect, IdentifyLose},
     {"_Sounds/Identify_Money", SoundKind::Effect, IdentifyMoney},

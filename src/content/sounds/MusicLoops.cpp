@@ -1,6 +1,6 @@
-// The two background loops: the town map, sunny and easy, and the car market, a touch livelier. Each is a chord
-// progression, a bass and comping pattern repeated bar by bar under it, and a written tune; the loop wraps round so
-// that what rings past its end sounds again at its start.
+// The two background loops: the town map, sunny and easy, and the roadside where cars are bought, as calm but a
+// little brighter. Each is a chord progression, a bass and comping pattern repeated bar by bar under it, and a written
+// tune; the loop wraps round so that what rings past its end sounds again at its start.
 #include "content/sounds/SoundFamilies.h"
 #include "content/sounds/SoundKit.h"
 
@@ -259,7 +259,7 @@ constexpr Hit MapBass[] = {{0, 1.9f, 0, 1}, {2, 0.9f, 7, 0.8f}, {3, 0.9f, 12, 0.
 constexpr Hit MapShaker[] = {
     {0.5f, 0.25f, 0, 0.6f}, {1.5f, 0.25f, 0, 0.6f}, {2.5f, 0.25f, 0, 0.6f}, {3.5f, 0.25f, 0, 0.6f}};
 
-// The market: G major, quicker, a plucked tune over off-beat piano, a walking bass and a light kit.
+// The roadside: G major at an unhurried stroll, a plucked tune over off-beat piano, a walking bass and a soft kit.
 constexpr Harmony MarketHarmony[] = {
     {4, G2, Quality::Major},   {4, E2, Quality::Minor},  {4, C3, Quality::Major7}, {4, D3, Quality::Major},
     {4, G2, Quality::Major},   {4, E2, Quality::Minor7}, {2, C3, Quality::Major},  {2, D3, Quality::Seventh},
@@ -322,7 +322,7 @@ Samples MapMusic()
 
 Samples MarketMusic()
 {
-    return Render({.bpm = 116,
+    return Render({.bpm = 100,
                    .harmony = MarketHarmony,
                    .tune = MarketTune,
                    .tuneVoice = Pluck,
@@ -331,7 +331,7 @@ Samples MarketMusic()
                    .compGain = 0.22f,
                    .bass = MarketBass,
                    .bassGain = 0.28f,
-                   .drums = {{Kick, MarketKick, 0.6f}, {Snap, MarketSnap, 2}, {Shaker, MarketShaker, 1.2f}},
+                   .drums = {{Kick, MarketKick, 0.35f}, {Snap, MarketSnap, 1.2f}, {Shaker, MarketShaker, 1}},
                    .roomSeconds = 1.1f,
                    .roomWet = 0.16f});
 }

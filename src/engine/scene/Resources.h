@@ -75,6 +75,19 @@ public:
         Cache()[key] = made;
         return made;
     }
+    // The asset under `path`, made by `make` and kept there the first time it is asked for: for what is built in
+    // code on first use rather than registered. Never noted as missing.
+    static std::shared_ptr<T> GetOrMake(std::string_view path, const std::function<std::shared_ptr<T>()>& make)
+    {
+        const std::string key = Resources::Key(path);
+        if (auto it = Cache().find(key); it != Cache().end())
+            return it->second;
+        if (Builders().count(key))
+            return Get(path);
+        auto made = make();
+        Cache()[key] = made;
+        return made;
+    }
     static void Put(std::string_view path, std::shared_ptr<T> value)
     {
         Cache()[Resources::Key(path)] = std::move(value);

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/config/GameConfig.h"
+#include "data/meta/BuyCarLevelData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,16 @@ bool BeforeToday(engine::DateTime time, engine::DateTime now)
 bool Due(engine::DateTime reset, engine::DateTime now)
 {
     return reset.Date() <= now.Date();
+}
+
+// The dealer level at which the first buy level opens; none when the sheet has no level.
+std::optional<int> FirstBuyLevel()
+{
+    std::optional<int> first;
+    for (const auto& [id, level] : GameData::Instance().AllBuyCarLevelData)
+        if (level && (!first || level->LockLv < *first))
+            first = level->LockLv;
+    return first;
 }
 
 engine::DateTime At(engine::DateTime day, int hour)
@@ -180,6 +191,11 @@ void GameSpecialBtnView::ApplyRule(engine::DateTime now)
     case SpecialBtnId::Handbook:
     case SpecialBtnId::Handbook1: SetVisible(step > HandbookStep, false); break;
     case SpecialBtnId::Expand: SetVisible(GameData::Level > LevelForExpand, false); break;
+    case SpecialBtnId::BuyCars: {
+        const auto first = FirstBuyLevel();
+        SetVisible(first && GameData::Level >= *first, false);
+        break;
+    }
     case SpecialBtnId::NoAd: SetVisible(GameData::Level > LevelForNoAd, false); break;
     case SpecialBtnId::Store:
         if (RedPoint) {

@@ -12,14 +12,21 @@ namespace VukFramework {
 class ComCollisionEvent : public engine::Component, public engine::ITriggerListener {
 public:
     std::function<void(engine::Collider&)> TriggerEnterAc, TriggerExitAc;
+    // Which colliders count, set by the zone's builder: a road's triggers hear a car's body alone, not each of the
+    // small trigger spots it carries, so that one car is one contact. All count while it is empty.
+    std::function<bool(const engine::Collider&)> Accepts;
 
     void OnTriggerEnter(engine::Collider& other) override
     {
+        if (Accepts && !Accepts(other))
+            return;
         if (TriggerEnterAc)
             TriggerEnterAc(other);
     }
     void OnTriggerExit(engine::Collider& other) override
     {
+        if (Accepts && !Accepts(other))
+            return;
         if (TriggerExitAc)
             TriggerExitAc(other);
     }
