@@ -45,6 +45,7 @@ void RegisterAll()
     popups::RegisterByworkPopups();
     buy::RegisterLevelPopups();
     buy::RegisterOwnerPortraits();
+    buy::RegisterFinishPopups();
     scenes::RegisterStartScenes();
     scenes::RegisterCarsShow();
     buy::RegisterScenes();

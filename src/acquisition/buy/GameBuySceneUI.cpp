@@ -15,6 +15,7 @@
 #include "data/meta/BuyCarLevelData.h"
 #include "data/meta/DialogData.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -159,11 +160,15 @@ void GameBuySceneUI::Init()
             g->object().SetActive(false);
         }
     SetActive(CollectPropContent, false);
+    // A row the market list leaves empty is hidden rather than shown with the last visit's model.
+    for (MarketItem& item : MarketItems)
+        SetActive(item.ItemObj, false);
     if (auto* manager = Manager()) {
         int row = 0;
         for (auto& [id, value] : std::vector<std::pair<std::string, float>>(manager->FluctuateValueList.begin(),
                                                                             manager->FluctuateValueList.end()))
             if (row < 3) {
+                SetActive(MarketItems[row].ItemObj, true);
                 MarketItems[row].setId(id, row < 2);
                 ++row;
             }
@@ -210,7 +215,7 @@ std::string GameBuySceneUI::ComposeRateTip(const std::array<float, 6>& rates)
         std::string star = GameLocalization::Get(Format("txt_map_{0}_tip", StarTypeLowerName(StarType(s))));
         if (!lines.empty())
             lines += "\n";
-        lines += Format(GameLocalization::Get("txt_map_rate_tip"), star, rates[s - 1] * 100);
+        lines += Format(GameLocalization::Get("txt_map_rate_tip"), star, buyvisit::SpokenNumber(rates[s - 1] * 100));
     }
     return lines;
 }
@@ -497,8 +502,13 @@ void GameBuySceneUI::ShowCarDialog(GameSideCarItem& target, float time)
     if (!CarDialogRoot)
         return;
     CarDialogRoot->object().SetActive(true);
-    if (starsBgImage && CarStar() <= int(starsBg.size())) {
-        starsBgImage->SetSprite(starsBg[CarStar() - 1]);
+    // The tag names the car's stars on the star's own colour.
+    auto model = ModelOf(&target);
+    const int star = model ? std::clamp(model->CarStar, 1, 6) : 1;
+    if (auto* stars = CarDialogRoot->object().GetInChildren<engine::ui::Text>())
+        stars->SetText(std::to_string(star));
+    if (starsBgImage && star <= int(starsBg.size())) {
+        starsBgImage->SetSprite(starsBg[star - 1]);
         starsBgImage->SetNativeSize();
     }
     tween::Kill(*CarDialogRoot);
@@ -527,20 +537,32 @@ void GameBuySceneUI::SetCarDialogPosition()
     engine::Camera* camera = manager->CameraPinch ? manager->CameraPinch->Camera() : manager->mainCamra.Get();
     if (!rect || !parent || !camera)
         return;
-    const CameraChange* cam = manager->CamChange.Get();
-    const bool looking = cam && (cam->NowSingleType == CameraChange::cameraSingleType::LookAtCar ||
-                                 cam->TargetSingleType == CameraChange::cameraSingleType::LookAtCar);
-    const float a = looking ? 200.0f : 300.0f;
-    const float d = glm::distance(target->transform().Position(), camera->transform().Position());
-    const float screenHeight = engine::ui::Canvas::OverlayArea().w;
-    const float lift = (70 - d) * screenHeight / a;
-    glm::vec3 screen = camera->WorldToScreenPoint(target->transform().Position());
+    // The tag stands over the car's roof whatever the camera's distance: a lift in screen pixels tuned to one
+    // camera puts it far above a car seen close up, over the car card.
+    glm::vec3 screen = camera->WorldToScreenPoint(target->transform().Position() + glm::vec3(0, TagRoofHeight, 0));
     if (screen.z <= 0)
         return;
-    // Screen points run from the top left: raising the label is a smaller y.
-    auto local = parent->ScreenToLocal({screen.x, screen.y - lift});
-    if (!local)
+    auto roof = parent->ScreenToLocal({screen.x, screen.y});
+    if (!roof)
         return;
+    glm::vec2 at = *roof + glm::vec2(0, TagLift);
+    // While the car card shows, the tag keeps to the card's left so that it never covers the card's name.
+    if (auto* card = CarDataPopup ? CarDataPopup->object().Get<engine::ui::RectTransform>() : nullptr;
+        card && CarDataPopup->Alpha() > 0.01f && card->object().Parent() == CarDialogRoot->object().Parent()) {
+        const float cardLeft = card->transform().LocalPosition().x - card->Pivot().x * card->Size().x;
+        at.x = std::min(at.x, cardLeft - rect->Size().x / 2 - TagGap);
+    }
+    // Nor does it climb over the market board.
+    if (engine::Object* row = MarketItems[0].ItemObj.Get(); row && row->Parent())
+        if (auto* board = row->Parent()->Get<engine::ui::RectTransform>();
+            board && board->object().Parent() == CarDialogRoot->object().Parent()) {
+            const glm::vec2 p = glm::vec2(board->transform().LocalPosition()), size = board->Size();
+            const float left = p.x - board->Pivot().x * size.x, right = left + size.x;
+            const float bottom = p.y - board->Pivot().y * size.y;
+            if (at.x - rect->Size().x / 2 < right && at.x + rect->Size().x / 2 > left)
+                at.y = std::min(at.y, bottom - rect->Size().y / 2 - TagGap);
+        }
+    auto* local = &at;
     const float k = std::min(1.0f, engine::Time::Delta() * 30);
     rect->SetAnchoredPosition(rect->AnchoredPosition() + (*local - rect->AnchoredPosition()) * k);
 }
@@ -851,6 +873,8 @@ void GameBuySceneUI::ShowChallengeOptions(const std::string& first, const std::s
     SetText(ChallengeOptionText2, second);
     SetActive(ChallengeOptionButton1, true);
     SetActive(ChallengeOptionButton2, true);
+    // The choice stands in the advance button's place until it is made.
+    SetActive(ChallengeDialogButton, false);
 }
 
 void GameBuySceneUI::SetDialogItem(const DialogData& line)
@@ -867,8 +891,14 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
             if (mine) {
                 image->SetSprite(
                     engine::Library<engine::ui::Sprite>::Get(GameLocalization::Get("image_stop_role_pop")));
-            } else if (auto bust = GameData::GetRoleBustSprite(line.roleIconName)) {
-                image->SetSprite(engine::Library<engine::ui::Sprite>::Get(bust->picture));
+            } else {
+                // A speaker whose picture the sheets name but nobody has drawn gets an owner's face.
+                auto bust = GameData::GetRoleBustSprite(line.roleIconName);
+                std::string picture = bust ? bust->picture : "";
+                if (!engine::Library<engine::ui::Sprite>::Has(picture))
+                    picture = FallbackSpeaker;
+                if (engine::Library<engine::ui::Sprite>::Has(picture))
+                    image->SetSprite(engine::Library<engine::ui::Sprite>::Get(picture));
             }
             image->SetNativeSize();
         }
@@ -884,6 +914,8 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
     engine::ui::LayoutPass::Run(ChallengeScrollContent->Root());
     SetActive(ChallengeOptionButton1, false);
     SetActive(ChallengeOptionButton2, false);
+    if (!ChallengeButton || !ChallengeButton->ActiveInHierarchy())
+        SetActive(ChallengeDialogButton, true);
 }
 
 void GameBuySceneUI::ScrollChallengeToBottom()

@@ -1016,9 +1016,9 @@ void DressStorage(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         Pallet(d, {x1 + 1.2f + 1.4f * float(i), 0, a.max.y - 1.4f}, 1 + i % 2, goods[i], 8.f * float(i - 1));
     Pallet(d, {door - 1, 0, z0 + 2.4f}, 2, goods[2], -6); // and inside, on the floor between the racks
     Pallet(d, {door + 1.6f, 0, z0 + 2.9f}, 1, goods[1], 4);
-    Pallet(d, {x0 + 1, 0, z0 - 1.2f}, 2, goods[1]);
-    Pallet(d, {x0 + 2.5f, 0, z0 - 1.4f}, 1, goods[0], 12);
-    if (!a.service.empty()) { // where a stored car is brought out, painted like a bay
+    Pallet(d, {x0 + 0.9f, 0, z0 - 1.2f}, 2, goods[1]); // clear of the cars coming in beside them
+    Pallet(d, {x0 + 0.9f, 0, z0 - 2.7f}, 1, goods[0], 12);
+    if (!a.service.empty()) { // where a car stands to be taken in, painted like a bay
         const glm::vec3 at = a.service[0].at;
         for (float side : {-1.f, 1.f})
             d.Flat(at + glm::vec3(side * (CarWidth / 2 + 0.3f), 0.03f, 0), {0.14f, CarLength + 0.6f}, Paint);
@@ -1194,8 +1194,10 @@ void DrawLayBy(const Dresser& d)
     d.Flat({(m.layBy.x + m.layBy.y) / 2, 0.012f, z}, {m.layBy.y - m.layBy.x, width}, Asphalt);
     const glm::vec3 stop = m.checkQueue.front();
     d.Flat({stop.x, 0.013f, (z - width / 2 + Streets::LaneZ) / 2}, {4, Streets::LaneZ - z + width / 2}, Asphalt);
-    // The slip road down from the road's near lane, and a line along the road-side edge.
-    d.Flat({m.layBy.y, 0.012f, (z + m.road[0].z) / 2}, {6, z - m.road[0].z}, Asphalt);
+    // The slip roads down from the road's near lane and back onto it at the west end, and a line along the road-side
+    // edge.
+    for (float end : {m.layBy.x, m.layBy.y})
+        d.Flat({end, 0.012f, (z + m.road[0].z) / 2}, {6, z - m.road[0].z}, Asphalt);
     d.Flat({(m.layBy.x + m.layBy.y) / 2 + 2, 0.02f, z - width / 2 + 0.25f}, {m.layBy.y - m.layBy.x - 4, 0.15f}, Paint);
     // Each place ends in a short cross line; the stop at the booth has a solid line across its way out.
     for (size_t i = 1; i < m.checkQueue.size(); ++i)
@@ -1203,12 +1205,12 @@ void DrawLayBy(const Dresser& d)
     d.Flat(stop + glm::vec3(0, 0.02f, CarLength / 2 + 0.3f), {2.6f, 0.3f}, Paint);
 }
 
-// Where cars cross the verge between the road and the lane, from and to x: the slip road down to the lay-by, and
-// the way down from the licence office.
+// Where cars cross the verge between the road and the lane, from and to x: the slip roads down to the lay-by and
+// back from it, and the way down from the licence office.
 std::vector<glm::vec2> StreetMouths()
 {
     const MapLayout& m = Layout();
-    std::vector<glm::vec2> mouths = {{m.layBy.y - 3, m.layBy.y + 3}};
+    std::vector<glm::vec2> mouths = {{m.layBy.x - 3, m.layBy.x + 3}, {m.layBy.y - 3, m.layBy.y + 3}};
     if (const AreaLayout* license = m.Find("60000"); license && license->selfNode.size() > 8)
         mouths.push_back({license->selfNode[6].x - 1, license->selfNode[8].x + 3});
     return mouths;

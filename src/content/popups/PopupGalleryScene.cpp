@@ -3,6 +3,7 @@
 // does.
 
 #include "acquisition/identify/GameIdentifyCarPopup.h"
+#include "acquisition/identify/GameIdentifyFinishPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
@@ -17,11 +18,13 @@
 #include "data/building/SpecialEmployee.h"
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
+#include "data/car/CarStateType.h"
 #include "data/car/OpeData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameManager.h"
 #include "framework/button/VukCommButtonView.h"
@@ -56,6 +59,7 @@ constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
 constexpr const char* OfficeManager = "10021";
 constexpr int OfficeManagerLevel = 4;
 // The car the showroom popup offers a bay to, and the cars already on show.
+constexpr glm::vec2 OpenerSize{420, 128};
 constexpr const char* KeptCar = "10401";
 constexpr const char* ShownCar = "10202";
 constexpr const char* LegendCar = "10701";
@@ -66,6 +70,9 @@ constexpr std::pair<OpeType, int> InspectedProblems[] = {
     {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
     {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
 };
+// The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
+constexpr const char* ResultLevel = "Level_2";
+constexpr int ResultTutorialStep = 90000;
 
 void Open(const char* path, std::string info = {})
 {
@@ -184,6 +191,31 @@ void OpenIdentify(bool expert)
         popup->AutoCheck = expert;
 }
 
+// A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
+// price-lowering problems found but for none, one or two of them, bought under or over its fair price.
+void OpenPurchaseResult()
+{
+    static int grade = 0;
+    const int missed = grade++ % 3;
+    GameData::CarRandomListType.Set(3);
+    GameData::BuyCarLevelId.Set(ResultLevel);
+    GameData::CurFtueStep.Set(ResultTutorialStep);
+    GameData::MapWeakFtueStep.Set(ResultTutorialStep);
+    auto car = CarData::CreateCarData(KeptCar);
+    if (!car)
+        return;
+    int left = missed;
+    for (const auto& ope : car->AllOpeList)
+        if (ope && ope->IdentifyType == 2)
+            ope->IdentifyState = left-- > 0 ? 0 : 1;
+    car->BuyPrice = car->BasePrice * (missed == 2 ? 1.15f : 0.8f);
+    // Bought as the roadside buys: the player's car, waiting for the storage area.
+    car->SetState(CarStateType::WaitToArea, "50000", -1, false);
+    GameData::Instance().GetCar(car);
+    GameData::CurCar = car;
+    Open(GameIdentifyFinishPopup::TemplatePath);
+}
+
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -197,9 +229,12 @@ void Build(engine::Scene&)
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
     auto& column = kit::Box(canvas, "Column", {900, 1760});
-    auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = 2 * kit::Step;
-    layout.controlWidth = layout.controlHeight = false;
+    // Two columns of openers, so that the gallery holds every popup the game has.
+    auto& layout = column.object().Add<engine::ui::GridLayout>();
+    layout.cellSize = OpenerSize;
+    layout.spacing = glm::vec2(2 * kit::Step);
+    layout.constraint = engine::ui::GridConstraint::FixedColumns;
+    layout.constraintCount = 2;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
     const std::tuple<const char*, const char*, std::function<void()>> openers[] = {
@@ -219,12 +254,13 @@ void Build(engine::Scene&)
         {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
         {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
         {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
+        {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
     };
     auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
     gallery.column = &column.object();
     gallery.backdrop = canvas.object().Find("Backdrop");
     for (const auto& [name, key, open] : openers) {
-        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 128}});
+        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = OpenerSize});
         button.OnClickAc.Add(&button, open);
     }
 }
