@@ -1,6 +1,7 @@
 // The car actor's own movement: steering that cannot overshoot at low frame rates and high speed-ups, the leg that
 // starts each state, and the distance kept behind the car ahead on the street.
 
+#include "actors/ActorHooks.h"
 #include "actors/cars/GameCarAction.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
@@ -133,3 +134,23 @@ TEST_F(CarAction, ACarHeldBehindAnotherForTooLongDrivesOn)
 }
 
 } // namespace
+
+// A buy scene's car hangs under its spawner far up the road; shown to the player, it drives to the scene's stop
+// point in the world, not to that point taken from the spawner.
+TEST_F(CarAction, AShownCarStopsAtTheStopPointWhereverItsSpawnerStands)
+{
+    engine::Object& spawner = engine::Object::Create("Spawner");
+    spawner.transform().SetPosition({-2, 0, 100});
+    car->object().SetParent(&spawner);
+    car->transform().SetPosition({-2, 0, 20});
+    car->MoveSpeed = 15;
+    const glm::vec3 stop{-2, 0, 12};
+    ActorHooks::BuyCarStopPos = [stop] { return stop; };
+    car->SetState(CarAcState::ManualShow);
+    for (int i = 0; i < 120; ++i) {
+        engine::World::Step(1.0f / 60);
+        car->ProcessUpdate();
+    }
+    ActorHooks::Reset();
+    EXPECT_NEAR(glm::distance(car->transform().Position(), stop), 0, 0.05f);
+}

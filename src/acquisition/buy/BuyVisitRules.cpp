@@ -2,6 +2,7 @@
 
 #include "data/meta/BuyCarLevelData.h"
 #include "data/props/CollectPropGLD.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -94,6 +95,11 @@ float StopChance(float base, const CollectPropGLD* set)
     if (set && set->State() == SetUnlocked && base + set->Attribute >= base)
         return std::min(base + set->Attribute, 1.0f);
     return base;
+}
+
+std::string SpokenNumber(float value)
+{
+    return engine::Format("{0:0.######}", value);
 }
 
 } // namespace buyvisit

@@ -45,4 +45,8 @@ inline bool StopRollSucceeds(float ratePercent, float r)
     return ratePercent >= r;
 }
 
+// A chance as the owner speaks it, a percentage (tenths in Chinese): the float reduced to seven digits, so that
+// 0.3 x 100 reads "30" and not the float's "30.000002".
+std::string SpokenNumber(float value);
+
 } // namespace buyvisit

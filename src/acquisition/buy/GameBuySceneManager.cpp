@@ -704,7 +704,7 @@ void GameBuySceneManager::ShowStepLine(int id)
         else if (rate <= 0.3f)
             line = Format(
                 GameLocalization::Get(Format("txt_buy_car_stopcar_probability30_dialog{0}", engine::Random::Int(1, 3))),
-                rate * (ChineseText() ? 10 : 100));
+                buyvisit::SpokenNumber(rate * (ChineseText() ? 10 : 100)));
         if (line.empty()) {
             // A chance above 0.3 needs no words: the stop panel comes at once.
             DialogId += 1;
@@ -1011,7 +1011,9 @@ void GameBuySceneManager::LetCarGo()
 void GameBuySceneManager::IdentifyCar()
 {
     GameSideCarItem* car = Car();
-    if (!car || m_ResultPending || (StopCarState != StopByRoll && StopCarState < StopByExpert))
+    // A challenge car is held by its scripted dialog rather than stopped; any other must have been stopped.
+    const bool challenge = GameSavedState::CarRandomListType.Get() == 1;
+    if (!car || m_ResultPending || (!challenge && StopCarState != StopByRoll && StopCarState < StopByExpert))
         return;
     m_ResultPending = true;
     if (PersModeUi)

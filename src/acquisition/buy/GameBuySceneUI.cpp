@@ -15,6 +15,7 @@
 #include "data/meta/BuyCarLevelData.h"
 #include "data/meta/DialogData.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -159,11 +160,15 @@ void GameBuySceneUI::Init()
             g->object().SetActive(false);
         }
     SetActive(CollectPropContent, false);
+    // A row the market list leaves empty is hidden rather than shown with the last visit's model.
+    for (MarketItem& item : MarketItems)
+        SetActive(item.ItemObj, false);
     if (auto* manager = Manager()) {
         int row = 0;
         for (auto& [id, value] : std::vector<std::pair<std::string, float>>(manager->FluctuateValueList.begin(),
                                                                             manager->FluctuateValueList.end()))
             if (row < 3) {
+                SetActive(MarketItems[row].ItemObj, true);
                 MarketItems[row].setId(id, row < 2);
                 ++row;
             }
@@ -210,7 +215,7 @@ std::string GameBuySceneUI::ComposeRateTip(const std::array<float, 6>& rates)
         std::string star = GameLocalization::Get(Format("txt_map_{0}_tip", StarTypeLowerName(StarType(s))));
         if (!lines.empty())
             lines += "\n";
-        lines += Format(GameLocalization::Get("txt_map_rate_tip"), star, rates[s - 1] * 100);
+        lines += Format(GameLocalization::Get("txt_map_rate_tip"), star, buyvisit::SpokenNumber(rates[s - 1] * 100));
     }
     return lines;
 }
@@ -497,8 +502,13 @@ void GameBuySceneUI::ShowCarDialog(GameSideCarItem& target, float time)
     if (!CarDialogRoot)
         return;
     CarDialogRoot->object().SetActive(true);
-    if (starsBgImage && CarStar() <= int(starsBg.size())) {
-        starsBgImage->SetSprite(starsBg[CarStar() - 1]);
+    // The tag names the car's stars on the star's own colour.
+    auto model = ModelOf(&target);
+    const int star = model ? std::clamp(model->CarStar, 1, 6) : 1;
+    if (auto* stars = CarDialogRoot->object().GetInChildren<engine::ui::Text>())
+        stars->SetText(std::to_string(star));
+    if (starsBgImage && star <= int(starsBg.size())) {
+        starsBgImage->SetSprite(starsBg[star - 1]);
         starsBgImage->SetNativeSize();
     }
     tween::Kill(*CarDialogRoot);
@@ -527,20 +537,16 @@ void GameBuySceneUI::SetCarDialogPosition()
     engine::Camera* camera = manager->CameraPinch ? manager->CameraPinch->Camera() : manager->mainCamra.Get();
     if (!rect || !parent || !camera)
         return;
-    const CameraChange* cam = manager->CamChange.Get();
-    const bool looking = cam && (cam->NowSingleType == CameraChange::cameraSingleType::LookAtCar ||
-                                 cam->TargetSingleType == CameraChange::cameraSingleType::LookAtCar);
-    const float a = looking ? 200.0f : 300.0f;
-    const float d = glm::distance(target->transform().Position(), camera->transform().Position());
-    const float screenHeight = engine::ui::Canvas::OverlayArea().w;
-    const float lift = (70 - d) * screenHeight / a;
-    glm::vec3 screen = camera->WorldToScreenPoint(target->transform().Position());
+    // The tag stands over the car's roof whatever the camera's distance: a lift in screen pixels tuned to one
+    // camera puts it far above a car seen close up, over the car card.
+    glm::vec3 screen = camera->WorldToScreenPoint(target->transform().Position() + glm::vec3(0, TagRoofHeight, 0));
     if (screen.z <= 0)
         return;
-    // Screen points run from the top left: raising the label is a smaller y.
-    auto local = parent->ScreenToLocal({screen.x, screen.y - lift});
-    if (!local)
+    auto roof = parent->ScreenToLocal({screen.x, screen.y});
+    if (!roof)
         return;
+    const glm::vec2 at = *roof + glm::vec2(0, TagLift);
+    auto* local = &at;
     const float k = std::min(1.0f, engine::Time::Delta() * 30);
     rect->SetAnchoredPosition(rect->AnchoredPosition() + (*local - rect->AnchoredPosition()) * k);
 }

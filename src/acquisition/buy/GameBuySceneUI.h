@@ -135,6 +135,8 @@ public:
     Group StopCarAttempt;
     // Typing the speech box: characters a second.
     static constexpr float TypeRate = 45;
+    // The floating tag's point over a car, in metres above its origin, and its lift above that point in canvas units.
+    static constexpr float TagRoofHeight = 1.8f, TagLift = 70;
     // The name under which the dialog sheet marks the player's own lines.
     static constexpr const char* MainRoleName = "我";
     // Market panel.

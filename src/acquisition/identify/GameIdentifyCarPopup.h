@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace engine {
+struct Ray;
 class Camera;
 class Light;
 class Object;
@@ -62,8 +63,6 @@ public:
     static constexpr const char* StateItemPath = "_Popup/GameIdentifyStateItem";
     static constexpr const char* CoverOpenBtnPath = "_Prefab/CoverOpenBtn";
     static constexpr const char* BrokenTipEffectPath = "_Prefab/FtueBrokenTipEffect";
-    // The walls round the stand that the inspection stage adds.
-    static constexpr const char* StudioPath = "_Prefab/IdentifyStudio";
     static constexpr const char* HelpPopupPath = "_Popup/GameIdentifyCarHelpPopup";
     static constexpr const char* SucceedSound = "_Sounds/Identify_Succeed";
     static constexpr const char* LoseSound = "_Sounds/Identify_Lose";
@@ -130,8 +129,8 @@ public:
     Obj EngineRoot;
     Obj FlyRoot; // where the flying outcome icons are made
     std::vector<glm::vec3> CamPosList{
-        {0, 1.2f, -6.2f}, {0, 2.6f, -3.2f}, {0, 2.6f, 3.2f}, {0, 2.3f, 3.4f}, {0, 2.3f, 3.6f}};
-    std::vector<glm::vec3> CamRotList{{12, 135, 0}, {40, 90, 0}, {40, 270, 0}, {40, 270, 0}, {40, 270, 0}};
+        {0, 1.2f, -6.2f}, {0, 2.5f, -3.6f}, {0, 2.5f, -3.6f}, {0, 2.4f, -3.8f}, {0, 2.4f, -4.0f}};
+    std::vector<glm::vec3> CamRotList{{12, 135, 0}, {25, 90, 0}, {25, 270, 0}, {25, 270, 0}, {25, 270, 0}};
 
     // ---- Stage ----
     Ref<ShowCarItem> ShowCar;
@@ -224,6 +223,8 @@ private:
     CarOrbit* Orbit() const;
     engine::Camera* StageCamera() const;
     GameCarBrokenBase* VisualOf(OpeType kind) const;
+    // The problem a tap along `ray` picks: the first tap box before, or just under, the first surface it meets.
+    GameCarBrokenBase* ProblemOnRay(const engine::Ray& ray) const;
     // A point of the stage on the popup's interface.
     glm::vec3 OnInterface(glm::vec3 world) const;
 

@@ -211,6 +211,8 @@ void GameIdentifyCarPopup::InitCertificate()
                 row->Text->SetText(GameLocalization::Get("txt_identify_name_public"));
         }
     }
+    // Body and ground problems show on the car; the bay's and the papers' show only with their rows.
+    ShowVisualsForHood(false);
     UpdateAskText();
 }
 
@@ -219,6 +221,13 @@ void GameIdentifyCarPopup::ShowCertificate(bool show)
     m_ShowCertificate = show;
     if (!CertificateRoot)
         return;
+    // The last reply has been read by now; the papers take its place.
+    if (show)
+        for (auto* bubble : {OwnerDialog.Get(), PlayerDialog.Get()})
+            if (bubble) {
+                engine::tween::Kill(*bubble);
+                engine::tween::Scale(bubble->transform(), 0, PapersFade);
+            }
     engine::tween::Kill(*CertificateRoot);
     if (show)
         CertificateRoot->SetActive(true);

@@ -65,6 +65,9 @@ constexpr glm::vec4 StudioSky{0.66f, 0.8f, 0.93f, 1};
 constexpr uint32_t ButtonMask = 1u << 5;
 constexpr uint32_t CarMask = (1u << 0) | (1u << 10);
 constexpr float TapRayLength = 50;
+// A problem's tap box counts this far under the surface a tap meets first: the boxes of a dent or a tilted wheel sit
+// partly inside the body.
+constexpr float TapDepth = 0.4f;
 constexpr float PitchMin = 0, PitchMax = 20;
 constexpr float StartYaw = 135;
 // The idle turn is two yaw steps a frame at sixty frames a second; inertia decays at ten times the step.
@@ -74,7 +77,7 @@ constexpr float ArrowIdle = 5;
 // Where the camera looks, in the car's space: its middle, or the engine bay at the front or the back.
 constexpr glm::vec3 LookBody{0, 0.25f, 0}, LookFrontBay{0, 0.8f, 1.3f}, LookRearBay{0, 0.8f, -1.3f};
 // The hood button faces its hood at 45 degrees, and a rear lid's is smaller.
-constexpr float CoverBtnTilt = 45, RearCoverBtnScale = 0.05f;
+constexpr float CoverBtnLift = 0.34f;
 // The yaws at which the hood button shows, for a front and a rear engine.
 constexpr float FrontBtnFrom = 70, FrontBtnTo = 110, RearBtnFrom = 250, RearBtnTo = 290;
 
@@ -104,8 +107,6 @@ float Wrap360(float a)
 }
 
 } // namespace
-
-constexpr const char* StudioName = "IdentifyStudio";
 
 // ---- Small answers ----
 
@@ -222,7 +223,7 @@ void GameIdentifyCarPopup::OpenView()
     if (engine::Object* button = engine::Resources::Instantiate(CoverOpenBtnPath, root3d)) {
         OpenCoverBtn = button;
         button->SetActive(false);
-        if (auto* tapped = button->GetInChildren<VukFramework::GameTappedHandler>())
+        if (auto* tapped = button->Get<VukFramework::GameTappedHandler>())
             tapped->AddTapListener(
                 [self = Ref<GameIdentifyCarPopup>(this)] {
                     if (self)
@@ -231,7 +232,6 @@ void GameIdentifyCarPopup::OpenView()
                 true);
     }
     InitOwner();
-    SetLights(true);
 }
 
 void GameIdentifyCarPopup::SetLights(bool identifying)
@@ -251,8 +251,10 @@ void GameIdentifyCarPopup::SetLights(bool identifying)
             m_DimmedLights.emplace_back(sun);
             sun->SetEnabled(false);
         }
-        engine::Object& light = engine::Object::Create("IdentifyLight", &object());
-        light.transform().SetForward(glm::normalize(glm::vec3(-0.4f, -0.85f, 0.35f)));
+        // The light rides with the camera, over its shoulder, so that the side in view is always lit.
+        engine::Object* rig = Orbit() ? &Orbit()->object() : &object();
+        engine::Object& light = engine::Object::Create("IdentifyLight", rig);
+        light.transform().SetLocalEuler({50, 60, 0});
         auto& sun = light.Add<engine::Light>();
         sun.shadowDistance = 20;
         m_OwnLight = &light;
@@ -328,10 +330,8 @@ engine::Sequence GameIdentifyCarPopup::StageSequence()
                 other->SetEnabled(false);
             }
     }
-    if (!ShowCar->object().Find(StudioName))
-        if (engine::Object* studio = engine::Resources::Instantiate(StudioPath, &ShowCar->object()))
-            studio->SetName(StudioName);
     SetYaw(StartYaw);
+    SetLights(true);
     m_LookTarget = LookBody;
     SideCarItem = manager && manager->CurSideCarItem ? manager->CurSideCarItem.Get() : nullptr;
     if (!SideCarItem && m_Car) {
@@ -351,18 +351,8 @@ engine::Sequence GameIdentifyCarPopup::StageSequence()
         DynamicCameraView = CameraView + (car.TapCollider->Size().z - 4.5f) * 10;
     SetYaw(Orbit() ? Orbit()->yaw : StartYaw);
     ChangeCoverBtns();
-    if (OpenCoverBtn && SelfConfig) {
-        if (SelfConfig->CarType != CarConfig::FuelCar) {
-            OpenCoverBtn->SetActive(false);
-        } else if (car.ModHood) {
-            glm::vec3 angles = car.ModHood->transform().Euler();
-            const bool rear = m_Car && m_Car->RearEngine();
-            angles.x += rear ? CoverBtnTilt : -CoverBtnTilt;
-            OpenCoverBtn->transform().SetEuler(angles);
-            if (rear)
-                OpenCoverBtn->transform().SetLocalScale(glm::vec3(RearCoverBtnScale));
-        }
-    }
+    if (OpenCoverBtn && SelfConfig && SelfConfig->CarType != CarConfig::FuelCar)
+        OpenCoverBtn->SetActive(false);
     const auto& sets = GameData::Instance().AllCollectPropDic;
     if (auto it = sets.find(HintCollectSet); it != sets.end() && it->second && it->second->CanTake())
         for (auto& visual : car.BrokenList)
@@ -449,8 +439,7 @@ void GameIdentifyCarPopup::ProcessTap(glm::vec2 point)
         }
     if (!FtueAllowsTaps(FtueStep()) || m_IsRvIdentify)
         return;
-    auto hit = engine::Physics::Raycast(ray, TapRayLength, CarMask, true);
-    auto* problem = hit && hit->object ? hit->object->Get<GameCarBrokenBase>() : nullptr;
+    GameCarBrokenBase* problem = ProblemOnRay(ray);
     if (!problem || !problem->SelfOpe || problem->SelfOpe->IdentifyState == 1)
         return;
     if (!Line.AsksLeft()) {
@@ -459,6 +448,31 @@ void GameIdentifyCarPopup::ProcessTap(glm::vec2 point)
     }
     ProcessSelectBroken(problem);
     VukFramework::FlyEffects::PlaySound("_Sounds/click_001");
+}
+
+GameCarBrokenBase* GameIdentifyCarPopup::ProblemOnRay(const engine::Ray& ray) const
+{
+    GameCarHandler* car = SideCarItem ? SideCarItem->CarHandler.Get() : nullptr;
+    const engine::Object* bay = car && car->EngineRootModel ? car->EngineRootModel.Get() : nullptr;
+    const auto inBay = [bay](const engine::Object* o) {
+        for (; o; o = o->Parent())
+            if (o == bay)
+                return true;
+        return false;
+    };
+    float surface = TapRayLength;
+    for (const auto& hit : engine::Physics::RaycastAll(ray, TapRayLength, CarMask, true)) {
+        if (!hit.object || hit.distance > surface + TapDepth)
+            break;
+        // The engine's parts stand up through a shut hood; they take taps only while it is open.
+        if (!m_OpenCover && inBay(hit.object))
+            continue;
+        if (auto* problem = hit.object->Get<GameCarBrokenBase>())
+            return problem;
+        if (hit.collider && !hit.collider->isTrigger)
+            surface = std::min(surface, hit.distance);
+    }
+    return nullptr;
 }
 
 // ---- Per frame ----
@@ -510,6 +524,11 @@ void GameIdentifyCarPopup::LateUpdate()
         const glm::vec3 eye = camera->transform().Position();
         if (glm::length(target - eye) > 1e-3f)
             camera->transform().SetRotation(engine::math::LookRotation(glm::normalize(target - eye)));
+    }
+    // The hood button turns its face to the camera, so that it always reads as a button.
+    if (engine::Camera* camera = StageCamera(); camera && OpenCoverBtn && OpenCoverBtn->ActiveSelf()) {
+        const glm::vec3 toCamera = camera->transform().Position() - OpenCoverBtn->transform().Position();
+        OpenCoverBtn->transform().SetRotation(engine::math::LookRotation(toCamera) * engine::math::FromEuler({90, 0, 0}));
     }
     if (BrokenSelectUi && CurBroken) {
         engine::Object& ring = BrokenSelectUi->object();
@@ -655,20 +674,15 @@ void GameIdentifyCarPopup::ChangeCoverBtns()
     GameCarHandler* car = SideCarItem ? SideCarItem->CarHandler.Get() : nullptr;
     if (!car || !OpenCoverBtn || !SelfConfig || SelfConfig->CarType != CarConfig::FuelCar || !car->ModHood)
         return;
-    glm::vec3 offset(0);
-    if (m_OpenCover) {
-        offset = OpenCoverOffset(m_Car ? m_Car->Id : "");
-    } else {
-        float e = 0;
-        if (car->PaintHandlerHood) {
-            if (auto* renderer = car->PaintHandlerHood->TargetRender.Get(); renderer && renderer->mesh) {
-                const auto& bounds = renderer->mesh->GetBounds();
-                e = (bounds.max.z - bounds.min.z) * 0.5f;
-            }
+    // Shut, the button lies on the middle of the hood; open, it stands by the hinge of the raised lid.
+    glm::vec3 at = car->ModHood->transform().Position();
+    if (!m_OpenCover && car->PaintHandlerHood)
+        if (auto* renderer = car->PaintHandlerHood->TargetRender.Get(); renderer && renderer->mesh) {
+            const auto& bounds = renderer->mesh->GetBounds();
+            at = renderer->transform().TransformPoint((bounds.min + bounds.max) * 0.5f);
         }
-        offset = {(m_Car && m_Car->RearEngine() ? 2 : -2) * e, 0, 0};
-    }
-    OpenCoverBtn->transform().SetPosition(car->ModHood->transform().Position() + offset);
+    const glm::vec3 offset = m_OpenCover ? OpenCoverOffset(m_Car ? m_Car->Id : "") : glm::vec3(0, CoverBtnLift, 0);
+    OpenCoverBtn->transform().SetPosition(at + offset);
     if (OpenCoverBtn->ChildCount() >= 2) {
         OpenCoverBtn->Child(0).SetActive(!m_OpenCover);
         OpenCoverBtn->Child(1).SetActive(m_OpenCover);

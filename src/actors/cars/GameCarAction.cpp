@@ -35,26 +35,32 @@ using VukFramework::GameLocalization;
 using VukFramework::VukEvents;
 
 namespace {
-// Street traffic, in map units between car centres: a car slows from the following gap and stands at the standing
+// Street traffic, in map units between car bodies: a car slows from the following gap and stands at the standing
 // gap behind the car ahead in its lane; headings within about 35 degrees count as one lane's.
-constexpr float FollowingGap = 8.5f;
-constexpr float StandingGap = 5.5f;
+constexpr float FollowingGap = 4.0f;
+constexpr float StandingGap = 1.0f;
+constexpr float CarHalfLength = 2.25f;
 constexpr float LaneHalfWidth = 1.6f;
 constexpr float SameWayCosine = 0.82f;
-constexpr float LongestHold = 4.0f;
 constexpr float CreepFactor = 0.05f;
-// A car looks this far along its leg, laying its body down every look step, for cars whose way crosses its own; it
-// gives way for up to the longest give-way (map seconds), then presses on for a while.
+// A car looks this far along its leg, laying its body down every look step, for cars whose way crosses its own.
 constexpr float LookDistance = 6.0f;
 constexpr float LookStep = 0.75f;
 constexpr float CarReach = 6.0f;
+// A car gives way for up to the longest give-way (map seconds), then presses on for a while; behind another car it
+// stands for up to the longest hold.
 constexpr float LongestGiveWay = 4.0f;
 constexpr float PressOnSeconds = 2.0f;
+constexpr float LongestHold = 4.0f;
+// In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
+// this far ahead along its leg and stands rather than drive into another car's body.
+constexpr float BodyLookAhead = 0.75f;
+// A heading this far from the way (about 11 degrees) is still turning.
+constexpr float TurnedFar = 0.98f;
 // A new car comes onto the road only while no car stands this near its start.
 constexpr float SpawnClear = 6.0f;
-// In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
-// this far ahead along its heading and stands rather than drive into another car's body.
-constexpr float BodyLookAhead = 0.6f;
+// A car high above the road waits for its model to be built, and is in nobody's way.
+constexpr float OnTheGround = 5;
 // A car leaving a room's lift or wash spot backs straight down the aisle between the bays and out of the door (its
 // leg's first stretch), then onto the lane (its second), turning only once its nose is past the bays: the aisle is
 // no wider than a car.
@@ -166,6 +172,7 @@ void GameCarAction::Drive(bool rotate, bool withSpeedUp)
 {
     if (!PathData)
         return;
+    m_Steering = rotate;
     float factor = (withSpeedUp ? GameMapSceneManager::AccelerateFactor : 1) * TrafficFactor();
     MoveToPos(PathData->MoveBySpeed(engine::Time::Delta() * MoveSpeed * factor), rotate);
 }
@@ -196,7 +203,7 @@ glm::vec3 GameCarAction::Heading() const
     return m_Heading != glm::vec3(0) ? m_Heading : transform().Forward();
 }
 
-int GameCarAction::RoomExitSegment() const
+int GameCarAction::RoomExitSegment(std::optional<int> segment) const
 {
     constexpr int NotLeaving = -1;
     if (!LastArea || (LastArea->Type != AreaType::RepairRoom && LastArea->Type != AreaType::CleanRoom))
@@ -204,7 +211,7 @@ int GameCarAction::RoomExitSegment() const
     switch (CurState) {
     case CarAcState::LeaveToArea:
     case CarAcState::StartMoveToParking: return 0;
-    case CarAcState::MoveToParking: return PathData ? PathData->CurIndex : NotLeaving;
+    case CarAcState::MoveToParking: return segment ? *segment : PathData ? PathData->CurIndex : NotLeaving;
     default: return NotLeaving;
     }
 }
@@ -236,44 +243,78 @@ std::optional<engine::Shape> GameCarAction::Body() const
     return box ? box->TriggerShape() : std::nullopt;
 }
 
-bool GameCarAction::BodyAhead() const
+bool GameCarAction::BodyInReach(float reach) const
 {
     const auto body = Body();
     if (!body)
         return false;
-    const glm::vec3 ahead = Heading() * BodyLookAhead;
     for (const GameCarAction* other : Traffic()) {
-        if (other == this || !other->InRoom() || !other->object().ActiveInHierarchy())
+        if (other == this || !other->object().ActiveInHierarchy())
             continue;
         const auto theirs = other->Body();
-        if (!theirs)
+        if (!theirs || theirs->center.y > OnTheGround || glm::distance(theirs->center, body->center) > reach + CarReach)
             continue;
         // Only a step that closes on the other body counts: two cars already touching may still part.
-        const glm::vec3 apart = theirs->center - body->center;
-        if (glm::dot(apart, ahead) > 0 && engine::SweptOverlap(*body, ahead, *theirs))
-            return true;
+        if (engine::Overlap(*body, *theirs))
+            continue;
+        for (size_t i = 0; i < m_Ahead.size() && m_AheadAt[i] <= reach; ++i)
+            if (engine::Overlap(m_Ahead[i], *theirs))
+                return true;
     }
     return false;
+}
+
+bool GameCarAction::Backs(int segment) const
+{
+    if (CurState == CarAcState::LeaveToMove && LastArea && LastArea->Type == AreaType::CollectionArea)
+        return true; // backs out of the yard's bay
+    const int leaving = RoomExitSegment(segment);
+    return leaving >= 0 && leaving < RoomExitPoints;
+}
+
+glm::vec3 GameCarAction::Turned(glm::vec3 forward, glm::vec3 way, float step)
+{
+    // The factor grows with the step; past 1 it would overshoot and spin the car. A car has turned most of the way
+    // within half a metre of a bend, so that its nose does not swing into the next bay.
+    const float b = std::min(step * TurnSharpness, 1.0f);
+    const glm::vec3 turned = forward + (way - forward) * b;
+    return glm::length(turned) > 0.00001f ? glm::normalize(turned) : forward;
 }
 
 void GameCarAction::LookAlongLeg()
 {
     m_Ahead.clear();
+    m_AheadAt.clear();
     const auto body = Body();
     if (!body || !PathData)
         return;
     GamePathData look = *PathData;
     const float lift = body->center.y - transform().Position().y;
-    glm::vec3 from = transform().Position();
-    for (float gone = 0; gone < LookDistance && !look.IsArriveEnd(); gone += LookStep) {
-        const glm::vec3 at = look.MoveBySpeed(LookStep);
-        const auto forward = Flat(at - from);
-        from = at;
-        if (!forward)
-            continue;
-        const glm::vec3 up(0, 1, 0);
+    const glm::vec3 up(0, 1, 0);
+    const auto lay = [&](glm::vec3 at, glm::vec3 forward, float gone) {
+        m_AheadAt.push_back(gone);
         m_Ahead.push_back(engine::Shape::Box(at + glm::vec3(0, lift, 0),
-                                             glm::mat3(glm::cross(up, *forward), up, *forward), body->halfExtents));
+                                             glm::mat3(glm::cross(up, forward), up, forward), body->halfExtents));
+    };
+    // The body is laid down as the car will stand: its heading follows the way as the car's own steering does, a
+    // few steps a look, and at a bend also along the way itself, where a car stepping far in one frame turns at once.
+    constexpr int TurnSteps = 3;
+    glm::vec3 from = transform().Position();
+    glm::vec3 facing = Flat(transform().Forward()).value_or(glm::vec3(0, 0, 1));
+    for (float gone = 0; gone < LookDistance && !look.IsArriveEnd(); gone += LookStep) {
+        glm::vec3 at = from, way = facing;
+        for (int i = 0; i < TurnSteps && !look.IsArriveEnd(); ++i) {
+            at = look.MoveBySpeed(LookStep / TurnSteps);
+            if (const auto moved = Flat(at - from)) {
+                way = Backs(look.CurIndex) ? -*moved : *moved;
+                if (m_Steering)
+                    facing = Turned(facing, way, LookStep / TurnSteps);
+            }
+            from = at;
+        }
+        lay(at, facing, gone + LookStep);
+        if (m_Steering && glm::dot(facing, way) < TurnedFar)
+            lay(at, way, gone + LookStep);
     }
 }
 
@@ -311,6 +352,7 @@ float GameCarAction::TrafficFactor()
 {
     if (!Driving()) {
         m_Ahead.clear();
+        m_AheadAt.clear();
         m_Standing = false;
         return 1;
     }
@@ -324,22 +366,37 @@ float GameCarAction::FollowingFactor()
     LookAlongLeg();
     // Where two ways ahead cross or merge, the younger car waits for the older one to go by; a car that has waited
     // long stops giving way for a while, so that no two wait on each other for ever.
+    const float dt = engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
     if (m_GiveWayFor >= 0 && GivesWay()) {
-        m_GiveWayFor += engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
+        m_GiveWayFor += dt;
         if (m_GiveWayFor > LongestGiveWay)
             m_GiveWayFor = -PressOnSeconds;
         return 0;
     }
     if (m_GiveWayFor < 0)
-        m_GiveWayFor = std::min(0.0f, m_GiveWayFor + engine::Time::Delta() * GameMapSceneManager::AccelerateFactor);
+        m_GiveWayFor = std::min(0.0f, m_GiveWayFor + dt);
     else
         m_GiveWayFor = 0;
-    if (InRoom() && BodyAhead()) {
+    if (InRoom() && BodyInReach(BodyLookAhead)) {
         m_HeldTime += engine::Time::Delta();
         return m_HeldTime > LongestHold ? 1 : 0;
     }
+    const float factor = Following();
+    if (factor > CreepFactor) {
+        m_HeldTime = 0;
+        return factor;
+    }
+    // A car that has stood too long behind another (two streams merging) drives on rather than wait for ever.
+    m_HeldTime += engine::Time::Delta();
+    return m_HeldTime > LongestHold ? 1 : 0;
+}
+
+float GameCarAction::Following() const
+{
     const glm::vec3 at = transform().Position();
     const glm::vec3 heading = Heading();
+    const auto body = Body();
+    const float myHalf = body ? body->halfExtents.z : CarHalfLength;
     float nearest = FollowingGap;
     for (const GameCarAction* other : Traffic()) {
         if (other == this || !other->Driving() || !other->object().ActiveInHierarchy())
@@ -350,20 +407,15 @@ float GameCarAction::FollowingFactor()
         const glm::vec3 d = other->transform().Position() - at;
         // Ahead of this car in both cars' directions, so that of two cars side by side only one waits.
         const float along = glm::dot(d, heading);
-        if (along <= 0 || glm::dot(d, otherHeading) <= 0)
+        if (along <= 0 || glm::dot(d, otherHeading) <= 0 || glm::length(d - heading * along) >= LaneHalfWidth)
             continue;
-        if (glm::length(d - heading * along) < LaneHalfWidth)
-            nearest = std::min(nearest, along);
+        // The gap is between the bodies, the longest cars needing more room than the shortest.
+        const auto theirs = other->Body();
+        nearest = std::min(nearest, along - myHalf - (theirs ? theirs->halfExtents.z : CarHalfLength));
     }
     // Creeping up to the standing gap would take for ever: the last few centimetres count as standing.
     const float factor = std::clamp((nearest - StandingGap) / (FollowingGap - StandingGap), 0.0f, 1.0f);
-    if (factor > CreepFactor) {
-        m_HeldTime = 0;
-        return factor;
-    }
-    // A car that has stood too long behind another (two streams merging) drives on rather than wait for ever.
-    m_HeldTime += engine::Time::Delta();
-    return m_HeldTime > LongestHold ? 1 : 0;
+    return factor > CreepFactor ? factor : 0;
 }
 
 void GameCarAction::StartLeg(std::vector<glm::vec3> points)
@@ -400,17 +452,10 @@ void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
     if (rotate) {
         glm::vec3 dir = glm::length(p - old) > 0.00001f ? (p - old) / glm::length(p - old) : glm::vec3(0);
         glm::vec3 t(dir.x, 0, dir.z);
-        if (CurState == CarAcState::LeaveToMove && LastArea && LastArea->Type == AreaType::CollectionArea)
-            t = -t; // backs out of the yard's bay
-        if (LeavingRoom())
-            t = -t; // backs out of a room, between its bays
-        // The factor grows with the frame's time; past 1 it would overshoot and spin the car. A car has turned most
-        // of the way within half a metre of a bend, so that its nose does not swing into the next bay.
-        float b = std::min(step * TurnSharpness, 1.0f);
-        glm::vec3 f = transform().Forward();
-        glm::vec3 turned = f + (t - f) * b;
-        if (glm::length(turned) > 0.00001f)
-            transform().SetForward(turned);
+        // Backing out of the yard's bay, or out of a room between its bays.
+        if (Backs(PathData ? PathData->CurIndex : 0))
+            t = -t;
+        transform().SetForward(Turned(transform().Forward(), t, step));
     }
     if (SelfItem && SelfItem->CarHandler)
         SelfItem->CarHandler->RotateWheel(step * 120);
@@ -471,7 +516,8 @@ void GameCarAction::RepointTo(glm::vec3 end)
     auto& p = *PathData;
     p.CurPathVecs.resize(std::max<size_t>(p.CurPathVecs.size(), 2));
     p.LengthArray.resize(p.CurPathVecs.size(), 0);
-    p.CurPathVecs[0] = transform().LocalPosition();
+    // Paths are in the world, and a buy scene's cars hang under their spawner far up the road.
+    p.CurPathVecs[0] = transform().Position();
     p.CurPathVecs[1] = end;
     // Further points stay in the list but lie beyond the new length.
     p.LengthArray[0] = glm::distance(p.CurPathVecs[0], end);

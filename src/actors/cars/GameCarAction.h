@@ -108,17 +108,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    // How long this car has waited behind another one; past a few seconds it drives on regardless.
-    float m_HeldTime = 0;
     // Cars give way by age: the one started first goes first.
     static inline unsigned long long nextStarted_ = 0;
     unsigned long long m_Started = 0;
     // Stood still at its last step although its leg goes on.
     bool m_Standing = false;
-    // How long the car has given way; below 0, the time it presses on without giving way.
+    // The car's heading follows its way on its current leg; a car pulling across a room's floor does not turn.
+    bool m_Steering = true;
+    // How long this car has waited behind another one; past a few seconds it drives on regardless.
+    float m_HeldTime = 0;
+    // How long the car has given way; below 0, the time it drives on regardless of the street's courtesy.
     float m_GiveWayFor = 0;
-    // The car's body laid along its leg ahead; empty while it is not driving.
+    // The car's body laid along its leg ahead, and how far along the leg each lies; empty while it is not driving.
     std::vector<engine::Shape> m_Ahead;
+    std::vector<float> m_AheadAt;
     glm::vec3 m_Heading{0};
 
     void Drive(bool rotate, bool withSpeedUp = true);
@@ -127,20 +130,27 @@ private:
     // Driving a leg, a car keeps its distance behind the car ahead in its lane: 1 drives on, 0 waits.
     float TrafficFactor();
     float FollowingFactor();
+    // Behind the car ahead in its lane: 1 drives on, 0 keeps the standing gap.
+    float Following() const;
+    // Driving to a room's bay, standing in it, taking its lift or wash spot, or backing out of its door.
+    bool InRoom() const;
     void LookAlongLeg();
     // Another car stands on this car's way ahead, or an older car that is moving has a way ahead that crosses or
     // joins this car's.
     bool GivesWay() const;
-    // Let go by a room's lift or wash spot: the stretch of its leg it is on while backing out of the room, or -1.
-    int RoomExitSegment() const;
+    // Let go by a room's lift or wash spot: the stretch of its leg it is on (or the one given) while backing out of
+    // the room, or -1.
+    int RoomExitSegment(std::optional<int> segment = std::nullopt) const;
+    // On the given stretch of its leg the car drives backwards: out of the yard's bay, or out of a room.
+    bool Backs(int segment) const;
+    // The car's forward turned toward the way it goes, after a step of that many map units.
+    static glm::vec3 Turned(glm::vec3 forward, glm::vec3 way, float step);
     // Let go by a room's lift or wash spot and not yet out of its door: it backs out.
     bool LeavingRoom() const;
-    // Driving to a room's bay, standing in it, taking its lift or wash spot, or backing out of its door.
-    bool InRoom() const;
     // The car's body as its tap box, in world space; none while the car has no model.
     std::optional<engine::Shape> Body() const;
-    // In a room, whether the next bit of the leg would drive into another car in a room.
-    bool BodyAhead() const;
+    // Within this far along its leg the car would drive into another car's body, moving or standing.
+    bool BodyInReach(float reach) const;
     bool Driving() const;
     // The way the car last moved (a car backing out faces the other way), or its facing before it has moved.
     glm::vec3 Heading() const;

@@ -146,12 +146,15 @@ void GameCarAction::StepStartMoveToParking()
     std::vector<glm::vec3> leg{transform().Position()};
     // A car brought out of storage pulls straight down onto the lane by the storage's mouth before it turns along
     // the lane, rather than cut across the oncoming lane toward a room further on.
-    constexpr int StorageMouth = 0;
     if (last == AreaType::StorageArea && storage && target != AreaType::StorageArea)
-        leg.push_back(NodePoint(storage->SelfNode.Get(), StorageMouth));
+        leg.push_back(NodePoint(storage->SelfNode.Get(), GameBdAreaStorage::Mouth));
     switch (target) {
     case AreaType::CollectionArea: leg = NodeAll(bay); break;
-    case AreaType::StorageArea: Append(leg, NodeAll(storage ? storage->SelfNode.Get() : nullptr)); break;
+    case AreaType::StorageArea: {
+        const std::vector<glm::vec3> way = NodeAll(storage ? storage->SelfNode.Get() : nullptr);
+        leg.insert(leg.end(), way.begin(), way.begin() + std::min<ptrdiff_t>(GameBdAreaStorage::WayIn, way.size()));
+        break;
+    }
     case AreaType::RepairRoom:
         if (last == AreaType::CollectionArea)
             Append(leg, NodeAll(storage ? storage->SelfNode.Get() : nullptr));
@@ -444,7 +447,7 @@ void GameCarAction::StepLeaveToArea()
     case AreaType::RepairRoom:
     case AreaType::CleanRoom:
         if (LastArea && LastArea.Get() == GameBdAreaStorage::Instance) {
-            transform().SetPosition(NodePoint(LastArea->SelfNode.Get(), 2));
+            transform().SetPosition(NodePoint(LastArea->SelfNode.Get(), GameBdAreaStorage::WayOut));
             transform().SetLocalEuler(glm::vec3(0));
         }
         SetState(CarAcState::StartMoveToParking);

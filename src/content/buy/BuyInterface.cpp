@@ -487,7 +487,6 @@ void BuildInterface(Object& root)
     auto& exit =
         kit::Button(rect, "ExitPerspectiveAffirmBtn", "txt_buycar_leave", {.tone = kit::Tone::Red, .size = {240, 104}});
     Move(exit, {1, 1}, {-450, -290});
-    FloatingTag(ui, rect);
     RoleCard(ui, rect);
     CarCard(ui, rect);
     Speech(ui, rect);
@@ -495,6 +494,8 @@ void BuildInterface(Object& root)
     SucceedPanel(ui, rect);
     LosePanel(ui, rect);
     ChallengeView(ui, rect);
+    // Over the rest: it rides with the car wherever the car is on screen.
+    FloatingTag(ui, rect);
 }
 
 void BuildExitPopup(Object& root)

@@ -226,7 +226,7 @@ void BuildButtons(RectTransform& panel, GameIdentifyCarPopup& popup)
 // The papers: the owner's portrait and name, the car's years and kilometres, and a line for each paper.
 void BuildPapers(RectTransform& panel, GameIdentifyCarPopup& popup)
 {
-    auto& sheet = Place(panel, "CertificateRoot", {0.5f, 0.5f}, {1000, 1130}, {0, 60});
+    auto& sheet = Place(panel, "CertificateRoot", {0.5f, 0}, {1000, 1250}, {0, 870});
     Sprite(sheet, "Kit/Panel", true).raycastTarget = true;
     auto& header = RectTransform::Create("Header", sheet);
     header.SetAnchors({0, 1}, {1, 1});
@@ -258,7 +258,7 @@ void BuildPapers(RectTransform& panel, GameIdentifyCarPopup& popup)
     auto& km = Place(owner, "CarKmText", {0, 0}, {330, 50}, {726, 44});
     popup.CarKmText = &Words(km, "", 36, palette::Header, true, engine::TextAlign::Left);
 
-    auto& grid = Place(sheet, "Grid", {0.5f, 1}, {960, 760}, {0, -772});
+    auto& grid = Place(sheet, "Grid", {0.5f, 1}, {960, 800}, {0, -800});
     Line<ui::VerticalLayout>(grid, 12, ui::Alignment::UpperCenter);
     popup.CertificateGrid = &grid.object();
     popup.CertificateRoot = &sheet.object();
@@ -303,6 +303,9 @@ void BuildIdentifyPopup(Object& root)
     popup.BrokenSelectUi = &ringImage;
 
     BuildHeader(panel, popup);
+    BuildChart(panel, popup);
+    BuildButtons(panel, popup);
+    BuildPapers(panel, popup);
     ui::Text* ownerText = nullptr;
     ui::Text* playerText = nullptr;
     Image* face = nullptr;
@@ -311,8 +314,6 @@ void BuildIdentifyPopup(Object& root)
     popup.OwnerFace = face;
     popup.PlayerDialog = &Bubble(panel, "PlayerDialog", {1, 0}, {-330, 770}, {600, 150}, playerText, nullptr);
     popup.PlayerDialogText = playerText;
-    BuildChart(panel, popup);
-    BuildButtons(panel, popup);
 
     auto& arrow = Place(panel, "ArrowTip", {0.5f, 0.5f}, {420, 330}, {0, 80});
     auto& hand = Place(arrow, "Hand", {0.5f, 1}, {420, 262}, {0, -131});
@@ -328,7 +329,6 @@ void BuildIdentifyPopup(Object& root)
     arrow.object().SetActive(false);
     popup.ArrowTip = &arrow.object();
 
-    BuildPapers(panel, popup);
     popup.FlyRoot = &Stretched(panel, "FlyRoot").object();
 }
 
@@ -394,12 +394,14 @@ void Show(Object& o, std::shared_ptr<engine::Mesh> mesh, float emission)
 engine::MeshBuilder CoverFace(bool up)
 {
     engine::MeshBuilder b;
-    b.Append(meshkit::RoundedCylinder(0.2f, 0.05f, 0.015f, 32), glm::mat4(1), cars::Colour("#24324A"));
-    b.Append(meshkit::RoundedCylinder(0.17f, 0.07f, 0.015f, 32), glm::mat4(1), cars::Colour("#2F8FE8"));
+    b.Append(meshkit::RoundedCylinder(0.26f, 0.05f, 0.015f, 32), glm::mat4(1), cars::Colour("#24324A"));
+    b.Append(meshkit::RoundedCylinder(0.22f, 0.07f, 0.015f, 32), glm::mat4(1), cars::Colour("#2F8FE8"));
+    // A chevron, its point towards +z (the top of the face as the camera sees it) to open, away to shut.
+    const float point = up ? 1.0f : -1.0f;
     for (float side : {-1.0f, 1.0f}) {
-        glm::mat4 m = glm::translate(glm::mat4(1), {side * 0.045f, 0.06f, up ? 0.0f : 0.0f});
-        m = glm::rotate(m, glm::radians(side * (up ? 40.0f : -40.0f)), {0, 1, 0});
-        b.Append(meshkit::BevelBox({0.045f, 0.03f, 0.15f}, 0.01f), m, cars::Colour("#FFFFFF"));
+        glm::mat4 m = glm::translate(glm::mat4(1), {side * 0.055f, 0.09f, -point * 0.0f});
+        m = glm::rotate(m, glm::radians(side * point * 45.0f), {0, 1, 0});
+        b.Append(meshkit::BevelBox({0.06f, 0.04f, 0.2f}, 0.012f), m, cars::Colour("#FFFFFF"));
     }
     return b;
 }
@@ -409,7 +411,7 @@ void BuildCoverOpenBtn(Object& root)
 {
     root.SetLayer(ButtonTapLayer);
     auto& box = root.Add<engine::BoxCollider>();
-    box.SetSize({0.5f, 0.2f, 0.5f});
+    box.SetSize({0.6f, 0.2f, 0.6f});
     box.isTrigger = true;
     root.Add<VukFramework::GameTappedHandler>();
     for (bool up : {true, false}) {
@@ -418,13 +420,12 @@ void BuildCoverOpenBtn(Object& root)
         Show(face,
              CachedMesh(up ? "_Identify/Mesh/CoverUp" : "_Identify/Mesh/CoverDown", [up] { return CoverFace(up); }),
              0.25f);
-        if (!up)
-            face.transform().SetLocalEuler({0, 180, 0});
         auto& bob = face.Add<VukFramework::TransformAnim>();
         bob.AnimType = VukFramework::TransformAnimType::Scale;
         bob.PointList = {glm::vec3(1), glm::vec3(1.15f)};
         bob.AnimTimeRangeList = {{0.5f, 0.5f}, {0.5f, 0.5f}};
         bob.StartAnim = true;
+        bob.InitAngle = false; // the face turns with its button
     }
     root.Child(1).SetActive(false);
 }
@@ -454,34 +455,6 @@ void BuildBrokenTip(Object& root)
     pulse.PointList = {glm::vec3(0.8f), glm::vec3(1.2f)};
     pulse.AnimTimeRangeList = {{0.6f, 0.6f}, {0.6f, 0.6f}};
     pulse.StartAnim = true;
-}
-
-// The studio round the stand: a wall that curves up from the floor's edge into a soft sky, so that no turn of the
-// car shows the end of the world.
-void BuildStudio(Object& root)
-{
-    Object& wall = Object::Create("Wall", &root);
-    // Turned inside out, so that its faces look in at the stand.
-    wall.transform().SetLocalScale({-1, 1, 1});
-    auto& r = wall.Add<engine::MeshRenderer>();
-    r.mesh = Library<engine::Mesh>::GetOrMake("_Identify/Mesh/Studio", [] {
-        engine::MeshBuilder b;
-        const std::pair<std::vector<glm::vec2>, const char*> bands[] = {
-            {{{9.9f, 0.0f}, {12.5f, 0.25f}, {14.2f, 1.2f}, {15.0f, 2.6f}}, "#4A5670"},
-            {{{15.0f, 2.6f}, {15.2f, 5.0f}, {15.2f, 9.0f}}, "#6F86B8"},
-        };
-        for (const auto& [profile, colour] : bands)
-            b.Append(meshkit::Lathe(profile, 64), glm::mat4(1), cars::Colour(colour));
-        return b.Build("_Identify/Mesh/Studio");
-    });
-    auto mat = engine::Material::Create(nullptr, "Studio");
-    mat->SetColor(glm::vec4(1));
-    mat->SetGlossiness(0);
-    // The wall is lit evenly, as a studio's is, whatever side the stand's light comes from.
-    mat->SetColor("_EmissionColor", glm::vec4(0.55f, 0.55f, 0.6f, 1));
-    r.SetMaterial(mat);
-    r.castShadows = false;
-    r.receiveShadows = false;
 }
 
 // How identification goes, in four steps.
@@ -517,7 +490,6 @@ void RegisterIdentifyPopups()
     engine::Resources::RegisterTemplate(GameIdentifyCarPopup::CoverOpenBtnPath, BuildCoverOpenBtn);
     engine::Resources::RegisterTemplate(GameIdentifyCarPopup::BrokenTipEffectPath, BuildBrokenTip);
     engine::Resources::RegisterTemplate(GameIdentifyCarHelpPopup::TemplatePath, BuildHelpPopup);
-    engine::Resources::RegisterTemplate(GameIdentifyCarPopup::StudioPath, BuildStudio);
 }
 
 } // namespace content::buy

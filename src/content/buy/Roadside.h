@@ -17,21 +17,21 @@ namespace roadside {
 // The road runs along z, from -Behind (past the camera) to +Ahead (into the haze); cars come down it toward the
 // camera in the lane nearer the character and pass it on their way out behind the camera.
 inline constexpr float Ahead = 190, Behind = 40;
-inline constexpr float HalfWidth = 3.6f;            // two lanes, kerb to kerb
-inline constexpr float LaneX = -1.8f;               // the near lane
-inline constexpr float SpawnZ = 100;                // where a car comes onto the road, in the haze
-inline constexpr float EndZ = -36;                  // where it leaves, behind the camera
-inline constexpr float BuyTriggerZ = 45;            // the car comes into sight: the greeting
-inline constexpr float CheckTriggerZ = 7;           // the car is held for its dialog
-inline constexpr glm::vec3 StopPos{LaneX, 0, 1.2f}; // where a shown car waits during its dialog
-inline constexpr glm::vec3 SpotterAt{-4.7f, 0, -0.6f};
+inline constexpr float HalfWidth = 3.6f;          // two lanes, kerb to kerb
+inline constexpr float LaneX = -1.8f;             // the near lane
+inline constexpr float SpawnZ = 100;              // where a car comes onto the road, in the haze
+inline constexpr float EndZ = -36;                // where it leaves, behind the camera
+inline constexpr float BuyTriggerZ = 45;          // the car comes into sight: the greeting
+inline constexpr float CheckTriggerZ = 14.5f;        // the car is held for its dialog
+inline constexpr glm::vec3 StopPos{LaneX, 0, 12}; // where a shown car waits during its dialog
+inline constexpr glm::vec3 SpotterAt{-4.5f, 0, 9.5f};
 inline constexpr float SpotterYaw = 125; // toward the road, and a little toward the camera
 inline constexpr glm::vec3 CameraAt{-6.2f, 8.6f, -15.5f};
-inline constexpr glm::vec3 CameraLooksAt{-1, 0.4f, 7};
+inline constexpr glm::vec3 CameraLooksAt{-0.4f, 0.4f, 7};
 // The haze that the far road and the land fade into.
 inline constexpr float HazeStart = 45, HazeEnd = 125;
 // Before the character and between it and the camera nothing tall stands on the near side.
-inline constexpr float ClearFrom = -26, ClearTo = 6;
+inline constexpr float ClearFrom = -26, ClearTo = 14;
 } // namespace roadside
 
 // The four roads of "ChangeRoadBtn", "_Map/Road_001" to "_Map/Road_004": the surface, its paint and its kerbs, each

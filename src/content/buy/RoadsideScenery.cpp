@@ -65,7 +65,9 @@ void Front(const Dresser& d, float side, float z, float width, float height, glm
     for (float y = 3.9f; y + 1.2f < height; y += 1.8f)
         for (float x : {-width / 4, width / 4})
             m.Box({x, y, front}, {1.1f, 1.1f, 0.1f}, Glass, {}, true);
-    d.Put("Front", m.Shape(), {side * (Kerb + 4.2f + 3), 0, z}, std::nullopt, side > 0 ? 90.f : -90.f);
+    // The near side's fronts stand further back, behind the character and clear of the camera's view from behind it.
+    const float setback = side > 0 ? 4.2f : 8.4f;
+    d.Put("Front", m.Shape(), {side * (Kerb + setback + 3), 0, z}, std::nullopt, side > 0 ? 90.f : -90.f);
 }
 
 // A bench of slats on two iron legs, along the road.
@@ -118,20 +120,20 @@ void DressCountryNear(const Dresser& d)
 {
     // Behind the character: a farm gate and a mailbox, wild flowers, trees and the cottage's garden.
     Along(-24, 110, 14, [&](float z, int i) {
-        if (std::abs(z + 2) > 6)
+        if (std::abs(z - 10) > 6)
             map::Tree(d, {-Kerb - 6 - float(i % 3), 0, z}, 0.9f + 0.1f * float(i % 3));
     });
     for (int patch = 0; patch < 3; ++patch) // wild flowers in the verge, a clump of leaves and blooms each
         for (int i = 0; i < 5; ++i) {
-            const glm::vec3 at{-Kerb - 1.4f - 0.35f * float(i % 2), 0.08f, 4.f + 7 * float(patch) + 0.4f * float(i)};
+            const glm::vec3 at{-Kerb - 1.4f - 0.35f * float(i % 2), 0.08f, 15.f + 7 * float(patch) + 0.4f * float(i)};
             d.Ball(at, 0.16f, Leaf);
             d.Ball(at + glm::vec3(0.05f, 0.14f, 0), 0.09f, Blooms[(i + patch) % 4]);
         }
-    map::Tree(d, {-Kerb - 3.6f, 0, 12}, 0.8f);
+    map::Tree(d, {-Kerb - 3.6f, 0, 30}, 0.8f);
     Assembly box;
     box.Box({0, 0, 0}, {0.12f, 1.1f, 0.12f}, Wood, {}, true);
     box.Box({0, 1.1f, 0}, {0.45f, 0.35f, 0.3f}, Hex("#F0524F"));
-    d.Put("Mailbox", box.Shape(), {-Kerb - 1.6f, 0, 2.8f}, std::nullopt);
+    d.Put("Mailbox", box.Shape(), {-Kerb - 1.6f, 0, 13.5f}, std::nullopt);
     // A farm gate in the fence behind the character, milk churns on their stand, a signpost and two bales.
     Assembly gate;
     for (int i = 0; i < 5; ++i)
@@ -139,7 +141,7 @@ void DressCountryNear(const Dresser& d)
     gate.Box({0, 0.2f, 0}, {0.08f, 1.1f, 0.12f}, Paint, {38, 0, 0}, true);
     for (float z : {-1.6f, 1.6f})
         gate.Box({0, 0, z}, {0.2f, 1.4f, 0.2f}, Wood, {}, true);
-    d.Put("Gate", gate.Shape(), {-Kerb - 3.5f, 0, -6}, std::nullopt);
+    d.Put("Gate", gate.Shape(), {-Kerb - 3.5f, 0, 21}, std::nullopt);
     Assembly churns;
     churns.Box({0, 0, 0}, {1.4f, 0.6f, 0.9f}, Wood);
     for (float x : {-0.35f, 0.35f}) {
@@ -147,15 +149,15 @@ void DressCountryNear(const Dresser& d)
                    {x, 0.6f, 0}, Steel);
         churns.Add(meshkit::RoundedCylinder(0.26f, 0.06f, 0.02f, 12, 1), {x, 0.85f, 0}, Hex("#2F8FE8"));
     }
-    d.Put("Churns", churns.Shape(), {-Kerb - 2.6f, 0, 1.8f}, std::nullopt, 90);
+    d.Put("Churns", churns.Shape(), {-Kerb - 2.6f, 0, 17}, std::nullopt, 90);
     Assembly sign;
     sign.Box({0, 0, 0}, {0.12f, 2.4f, 0.12f}, Paint, {}, true);
     sign.Box({0.55f, 1.9f, 0}, {1.3f, 0.32f, 0.08f}, Hex("#4CC24A"), {}, true);
     sign.Box({-0.5f, 1.45f, 0}, {1.2f, 0.3f, 0.08f}, Hex("#2F8FE8"), {0, 25, 0}, true);
-    d.Put("Signpost", sign.Shape(), {-Kerb - 1.2f, 0, 9}, std::nullopt, 80);
+    d.Put("Signpost", sign.Shape(), {-Kerb - 1.2f, 0, 27}, std::nullopt, 80);
     const MeshBuilder bale = HayBale();
-    d.Put("Bale", bale, {-Kerb - 4.2f, 0, 3}, std::nullopt, 70);
-    d.Put("Bale", bale, {-Kerb - 5, 0, 5.3f}, std::nullopt, 10);
+    d.Put("Bale", bale, {-Kerb - 3.6f, 0, 24}, std::nullopt, 70);
+    d.Put("Bale", bale, {-Kerb - 4.4f, 0, 26.3f}, std::nullopt, 10);
     map::House(d, {-Kerb - 16, 0, 6}, -90, Hex("#F6EBD5"));
     map::House(d, {-Kerb - 15, 0, 44}, -90, Hex("#FBE3C8"));
 }
@@ -213,11 +215,11 @@ void DressHighStreetLife(const Dresser& d)
     map::CafeTable(d, {Kerb + 3.2f, 0.14f, 8}, Hex("#F0524F"));
     map::CafeTable(d, {Kerb + 3.2f, 0.14f, 11.5f}, Hex("#2F8FE8"));
     // Behind the character: a bench, a bin, planters and a café's table.
-    Bench(d, {-Kerb - 3, 0.14f, 3.5f}, -90);
-    d.Put("Bin", meshkit::RoundedCylinder(0.32f, 0.9f, 0.08f, 12, 1), {-Kerb - 3, 0.59f, 6}, Hex("#4CB94A"));
-    map::Planter(d, {-Kerb - 3.2f, 0.14f, 14}, Blooms[0]);
-    map::Planter(d, {-Kerb - 3.2f, 0.14f, 9.5f}, Blooms[1]);
-    map::CafeTable(d, {-Kerb - 5.6f, 0.14f, 1.5f}, Hex("#FFB627"));
+    Bench(d, {-Kerb - 2.6f, 0.14f, 16}, -90);
+    d.Put("Bin", meshkit::RoundedCylinder(0.32f, 0.9f, 0.08f, 12, 1), {-Kerb - 2.6f, 0.59f, 18.5f}, Hex("#4CB94A"));
+    map::Planter(d, {-Kerb - 2.8f, 0.14f, 22}, Blooms[0]);
+    map::Planter(d, {-Kerb - 2.8f, 0.14f, 28}, Blooms[1]);
+    map::CafeTable(d, {-Kerb - 4.6f, 0.14f, 24}, Hex("#FFB627"));
     Bench(d, {Kerb + 3.4f, 0.14f, 22}, 90);
     // A clock tower closing the street far ahead, where the road bends out of sight.
     Assembly tower;
@@ -287,11 +289,11 @@ void DressTownSide(const Dresser& d)
     kiosk.Add(meshkit::RoundedCylinder(1.7f, 0.3f, 0.1f, 16, 1), {0, 2.4f, 0}, Hex("#F06BA8"));
     kiosk.Add(meshkit::Lathe({{0.35f, 0}, {0, -0.8f}}, 10), {0, 3.6f, 0}, Hex("#E6C27F"));
     kiosk.Add(meshkit::Sphere(0.4f, 6, 10), {0, 3.7f, 0}, Hex("#FFD1E0"));
-    d.Put("Kiosk", kiosk.Shape(), {-Kerb - 3.4f, 0.14f, 20}, std::nullopt);
+    d.Put("Kiosk", kiosk.Shape(), {-Kerb - 3.4f, 0.14f, 31}, std::nullopt);
     // Parasols over the café's tables behind the character.
     const glm::vec4 shades[] = {Hex("#F0524F"), Hex("#FFB627"), Hex("#2F8FE8")};
     for (int i = 0; i < 3; ++i) {
-        const glm::vec3 at{-Kerb - 3 - 1.6f * float(i % 2), 0.14f, 5.5f + 3.6f * float(i)};
+        const glm::vec3 at{-Kerb - 3 - 1.6f * float(i % 2), 0.14f, 17.5f + 3.6f * float(i)};
         map::CafeTable(d, at, Paint);
         d.Post(at, 0.05f, 2.3f, Paint);
         Assembly shade;
@@ -345,34 +347,34 @@ void DressEstate(const Dresser& d)
     Containers(d, {Kerb + 5, 0, 28}, 0);
     map::ScrapHeap(d, {-Kerb - 8, 0, 10});
     map::ScrapCrane(d, {-Kerb - 12, 0, 16}, Yellow);
-    map::Cabin(d, {-Kerb - 4.2f, 0.14f, 12}, Hex("#FFC83D"), -90);
+    map::Cabin(d, {-Kerb - 4.2f, 0.14f, 31}, Hex("#FFC83D"), -90);
     for (int i = 0; i < 3; ++i)
-        map::Pallet(d, {-Kerb - 1.5f, 0.14f, 18 + 1.4f * float(i)}, 2 - i % 2, Paints[i % 6], 6.f * float(i));
-    map::Rack(d, {-Kerb - 2, 0.14f, 26}, 4, 1, 90);
+        map::Pallet(d, {-Kerb - 1.5f, 0.14f, 26 + 1.4f * float(i)}, 2 - i % 2, Paints[i % 6], 6.f * float(i));
+    map::Rack(d, {-Kerb - 2, 0.14f, 36}, 4, 1, 90);
     // Oil drums, a stack of tyres and a skip by the yard's gate behind the character.
     const glm::vec4 drums[] = {Hex("#2F8FE8"), Hex("#F0524F"), Hex("#4CC24A"), Hex("#2F8FE8"), Hex("#FFB627")};
     for (int i = 0; i < 5; ++i)
         d.Put("Drum", meshkit::RoundedCylinder(0.32f, 0.9f, 0.05f, 12, 1),
-              {-Kerb - 1.6f - 0.7f * float(i % 2), 0.59f, 3.5f + 0.68f * float(i)}, drums[i]);
+              {-Kerb - 1.6f - 0.7f * float(i % 2), 0.59f, 15 + 0.68f * float(i)}, drums[i]);
     for (int i = 0; i < 4; ++i)
-        d.Put("Tyre", meshkit::RoundedCylinder(0.42f, 0.28f, 0.1f, 14, 1), {-Kerb - 2.8f, 0.28f + 0.29f * float(i), 8},
-              Hex("#2E3038"));
+        d.Put("Tyre", meshkit::RoundedCylinder(0.42f, 0.28f, 0.1f, 14, 1),
+              {-Kerb - 2.8f, 0.28f + 0.29f * float(i), 19.5f}, Hex("#2E3038"));
     Assembly skip;
     skip.Add(meshkit::Extrude({{-1.6f, 0}, {1.6f, 0}, {2, 1.2f}, {-2, 1.2f}}, 1.8f, 0.06f), {0, 1.2f, -0.9f},
              Hex("#FFB627"), {90, 0, 0});
     skip.Box({0, 1.05f, 0}, {3.6f, 0.15f, 1.5f}, Hex("#8E6A55"), {}, true);
-    d.Put("Skip", skip.Shape(), {-Kerb - 3.8f, 0.14f, 12}, std::nullopt, 90);
+    d.Put("Skip", skip.Shape(), {-Kerb - 3.8f, 0.14f, 24}, std::nullopt, 90);
     for (int i = 0; i < 4; ++i)
         map::Pallet(d, {Kerb + 3.8f, 0.14f, 4 + 1.5f * float(i)}, 1 + i % 2, Paints[(i + 2) % 6], 8.f * float(i));
     for (float z : {-2.f, 2.f, 60.f})
         d.Put("Cone", map::ConeShape(0.8f), {Kerb + 0.7f, 0.14f, z}, std::nullopt);
     // A steel fence along the near side, broken at the yard's gate.
     Along(-30, 150, 3, [&](float z, int) {
-        if (std::abs(z - 2) > 5)
-            d.Box({-Kerb - 2.6f, 0.14f, z}, {0.1f, 2.2f, 0.1f}, Steel);
+        if (std::abs(z - 24) > 3)
+            d.Box({-Kerb - 10, 0.14f, z}, {0.1f, 2.2f, 0.1f}, Steel);
     });
     for (float y : {1.f, 2.1f})
-        d.Box({-Kerb - 2.6f, y, Middle}, {0.08f, 0.08f, Length}, Steel);
+        d.Box({-Kerb - 10, y, Middle}, {0.08f, 0.08f, Length}, Steel);
     Along(-16, 150, 16, [&](float z, int) { map::Lamp(d, {Kerb + 0.8f, 0.14f, z}); });
     // Chimneys and a water tower over the roofs far ahead.
     for (int i = 0; i < 3; ++i) {

@@ -116,11 +116,12 @@ RoadsideScene::Rig CameraRig(Object& root)
     pinch.SetCamera(&camera);
 
     Object& home = Pose(root, "CameraHome", rs::CameraAt, rs::CameraLooksAt);
-    // The pivot stands behind the character and turns to follow the creeping car; the eye rides behind and above it.
-    Object& pivot = Pose(root, "CameraPivot", rs::SpotterAt + glm::vec3(-0.6f, 1.6f, -3), rs::StopPos);
+    // The pivot stands at the character's shoulder and turns to follow the creeping car; the eye rides well behind
+    // and above it, so that the character stands in the corner of a view of the car.
+    Object& pivot = Pose(root, "CameraPivot", rs::SpotterAt + glm::vec3(0, 1.5f, 0), rs::StopPos);
     Object& pivotEye = Object::Create("CameraPivotEye", &pivot);
-    pivotEye.transform().SetLocalPosition({-0.6f, 2, -5});
-    pivotEye.transform().SetLocalEuler({14, 0, 0});
+    pivotEye.transform().SetLocalPosition({-2.2f, 2.2f, -7.2f});
+    pivotEye.transform().SetLocalEuler({9, 8, 0});
 
     auto& change = eye.Add<CameraChange>();
     change.Camera = &camera;
@@ -128,8 +129,8 @@ RoadsideScene::Rig CameraRig(Object& root)
     change.lookAtTargetTransformParent = &pivot;
     change.lookAtTargetTransform = &pivotEye;
     // The dialog's view: ahead of the car on the near side, looking back at its face and flank.
-    change.PositionOffset = {-4.6f, 1.7f, -6.2f};
-    change.RotationOffset = {9, 36, 0};
+    change.PositionOffset = {-4.6f, 2.4f, -11.5f};
+    change.RotationOffset = {8, 30, 0};
     return {camera, change, pinch};
 }
 

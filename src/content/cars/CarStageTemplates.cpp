@@ -16,6 +16,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
 
 #include "framework/button/VukCommButtonView.h"
@@ -121,27 +122,30 @@ void BuildStage(Object& root)
     BuildScanner(root, item);
 }
 
+// A line of the papers on its card, whose whole face is the button; the engine bay's rows show their mark alone,
+// next to their problem on the car.
 void BuildRow(Object& root)
 {
     auto& rect = root.Add<ui::RectTransform>();
-    rect.SetSizeDelta({960, 132});
+    rect.SetSizeDelta({960, 120});
     auto& row = root.Add<BrokenUiItem>();
-    auto& card = kit::Card(rect, {960, 132});
-    row.TitleText = &kit::Literal(card, "", {.size = 40, .black = true, .box = {600, 60}});
-    row.TitleText->rect().SetAnchoredPosition({-150, 24});
-    row.Text = &kit::Literal(card, "", {.size = 34, .box = {600, 50}});
-    row.Text->rect().SetAnchoredPosition({-150, -28});
-    auto& papers = ui::RectTransform::Create("CertificateRoot", card);
-    papers.SetSizeDelta({960, 132});
+    auto& papers = ui::RectTransform::Create("CertificateRoot", rect);
+    papers.SetSizeDelta({960, 120});
     row.CertificateRoot = &papers.object();
-    // The whole papers line is the button that opens the papers.
     papers.object().Add<ui::Image>().SetColor(glm::vec4(1, 1, 1, 0));
     row.CertificateBtn = &papers.object().Add<VukFramework::VukCommButtonView>();
-    auto& marker = ui::RectTransform::Create("RedImage", card);
+    auto& card = kit::Card(papers, {960, 120});
+    row.TitleText = &kit::Literal(card, "", {.size = 40, .black = true, .box = {600, 56}});
+    row.TitleText->rect().SetAnchoredPosition({-100, 22});
+    row.Text = &kit::Literal(card, "", {.size = 34, .box = {600, 48}});
+    row.Text->rect().SetAnchoredPosition({-100, -26});
+    auto& marker = ui::RectTransform::Create("RedImage", rect);
     marker.SetSizeDelta({96, 96});
-    marker.SetAnchoredPosition({-420, 0});
+    marker.SetAnchoredPosition({-400, 0});
     auto& red = marker.object().Add<ui::Image>();
-    red.SetColor(Colour("#F0524F"));
+    red.SetSprite(engine::Library<ui::Sprite>::Get("_Identify/row_mark"));
+    red.SetPreserveAspect(true);
+    red.raycastTarget = false;
     marker.object().SetActive(false);
     row.RedImage = &red;
 }

@@ -31,9 +31,9 @@ static_assert(LaneZ - ServiceLane - WidestCar / 2 - (CheckStopZ + LongestCar / 2
 // The yard's bays stand this far apart: a car turning in from the lane keeps clear of the widest car in the next bay.
 constexpr float BaySpacing = 2.9f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
-// A car backing out of a room turns no sooner than here: the longest car's length behind the tails of the longest
-// cars in the bays, and half a metre more.
-constexpr float RoomAisleEndZ = -16.5f;
+// A car backing out of a room turns no sooner than here, its nose past the tails of the longest cars in the bays;
+// and far enough from the near lane's middle that the turn it makes there is no jog that a path takes out.
+constexpr float RoomAisleEndZ = -16.9f;
 constexpr int YardBays = 8;
 constexpr float SellSpacing = 5;
 constexpr std::array<float, 3> SellRowZ = {8, 21, 34};
@@ -138,8 +138,9 @@ void LayRoom(AreaLayout& a)
         a.bays.push_back({P(x, BayZ), 0, {P(x, LaneZ), P(x, BayZ)}});
     a.service.push_back({P(mid, -4.5f), 0, {P(mid, -8.5f), P(mid, -4.5f)}});
     // Straight back between the bays and out of the door until the nose is past the cars standing in them, then
-    // onto the lane and along it to the driveway's mouth, where the sell lot begins.
-    a.selfNode = {P(mid, RoomAisleEndZ), P(mid + 1.5f, LaneZ), P(DriveX, LaneZ)};
+    // back round onto the lane, the nose toward the driveway's mouth where the sell lot begins, and along it there.
+    const float away = mid < DriveX ? -1.5f : 1.5f;
+    a.selfNode = {P(mid, RoomAisleEndZ), P(mid + away, LaneZ), P(DriveX, LaneZ)};
     a.rolePoints = {P(mid + 3.2f, -3)};
     const char* tools[] = {a.kind == PlotKind::Repair ? "SheetMetal" : "Water",
                            a.kind == PlotKind::Repair ? "Paint" : "Wipe",
@@ -260,9 +261,10 @@ void Lay(AreaLayout& a)
     case PlotKind::Side: LaySide(a); break;
     case PlotKind::Plant: LayPlant(a); break;
     case PlotKind::Storage:
-        // A car stands in storage's mouth far enough back that the longest car there keeps clear of the lane.
-        a.selfNode = {P(cx + 3, LaneZ), P(cx, -16), P(cx, -12)};
-        a.service.push_back({P(cx + 4, -6), 0, {P(cx + 4, -12), P(cx + 4, -6)}});
+        // A car comes in at the west end of storage's front and stands far enough back that the longest car there
+        // keeps clear of the lane; one brought out starts at the east end and pulls down onto the lane there.
+        a.selfNode = {P(cx, LaneZ), P(cx - 3, -16), P(cx - 3, -12), P(cx + 3, -12), P(cx + 3, LaneZ)};
+        a.service.push_back({P(cx - 3, -12), 0, {P(cx - 3, -16), P(cx - 3, -12)}});
         a.rolePoints = {P(a.min.x + 1.5f, -3)};
         a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
         break;

@@ -1016,9 +1016,9 @@ void DressStorage(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
         Pallet(d, {x1 + 1.2f + 1.4f * float(i), 0, a.max.y - 1.4f}, 1 + i % 2, goods[i], 8.f * float(i - 1));
     Pallet(d, {door - 1, 0, z0 + 2.4f}, 2, goods[2], -6); // and inside, on the floor between the racks
     Pallet(d, {door + 1.6f, 0, z0 + 2.9f}, 1, goods[1], 4);
-    Pallet(d, {x0 + 1, 0, z0 - 1.2f}, 2, goods[1]);
-    Pallet(d, {x0 + 2.5f, 0, z0 - 1.4f}, 1, goods[0], 12);
-    if (!a.service.empty()) { // where a stored car is brought out, painted like a bay
+    Pallet(d, {x0 + 0.9f, 0, z0 - 1.2f}, 2, goods[1]); // clear of the cars coming in beside them
+    Pallet(d, {x0 + 0.9f, 0, z0 - 2.7f}, 1, goods[0], 12);
+    if (!a.service.empty()) { // where a car stands to be taken in, painted like a bay
         const glm::vec3 at = a.service[0].at;
         for (float side : {-1.f, 1.f})
             d.Flat(at + glm::vec3(side * (CarWidth / 2 + 0.3f), 0.03f, 0), {0.14f, CarLength + 0.6f}, Paint);

@@ -24,6 +24,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "flow/GameManager.h"
 #include "framework/button/VukCommButtonView.h"
@@ -58,12 +59,10 @@ constexpr int ShortAwayMinutes = 45, LongAwayMinutes = 600;
 constexpr const char* OfficeManager = "10021";
 constexpr int OfficeManagerLevel = 4;
 // The car the showroom popup offers a bay to, and the cars already on show.
+constexpr glm::vec2 OpenerSize{420, 128};
 constexpr const char* KeptCar = "10401";
 constexpr const char* ShownCar = "10202";
 constexpr const char* LegendCar = "10701";
-// The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
-constexpr const char* ResultLevel = "Level_2";
-constexpr int ResultTutorialStep = 90000;
 // The car the identification popup inspects, and its problems: one of each kind of place, each outcome present.
 constexpr const char* InspectedCar = "10202";
 constexpr std::pair<OpeType, int> InspectedProblems[] = {
@@ -71,6 +70,9 @@ constexpr std::pair<OpeType, int> InspectedProblems[] = {
     {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
     {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
 };
+// The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
+constexpr const char* ResultLevel = "Level_2";
+constexpr int ResultTutorialStep = 90000;
 
 void Open(const char* path, std::string info = {})
 {
@@ -169,6 +171,26 @@ void OpenReplaceShowCar()
         popup->RewardPrice = model->CarEarnings();
 }
 
+// The identification popup over the gallery, for a car whose problems are known in advance.
+void OpenIdentify(bool expert)
+{
+    auto car = CarData::CreateCarData(InspectedCar);
+    if (!car)
+        return;
+    car->AllOpeList.clear();
+    for (const auto& [type, outcome] : InspectedProblems) {
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = type;
+        ope->IdentifyType = outcome;
+        ope->InitIndex(car->Id);
+        car->AllOpeList.push_back(ope);
+    }
+    GameData::CurCar = car;
+    auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
+    if (popup)
+        popup->AutoCheck = expert;
+}
+
 // A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
 // price-lowering problems found but for none, one or two of them, bought under or over its fair price.
 void OpenPurchaseResult()
@@ -194,26 +216,6 @@ void OpenPurchaseResult()
     Open(GameIdentifyFinishPopup::TemplatePath);
 }
 
-// The identification popup over the gallery, for a car whose problems are known in advance.
-void OpenIdentify(bool expert)
-{
-    auto car = CarData::CreateCarData(InspectedCar);
-    if (!car)
-        return;
-    car->AllOpeList.clear();
-    for (const auto& [type, outcome] : InspectedProblems) {
-        auto ope = std::make_shared<OpeData>();
-        ope->Type = type;
-        ope->IdentifyType = outcome;
-        ope->InitIndex(car->Id);
-        car->AllOpeList.push_back(ope);
-    }
-    GameData::CurCar = car;
-    auto* popup = VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath);
-    if (popup)
-        popup->AutoCheck = expert;
-}
-
 void Build(engine::Scene&)
 {
     Object::Create("StartRoot").Add<VukFramework::VukGameStartRoot>().ServicePrefab = services::ServicePrefab;
@@ -227,9 +229,12 @@ void Build(engine::Scene&)
     GameOfflinePopup::FirstShow = true;
     auto& canvas = scenes::InterfaceRoot();
     auto& column = kit::Box(canvas, "Column", {900, 1760});
-    auto& layout = column.object().Add<engine::ui::VerticalLayout>();
-    layout.spacing = kit::Step;
-    layout.controlWidth = layout.controlHeight = false;
+    // Two columns of openers, so that the gallery holds every popup the game has.
+    auto& layout = column.object().Add<engine::ui::GridLayout>();
+    layout.cellSize = OpenerSize;
+    layout.spacing = glm::vec2(2 * kit::Step);
+    layout.constraint = engine::ui::GridConstraint::FixedColumns;
+    layout.constraintCount = 2;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
 
     const std::tuple<const char*, const char*, std::function<void()>> openers[] = {
@@ -247,15 +252,15 @@ void Build(engine::Scene&)
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
         {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
-        {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
         {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
         {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
+        {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
     };
     auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
     gallery.column = &column.object();
     gallery.backdrop = canvas.object().Find("Backdrop");
     for (const auto& [name, key, open] : openers) {
-        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = {600, 112}});
+        auto& button = kit::Button(column, name, key, {.tone = kit::Tone::Blue, .size = OpenerSize});
         button.OnClickAc.Add(&button, open);
     }
 }

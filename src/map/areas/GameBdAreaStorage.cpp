@@ -2,6 +2,7 @@
 
 #include "actors/cars/GameCarAction.h"
 #include "actors/cars/GameMapRoadCarCreater.h"
+#include "actors/path/GamePathNode.h"
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
@@ -122,6 +123,10 @@ void GameBdAreaStorage::ReleaseEarliest()
         std::tie(room, bay) = GameBdAreaClean::GetEmptySlot();
     auto* driver = GameMapSceneManager::Instance;
     if (!room || !bay || !driver || !driver->AutoCarCreater)
+        return;
+    // The car comes out only once the last one has driven off the place where it starts.
+    constexpr float StartClear = 6.5f;
+    if (SelfNode && GameCarAction::CarNear(SelfNode->SnapshotPoint(WayOut), StartClear))
         return;
     std::shared_ptr<CarData> record = Waiting().front();
     const float profit = SelfArea ? SelfArea->GetPropertyValue("Bd_IncomeIncrease", InfoType::SellPrice, true) *

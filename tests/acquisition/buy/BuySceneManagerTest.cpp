@@ -6,6 +6,9 @@
 #include "acquisition/buy/GameExitPerspectiveAffirmPopup.h"
 #include "data/car/CarDealerLever.h"
 #include "data/meta/BuyCarLevelData.h"
+#include "data/meta/ChallengeLevelData.h"
+#include "data/meta/DialogData.h"
+#include "data/meta/DialogListData.h"
 #include "data/props/CollectPropGLD.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
@@ -305,6 +308,74 @@ TEST_F(BuySceneStops, TheSetsFreeRetryComesOnceAfterAFailedPaidAttempt)
     EXPECT_EQ(Stamina(), 15) << "the retry is free";
     EXPECT_EQ(manager->StopCarState, GameBuySceneManager::StopRollFailed);
     EXPECT_TRUE(ui->StopCarLoseBtnNormal->object().ActiveInHierarchy()) << "the second failure shows the lose panel";
+}
+
+} // namespace
+
+namespace {
+
+// A challenge's scripted dialog: a line, a choice of two, the chosen answer, and the end that leads to the check.
+class BuySceneChallenge : public BuyScene {
+protected:
+    void SetUp() override
+    {
+        BuyScene::SetUp();
+        auto level = std::make_shared<ChallengeLevelData>();
+        level->levelId = "C1";
+        level->levelCarId = "10601";
+        level->DialogId = "D1";
+        GameData::Instance().AllChallengeLevelData["C1"] = level;
+        auto list = std::make_shared<DialogListData>();
+        list->id = "D1";
+        auto line = [&](const std::string& id, const std::string& who, const std::string& text, const char* type,
+                        std::vector<std::string> next) {
+            auto d = std::make_shared<DialogData>();
+            d->id = id;
+            d->roleName = who;
+            d->dialogContent = text;
+            d->dialogGroup = "D1";
+            for (auto& n : next)
+                d->dialogOptions.push_back({type, n});
+            list->dialogDatas[id] = d;
+        };
+        line("D1_1", "Mira", "Nice car, right?", "继续", {"D1_2"});
+        line("D1_2", "Mira", "Will you pay?", "选项", {"D1_3", "D1_4"});
+        line("D1_3", GameBuySceneUI::MainRoleName, "Yes", "继续", {"D1_5"});
+        line("D1_4", GameBuySceneUI::MainRoleName, "No", "继续", {"D1_5"});
+        line("D1_5", "Mira", "Deal, then.", "结束", {"D1_5"});
+        GameData::Instance().AllChallengeDialog["D1"] = list;
+        GameSavedState::CarRandomListType.Set(1);
+        GameSavedState::ChallengeLevel.Set("C1");
+        GameSavedState::ChallengeLevelCar.Set("10601");
+    }
+    size_t Lines() const { return ui->ChallengeScrollContent->ChildCount(); }
+};
+
+TEST_F(BuySceneChallenge, TheScriptedDialogRunsToItsChoiceAndItsEnd)
+{
+    OpenQuiet();
+    auto& car = Car("10601");
+    manager->OnManualCar001EnterEvent(*car.object().Get<engine::BoxCollider>());
+    EXPECT_EQ(manager->DialogId, 4);
+    EXPECT_EQ(car.CarAction->CurState, CarAcState::ManualShow);
+    EXPECT_FLOAT_EQ(car.CarAction->MoveSpeed, 45) << "the challenge car comes at three times its speed";
+    car.CarAction->buyCarMoveEnd(); // it has reached the stop point
+    Wait(1.5f);
+    ASSERT_TRUE(ui->ChallengeScroll->object().ActiveInHierarchy());
+    EXPECT_EQ(Lines(), 1u);
+    manager->ClickBtn("ChallengeDialogBtn");
+    EXPECT_EQ(Lines(), 2u);
+    manager->ClickBtn("ChallengeDialogBtn");
+    EXPECT_TRUE(ui->ChallengeOptionButton1->ActiveInHierarchy()) << "a choice offers both answers";
+    EXPECT_EQ(ui->ChallengeOptionText2->GetText(), "No");
+    manager->ClickBtn("ChallengeDialogOption2");
+    EXPECT_EQ(manager->NowChallengeDialgogList->id, "D1_4");
+    EXPECT_FALSE(ui->ChallengeOptionButton1->ActiveInHierarchy());
+    manager->ClickBtn("ChallengeDialogBtn");
+    manager->ClickBtn("ChallengeDialogBtn");
+    EXPECT_FALSE(ui->ChallengeDialogButton->ActiveInHierarchy());
+    EXPECT_TRUE(ui->ChallengeButton->ActiveInHierarchy()) << "the end leads to the check";
+    EXPECT_EQ(Stamina(), 20) << "a challenge costs no stamina";
 }
 
 } // namespace

@@ -152,6 +152,11 @@ TEST_F(StopRoll, TheSetAddsToTheChanceAndTheRollStopsAtOrBelowIt)
     for (const Roll& roll : rolls)
         EXPECT_EQ(buyvisit::StopRollSucceeds(roll.percent, roll.r), roll.stops)
             << roll.percent << "% against " << roll.r;
+
+    // The chance as spoken: whole where the float is whole to seven digits.
+    EXPECT_EQ(buyvisit::SpokenNumber(0.3f * 100), "30");
+    EXPECT_EQ(buyvisit::SpokenNumber(0.3f * 10), "3");
+    EXPECT_EQ(buyvisit::SpokenNumber(0.125f * 100), "12.5");
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+// The identification popup over a built car: the expert check, buying and leaving.
+
+#include "car/CarFixture.h"
+
+#include "acquisition/identify/GameIdentifyCarPopup.h"
+
+#include "data/car/CarProblemConfig.h"
+
+#include "engine/scene/Resources.h"
+#include "engine/ui/graphics/Text.h"
+
+#include "car/GameCarBrokenBase.h"
+
+namespace {
+
+class IdentifyPopupTest : public CarFixture {
+protected:
+    void SetUp() override
+    {
+        CarFixture::SetUp();
+        // Every kind the tests' cars carry, with a fall range of 4 to 10 %.
+        for (OpeType t : {OpeType::Left_Scratch, OpeType::Head_SheetMetal, OpeType::Glass_Crack1}) {
+            auto kind = std::make_shared<CarProblemConfig>();
+            kind->Id = OpeTypeName(t);
+            kind->Type = t;
+            kind->DecreaseRange1 = 0.04f;
+            kind->DecreaseRange2 = 0.1f;
+            kind->IncreaseRange1 = 0.02f;
+            kind->IncreaseRange2 = 0.06f;
+            GameData::Instance().AllCarProblemConfigDic[kind->Id] = kind;
+        }
+    }
+
+    // Opens the popup over a car with these problems and outcomes, and waits until the stage is ready.
+    GameIdentifyCarPopup* Open(const std::vector<std::pair<OpeType, int>>& problems)
+    {
+        std::vector<OpeType> kinds;
+        for (auto [t, outcome] : problems)
+            kinds.push_back(t);
+        car = Record(10202, kinds);
+        car->BasePrice = 10000;
+        for (size_t k = 0; k < problems.size(); ++k)
+            car->AllOpeList[k]->IdentifyType = problems[k].second;
+        GameData::CurCar = car;
+        engine::Object* root = engine::Resources::Instantiate(GameIdentifyCarPopup::TemplatePath);
+        auto* popup = root ? root->Get<GameIdentifyCarPopup>() : nullptr;
+        if (!popup)
+            return nullptr;
+        popup->CloseStateAc = [this](int state) { reported.push_back(state); };
+        for (int k = 0; k < 900 && !popup->StageReady(); ++k)
+            Frame();
+        return popup->StageReady() ? popup : nullptr;
+    }
+
+    void Wait(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+            Frame();
+    }
+
+    std::shared_ptr<CarData> car;
+    std::vector<int> reported;
+};
+
+TEST_F(IdentifyPopupTest, TheExpertFindsEveryFallingProblemAtItsFirstBoundAndOpensTheSale)
+{
+    GameIdentifyCarPopup* popup =
+        Open({{OpeType::Left_Scratch, 2}, {OpeType::Glass_Crack1, 0}, {OpeType::Head_SheetMetal, 2}});
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->BuyCurNum(), 3);
+    popup->OnRvProcessAuto(true);
+    Wait(0.5f);
+    EXPECT_TRUE(popup->m_IsRvIdentify);
+    // Nothing else is asked while the expert works, and the buy button says nothing.
+    popup->ClickChildBtn("AskBtn");
+    EXPECT_EQ(popup->BuyText->GetText(), "");
+    Wait(10);
+    EXPECT_FALSE(popup->m_IsRvIdentify);
+    EXPECT_EQ(car->AllOpeList[0]->IdentifyState, 1);
+    EXPECT_EQ(car->AllOpeList[1]->IdentifyState, 0) << "a holding problem is left to the player";
+    EXPECT_EQ(car->AllOpeList[2]->IdentifyState, 1);
+    EXPECT_NEAR(popup->Line.CurPrice, 10000 * 0.96f * 0.96f, 0.01f);
+    EXPECT_FLOAT_EQ(car->AllOpeList[0]->DownPrice, -0.04f);
+    EXPECT_TRUE(popup->Line.CanBuy());
+    EXPECT_EQ(popup->AskCurNum(), popup->AskMaxNum());
+}
+
+TEST_F(IdentifyPopupTest, AnExpertWithNothingToFindOnlyOpensTheSale)
+{
+    GameIdentifyCarPopup* popup = Open({{OpeType::Left_Scratch, 0}, {OpeType::Glass_Crack1, 1}});
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->BuyCurNum(), 2) << "a car of two problems is bought after two asks";
+    popup->OnRvProcessAuto(true);
+    Wait(0.25f);
+    EXPECT_FALSE(popup->m_IsRvIdentify);
+    EXPECT_TRUE(popup->Line.CanBuy());
+    EXPECT_EQ(popup->AskCurNum(), popup->AskMaxNum());
+    EXPECT_FLOAT_EQ(popup->Line.CurPrice, 10000);
+}
+
+TEST_F(IdentifyPopupTest, LeavingWritesTheAgreedPriceAndReportsNotBoughtOnce)
+{
+    GameIdentifyCarPopup* popup = Open({{OpeType::Left_Scratch, 2}});
+    ASSERT_TRUE(popup);
+    Wait(0.3f);
+    popup->OnRvProcessAuto(true);
+    Wait(6);
+    const float agreed = popup->Line.CurPrice;
+    ASSERT_LT(agreed, 10000);
+    popup->ClickChildBtn("CloseBtn");
+    popup->ClickChildBtn("CloseBtn");
+    Wait(0.5f);
+    EXPECT_EQ(reported, std::vector<int>{GameIdentifyCarPopup::NotBought});
+    EXPECT_FLOAT_EQ(car->BuyPrice, agreed);
+    EXPECT_FLOAT_EQ(car->PriceAdd, 10000 - agreed);
+}
+
+TEST_F(IdentifyPopupTest, BuyingTooEarlyIsRefusedAndAfterThreeAsksIsReportedOnce)
+{
+    GameIdentifyCarPopup* popup =
+        Open({{OpeType::Left_Scratch, 0}, {OpeType::Glass_Crack1, 0}, {OpeType::Head_SheetMetal, 0}});
+    ASSERT_TRUE(popup);
+    Wait(0.3f);
+    popup->ClickChildBtn("BuyBtn");
+    Wait(0.5f);
+    EXPECT_TRUE(reported.empty());
+    for (auto& visual : popup->SideCarItem->CarHandler->BrokenList) {
+        popup->ProcessSelectBroken(visual.Get());
+        popup->ClickChildBtn("AskBtn");
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(popup->Line.CanBuy());
+    popup->ClickChildBtn("BuyBtn");
+    popup->ClickChildBtn("BuyBtn");
+    Wait(0.5f);
+    EXPECT_EQ(reported, std::vector<int>{GameIdentifyCarPopup::Bought});
+}
+
+} // namespace
