@@ -81,14 +81,15 @@ p99=$(field steps 2 step_ms_p99)
 p50=$(field steps 2 step_ms_p50)
 writes=$(field steps 2 file_writes)
 
-# The drawn frame at the default zoom, after the lot has settled; then a roadside of the buy scenes in the same run.
+# The drawn frame at the default zoom, after the lot has settled; then a roadside of the buy scenes in the same run,
+# its first car coming down the road from where it is near enough to show large to where it is held for its dialog.
 run frame <<EOF
 start
 wait 5
 bench $bench_frames
 stats
 scene BuyCar
-wait 3
+wait 4.5
 bench $bench_frames
 EOF
 frame_ms=$(field frame 1 frame_ms)
@@ -101,6 +102,26 @@ shadow_calls=$(field frame 1 shadow_draw_calls)
 ui_calls=$(field frame 1 ui_draw_calls)
 rss=$(field frame 2 rss_mb)
 roadside_ms=$(field frame 3 frame_ms)
+
+# The identification stage: the inspected car on its stand with the popup over it, against the map's drawn frame of
+# the same run. The stage is opened from the popup gallery, which sets up a car of known defects.
+run identify <<EOF
+start
+wait 5
+bench $bench_frames
+scene PopupGallery
+wait 0.5
+tap OpenIdentifyBtn
+until GameIdentifyCarPopup
+wait 4
+tap 60 480
+wait 1
+bench $bench_frames
+EOF
+identify_map_ms=$(field identify 1 frame_ms)
+identify_ms=$(field identify 2 frame_ms)
+identify_calls=$(field identify 2 draw_calls)
+identify_tris=$(field identify 2 triangles)
 
 # The same frames in a real window, where the empty frame too shows its picture: what a player's frame costs. Only
 # where there is an X server to make (xvfb-run).
@@ -122,6 +143,8 @@ printf '%-58s %s\n' "a roadside of the buy scenes against the map's drawn frame"
     "$(awk -v a="$roadside_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($roadside_ms ms against $frame_ms ms)"
 printf '%-58s %s\n' "in view at the default zoom" \
     "$calls draw calls ($shadow_calls into the shadow map, $ui_calls of the interface), $tris triangles"
+printf '%-58s %s\n' "identification stage against the map's frame, same run" \
+    "$(awk -v a="$identify_ms" -v b="$identify_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($identify_ms ms against $identify_map_ms ms; $identify_calls draw calls, $identify_tris triangles)"
 printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch_s s"
 printf '%-58s %s\n' "memory with the map drawn" "$rss MB resident"
 
@@ -161,7 +184,7 @@ if [[ $mode != normal ]]; then
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$roadside_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$roadside_ms" "$identify_ms" "$identify_map_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
     ${window_ms+"$window_ms" "$window_empty_ms"} ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done

@@ -350,6 +350,9 @@ void GameMapSceneManager::ProcessFingerTap(glm::vec2 screenPos)
 void GameMapSceneManager::ClickBtn(const std::string& name)
 {
     if (name == "ChangeRoadBtn") {
+        // The buy scenes' road switch has the same name and reaches the covered map too; it is theirs alone then.
+        if (SceneController::CurSceneId != SceneId::Map)
+            return;
         RoadLevel = RoadLevel % RoadLevels + 1;
         if (RoadModel)
             RoadModel->DestroyNow();

@@ -1,7 +1,9 @@
 // A roadside's two triggers each hear a passing car exactly once, and the greeting's before the hold, however fast
-// the car and however few the frames: a second contact would hold a car that has already been let go.
+// the car and however few the frames: a second contact would hold a car that has already been let go. Its road
+// switch is its own.
 
 #include "MapRun.h"
+#include "acquisition/buy/GameBuySceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "framework/SceneId.h"
@@ -80,5 +82,40 @@ TEST_F(MapRun, ARoadsidesTriggersHearEachPassingCarOnce)
         }
         EXPECT_EQ(heard, (std::vector<std::string>{"buy", "check"}));
         car.DestroyNow();
+    }
+}
+
+// The road switch of a buy scene changes the roadside's road; the map beneath, which hears the same button, keeps
+// its own.
+TEST_F(MapRun, TheRoadSwitchOfARoadsideLeavesTheCoveredMapAlone)
+{
+    LoadMap();
+    GameMapSceneManager& map = *GameMapSceneManager::Instance;
+    const int mapLevel = map.RoadLevel;
+    SceneController::CurSceneId = VukFramework::SceneId::BuyCar;
+    VukFramework::VukEvents::uiButtonClickEvent.Raise("ChangeRoadBtn");
+    EXPECT_EQ(map.RoadLevel, mapLevel);
+    EXPECT_FALSE(map.RoadModel);
+}
+
+TEST_F(MapRun, ARoadsidesRoadSwitchGoesRoundItsFourRoads)
+{
+    engine::Object::Create("Services").Add<VukFramework::VukMainController>();
+    engine::Scenes::Load("BuyCar");
+    Run(Step);
+    engine::Scene* loaded = engine::Scenes::Find("BuyCar");
+    ASSERT_TRUE(loaded && !loaded->Roots().empty());
+    engine::Object& root = *loaded->Roots().front();
+    engine::Object* slot = root.Find("RoadSlot");
+    engine::Object* driver = root.Find("GameBuySceneManager");
+    ASSERT_TRUE(slot && driver);
+    auto* manager = driver->Get<GameBuySceneManager>();
+    ASSERT_EQ(slot->ChildCount(), 1u);
+    EXPECT_EQ(slot->Child(0).Name(), "Road_001");
+    for (const char* next : {"Road_002", "Road_003", "Road_004", "Road_001"}) {
+        manager->ClickBtn("ChangeRoadBtn");
+        Run(Step);
+        ASSERT_EQ(slot->ChildCount(), 1u) << next;
+        EXPECT_EQ(slot->Child(0).Name(), next);
     }
 }

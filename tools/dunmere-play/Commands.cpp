@@ -219,9 +219,14 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
         {"expect-readable", {0, 0, "", "expect-readable", [this](const Args&) { return ExpectReadable(); }}},
         {"watch-lot",
-         {3, 3, "nnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES", [this](const Args& a) { return WatchLot(a); }}},
+         {3, 4, "nnnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES [MEETINGS]",
+          [this](const Args& a) { return WatchLot(a); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
         {"census", {0, 0, "", "census", [](const Args&) { return Census(); }}},
+        {"mark", {1, 1, "t", "mark NAME", [this](const Args& a) { return Mark(a); }}},
+        {"expect-near",
+         {3, 3, "tnn", "expect-near NAME OBJECTS_PERCENT HEAP_PERCENT",
+          [this](const Args& a) { return ExpectNear(a); }}},
         {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
         {"scene", {1, 1, "t", "scene NAME", [this](const Args& a) { return OpenScene(a); }}},
         {"ground", {2, 2, "nn", "ground X Y", [this](const Args& a) { return Ground(a); }}},
@@ -691,6 +696,34 @@ Answer Commands::StatsLine()
     return {{j.dump()}, ""};
 }
 
+Answer Commands::Mark(const Args& a)
+{
+    marks_[a[0]] = {engine::World::ObjectCount(), Heap().used};
+    return {};
+}
+
+// Growth since a mark, in objects and in the heap in use: what a round trip leaves behind.
+Answer Commands::ExpectNear(const Args& a)
+{
+    const auto it = marks_.find(a[0]);
+    if (it == marks_.end())
+        return Answer::Fail("no mark named " + a[0]);
+    const MarkedUse& then = it->second;
+    const size_t objects = engine::World::ObjectCount();
+    const double heap = Heap().used;
+    const double objectLimit = double(then.objects) * (1 + std::stod(a[1]) / 100);
+    const double heapLimit = then.heapMb * (1 + std::stod(a[2]) / 100);
+    Answer answer{
+        {fmt::format("objects {} then {}, heap {:.1f} MB then {:.1f} MB", objects, then.objects, heap, then.heapMb)},
+        ""};
+    if (double(objects) > objectLimit || heap > heapLimit) {
+        Answer failed = Answer::Fail(fmt::format("grown past {}% objects or {}% heap since {}", a[1], a[2], a[0]));
+        failed.lines = std::move(answer.lines);
+        return failed;
+    }
+    return answer;
+}
+
 // Counts the objects of every scene by name, so that two censuses taken hours apart show what grew.
 Answer Commands::Census()
 {
@@ -763,6 +796,8 @@ Answer Commands::WatchLot(const Args& a)
         answer.failure = "no car on the lot";
     else if (growth > ObjectGrowth)
         answer.failure = fmt::format("objects went from {} to {}", settledObjects, objects);
+    else if (a.size() > 3 && watch.Meetings() > *Number(a[3]))
+        answer.failure = fmt::format("{} meetings of car bodies, more than {}", watch.Meetings(), a[3]);
     return answer;
 }
 

@@ -61,6 +61,8 @@ private:
     Answer ExpectReadable();
     Answer StatsLine();
     static Answer Census();
+    Answer Mark(const Args& a);
+    Answer ExpectNear(const Args& a);
     Answer WatchLot(const Args& a);
     Answer Bench(const Args& a);
     Answer OpenScene(const Args& a);
@@ -73,6 +75,12 @@ private:
     Player& player_;
     std::mt19937_64 monkeyRandom_;
     std::map<std::string, Command> table_;
+    // What `mark` took down: the objects alive and the heap in use.
+    struct MarkedUse {
+        size_t objects = 0;
+        double heapMb = 0;
+    };
+    std::map<std::string, MarkedUse> marks_;
 };
 
 } // namespace play

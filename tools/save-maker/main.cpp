@@ -5,13 +5,18 @@
 //     save-maker full tests/saves/full
 //     save-maker staff tests/saves/staff
 //     save-maker shops tests/saves/shops
+//     save-maker sure-stops tests/saves/sure-stops
+//     save-maker no-stops tests/saves/no-stops
+//     save-maker challenge tests/saves/challenge
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
 // businesses opened and the plant still shut. "full" is a level-14 dealership with every area built, every model
 // known and a lot full of cars at every stage. "staff" is "full" with the office's staff and two counters' own
 // employees hired. "shops" is "full" with two side businesses open: the snack stand, and the tyre stall with its
-// manager hired and its till one cycle short of full.
+// manager hired and its till one cycle short of full. "sure-stops" and "no-stops" are "full" with the buy scene's
+// cars from its debug list, three known models that every stop attempt catches, or that none does. "challenge" is
+// "full" with the first challenge level under way.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -232,15 +237,36 @@ void OpenShops()
     VukFramework::VukKeys::SetCurrency("Gem", 500);
 }
 
+// The buy scene's debug list: three known models, each stopped with the given chance, so that a roadside's stops
+// come out the same whatever the random draws before them.
+void DebugRoadside(float chance)
+{
+    GameData::CarRandomListType.Set(2);
+    const char* cars[] = {"10102", "10202", "10210"};
+    for (int i = 0; i < 3; ++i) {
+        GameData::DebugCarRandom(i).Set(cars[i]);
+        GameData::DebugCarRandomObb(cars[i]).Set(chance);
+    }
+}
+
+// A challenge under way: the first level's car and dialog, as its go button leaves them.
+void StartChallenge()
+{
+    GameData::CarRandomListType.Set(1);
+    GameData::ChallengeLevel.Set("Level_1");
+    GameData::ChallengeLevelCar.Set("10212");
+    GameData::ChallengeLevelAwardCar.Set("10212_1");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening, midgame, full, staff or shops")
+    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops or challenge")
         ->required()
-        ->check(CLI::IsMember({"opening", "midgame", "full", "staff", "shops"}));
+        ->check(CLI::IsMember({"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -257,7 +283,8 @@ int main(int argc, char** argv)
         BuildMidgame();
         FillTheMidgameLot();
     }
-    if (kind == "full" || kind == "staff" || kind == "shops") {
+    const bool roadside = kind == "sure-stops" || kind == "no-stops" || kind == "challenge";
+    if (kind == "full" || kind == "staff" || kind == "shops" || roadside) {
         BuildEverything();
         FillTheLot();
     }
@@ -265,6 +292,10 @@ int main(int argc, char** argv)
         HireStaff();
     if (kind == "shops")
         OpenShops();
+    if (kind == "sure-stops" || kind == "no-stops")
+        DebugRoadside(kind == "sure-stops" ? 1.0f : 0.0f);
+    if (kind == "challenge")
+        StartChallenge();
     game.SaveSlotRecord();
     game.SavePropRecord();
     game.SaveCarRecord(true);

@@ -545,7 +545,23 @@ void GameBuySceneUI::SetCarDialogPosition()
     auto roof = parent->ScreenToLocal({screen.x, screen.y});
     if (!roof)
         return;
-    const glm::vec2 at = *roof + glm::vec2(0, TagLift);
+    glm::vec2 at = *roof + glm::vec2(0, TagLift);
+    // While the car card shows, the tag keeps to the card's left so that it never covers the card's name.
+    if (auto* card = CarDataPopup ? CarDataPopup->object().Get<engine::ui::RectTransform>() : nullptr;
+        card && CarDataPopup->Alpha() > 0.01f && card->object().Parent() == CarDialogRoot->object().Parent()) {
+        const float cardLeft = card->transform().LocalPosition().x - card->Pivot().x * card->Size().x;
+        at.x = std::min(at.x, cardLeft - rect->Size().x / 2 - TagGap);
+    }
+    // Nor does it climb over the market board.
+    if (engine::Object* row = MarketItems[0].ItemObj.Get(); row && row->Parent())
+        if (auto* board = row->Parent()->Get<engine::ui::RectTransform>();
+            board && board->object().Parent() == CarDialogRoot->object().Parent()) {
+            const glm::vec2 p = glm::vec2(board->transform().LocalPosition()), size = board->Size();
+            const float left = p.x - board->Pivot().x * size.x, right = left + size.x;
+            const float bottom = p.y - board->Pivot().y * size.y;
+            if (at.x - rect->Size().x / 2 < right && at.x + rect->Size().x / 2 > left)
+                at.y = std::min(at.y, bottom - rect->Size().y / 2 - TagGap);
+        }
     auto* local = &at;
     const float k = std::min(1.0f, engine::Time::Delta() * 30);
     rect->SetAnchoredPosition(rect->AnchoredPosition() + (*local - rect->AnchoredPosition()) * k);
@@ -857,6 +873,8 @@ void GameBuySceneUI::ShowChallengeOptions(const std::string& first, const std::s
     SetText(ChallengeOptionText2, second);
     SetActive(ChallengeOptionButton1, true);
     SetActive(ChallengeOptionButton2, true);
+    // The choice stands in the advance button's place until it is made.
+    SetActive(ChallengeDialogButton, false);
 }
 
 void GameBuySceneUI::SetDialogItem(const DialogData& line)
@@ -873,8 +891,14 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
             if (mine) {
                 image->SetSprite(
                     engine::Library<engine::ui::Sprite>::Get(GameLocalization::Get("image_stop_role_pop")));
-            } else if (auto bust = GameData::GetRoleBustSprite(line.roleIconName)) {
-                image->SetSprite(engine::Library<engine::ui::Sprite>::Get(bust->picture));
+            } else {
+                // A speaker whose picture the sheets name but nobody has drawn gets an owner's face.
+                auto bust = GameData::GetRoleBustSprite(line.roleIconName);
+                std::string picture = bust ? bust->picture : "";
+                if (!engine::Library<engine::ui::Sprite>::Has(picture))
+                    picture = FallbackSpeaker;
+                if (engine::Library<engine::ui::Sprite>::Has(picture))
+                    image->SetSprite(engine::Library<engine::ui::Sprite>::Get(picture));
             }
             image->SetNativeSize();
         }
@@ -890,6 +914,8 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
     engine::ui::LayoutPass::Run(ChallengeScrollContent->Root());
     SetActive(ChallengeOptionButton1, false);
     SetActive(ChallengeOptionButton2, false);
+    if (!ChallengeButton || !ChallengeButton->ActiveInHierarchy())
+        SetActive(ChallengeDialogButton, true);
 }
 
 void GameBuySceneUI::ScrollChallengeToBottom()

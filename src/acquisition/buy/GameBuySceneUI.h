@@ -136,9 +136,10 @@ public:
     // Typing the speech box: characters a second.
     static constexpr float TypeRate = 45;
     // The floating tag's point over a car, in metres above its origin, and its lift above that point in canvas units.
-    static constexpr float TagRoofHeight = 1.8f, TagLift = 70;
+    static constexpr float TagRoofHeight = 1.8f, TagLift = 70, TagGap = 12;
     // The name under which the dialog sheet marks the player's own lines.
-    static constexpr const char* MainRoleName = "我";
+    static constexpr const char* MainRoleName = "阿岚";
+    static constexpr const char* FallbackSpeaker = "_RoleIcons/icon_role_001";
     // Market panel.
     std::array<MarketItem, 3> MarketItems;
 

@@ -214,7 +214,7 @@ void GameIdentifyCarPopup::ClickChildBtn(const std::string& name)
             CloseState = NotBought;
             ClosePopup();
             if (manager)
-                VukEvents::uiButtonClickEvent.Raise(GameExitPerspectiveAffirmPopup::LeaveButton);
+                manager->ClickBtn(GameExitPerspectiveAffirmPopup::LeaveButton);
             return;
         }
         auto* affirm = VukFramework::VukDialogManager::Instance
@@ -434,6 +434,8 @@ void GameIdentifyCarPopup::UpdateAskText()
                 unread = true;
         CertificateRedPoint->SetActive(unread);
     }
+    if (ExpertTip)
+        ExpertTip->SetActive(m_IsRvIdentify);
     const bool open = Line.CanBuy() && !m_IsRvIdentify;
     if (BuyText)
         BuyText->SetText(

@@ -120,6 +120,7 @@ public:
     Ref<engine::ui::Image> OwnerFace;      // the owner's portrait beside the reply
     Ref<engine::ui::Image> BrokenSelectUi; // the ring round the selected problem
     Obj ArrowTip;
+    Obj ExpertTip; // shown while the expert works
     Ref<VukFramework::GameOperationControl> OpeCtrl;
     // The papers panel and its lines.
     Obj CertificateRoot, CertificateGrid, CertificateRedPoint;
@@ -209,6 +210,8 @@ private:
     void MarkAsked(GameCarBrokenBase& problem, bool expert);
     void SetIconAnimation(int outcome, glm::vec3 worldPoint, float time, float value);
     void HighlightRows(GameCarBrokenBase* problem);
+    // Puts each engine-bay row beside its problem as the open hood's camera sees it.
+    void PlaceEngineRows();
     void ResetHighlightedRows();
     void ShowVisualsForHood(bool open);
     void HideBrokenVisuals();

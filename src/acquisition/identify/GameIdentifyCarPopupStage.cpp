@@ -528,7 +528,8 @@ void GameIdentifyCarPopup::LateUpdate()
     // The hood button turns its face to the camera, so that it always reads as a button.
     if (engine::Camera* camera = StageCamera(); camera && OpenCoverBtn && OpenCoverBtn->ActiveSelf()) {
         const glm::vec3 toCamera = camera->transform().Position() - OpenCoverBtn->transform().Position();
-        OpenCoverBtn->transform().SetRotation(engine::math::LookRotation(toCamera) * engine::math::FromEuler({90, 0, 0}));
+        OpenCoverBtn->transform().SetRotation(engine::math::LookRotation(toCamera) *
+                                              engine::math::FromEuler({90, 0, 0}));
     }
     if (BrokenSelectUi && CurBroken) {
         engine::Object& ring = BrokenSelectUi->object();

@@ -47,9 +47,11 @@ constexpr float CreepFactor = 0.05f;
 constexpr float LookDistance = 6.0f;
 constexpr float LookStep = 0.75f;
 constexpr float CarReach = 6.0f;
+// Within this far along its way a car would soon drive into another one.
+constexpr float SoonReach = 2.25f;
 // A car gives way for up to the longest give-way (map seconds), then presses on for a while; behind another car it
 // stands for up to the longest hold.
-constexpr float LongestGiveWay = 4.0f;
+constexpr float LongestGiveWay = 8.0f;
 constexpr float PressOnSeconds = 2.0f;
 constexpr float LongestHold = 4.0f;
 // In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks
@@ -57,8 +59,8 @@ constexpr float LongestHold = 4.0f;
 constexpr float BodyLookAhead = 0.75f;
 // A heading this far from the way (about 11 degrees) is still turning.
 constexpr float TurnedFar = 0.98f;
-// A new car comes onto the road only while no car stands this near its start.
-constexpr float SpawnClear = 6.0f;
+// A new car comes onto the road only while no car stands this near its start: the longest car's length and a metre.
+constexpr float SpawnClear = 7.0f;
 // A car high above the road waits for its model to be built, and is in nobody's way.
 constexpr float OnTheGround = 5;
 // A car leaving a room's lift or wash spot backs straight down the aisle between the bays and out of the door (its
@@ -257,9 +259,8 @@ bool GameCarAction::BodyInReach(float reach) const
         // Only a step that closes on the other body counts: two cars already touching may still part.
         if (engine::Overlap(*body, *theirs))
             continue;
-        for (size_t i = 0; i < m_Ahead.size() && m_AheadAt[i] <= reach; ++i)
-            if (engine::Overlap(m_Ahead[i], *theirs))
-                return true;
+        if (DrivesInto(*theirs, reach))
+            return true;
     }
     return false;
 }
@@ -318,6 +319,14 @@ void GameCarAction::LookAlongLeg()
     }
 }
 
+bool GameCarAction::DrivesInto(const engine::Shape& shape, float reach) const
+{
+    for (size_t i = 0; i < m_Ahead.size() && m_AheadAt[i] <= reach; ++i)
+        if (engine::Overlap(m_Ahead[i], shape))
+            return true;
+    return false;
+}
+
 bool GameCarAction::GivesWay() const
 {
     const auto body = Body();
@@ -332,11 +341,18 @@ bool GameCarAction::GivesWay() const
         const auto theirs = other->Body();
         if (!theirs || glm::distance(theirs->center, body->center) > 2 * LookDistance + CarReach)
             continue;
-        // A car stands back from one on its way ahead; of two cars each on the other's way, the older goes first.
-        // A car already on the other's way does not wait for it: the other stands back.
+        // A car stands back from one on its way ahead. Of two cars each on the other's way, the one that would
+        // drive into the other within a few metres waits for it to clear; of two as near or as far, the older goes
+        // first. A car already on the other's way does not wait for it: the other stands back.
         const bool older = other->m_Started < m_Started;
         const bool onMyWay = meets(m_Ahead, *theirs), onTheirWay = meets(other->m_Ahead, *body);
-        if (onMyWay && (!onTheirWay || older))
+        if (onMyWay && onTheirWay) {
+            const bool mineSoon = DrivesInto(*theirs, SoonReach), theirsSoon = other->DrivesInto(*body, SoonReach);
+            if (mineSoon != theirsSoon ? mineSoon : older)
+                return true;
+            continue;
+        }
+        if (onMyWay)
             return true;
         if (onMyWay || onTheirWay || !older || other->m_Standing)
             continue;
@@ -449,7 +465,9 @@ void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
     if (glm::length(moved) > 0.00001f)
         m_Heading = glm::normalize(moved);
     float step = engine::Time::Delta() * MoveSpeed * GameMapSceneManager::AccelerateFactor;
-    if (rotate) {
+    // A car put down onto its way from where it waited above the road does not steer by the drop.
+    constexpr float PutDown = 1;
+    if (rotate && std::abs(p.y - old.y) < PutDown) {
         glm::vec3 dir = glm::length(p - old) > 0.00001f ? (p - old) / glm::length(p - old) : glm::vec3(0);
         glm::vec3 t(dir.x, 0, dir.z);
         // Backing out of the yard's bay, or out of a room between its bays.
@@ -553,6 +571,7 @@ void GameCarAction::StepRoad()
         if (RoadStartTaken())
             break;
         GoToNextState(PathNode ? PathNode->QueWorldPos : std::vector<glm::vec3>{}, true);
+        PutOnRoad();
         SetState(CarAcState::Leave);
         break;
     default: break;
@@ -600,6 +619,7 @@ void GameCarAction::StepPipelineStart()
         leg.push_back(PointOf(PathNode.Get(), 1));
     }
     GoToNextState(std::move(leg), true);
+    PutOnRoad();
     if (RoadLeadSeconds > 0 && PathData && !PathData->LengthArray.empty()) {
         const float skip = PathData->LengthArray[0] - MoveSpeed * RoadLeadSeconds;
         if (skip > 0)
@@ -668,6 +688,15 @@ void GameCarAction::StepPipelineRvStart()
         return;
     MoveSpeed = AutoCarSpeed() * 2;
     GoToNextState({PointOf(PathNode.Get(), 0), PointOf(PathNode.Get(), 1)}, true);
+    PutOnRoad();
+}
+
+void GameCarAction::PutOnRoad()
+{
+    // Down from where it waited above the road onto the start of its way at once, so that the next car to come
+    // sees it standing there.
+    if (PathData && PathData->HasPoints())
+        transform().SetPosition(PathData->GetPoint(0));
 }
 
 void GameCarAction::StepPipelineRvMove()

@@ -151,6 +151,8 @@ private:
     std::optional<engine::Shape> Body() const;
     // Within this far along its leg the car would drive into another car's body, moving or standing.
     bool BodyInReach(float reach) const;
+    // Within this far along its leg the car's body would meet the shape.
+    bool DrivesInto(const engine::Shape& shape, float reach) const;
     bool Driving() const;
     // The way the car last moved (a car backing out faces the other way), or its facing before it has moved.
     glm::vec3 Heading() const;
@@ -167,6 +169,7 @@ private:
     void StepRoad();
     // A car still stands where a new one would come onto the road.
     bool RoadStartTaken();
+    void PutOnRoad();
     void StepPipelineStart();
     void StepPipelineMove();
     void StepPipelineBywork();

@@ -95,11 +95,12 @@ VukAdsBtnRv& Video(RectTransform& parent, std::string name, std::string_view key
     return rv;
 }
 
-ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm::vec4 b, float gravity)
+ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm::vec4 b, float gravity,
+                      const char* sprite = "Hud/Spark", glm::vec2 size = {14, 28})
 {
     auto& rect = Place(parent, name, {0.5f, 0.5f}, {0, 0}, {400, 400});
     auto& particles = rect.object().Add<ui::UiParticles>();
-    particles.SetSprite(Picture("Hud/Spark"));
+    particles.SetSprite(Picture(sprite));
     ParticleSystem& p = particles.System();
     p.playOnStart = false;
     p.rate = 0;
@@ -108,7 +109,7 @@ ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm:
     p.bursts = {{0, 60, 70}};
     p.lifetime = {0.7f, 1.2f};
     p.startSpeed = {500, 900};
-    p.startSize = {14, 28};
+    p.startSize = {size.x, size.y};
     p.startColor = {a, b};
     p.gravity = {0, gravity, 0};
     p.drag = 1.5f;
@@ -406,7 +407,17 @@ void SucceedPanel(GameBuySceneUI& ui, RectTransform& root)
     Move(identify, {0.5f, 0.5f}, {-240, -30});
     ui.StopCarSucceedBtnRv = &Video(panel, "StopCarSucceedRvBtn", "txt_buycar_expert_identify", {440, 160});
     Move(*ui.StopCarSucceedBtnRv, {0.5f, 0.5f}, {240, -30});
-    ui.VictoryEffect = &Burst(panel, "VictoryEffect", ui::Hex("#FFE27A"), palette::Video, -900);
+    // Stars thrown up from the panel's top as the car pulls over, falling back behind the road.
+    auto& stars = Burst(panel, "VictoryEffect", palette::White, palette::Video, -1600, "Kit/Star", {34, 60});
+    stars.bursts = {{0, 24, 30}};
+    stars.shape = EmitShape::Cone;
+    stars.coneAngle = 40;
+    stars.radius = 120;
+    stars.startSpeed = {900, 1300};
+    stars.lifetime = {0.6f, 0.9f};
+    stars.drag = 0.4f;
+    stars.object().Get<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    ui.VictoryEffect = &stars;
 }
 
 // The got-away panel: the expert's stop by video, or the way on.
@@ -468,10 +479,16 @@ void DialogLine(Object& root, bool mine)
     SlicedBack(image, "Kit/Card");
     PlacedPicture(image, "Kit/Round", {0, 0}, 140).object().SetName("RoleImage");
     auto& name = Place(rect, "NameContent", {0.5f, 1}, {mine ? -90.0f : 90.0f, -28}, {700, 50});
-    PlacedLabel(name, "", {0, 0}, {700, 50}, Ink(32), !mine).object().SetName("NameText");
+    auto& who = PlacedLabel(name, "", {mine ? -12.0f : 12.0f, 0}, {676, 50}, Ink(32), true);
+    who.object().SetName("NameText");
+    if (mine) {
+        who.rect().SetAnchors({1, 0.5f}, {1, 0.5f});
+        who.rect().SetPivot({1, 0.5f});
+        who.SetAlignment(TextAlign::Right);
+    }
     auto& bubble = Place(rect, "ImageBg", {0.5f, 0}, {mine ? -90.0f : 90.0f, 74}, {700, 130});
     SlicedBack(bubble, mine ? "Kit/Row" : "Kit/Card");
-    auto& text = PlacedLabel(bubble, "", {0, 0}, {660, 118}, Ink(34, false), true);
+    auto& text = PlacedLabel(bubble, "", {20, 0}, {660, 118}, Ink(34, false), true);
     text.object().SetName("DialogText");
     text.SetWrap(true);
     text.SetBestFit(true, 30);

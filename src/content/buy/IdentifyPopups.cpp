@@ -214,6 +214,14 @@ void BuildButtons(RectTransform& panel, GameIdentifyCarPopup& popup)
     auto& buyTip = Place(*popup.BuyBtn->object().Get<RectTransform>(), "BuyText", {0.5f, 1}, {420, 48}, {0, 30});
     popup.BuyText = &Words(buyTip, "", 32, palette::White);
     popup.BuyText->SetOutline(palette::Ink, 3);
+    // While the expert works, a banner over the buttons says so.
+    auto& expert = Place(panel, "ExpertTip", {0.5f, 0}, {760, 96}, {0, 730});
+    Sprite(expert, "Kit/ButtonYellow", true);
+    auto& expertText = Place(expert, "Text", {0.5f, 0.5f}, {700, 70}, {0, 4});
+    Words(expertText, VukFramework::GameLocalization::Get("txt_identifycar_expert_busy"), 40, palette::White)
+        .SetOutline(palette::Ink, 3);
+    expert.object().SetActive(false);
+    popup.ExpertTip = &expert.object();
     auto video = kit::VideoButton(foot, "RvCheckBtn", "txt_identifycar_expert",
                                   {.size = {332, 144}, .make = kit::Make<VukFramework::VukAdsBtnRv>});
     video.button->object().Get<RectTransform>()->SetAnchoredPosition({350, 0});

@@ -113,13 +113,13 @@ void CountrySide(const Dresser& d, float side)
 {
     Side(d, side, rs::HalfWidth, 70, Grass, -0.01f);
     Side(d, side, rs::HalfWidth + 1.6f, 1.4f, GrassDark, 0.005f); // the ditch's darker line
-    Fence(d, side * (Kerb + 3.5f), -30, 120, Wood);
+    Fence(d, side * (Kerb + 3.5f), -10, 115, Wood);
 }
 
 void DressCountryNear(const Dresser& d)
 {
     // Behind the character: a farm gate and a mailbox, wild flowers, trees and the cottage's garden.
-    Along(-24, 110, 14, [&](float z, int i) {
+    Along(-10, 110, 14, [&](float z, int i) {
         if (std::abs(z - 10) > 6)
             map::Tree(d, {-Kerb - 6 - float(i % 3), 0, z}, 0.9f + 0.1f * float(i % 3));
     });
@@ -177,14 +177,14 @@ void DressCountryFar(const Dresser& d)
     barn.Box({0, 0.2f, -5.1f}, {2.8f, 3.2f, 0.1f}, Hex("#A23A32"), {}, true);
     d.Put("Barn", barn.Shape(), {Kerb + 20, 0, 62}, std::nullopt, -90);
     map::House(d, {Kerb + 14, 0, 30}, 90, Hex("#FFF1D6"));
-    Along(-20, 150, 24, [&](float z, int) {
+    Along(-10, 115, 24, [&](float z, int) {
         d.Post({Kerb + 2.2f, 0, z}, 0.12f, 6.5f, Hex("#8A5A3C"));
         d.Box({Kerb + 2.2f, 6, z}, {1.6f, 0.12f, 0.12f}, Hex("#8A5A3C"));
     });
-    Along(70, 150, 16, [&](float z, int i) { map::Tree(d, {Kerb + 7 + 4.f * float(i % 2), 0, z}, 1.1f); });
-    Hill(d, {40, -6, 150}, {60, 22, 30}, Hex("#7DB85A"));
-    Hill(d, {-50, -8, 160}, {55, 26, 30}, Hex("#86BF5F"));
-    Hill(d, {0, -10, 185}, {60, 24, 20}, Hex("#92C465"));
+    Along(70, 115, 16, [&](float z, int i) { map::Tree(d, {Kerb + 7 + 4.f * float(i % 2), 0, z}, 1.1f); });
+    Hill(d, {40, -6, 105}, {60, 22, 30}, Hex("#7DB85A"));
+    Hill(d, {-50, -8, 110}, {55, 26, 30}, Hex("#86BF5F"));
+    Hill(d, {0, -10, 125}, {60, 24, 20}, Hex("#92C465"));
 }
 
 // ---- The high street ----
@@ -194,12 +194,12 @@ void StreetSide(const Dresser& d, float side, int seed)
     Side(d, side, Kerb, 7.2f, Paving, 0.14f);
     Side(d, side, Kerb + 7.2f, 60, Hex("#CFC8B8"), 0.005f);
     const glm::vec4 walls[] = {Hex("#F6EBD5"), Hex("#FBE3C8"), Hex("#E5EFF4"), Hex("#F4E1E6"), Hex("#FFF1D6")};
-    Along(-24, 150, 8.6f, [&](float z, int i) {
+    Along(-10, 115, 8.6f, [&](float z, int i) {
         const int k = (i + seed) % 5;
         Front(d, side, z, 8.2f, 6.8f + 1.6f * float((i + seed) % 3), walls[k], Paints[(i * 2 + seed) % 6],
               (i + seed) % 4 != 3);
     });
-    Along(-18, 140, 12, [&](float z, int i) {
+    Along(-10, 115, 12, [&](float z, int i) {
         const glm::vec3 at{side * (Kerb + 0.9f), 0.14f, z};
         if (side < 0 && z > rs::ClearFrom && z < rs::ClearTo)
             return;
@@ -221,13 +221,13 @@ void DressHighStreetLife(const Dresser& d)
     map::Planter(d, {-Kerb - 2.8f, 0.14f, 28}, Blooms[1]);
     map::CafeTable(d, {-Kerb - 4.6f, 0.14f, 24}, Hex("#FFB627"));
     Bench(d, {Kerb + 3.4f, 0.14f, 22}, 90);
-    // A clock tower closing the street far ahead, where the road bends out of sight.
+    // A clock tower over the roofs far ahead.
     Assembly tower;
     tower.Box({0, 0, 0}, {6, 18, 6}, Hex("#E8D9BC"));
     tower.Box({0, 18, 0}, {6.6f, 0.6f, 6.6f}, Hex("#2F8FE8"));
     tower.Add(meshkit::Lathe({{4.2f, 0}, {0, 5}}, 4), {0, 18.6f, 0}, Roof, {0, 45, 0});
     tower.Add(meshkit::RoundedCylinder(1.6f, 0.2f, 0.05f, 20, 1), {0, 14, -3.1f}, Paint, {90, 0, 0});
-    d.Put("ClockTower", tower.Shape(), {12, 0, 150}, std::nullopt, 180);
+    d.Put("ClockTower", tower.Shape(), {16, 0, 90}, std::nullopt, 180);
 }
 
 // ---- The seafront ----
@@ -239,9 +239,9 @@ void DressSeaSide(const Dresser& d)
     Side(d, 1, Kerb + 5, 9, Sand, -0.3f);
     d.Flat({Kerb + 14 + 80, -0.45f, Middle + 40}, {160, Length + 160}, Sea);
     d.Flat({Kerb + 14.6f, -0.4f, Middle}, {1.4f, Length}, Hex("#9AD7EC")); // the surf's pale edge
-    Along(-30, 160, 2.4f, [&](float z, int) { d.Box({Kerb + 4.9f, 0.14f, z}, {0.1f, 1, 0.1f}, Paint); });
+    Along(-10, 115, 2.4f, [&](float z, int) { d.Box({Kerb + 4.9f, 0.14f, z}, {0.1f, 1, 0.1f}, Paint); });
     d.Box({Kerb + 4.9f, 1.1f, Middle}, {0.12f, 0.1f, Length}, Paint);
-    Along(-12, 150, 18, [&](float z, int i) {
+    Along(-10, 115, 18, [&](float z, int i) {
         map::Lamp(d, {Kerb + 0.9f, 0.14f, z});
         if (i % 2)
             Bench(d, {Kerb + 3.6f, 0.14f, z + 6}, 90);
@@ -271,9 +271,9 @@ void DressTownSide(const Dresser& d)
     Side(d, -1, Kerb, 6, Paving, 0.14f);
     Side(d, -1, Kerb + 6, 60, Hex("#CFC8B8"), 0.005f);
     const glm::vec4 pastels[] = {Hex("#F4C7C3"), Hex("#BFE6FA"), Hex("#FFF1B8"), Hex("#CDEBC5"), Hex("#E6D5F5")};
-    Along(-24, 150, 8.6f,
+    Along(-10, 115, 8.6f,
           [&](float z, int i) { Front(d, -1, z, 8.2f, 6.4f, pastels[i % 5], Paints[i % 6], i % 3 == 0); });
-    Along(-16, 140, 12, [&](float z, int) {
+    Along(-10, 115, 12, [&](float z, int) {
         const glm::vec3 at{-Kerb - 1.3f, 0.14f, z};
         if (z > rs::ClearFrom && z < rs::ClearTo)
             return;
@@ -369,24 +369,24 @@ void DressEstate(const Dresser& d)
     for (float z : {-2.f, 2.f, 60.f})
         d.Put("Cone", map::ConeShape(0.8f), {Kerb + 0.7f, 0.14f, z}, std::nullopt);
     // A steel fence along the near side, broken at the yard's gate.
-    Along(-30, 150, 3, [&](float z, int) {
+    Along(-10, 115, 3, [&](float z, int) {
         if (std::abs(z - 24) > 3)
             d.Box({-Kerb - 10, 0.14f, z}, {0.1f, 2.2f, 0.1f}, Steel);
     });
     for (float y : {1.f, 2.1f})
         d.Box({-Kerb - 10, y, Middle}, {0.08f, 0.08f, Length}, Steel);
-    Along(-16, 150, 16, [&](float z, int) { map::Lamp(d, {Kerb + 0.8f, 0.14f, z}); });
+    Along(-10, 115, 16, [&](float z, int) { map::Lamp(d, {Kerb + 0.8f, 0.14f, z}); });
     // Chimneys and a water tower over the roofs far ahead.
     for (int i = 0; i < 3; ++i) {
-        d.Post({18 + 9 * float(i), 0, 120 + 6 * float(i)}, 1.1f, 24 + 4 * float(i), Hex("#C9B6A0"));
-        d.Box({18 + 9 * float(i), 21 + 4 * float(i), 120 + 6 * float(i)}, {2.4f, 0.8f, 2.4f}, Hex("#F0524F"));
+        d.Post({18 + 9 * float(i), 0, 85 + 6 * float(i)}, 1.1f, 24 + 4 * float(i), Hex("#C9B6A0"));
+        d.Box({18 + 9 * float(i), 21 + 4 * float(i), 85 + 6 * float(i)}, {2.4f, 0.8f, 2.4f}, Hex("#F0524F"));
     }
     Assembly tank;
     for (float x : {-1.5f, 1.5f})
         for (float z : {-1.5f, 1.5f})
             tank.Box({x, 0, z}, {0.3f, 10, 0.3f}, Steel, {}, true);
     tank.Add(meshkit::RoundedCylinder(3, 4, 0.5f, 16, 1), {0, 12, 0}, Hex("#2F8FE8"));
-    d.Put("WaterTower", tank.Shape(), {-20, 0, 110}, std::nullopt);
+    d.Put("WaterTower", tank.Shape(), {-20, 0, 80}, std::nullopt);
 }
 
 } // namespace

@@ -261,10 +261,11 @@ void Lay(AreaLayout& a)
     case PlotKind::Side: LaySide(a); break;
     case PlotKind::Plant: LayPlant(a); break;
     case PlotKind::Storage:
-        // A car comes in at the west end of storage's front and stands far enough back that the longest car there
-        // keeps clear of the lane; one brought out starts at the east end and pulls down onto the lane there.
-        a.selfNode = {P(cx, LaneZ), P(cx - 3, -16), P(cx - 3, -12), P(cx + 3, -12), P(cx + 3, LaneZ)};
-        a.service.push_back({P(cx - 3, -12), 0, {P(cx - 3, -16), P(cx - 3, -12)}});
+        // A car comes in at the east end of storage's front, the end the cars for it come from, and stands far
+        // enough back that the longest car there keeps clear of the lane; one brought out starts at the west end and
+        // pulls down onto the lane there, across the near lane where few cars pass.
+        a.selfNode = {P(cx + 6, LaneZ), P(cx + 3, -16), P(cx + 3, -12), P(cx - 3, -12), P(cx - 3, LaneZ)};
+        a.service.push_back({P(cx + 3, -12), 0, {P(cx + 3, -16), P(cx + 3, -12)}});
         a.rolePoints = {P(a.min.x + 1.5f, -3)};
         a.walls = {{{a.min.x, a.max.y}, {a.max.x, a.max.y}}};
         break;
@@ -291,9 +292,10 @@ MapLayout Make()
     m.checkQueue = {P(TurnX, CheckStopZ)};
     for (int i = 1; i < QueuePlaces; ++i)
         m.checkQueue.push_back(P(TurnX + 5.5f + QueueSpacing * float(i - 1), LayByZ));
-    m.layBy = {TurnX - 3, QueueEntryX + 2};
-    m.checkReject = {P(TurnX, -21.5f), P(TurnX - 1.5f, LaneZ), P(-94, LaneZ),
-                     P(-96, -23),      P(-99, RoadZ),          P(RoadEndX, RoadZ)};
+    m.layBy = {TurnX - 6, QueueEntryX + 2};
+    // A car turned away goes on along the lay-by and down its west end onto the road's near lane, rather than across
+    // the lane where the cars for the rooms pass.
+    m.checkReject = {P(TurnX - 4, LayByZ), P(TurnX - 11, RoadZ), P(RoadEndX, RoadZ)};
     m.streets = {{P(RoadEndX - 10, RoadZ), P(RoadStartX + 10, RoadZ), RoadLane},
                  {P(-100, LaneZ), P(98, LaneZ), ServiceLane},
                  {P(DriveX, LaneZ), P(DriveX, BackLaneZ), DrivewayLane}};

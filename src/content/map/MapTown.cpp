@@ -1194,8 +1194,10 @@ void DrawLayBy(const Dresser& d)
     d.Flat({(m.layBy.x + m.layBy.y) / 2, 0.012f, z}, {m.layBy.y - m.layBy.x, width}, Asphalt);
     const glm::vec3 stop = m.checkQueue.front();
     d.Flat({stop.x, 0.013f, (z - width / 2 + Streets::LaneZ) / 2}, {4, Streets::LaneZ - z + width / 2}, Asphalt);
-    // The slip road down from the road's near lane, and a line along the road-side edge.
-    d.Flat({m.layBy.y, 0.012f, (z + m.road[0].z) / 2}, {6, z - m.road[0].z}, Asphalt);
+    // The slip roads down from the road's near lane and back onto it at the west end, and a line along the road-side
+    // edge.
+    for (float end : {m.layBy.x, m.layBy.y})
+        d.Flat({end, 0.012f, (z + m.road[0].z) / 2}, {6, z - m.road[0].z}, Asphalt);
     d.Flat({(m.layBy.x + m.layBy.y) / 2 + 2, 0.02f, z - width / 2 + 0.25f}, {m.layBy.y - m.layBy.x - 4, 0.15f}, Paint);
     // Each place ends in a short cross line; the stop at the booth has a solid line across its way out.
     for (size_t i = 1; i < m.checkQueue.size(); ++i)
@@ -1203,12 +1205,12 @@ void DrawLayBy(const Dresser& d)
     d.Flat(stop + glm::vec3(0, 0.02f, CarLength / 2 + 0.3f), {2.6f, 0.3f}, Paint);
 }
 
-// Where cars cross the verge between the road and the lane, from and to x: the slip road down to the lay-by, and
-// the way down from the licence office.
+// Where cars cross the verge between the road and the lane, from and to x: the slip roads down to the lay-by and
+// back from it, and the way down from the licence office.
 std::vector<glm::vec2> StreetMouths()
 {
     const MapLayout& m = Layout();
-    std::vector<glm::vec2> mouths = {{m.layBy.y - 3, m.layBy.y + 3}};
+    std::vector<glm::vec2> mouths = {{m.layBy.x - 3, m.layBy.x + 3}, {m.layBy.y - 3, m.layBy.y + 3}};
     if (const AreaLayout* license = m.Find("60000"); license && license->selfNode.size() > 8)
         mouths.push_back({license->selfNode[6].x - 1, license->selfNode[8].x + 3});
     return mouths;

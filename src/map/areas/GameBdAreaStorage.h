@@ -10,7 +10,7 @@ public:
 
     static inline GameBdAreaStorage* Instance = nullptr;
     // The storage's own route: a car comes in off the lane up its first points and stands on the last of them to be
-    // taken in; one brought out starts further along and leaves by a mouth of its own, so that no car leaves by
+    // taken in; one brought out starts at the other end and leaves by a mouth of its own, so that no car leaves by
     // the way cars come in.
     static constexpr int WayIn = 3, WayOut = 3, Mouth = 4;
     float CdTime = 3;

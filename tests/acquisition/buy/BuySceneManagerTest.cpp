@@ -10,6 +10,7 @@
 #include "data/meta/DialogData.h"
 #include "data/meta/DialogListData.h"
 #include "data/props/CollectPropGLD.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
@@ -149,12 +150,15 @@ TEST_F(BuyScene, EachTriggerHearsACarOnceAndANewCarStartsClean)
 
     // What the last car left behind (an expert check bought, the free retry spent) is cleared by the next car's
     // arrival, also when its dialog is skipped before it begins.
+    auto& engine = first.object().Add<engine::AudioSource>();
+    manager->CarAudioSource = &engine;
     ui->isRvIdentify = true;
     manager->m_CanCollectProp = false;
     manager->StopCarState = GameBuySceneManager::StopRollFailed;
     manager->ClickBtn("NoBuyBtn");
     auto& second = Car("10201");
     Arrive(second);
+    EXPECT_NE(manager->CarAudioSource.Get(), &engine) << "the engine sound is the new car's, or none";
     EXPECT_FALSE(ui->isRvIdentify);
     EXPECT_TRUE(manager->m_CanCollectProp);
     EXPECT_EQ(manager->StopCarState, GameBuySceneManager::StopNone);
