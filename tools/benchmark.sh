@@ -81,14 +81,15 @@ p99=$(field steps 2 step_ms_p99)
 p50=$(field steps 2 step_ms_p50)
 writes=$(field steps 2 file_writes)
 
-# The drawn frame at the default zoom, after the lot has settled; then a roadside of the buy scenes in the same run.
+# The drawn frame at the default zoom, after the lot has settled; then a roadside of the buy scenes in the same run,
+# its first car coming down the road from where it is near enough to show large to where it is held for its dialog.
 run frame <<EOF
 start
 wait 5
 bench $bench_frames
 stats
 scene BuyCar
-wait 3
+wait 4.5
 bench $bench_frames
 EOF
 frame_ms=$(field frame 1 frame_ms)

@@ -4,6 +4,7 @@
 #include "actors/people/GameRoleAcSpecialWroker.h"
 #include "actors/people/RoleEnums.h"
 #include "app/AreaPopups.h"
+#include "app/BuyLevels.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
@@ -85,6 +86,7 @@ void Boot()
     engine::ui::Sprite::RegisterPictures();
     content::RegisterAll();
     ConnectPopups();
+    ConnectBuyLevels();
     ConnectOffers();
     ConnectPlant();
     ConnectAreaPopups();

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
@@ -60,12 +61,17 @@ void BrokenUiItem::Init(GameCarHandler& car)
     } else {
         if (CertificateRoot)
             CertificateRoot->SetActive(false);
+        // A bay row is its mark alone, standing on its problem.
+        if (RedImage)
+            RedImage->rect().SetAnchoredPosition({0, 0});
         if (RedImage && (SelfType == OpeType::Engine_Decal1 ||
                          OpeTypeBetween(SelfType, OpeType::Engine_Decal2, OpeType::Engine_Replace8)))
             RedImage->transform().SetLocalScale(EngineMarkerScale);
     }
     if (RedImage)
         RedImage->object().SetActive(false);
+    if (LookHint)
+        LookHint->SetActive(CanEngineItem);
 }
 
 void BrokenUiItem::MakeValues(const GameCarHandler& car)
@@ -112,6 +118,8 @@ void BrokenUiItem::MakeValues(const GameCarHandler& car)
 void BrokenUiItem::ChangeRedImage(int state)
 {
     RedShowState = state;
+    if (LookHint)
+        LookHint->SetActive(CanEngineItem && state == 0);
     if (!RedImage)
         return;
     RedImage->object().SetActive(state > 0);

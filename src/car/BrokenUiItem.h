@@ -38,6 +38,8 @@ public:
     Ref<GameCarBrokenBase> SelfBroken;
     Ref<engine::ui::Text> Text, TitleText;
     Ref<engine::ui::Image> RedImage;
+    // An engine-bay row's ring that says "look here" while its problem is still to be asked about.
+    Ref<engine::Object> LookHint;
     int RedShowState = 0; // 0 hidden, 1 shown, 2 shown grey (asked about)
     int BrokenValue1 = 0; // the true value
     int BrokenValue2 = 0; // the false value

@@ -10,6 +10,9 @@
 #include "engine/ui/graphics/Text.h"
 
 #include "car/GameCarBrokenBase.h"
+#include "car/ShowCarItem.h"
+
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -69,9 +72,15 @@ TEST_F(IdentifyPopupTest, TheExpertFindsEveryFallingProblemAtItsFirstBoundAndOpe
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->BuyCurNum(), 3);
     popup->OnRvProcessAuto(true);
-    Wait(0.5f);
+    Wait(2);
     EXPECT_TRUE(popup->m_IsRvIdentify);
-    // Nothing else is asked while the expert works, and the buy button says nothing.
+    ASSERT_EQ(car->AllOpeList[0]->IdentifyState, 1) << "past the first problem, where the selection used to thaw";
+    // Nothing else is asked while the expert works: a tap on the car picks nothing, and the buy button says nothing.
+    GameCarBrokenBase* crack = popup->SideCarItem->CarHandler->BrokenList[1].Get();
+    ASSERT_TRUE(crack && popup->ShowCar && popup->ShowCar->ShowCamera);
+    const glm::vec3 at = popup->ShowCar->ShowCamera->WorldToScreenPoint(crack->transform().Position());
+    popup->ProcessTap({at.x, at.y});
+    EXPECT_NE(popup->CurBroken.Get(), crack);
     popup->ClickChildBtn("AskBtn");
     EXPECT_EQ(popup->BuyText->GetText(), "");
     Wait(10);

@@ -219,7 +219,8 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
         {"expect-readable", {0, 0, "", "expect-readable", [this](const Args&) { return ExpectReadable(); }}},
         {"watch-lot",
-         {3, 3, "nnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES", [this](const Args& a) { return WatchLot(a); }}},
+         {3, 4, "nnnn", "watch-lot SECONDS SPEEDUP STILL_MINUTES [MEETINGS]",
+          [this](const Args& a) { return WatchLot(a); }}},
         {"stats", {0, 0, "", "stats", [this](const Args&) { return StatsLine(); }}},
         {"census", {0, 0, "", "census", [](const Args&) { return Census(); }}},
         {"mark", {1, 1, "t", "mark NAME", [this](const Args& a) { return Mark(a); }}},
@@ -795,6 +796,8 @@ Answer Commands::WatchLot(const Args& a)
         answer.failure = "no car on the lot";
     else if (growth > ObjectGrowth)
         answer.failure = fmt::format("objects went from {} to {}", settledObjects, objects);
+    else if (a.size() > 3 && watch.Meetings() > *Number(a[3]))
+        answer.failure = fmt::format("{} meetings of car bodies, more than {}", watch.Meetings(), a[3]);
     return answer;
 }
 

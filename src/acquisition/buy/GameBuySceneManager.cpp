@@ -9,6 +9,7 @@
 #include "actors/cars/GameCarAction.h"
 #include "actors/cars/GameMapRoadCarCreater.h"
 #include "car/CameraChange.h"
+#include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
 #include "data/GameData.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -82,6 +84,10 @@ constexpr const char* StaminaTip = "txt_not_stamina_tips";
 constexpr int ChanceSet = 50001, RetrySet = 50003;
 constexpr float AttemptSeconds = 5;
 constexpr const char* ClickSound = "_Sounds/click_001";
+#ifndef NDEBUG
+constexpr const char* DeveloperKey = "R";
+constexpr const char* DeveloperCarModel = "10101";
+#endif
 // Each dialog step lets the car roll on this long before its line.
 constexpr float StepRollSeconds = 1;
 
@@ -238,6 +244,12 @@ void GameBuySceneManager::UnbindTriggers()
 
 void GameBuySceneManager::Update()
 {
+#ifndef NDEBUG
+    // Developer key: a car to look at, dropped at the scene's root, as on the map.
+    if (engine::Input::KeyDown(DeveloperKey))
+        if (auto record = CarData::CreateCarData(DeveloperCarModel, "", std::nullopt, std::nullopt, true))
+            GameSideCarItem::Create(&object().Root(), record, false, 256, CarBuildKind::Finish);
+#endif
     if (PersModeUi)
         PersModeUi->SetCarDialogPosition();
     GameMapRoadCarCreater* spawner = ManualCarCreater.Get();

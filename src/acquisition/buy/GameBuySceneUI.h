@@ -131,8 +131,6 @@ public:
     Label ChallengeOptionText1, ChallengeOptionText2;
     static constexpr const char* MainDialogItem = "_Ui/GameBuySceneUI_MainDialogItem";
     static constexpr const char* ElseDialogItem = "_Ui/GameBuySceneUI_ElseDialogItem";
-    // The stop panel's buttons, whose input goes off the moment the panel starts to hide.
-    Group StopCarAttempt;
     // Typing the speech box: characters a second.
     static constexpr float TypeRate = 45;
     // The floating tag's point over a car, in metres above its origin, and its lift above that point in canvas units.

@@ -210,6 +210,8 @@ private:
     void MarkAsked(GameCarBrokenBase& problem, bool expert);
     void SetIconAnimation(int outcome, glm::vec3 worldPoint, float time, float value);
     void HighlightRows(GameCarBrokenBase* problem);
+    // Puts each engine-bay row beside its problem as the open hood's camera sees it.
+    void PlaceEngineRows();
     void ResetHighlightedRows();
     void ShowVisualsForHood(bool open);
     void HideBrokenVisuals();

@@ -283,6 +283,16 @@ void GameIdentifyCarPopup::HighlightRows(GameCarBrokenBase* problem)
     }
 }
 
+void GameIdentifyCarPopup::PlaceEngineRows()
+{
+    for (auto& [type, row] : BrokenUiItems)
+        if (row && row->CanEngineItem && row->SelfBroken) {
+            FlyEffects::PlaceWorld(row->object(), OnInterface(row->SelfBroken->transform().Position()));
+            if (auto* rect = row->object().Get<engine::ui::RectTransform>())
+                rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0, RowBelowProblem));
+        }
+}
+
 void GameIdentifyCarPopup::ResetHighlightedRows()
 {
     for (auto& [type, row] : BrokenUiItems)

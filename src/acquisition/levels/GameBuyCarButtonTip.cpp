@@ -57,6 +57,8 @@ void GameBuyCarButtonTip::Fold(engine::Object& tip)
 {
     engine::tween::Kill(tip);
     tip.transform().SetLocalScale({0, 1, 1});
+    // Folded flat it shows nothing: it is put away with it.
+    tip.SetActive(false);
 }
 
 void GameBuyCarButtonTip::SetCarTip()
@@ -81,6 +83,7 @@ void GameBuyCarButtonTip::PopIn(engine::Object& tip, bool repeat)
 {
     engine::Transform& t = tip.transform();
     engine::tween::Kill(tip);
+    tip.SetActive(true);
     engine::tween::Scale(t, {1, 1, 1}, PopTime)
         .SetEase(engine::Ease::OutElastic)
         .OnComplete([this, target = engine::Ref<engine::Object>(&tip), repeat] {
@@ -119,6 +122,6 @@ void GameBuyCarButtonTip::Update()
     PopIn(*GetCarTip, false);
     engine::tween::Delay(*this, GetTipShown, [this] {
         if (GetCarTip)
-            GetCarTip->transform().SetLocalScale({0, 1, 1});
+            Fold(*GetCarTip);
     });
 }

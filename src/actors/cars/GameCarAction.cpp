@@ -51,7 +51,7 @@ constexpr float CarReach = 6.0f;
 constexpr float SoonReach = 2.25f;
 // A car gives way for up to the longest give-way (map seconds), then presses on for a while; behind another car it
 // stands for up to the longest hold.
-constexpr float LongestGiveWay = 4.0f;
+constexpr float LongestGiveWay = 8.0f;
 constexpr float PressOnSeconds = 2.0f;
 constexpr float LongestHold = 4.0f;
 // In a room, where the legs between the bays and the lift or wash spot run close beside the other cars, a car looks

@@ -155,7 +155,8 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
         Ref<Text>* value;
         float y;
     };
-    const Line lines[] = {{"Buy/Drawing1", "txt_buycar_card_age", &ui.CarDataYearText, -226},
+    // Amounts of money stand after the cash note; the age stands on its own at the row's end.
+    const Line lines[] = {{nullptr, "txt_buycar_card_age", &ui.CarDataYearText, -226},
                           {"Icons/Cash", "txt_buycar_card_value", &ui.CarDataMoneyValueText, -306},
                           {"Icons/Cash", "txt_buycar_card_profit", &ui.CarDataProfitText, -386}};
     for (const Line& line : lines) {
@@ -163,8 +164,11 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
         SlicedBack(row, "Kit/Card");
         PlacedLabel(row, VukFramework::GameLocalization::Get(line.key), {24, 0}, {200, 56}, Ink(32, false), true)
             .SetBestFit(true, 30);
-        auto& value = PlacedLabel(row, "???", {100, 0}, {320, 56}, Ink(38));
-        value.SetAlignment(TextAlign::Right);
+        if (line.icon)
+            PlacedPicture(row, line.icon, {-2, 0}, 48).raycastTarget = false;
+        auto& value = line.icon ? PlacedLabel(row, "???", {300, 0}, {234, 56}, Ink(38), true)
+                                : PlacedLabel(row, "???", {100, 0}, {320, 56}, Ink(38));
+        value.SetAlignment(line.icon ? TextAlign::Left : TextAlign::Right);
         value.SetRichText(true);
         value.SetBestFit(true, 30);
         *line.value = &value;

@@ -148,6 +148,15 @@ void BuildRow(Object& root)
     red.raycastTarget = false;
     marker.object().SetActive(false);
     row.RedImage = &red;
+    auto& hint = ui::RectTransform::Create("LookHint", rect);
+    hint.SetSizeDelta({120, 120});
+    auto& ring = hint.object().Add<ui::Image>();
+    ring.SetSprite(engine::Library<ui::Sprite>::Get("_Identify/select_ring"));
+    ring.SetPreserveAspect(true);
+    ring.raycastTarget = false;
+    ring.SetColor({1, 1, 1, 0.85f});
+    hint.object().SetActive(false);
+    row.LookHint = &hint.object();
 }
 
 } // namespace

@@ -272,13 +272,19 @@ void BuildingsButton(RectTransform& hud)
 // A hint over the buy button: a dark bubble whose text is `key`, folded flat until the button's hints pop it.
 Ref<Object> BuyHint(RectTransform& button, const char* name, const char* key, glm::vec4 ink)
 {
-    auto& hint = Anchored(button, name, {0.5f, 1}, {96, 60}, {260, 84});
-    hint.SetPivot({0.2f, 0});
-    Sprite(hint, "Hud/TipBack", true).raycastTarget = false;
-    kit::Label(hint, key, {.size = 32, .color = ink, .black = true, .box = {236, 64}})
+    // The hint swings between 27 and 35 degrees from the button's top: its face leans back by their middle, so that
+    // it wobbles about level.
+    constexpr float Lean = -31;
+    auto& hint = Anchored(button, name, {0.5f, 1}, {-40, 12}, {260, 84});
+    hint.SetPivot({0, 0});
+    auto& face = Anchored(hint, "Face", {0, 0}, {130, 42}, {260, 84});
+    face.transform().SetLocalEuler({0, 0, Lean});
+    Sprite(face, "Hud/TipBack", true).raycastTarget = false;
+    kit::Label(face, key, {.size = 32, .color = ink, .black = true, .box = {236, 64}})
         .rect()
         .SetAnchoredPosition({0, 4});
     hint.transform().SetLocalScale({0, 1, 1});
+    hint.object().SetActive(false);
     return &hint.object();
 }
 

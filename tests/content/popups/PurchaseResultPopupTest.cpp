@@ -166,6 +166,7 @@ TEST_F(PurchaseResult, ARenegotiationStartsOverWithEveryProblemFound)
     EXPECT_EQ(popup.ItemRoot->ChildCount(), 4u);
     EXPECT_EQ(popup.OpeDateTrueSize, 4);
     EXPECT_EQ(popup.tCanPerfect, Popup::Perfect);
+    EXPECT_EQ(popup.RvRenegotiateButton->OnRewardAc.Count(), 1u);
     popup.RvRenegotiateButton->OnRewardAc.Raise(false);
     popup.ClickChildBtn("ContinueBtn");
     Wait(1);
