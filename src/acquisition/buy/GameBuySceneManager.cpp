@@ -933,7 +933,11 @@ void GameBuySceneManager::ClickBtn(const std::string& name)
     } else if (name == "DialogOpenBtn") {
         DialogOpenClick();
     } else if (name == "DialogBtn") {
-        DialogClick();
+        // The greeting's own advance button opens the talk as "Talk" does: a step taken before it would leave the
+        // car card hidden, the camera away and "Talk" still offered.
+        const bool greeting = !m_DialogOpened && PersModeUi && PersModeUi->dialogOpenButton &&
+                              PersModeUi->dialogOpenButton->ActiveInHierarchy();
+        greeting ? DialogOpenClick() : DialogClick();
     } else if (name == "SkipDialogBtn") {
         SkipDialogClick();
     } else if (name == "ChallengeDialogBtn") {
