@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # a-car-found-on-the-road-is-talked-to-inspected-bought-and-sold: from the map's buy button and the road list, the
-# first road is entered for its fare under a double tap; of the three cars that pass two are let go, and the owner of
-# the third is talked to line by line until the stop panel. Stopped for stamina under a double tap, the car is turned
+# first road is entered for its fare under a double tap; of the three cars that pass two are let go (the exit
+# confirmation, asked and declined between them, counts those still to try), and the owner of the third is talked to
+# line by line until the stop panel. Stopped for stamina under a double tap, the car is turned
 # by drags on the stand, three faults tapped on the car itself are asked about, the hood is opened on the engine bay,
 # the papers are read with the years and kilometres the owner spoke of, and the car is bought under a double tap. Its
 # result is closed and, the visit's cars being spent, the map comes back. The car is in the car file at once, waiting
@@ -34,6 +35,14 @@ tap SkipDialogBtn
 until NoBuyBtn 10
 wait 0.5
 tap NoBuyBtn
+# The car let go no longer counts among those still to try
+wait 0.3
+tap ExitPerspectiveAffirmBtn
+until ExitPerspectiveBtn 5
+wait 0.5
+expect-text "You can still try 2 cars here. Leave anyway?"
+tap Row/CloseBtn
+until-gone ExitPerspectiveBtn 5
 until DialogOpenBtn 60
 wait 0.6
 tap SkipDialogBtn
