@@ -162,6 +162,16 @@ void CurrencyBars(RectTransform& hud)
             }
 }
 
+// The stamina a stop attempt costs, under the level: shown on the map with the rest, and in the buy scene beside its
+// stop panel.
+void StaminaBar(RectTransform& hud)
+{
+    auto& region = Region(hud, UiRegion::TopLeftBuyCarShow, {0, 1}, {204, TopRowY - 108}, {360, 96}, {-SlideAway, 0});
+    if (Object* bar = Resources::Instantiate(Format(PowerBarPath, VukKeys::AssetKey_Stamina), &region.object()))
+        if (auto* rect = bar->Get<RectTransform>())
+            rect->SetAnchoredPosition({0, 0});
+}
+
 struct SpecialButton {
     SpecialBtnId id;
     const char* popup;
@@ -535,6 +545,7 @@ void BuildGameManagerRoot(Object& root)
     OperationSurface(manager, hud);
     LevelWidget(hud);
     CurrencyBars(hud);
+    StaminaBar(hud);
     RightColumn(hud);
     FeatureButtons(manager, hud);
     SpeedUpGroup(manager, hud);
