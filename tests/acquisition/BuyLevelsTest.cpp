@@ -61,8 +61,8 @@ TEST(BuyLevelPool, EveryRoundOfDrawsHoldsEveryModel)
 {
     const std::vector<std::string> all{"a", "b", "c", "d", "e"};
     std::vector<std::string> bag;
-    int seed = 7;
-    auto pick = [&seed](int count) { return (seed = seed * 31 + 11) % count; };
+    unsigned seed = 7;
+    auto pick = [&seed](int count) { return int((seed = seed * 31 + 11) % unsigned(count)); };
     for (int round = 0; round < 4; ++round) {
         std::set<std::string> seen;
         for (size_t i = 0; i < all.size(); ++i)

@@ -133,8 +133,8 @@ void WriteModels(const std::filesystem::path& resources, Texts& texts)
                    ""});
         texts.Add(std::string("txt_name_CarConfig_id_") + m.id, m.en, m.zh);
         texts.Add(std::string("txt_des_CarConfig_dialogue_") + m.id,
-                  "Take a look at my {0}.|This {0} has never let me down.|Make me an offer for the {0}.",
-                  "看看我这辆{0}。|这辆{0}从没让我失望过。|这辆{0}，你出个价吧。");
+                  "That's a fine {0} you've got there!|Your {0} looks well cared for.|Would you sell me your {0}?",
+                  "您这辆{0}真不错！|您这辆{0}保养得真好。|您这辆{0}，愿意卖给我吗？");
     }
     // One description per star.
     for (auto& m : Models()) {

@@ -654,8 +654,9 @@ void GameBuySceneManager::ShowStepLine(int id)
         break;
     case 1: {
         int n = engine::Random::Int(1, 5);
-        int years = CarData::CarYears(record.CarStar);
-        int km = CarData::CarKm(record.CarStar);
+        // The owner's figures are the car's own: the papers on the stand must read the same.
+        int years = record.CarStar.Years;
+        int km = record.CarStar.Km;
         std::string kmText = VukFramework::VukKeys::GetStringStr(km, 0);
         std::string key = Format("txt_buy_car_stopcar_condition_dialog{0}", n);
         std::string line =
@@ -932,7 +933,11 @@ void GameBuySceneManager::ClickBtn(const std::string& name)
     } else if (name == "DialogOpenBtn") {
         DialogOpenClick();
     } else if (name == "DialogBtn") {
-        DialogClick();
+        // The greeting's own advance button opens the talk as "Talk" does: a step taken before it would leave the
+        // car card hidden, the camera away and "Talk" still offered.
+        const bool greeting = !m_DialogOpened && PersModeUi && PersModeUi->dialogOpenButton &&
+                              PersModeUi->dialogOpenButton->ActiveInHierarchy();
+        greeting ? DialogOpenClick() : DialogClick();
     } else if (name == "SkipDialogBtn") {
         SkipDialogClick();
     } else if (name == "ChallengeDialogBtn") {
@@ -1093,9 +1098,14 @@ void GameBuySceneManager::OnFinishClosed(int state, int grade)
                                              PersModeUi && PersModeUi->isRvIdentify ? 1 : 0, record);
     }
     GameSideCarItem* car = Car();
-    if (auto* spawner = ManualCarCreater.Get())
+    GameMapRoadCarCreater* spawner = ManualCarCreater.Get();
+    if (spawner)
         std::erase_if(spawner->CarList, [car](auto& c) { return !c || c.Get() == car; });
-    if (state == GameIdentifyFinishPopup::Leave)
+    // A result closed with no car left to come would leave the player on an empty road: the visit ends, as it
+    // does when the last car is let go. An extra batch bought in the result has been built by now.
+    const bool batchOver = spawner && spawner->SurplusCarSize < 1 && spawner->CarList.empty() &&
+                           GameSavedState::CurFtueStep.Get() > LeaveWhenEmptyStep;
+    if (state == GameIdentifyFinishPopup::Leave || batchOver)
         ClickBtn(GameExitPerspectiveAffirmPopup::LeaveButton);
     if (car)
         car->object().Destroy();

@@ -441,7 +441,7 @@ void GameBuySceneUI::FillCardAt(GameSideCarItem& car)
     SetText(CarDataNameText, model->CarName());
     SetStarSize(CarStar());
     SetText(CarDataYearText, Format(GameLocalization::Get("txt_identify_car_year_tip"),
-                                    VukFramework::VukKeys::GetStringStr(CarData::CarYears(record.CarStar), 2)));
+                                    VukFramework::VukKeys::GetStringStr(record.CarStar.Years, 2)));
     SetText(CarDataMoneyValueText, VukFramework::VukKeys::GetStringStr(record.BasePrice, 1));
     float level = float(GameSavedState::Level.Get());
     float profit = record.BasePrice * (engine::Random::Float(0.005f, 0.023f) * level + 0.3f);

@@ -2,7 +2,9 @@
 
 #include "acquisition/buy/GameBuySceneManager.h"
 #include "actors/cars/GameMapRoadCarCreater.h"
+#include "car/GameSideCarItem.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/localization/GameLocalization.h"
 
@@ -15,11 +17,14 @@ void GameExitPerspectiveAffirmPopup::ProcessStart()
     const int left = manager && manager->ManualCarCreater ? manager->ManualCarCreater->SurplusCarSize : 0;
     if (!ResidueSizeText)
         return;
+    // The car at the roadside counts as one still to try; once let go, only those still to come are left.
+    const GameSideCarItem* car = manager ? manager->CarItem.Get() : nullptr;
+    const int inView = car && !car->object().Destroying() ? 1 : 0;
     if (PopupType)
         ResidueSizeText->SetText(engine::Format(GameLocalization::Get("txt_buy_car_exit_authenticate_tip"), left));
     else
         ResidueSizeText->SetText(engine::Format(
-            GameLocalization::Get(left <= 0 ? "txt_popup_buycar_tip_a" : "txt_popup_buycar_tip_b"), left + 1));
+            GameLocalization::Get(left <= 0 ? "txt_popup_buycar_tip_a" : "txt_popup_buycar_tip_b"), left + inView));
 }
 
 void GameExitPerspectiveAffirmPopup::ClickChildBtn(const std::string& name)

@@ -277,11 +277,9 @@ void GameIdentifyFinishPopup::Fill()
     VukFramework::SaveCadence::Now();
 
     SetText(NameText, SelfConfig->CarName());
-    SetText(YearText,
-            engine::Format(GameLocalization::Count("txt_identify_car_year_tip", CarData::CarYears(SelfCar->CarStar)),
-                           CarData::CarYears(SelfCar->CarStar)));
-    SetText(KmText,
-            engine::Format(GameLocalization::Get("txt_identify_car_km_tip"), int(CarData::CarKm(SelfCar->CarStar))));
+    SetText(YearText, engine::Format(GameLocalization::Count("txt_identify_car_year_tip", SelfCar->CarStar.Years),
+                                     SelfCar->CarStar.Years));
+    SetText(KmText, engine::Format(GameLocalization::Get("txt_identify_car_km_tip"), SelfCar->CarStar.Km));
 
     ClearRows();
     for (size_t i = 0; i < CarStarS.size(); ++i)
