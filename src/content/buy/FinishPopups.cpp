@@ -291,15 +291,19 @@ void Effects(Popup& popup, RectTransform& box)
     engine::ParticleSystem& win = Effect(box, "VictoryEffect", {0, 60});
     win.bursts = {{0, 60, 70}};
     win.lifetime = {0.9f, 1.4f};
-    win.startSpeed = {500, 900};
-    win.startSize = {14, 24};
+    win.startSpeed = {700, 1200};
+    win.startSize = {16, 26};
     win.startColor = {palette::Video, palette::Gem};
     win.gravity = {0, -1400, 0};
     win.drag = 1.2f;
     win.shape = engine::EmitShape::Cone;
-    win.coneAngle = 55;
+    win.coneAngle = 65;
     win.sizeOverLife = engine::Curve::Linear(1, 0.4f);
     win.Seed(0xC0FFEEull);
+    if (auto* paper = win.object().Get<ui::UiParticles>()) {
+        paper->paper = true;
+        paper->SetSprite(nullptr);
+    }
     popup.VictoryEffect = &win;
     engine::ParticleSystem& lose = Effect(box, "FailEffect", {0, 0});
     lose.bursts = {{0, 24, 30}};

@@ -103,6 +103,8 @@ void ParticleSystem::Spawn(const glm::mat4& emitter)
     p.size = Pick(startSize);
     p.age = 0;
     p.life = glm::max(Pick(lifetime), 1e-3f);
+    // Spread by the golden ratio rather than drawn, so that seeded effects draw the same numbers as before.
+    p.tag = glm::fract(float(spawned_++) * 0.618034f);
     particles_.push_back(p);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -96,11 +97,14 @@ public:
     void Update() override;
 
     // One particle as it looks now: its centre in world space (in the object's own space when not worldSpace),
-    // its radius and its colour, with the curves over its life applied.
+    // its radius and its colour, with the curves over its life applied; its age in seconds, and a number in 0..1
+    // of its own that stays with it, for drawings that give each particle its own turn or flutter.
     struct SpriteState {
         glm::vec3 centre;
         float size;
         glm::vec4 color;
+        float age = 0;
+        float tag = 0;
     };
     // Calls `draw` with each particle alive, oldest first.
     template <class F>
@@ -124,6 +128,7 @@ private:
         float size = 0;
         float age = 0;
         float life = 0;
+        float tag = 0;
     };
 
     void Spawn(const glm::mat4& emitter);
@@ -134,6 +139,7 @@ private:
     bool playing_ = false;
     float time_ = 0;
     float emitDebt_ = 0;
+    uint32_t spawned_ = 0;
     size_t nextBurst_ = 0;
     uint64_t random_ = 0x2545F4914F6CDD1Dull;
     Bounds bounds_;
@@ -149,7 +155,7 @@ void ParticleSystem::ForEachSprite(F&& draw) const
     for (const auto& p : particles_) {
         const float t = p.age / p.life;
         draw(SpriteState{p.position, p.size * (sized ? sizeOverLife.Evaluate(t) : 1.0f),
-                         p.color * (coloured ? colorOverLife.Evaluate(t) : glm::vec4(1))});
+                         p.color * (coloured ? colorOverLife.Evaluate(t) : glm::vec4(1)), p.age, p.tag});
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // the scene's pass. Ready before the graphic's creation step, which an inactive object postpones.
     ParticleSystem& System();
     void SetSprite(std::shared_ptr<Sprite> sprite);
+    // Paper confetti: each particle is a slip twice as long as it is wide (its size the half length), turning in
+    // the plane and fluttering as its face turns away, with no sprite so its edges stay crisp.
+    bool paper = false;
     const Texture* MainTexture() const override;
     // After the simulation's step: asks for the triangles again while there is anything to draw or to clear.
     void LateUpdate() override;
