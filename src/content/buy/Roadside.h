@@ -22,7 +22,7 @@ inline constexpr float LaneX = -1.8f;             // the near lane
 inline constexpr float SpawnZ = 100;              // where a car comes onto the road, in the haze
 inline constexpr float EndZ = -36;                // where it leaves, behind the camera
 inline constexpr float BuyTriggerZ = 45;          // the car comes into sight: the greeting
-inline constexpr float CheckTriggerZ = 14.5f;        // the car is held for its dialog
+inline constexpr float CheckTriggerZ = 14.5f;     // the car is held for its dialog
 inline constexpr glm::vec3 StopPos{LaneX, 0, 12}; // where a shown car waits during its dialog
 inline constexpr glm::vec3 SpotterAt{-4.5f, 0, 9.5f};
 inline constexpr float SpotterYaw = 125; // toward the road, and a little toward the camera
