@@ -1,0 +1,115 @@
+#pragma once
+// The auction scene's driver: the auction car turning under the lights, three computer bidders and the player
+// bidding on the going-going-gone clock, the result screen with what the sale pays, and the way back to the map or
+// on to the hire yard. The scene runs on real time; the map's speed-up never reaches it. Its builder sets every
+// reference below; the bidding rules themselves are plain functions that a table can play.
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Sequence.h"
+#include "flow/GameSceneBase.h"
+
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Object;
+class ParticleSystem;
+} // namespace engine
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+class CarData;
+class CarOrbit;
+class GameAuctionBubbleUi;
+class GamePathNode;
+class GameSideCarItem;
+
+// Saved nowhere; the tutorial compares against it.
+enum class AuctionState { None = -1, AuctionStart = 0, Auction = 10, AuctionEnd = 20 };
+
+class GameAuctionSceneManager : public GameSceneBase {
+public:
+    template <class T>
+    using Ref = engine::Ref<T>;
+    using Label = Ref<engine::ui::Text>;
+    using Obj = Ref<engine::Object>;
+
+    static inline GameAuctionSceneManager* Instance = nullptr;
+
+    // Bidders 1 to 3 are the computer's, 4 the player.
+    static constexpr int PlayerBidder = 4;
+    // ResultType: a computer won; the player won a plain car (sold on); an ace car first won or the tutorial's car
+    // (its rental car is unlocked); a scrap car (nothing received).
+    static constexpr int ResultLost = 1, ResultSold = 2, ResultAce = 3, ResultScrap = 4;
+    // The auction tutorial's saved step: below 100000 the player bids and buys out with no cash; above 99999 it is
+    // done and prices are paid.
+    static constexpr int TutorialDone = 100000;
+    static constexpr const char* PaidReason = "竞拍车辆扣除";
+    static constexpr const char* SoldReason = "竞拍获得";
+
+    // ---- Bidding (what the tutorial reads and sets) ----
+    bool CanStart = false;
+    bool CanPause = false;
+    int CurBidRole = 0;
+    AuctionState CurState = AuctionState::None;
+    Obj BidBtn, DirectBtn;
+    // The first shapes the bid button's pulse: scale over a 0..1 tween.
+    std::vector<engine::Curve> AnimCurves;
+    int SellPrice = 0;
+
+    // ---- Scene, set by the builder ----
+    // Bidders are 3D people (true) or pictures (false).
+    bool UseModel = false;
+    // Idle turn of the view per 60th of a second.
+    float AutoSpeed = 0.3f;
+    Obj UiRoot2D, UiRoot3D, CarParent;
+    Ref<CarOrbit> SelfPitchYaw;
+    Ref<GamePathNode> CustomerNode;
+    Ref<GameSideCarItem> AuctionCar;
+    Obj BackBtn;
+    // The three screen groups: before bidding, bidding, the result.
+    Obj AuctionStart, Auction, AuctionResult;
+    Obj RightRoot, BottomRoot, RoleRoot, StartRoot, AsideRoot;
+    Label AuctionTitleText, StartPriceText, AuctionTimeText, ResultBtnText, ResultCarNameText,
+        ResultTransactionPriceText, ResultSellPriceText, ResultSellTipText, CarNameText, StartText, CurPriceText,
+        AsideDialogText, BidText, DirectText;
+    Ref<engine::ui::Image> ResultImage, CarResultImage;
+    // The picture bidders, computer bidders first, the player last.
+    std::vector<Ref<engine::ui::Image>> Roles;
+    std::array<Label, 4> RoleNames;
+    // Keys whose text is the banner's picture: 0 won, 1 lost.
+    std::array<std::string, 2> ResultSpriteKeys;
+    // Keys of the car result picture: scrap kinds 1 and 2, a first ace win, otherwise.
+    std::array<std::string, 4> CarResultSpriteKeys;
+    std::vector<Obj> AuctionCustomers;
+    std::vector<Ref<GameAuctionBubbleUi>> AuctionBubbles;
+    Ref<engine::ParticleSystem> VictoryEffect, FailEffect;
+
+    // ---- The sale ----
+    int ResultType = 0;
+    int TransactionPrice = 0;
+
+    // The scene's buttons by name: "BidBtn", "DirectBtn", "BackBtn", "JoinBtn", "ResultBtn". Also pressed by the
+    // opening sequence and the tutorial.
+    void ClickBtn(const std::string& name);
+    // Clears the hold of the cash-shortage offer once it ends; nothing when no auction runs.
+    static void ContinueAuction();
+    // The auctioneer's line, and a bidder's bubble (0..3, the player last).
+    void ShowAsideRoleDialog(const std::string& text);
+    void ShowAuctionRoleDialog(int index, const std::string& text);
+    void SendAuctionEvent();
+
+    void Update() override;
+    void LateUpdate() override;
+
+protected:
+    void ProcessAwake() override;
+    void ProcessStart() override;
+    void ProcessDestroy() override;
+};
