@@ -5,6 +5,7 @@
 #include "actors/people/RoleEnums.h"
 #include "app/AreaPopups.h"
 #include "app/BuyLevels.h"
+#include "app/HireYard.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
@@ -91,6 +92,7 @@ void Boot()
     ConnectPlant();
     ConnectAreaPopups();
     ConnectWorldProbe();
+    ConnectHireYard();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

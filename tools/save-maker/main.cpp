@@ -8,6 +8,7 @@
 //     save-maker sure-stops tests/saves/sure-stops
 //     save-maker no-stops tests/saves/no-stops
 //     save-maker challenge tests/saves/challenge
+//     save-maker hire tests/saves/hire
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
@@ -16,7 +17,8 @@
 // employees hired. "shops" is "full" with two side businesses open: the snack stand, and the tyre stall with its
 // manager hired and its till one cycle short of full. "sure-stops" and "no-stops" are "full" with the buy scene's
 // cars from its debug list, three known models that every stop attempt catches, or that none does. "challenge" is
-// "full" with the first challenge level under way.
+// "full" with the first challenge level under way. "hire" is "full" with cars for hire owned in every star, the
+// whole first star among them, in both phases and with rent waiting, and the cooling employee hired.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -31,6 +33,7 @@
 #include "data/car/CarIllustratedHandbook.h"
 #include "data/records/SlotSaveData.h"
 #include "data/rental/ByworkData.h"
+#include "data/rental/CarRentalData.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -40,6 +43,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -258,15 +262,40 @@ void StartChallenge()
     GameData::ChallengeLevelAwardCar.Set("10212_1");
 }
 
+// Cars for hire: every car of the first star, so that its rent is tripled, and the first two of each other star;
+// each third one back in service, the rest out at different points of their hire, some with rent waiting. The
+// employee who shortens the service is hired.
+void OwnCarsForHire()
+{
+    std::map<int, int> owned;
+    for (const auto& [id, car] : GameData::Instance().AllCarRentalDataDic) {
+        if (!car->IsRental() || (car->CarStar > 1 && owned[car->CarStar] >= 2))
+            continue;
+        const int n = owned[car->CarStar]++;
+        car->SetIsLock(true);
+        car->SetNowGetEarnings(0);
+        if (n % 3 == 2) {
+            car->SetCarRentalState(true);
+            car->SetNowSchedule(float(60 + 40 * n));
+        } else {
+            car->SetNowSchedule(float(90 + 110 * n % 500));
+        }
+        car->SetNowGetEarnings(float(600 * (n % 3)));
+        car->SetIsAddItion(car->CarStar == 1 ? 1 : 0);
+    }
+    GameData::Instance().AllSpecialEmployeeDic.at("10008")->SetLv(2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops or challenge")
+    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops, challenge or hire")
         ->required()
-        ->check(CLI::IsMember({"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge"}));
+        ->check(CLI::IsMember(
+            {"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge", "hire"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -284,7 +313,7 @@ int main(int argc, char** argv)
         FillTheMidgameLot();
     }
     const bool roadside = kind == "sure-stops" || kind == "no-stops" || kind == "challenge";
-    if (kind == "full" || kind == "staff" || kind == "shops" || roadside) {
+    if (kind == "full" || kind == "staff" || kind == "shops" || kind == "hire" || roadside) {
         BuildEverything();
         FillTheLot();
     }
@@ -296,6 +325,8 @@ int main(int argc, char** argv)
         DebugRoadside(kind == "sure-stops" ? 1.0f : 0.0f);
     if (kind == "challenge")
         StartChallenge();
+    if (kind == "hire")
+        OwnCarsForHire();
     game.SaveSlotRecord();
     game.SavePropRecord();
     game.SaveCarRecord(true);
