@@ -40,6 +40,9 @@ using ui::Hex;
 constexpr float Pitch = 50;
 constexpr float EyeDistance = 140;
 constexpr float FieldOfView = 17;
+// The blocks one crowd of customers walks through; fewer crowds than blocks keep the people stepped each frame to
+// about as many as the map's.
+constexpr size_t BlocksPerCrowd = 4;
 
 const glm::vec4 Paving = Hex("#DDD6C6"), PavingDark = Hex("#CFC6B2"), Asphalt = Hex("#596273"),
                 LinePaint = Hex("#FAF6E9"), Grass = Hex("#8CCB5E"), Walls = Hex("#F6EBD5"), Ink = Hex("#24324A");
@@ -123,6 +126,29 @@ void StarSign(const Dresser& d, int star, glm::vec3 at)
     d.Put("StarSign", sign.Shape(), at, std::nullopt);
 }
 
+// Customers of a few blocks, who come in at `fromX` along the footway and leave at `toX`; their viewing spots.
+GameMapRoleCreater& Crowd(Object& parent, int n, const std::vector<glm::vec3>& spots, float fromX, float toX)
+{
+    Object& spawner = Object::Create("CustomerCreater_" + std::to_string(n), &parent);
+    auto& creater = spawner.Add<GameMapRoleCreater>();
+    creater.Type = RoleType::ShowCustomer;
+    const glm::vec3 entry{fromX, 0, yard::LotFront - 2.5f};
+    Object& node = Object::Create("CustomerNode", &spawner);
+    node.transform().SetPosition(entry);
+    auto& path = node.Add<GamePathNode>();
+    for (const glm::vec3& spot : spots)
+        path.QuePoints.push_back(spot - entry);
+    path.Refresh();
+    creater.PathNode = &path;
+    Object& exit = Object::Create("CustomerExit", &spawner);
+    exit.transform().SetPosition({toX, 0, yard::LotFront - 2.5f});
+    auto& exitNode = exit.Add<GamePathNode>();
+    exitNode.QuePoints = {glm::vec3(0), glm::vec3(0)};
+    exitNode.Refresh();
+    creater.EndPathNode = &exitNode;
+    return creater;
+}
+
 void Surroundings(const Dresser& d, float left, float right, float back)
 {
     // Grass all round, out past where any view reaches.
@@ -168,6 +194,7 @@ void Build(Scene&)
         right = std::max(right, block.x + yard::BlockHalfWidth);
         back = std::max(back, block.signZ + 4);
     }
+    std::vector<glm::vec3> crowdSpots;
     for (const yard::Block& block : blocks) {
         std::vector<glm::vec3> spots;
         for (const yard::Stand& stand : block.stands) {
@@ -182,25 +209,16 @@ void Build(Scene&)
         for (float z = block.signZ + 3.5f; z < back - 2; z += 5)
             for (float x = block.x - yard::BlockHalfWidth + 2; x < block.x + yard::BlockHalfWidth; x += 6)
                 map::Tree(dresser, {x + (int(z) % 2) * 2.5f, 0, z}, 0.9f);
-        // The block's customers come along the footway, look at a booth and go on along it.
-        Object& spawner = Object::Create("CustomerCreater_" + std::to_string(block.star), &customers);
-        auto& creater = spawner.Add<GameMapRoleCreater>();
-        creater.Type = RoleType::ShowCustomer;
-        const glm::vec3 entry{block.x - yard::BlockHalfWidth - 2, 0, yard::LotFront - 2.5f};
-        Object& node = Object::Create("CustomerNode", &spawner);
-        node.transform().SetPosition(entry);
-        auto& path = node.Add<GamePathNode>();
-        for (const glm::vec3& spot : spots)
-            path.QuePoints.push_back(spot - entry);
-        path.Refresh();
-        creater.PathNode = &path;
-        Object& exit = Object::Create("CustomerExit", &spawner);
-        exit.transform().SetPosition({block.x + yard::BlockHalfWidth + 2, 0, yard::LotFront - 2.5f});
-        auto& exitNode = exit.Add<GamePathNode>();
-        exitNode.QuePoints = {glm::vec3(0), glm::vec3(0)};
-        exitNode.Refresh();
-        creater.EndPathNode = &exitNode;
-        creaters.emplace_back(&creater);
+        crowdSpots.insert(crowdSpots.end(), spots.begin(), spots.end());
+        // A crowd walks through a few blocks: it comes along the footway at the left of the first, looks at a car
+        // in one of them and goes on to the right of the last.
+        const size_t b = size_t(&block - blocks.data());
+        if ((b + 1) % BlocksPerCrowd != 0 && b + 1 != blocks.size())
+            continue;
+        const float first = blocks[b - b % BlocksPerCrowd].x;
+        creaters.emplace_back(&Crowd(customers, int(creaters.size()) + 1, crowdSpots, first - yard::BlockHalfWidth - 2,
+                                     block.x + yard::BlockHalfWidth + 2));
+        crowdSpots.clear();
     }
     Surroundings(dresser, left - 20, right + 20, back);
     walk.ground.AddQuad({(left + right) / 2, 0, (yard::LotFront - 5 + back) / 2},
