@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/auction/AuctionContent.h"
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/hud/GameHud.h"
@@ -52,6 +53,7 @@ void RegisterAll()
     people::Register();
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
+    auction::RegisterEntryPopup();
 }
 
 } // namespace content

@@ -93,6 +93,13 @@ ui::Image& PlacedPicture(RectTransform& parent, std::string_view path, glm::vec2
     return image;
 }
 
+RectTransform& PlacedBox(RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size)
+{
+    auto& rect = kit::Box(parent, std::move(name), size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
 SwitchParts SwitchRow(RectTransform& parent, std::string_view icon, std::string_view key, std::string name,
                       kit::VukCommButtonView& (*make)(engine::Object&))
 {

@@ -36,6 +36,9 @@ ui::Image& FilledBar(ui::RectTransform& parent, glm::vec2 at, glm::vec2 size);
 // apart, that the caller fills and sizes. Returns the scroll view; the column is its content.
 ui::ScrollRect& ScrollList(ui::RectTransform& parent, glm::vec2 viewSize, float rowWidth);
 
+// A box of `size` placed by hand at `at`.
+ui::RectTransform& PlacedBox(ui::RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size);
+
 // A small picture placed by hand.
 ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);
 
