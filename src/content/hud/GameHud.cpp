@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -342,9 +343,8 @@ void FeatureButtons(GameManager& manager, RectTransform& hud)
     expand.object().SetActive(false);
     manager.ExpandRedPoint = &kit::RedDot(expand).object();
     manager.ExpandRedPoint->SetActive(false);
-    auto grey = Material::Create();
-    grey->SetColor(palette::Disabled);
-    manager.GrayMat = grey;
+    // What cannot be pressed is drawn desaturated: the interface's own grey, not a material of the world.
+    manager.GrayMat = Renderer::GreyUiMaterial();
 }
 
 // Sparks of the gauge, drawn over it: `name` at the needle's hub, in interface units.

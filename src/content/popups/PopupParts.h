@@ -4,6 +4,9 @@
 
 #include "content/kit/Kit.h"
 
+namespace engine {
+class ParticleSystem;
+}
 namespace engine::ui {
 class ScrollRect;
 }
@@ -38,6 +41,14 @@ ui::ScrollRect& ScrollList(ui::RectTransform& parent, glm::vec2 viewSize, float 
 
 // A box of `size` placed by hand at `at`.
 ui::RectTransform& PlacedBox(ui::RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size);
+
+// The bursts over a result: paper confetti thrown up from `winAt` for a good outcome (named "VictoryEffect"), a grey
+// puff that fades at `loseAt` for a poor one ("FailEffect"). Neither plays until told to.
+struct ResultBursts {
+    engine::ParticleSystem* win = nullptr;
+    engine::ParticleSystem* lose = nullptr;
+};
+ResultBursts ResultEffects(ui::RectTransform& parent, glm::vec2 winAt, glm::vec2 loseAt);
 
 // A small picture placed by hand.
 ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);
