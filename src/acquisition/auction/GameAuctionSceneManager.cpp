@@ -19,6 +19,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
@@ -79,6 +80,7 @@ constexpr float SoldToEnd = 0.4f, EndToResult = 0.3f, TouchBackAfter = 2.0f;
 constexpr float SoldLeaveDelay = 1.0f;
 constexpr float DragScale = 0.5f, CoastRate = 10;
 constexpr glm::vec3 BubbleOffset{-85, 500, 0};
+constexpr glm::vec2 TipCentre{0, 5};
 constexpr const char* BoyFigure = "_Role/Customer_Boy_{0:D3}";
 constexpr const char* GirlFigure = "_Role/Customer_Girl_{0:D3}";
 constexpr const char* PlayerFigure = "_Role/ObstructRole";
@@ -470,7 +472,6 @@ void GameAuctionSceneManager::OnBid(int bidder, bool)
     ShowAuctionRoleDialog(bidder - 1,
                           Format(Localized(Format("txt_auction_role_tips_{0}", engine::Random::Int(1, RoleTipCount))),
                                  Short(m_Bidding.Price())));
-    PlaySound("_Sounds/auction_bid");
     m_BidCoroutine.Stop();
     m_BidCoroutine = engine::StartSequence(*this, AnnouncePrice(bidder));
 }
@@ -656,18 +657,24 @@ void GameAuctionSceneManager::ShowResult()
     }
     PlaySound(lost ? "_Sounds/BuyCar_Lose" : "_Sounds/BuyCar_Succeed");
 
+    // A scrap lot shows its scrap tip whoever won; a first ace win has no sale price beside its tip.
+    const bool scrap = m_ScrapCarType == 1 || m_ScrapCarType == 2;
     std::string picture;
-    if (m_ScrapCarType == 1 || m_ScrapCarType == 2) {
+    if (scrap) {
         SetText(ResultSellTipText, Localized("txt_auction_popup_result_tip4"));
-        if (ResultSellPriceText)
-            ResultSellPriceText->object().SetActive(false);
         picture = CarResultSpriteKeys[size_t(m_ScrapCarType - 1)];
     } else {
         SetText(ResultSellTipText, Localized(Format("txt_auction_popup_result_tip{0}", ResultType)));
         SetText(ResultSellPriceText, Short(SellPrice));
-        if (ResultSellPriceText)
-            ResultSellPriceText->object().SetActive(ResultType != ResultAce);
         picture = CarResultSpriteKeys[ResultType == ResultAce ? 2 : 3];
+    }
+    const bool tipAlone = scrap || ResultType == ResultAce;
+    if (ResultSellPriceText)
+        ResultSellPriceText->object().SetActive(!tipAlone);
+    if (tipAlone && ResultSellTipText) {
+        if (auto* rect = ResultSellTipText->object().Get<engine::ui::RectTransform>())
+            rect->SetAnchoredPosition(TipCentre);
+        ResultSellTipText->SetAlignment(engine::TextAlign::Center);
     }
     SetSpriteOfKey(CarResultImage, picture, true);
 }

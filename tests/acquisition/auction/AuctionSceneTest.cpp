@@ -4,10 +4,12 @@
 #include "../../framework/data/DataFixture.h"
 #include "acquisition/auction/GameAuctionSceneManager.h"
 #include "data/car/CarConfig.h"
+#include "data/config/GameConfig.h"
 #include "data/rental/CarRentalData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GameManagerHooks.h"
 #include "framework/VukEvents.h"
 #include "framework/analytics/VukAnalysisManager.h"
 #include "framework/keys/VukKeys.h"
@@ -57,6 +59,7 @@ protected:
     {
         VukEvents::AuctionFinishAc.RemoveAllOf(this);
         VukEvents::enableUiTouch = true;
+        GameManagerHooks::Reset();
         engine::World::Reset();
         DataFixture::TearDown();
     }
@@ -257,4 +260,33 @@ TEST_F(AuctionScene, ALotThatPointsNowhereIsLoggedAndTheSceneStillOpens)
         EXPECT_EQ(GameData::AuctionCarTrumpIndex.Get(), -1);
         EXPECT_GT(manager->StartPrice(), 0);
     }
+}
+
+TEST_F(AuctionScene, TheTutorialsLotIsFreeAndAlwaysUnlocksItsCar)
+{
+    // The shipped tutorial car, offered as a plain model; a running tutorial stage still makes it result 3.
+    const std::string id = GameConfig::Instance()->AuctionFtueCarId;
+    const std::string tutorialModel = id.substr(0, id.find('_'));
+    auto model = std::make_shared<CarConfig>(*GameData::Instance().AllCarConfigDic[Model]);
+    model->Id = tutorialModel;
+    GameData::Instance().AllCarConfigDic[tutorialModel] = model;
+    rental->CarRentalId = id;
+    rental->CarId = tutorialModel;
+    rental->TypeId = std::stoi(id.substr(id.find('_') + 1));
+    GameData::Instance().AllCarRentalDataDic[id] = rental;
+    GameData::AuctionCarId.Set(tutorialModel);
+    GameData::AuctionCarTrumpIndex.Set(rental->TypeId);
+    GameData::AddAuctionRareCarNum(tutorialModel);
+    GameData::MapAuctionFtueStep.Set(91010);
+    GameManagerHooks::TutorialRunning = [] { return true; };
+    VukKeys::SetCurrency("Cash", 0);
+    Open();
+    const auction::Prices& prices = manager->Bidding().prices();
+    EXPECT_EQ(prices.minAdd, auction::GetAssignMultipleInt(prices.target / 12, prices.step));
+    manager->ClickBtn("DirectBtn");
+    EXPECT_FALSE(manager->CanPause);
+    UntilResult();
+    EXPECT_EQ(manager->ResultType, Manager::ResultAce);
+    EXPECT_TRUE(rental->isLock());
+    EXPECT_FLOAT_EQ(Cash(), 0);
 }
