@@ -105,7 +105,7 @@ void AuctionBidding::Begin(const Prices& prices)
     m_Bids = 0;
     m_BoughtOut = false;
     m_EndNums = 0;
-    m_WaitTime = CountNumTimes[0];
+    m_WaitTime = m_StageLength = CountNumTimes[0];
     m_WaitBidTime = FirstComputerBid;
     m_AuctionRoleIndexList = {0, 1, 2};
 }
@@ -125,7 +125,7 @@ void AuctionBidding::Bid(int bidder, bool buyOut)
     if (buyOut) {
         m_BoughtOut = true;
         m_EndNums = SellStage;
-        m_WaitTime = BuyOutWait;
+        m_WaitTime = m_StageLength = BuyOutWait;
         m_WaitBidTime = AtTargetBidWait;
     } else {
         m_BoughtOut = false;
@@ -138,7 +138,7 @@ void AuctionBidding::Bid(int bidder, bool buyOut)
 void AuctionBidding::UpdateWaitBidTime(bool afterComputer)
 {
     m_EndNums = 1;
-    m_WaitTime = CountNumTimes[0] + AfterBidExtra;
+    m_WaitTime = m_StageLength = CountNumTimes[0] + AfterBidExtra;
     if (m_CurBidPrice >= m_Prices.target) {
         m_WaitBidTime = AtTargetBidWait;
         return;
@@ -187,7 +187,8 @@ void AuctionBidding::Advance()
     if (m_EndNums < SellStage) {
         const int stage = m_EndNums;
         // The stage's overshoot carries into the next, so that the clock keeps real time at any frame rate.
-        m_WaitTime += CountNumTimes[size_t(stage)];
+        m_StageLength = CountNumTimes[size_t(stage)];
+        m_WaitTime += m_StageLength;
         ++m_EndNums;
         if (OnGoing)
             OnGoing(stage, m_CurBidRole != NoBidder && m_CurBidRole != Player);

@@ -86,6 +86,8 @@ public:
     int EndNums() const { return m_EndNums; }
     float WaitTime() const { return m_WaitTime; }
     float WaitBidTime() const { return m_WaitBidTime; }
+    // The full length of the wait that WaitTime counts down, for a clock face.
+    float StageLength() const { return m_StageLength; }
     bool Sold() const { return m_EndNums >= SoldStage; }
     // Once the price has reached the target, or after a buy-out, the computer bidders hold back; the first
     // computer bid always comes, or a lot opened at its target would sell with nobody bidding.
@@ -105,6 +107,7 @@ private:
     int m_EndNums = 0;
     float m_WaitTime = 0;
     float m_WaitBidTime = 0;
+    float m_StageLength = 0;
     int m_Bids = 0;
     bool m_BoughtOut = false;
     std::vector<int> m_AuctionRoleIndexList;
