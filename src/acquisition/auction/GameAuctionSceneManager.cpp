@@ -157,6 +157,9 @@ void GameAuctionSceneManager::ProcessAwake()
 void GameAuctionSceneManager::ProcessStart()
 {
     ReadLot();
+    // The view turns by the operation control's drags alone.
+    if (SelfPitchYaw)
+        SelfPitchYaw->dragToTurn = false;
     m_ScrapCarType = GameData::ScrapCarType.Get();
     m_Bidding.OnBid = [this](int bidder, bool buyOut) { OnBid(bidder, buyOut); };
     m_Bidding.OnGoing = [this](int stage, bool computerOnTop) { OnGoing(stage, computerOnTop); };

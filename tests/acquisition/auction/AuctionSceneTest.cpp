@@ -3,6 +3,7 @@
 
 #include "../../framework/data/DataFixture.h"
 #include "acquisition/auction/GameAuctionSceneManager.h"
+#include "car/CarOrbit.h"
 #include "data/car/CarConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/rental/CarRentalData.h"
@@ -22,7 +23,7 @@ using Manager = GameAuctionSceneManager;
 namespace {
 
 constexpr const char* Model = "10101";
-constexpr float Step = 1 / 60.0f;
+float Step = 1 / 60.0f;
 
 class AuctionScene : public DataFixture {
 protected:
@@ -57,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        Step = 1 / 60.0f;
         VukEvents::AuctionFinishAc.RemoveAllOf(this);
         VukEvents::enableUiTouch = true;
         GameManagerHooks::Reset();
@@ -289,4 +291,26 @@ TEST_F(AuctionScene, TheTutorialsLotIsFreeAndAlwaysUnlocksItsCar)
     EXPECT_EQ(manager->ResultType, Manager::ResultAce);
     EXPECT_TRUE(rental->isLock());
     EXPECT_FLOAT_EQ(Cash(), 0);
+}
+
+TEST_F(AuctionScene, TheViewTurnsByItselfAtTheSameSpeedAtAnyFrameRate)
+{
+    for (float rate : {30.0f, 120.0f}) {
+        SCOPED_TRACE(rate);
+        if (rate != 30.0f) {
+            TearDown();
+            SetUp();
+        }
+        Step = 1 / rate;
+        engine::Object& root = engine::Object::Create("AuctionCar");
+        auto& orbit = engine::Object::Create("View", &root).Add<CarOrbit>();
+        manager = &engine::Object::Create("GameAuctionSceneManager", &root).Add<Manager>();
+        manager->SelfPitchYaw = &orbit;
+        Until([this] { return manager->CurState == AuctionState::AuctionStart; }, 1);
+        ASSERT_EQ(manager->CurState, AuctionState::AuctionStart);
+        const float from = orbit.yaw;
+        Wait(0.5f);
+        // 0.3 degrees a 60th of a second.
+        EXPECT_NEAR(orbit.yaw - from, 0.3f * 60 * 0.5f, 0.3f);
+    }
 }
