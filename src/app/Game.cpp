@@ -4,7 +4,7 @@
 #include "actors/people/GameRoleAcSpecialWroker.h"
 #include "actors/people/RoleEnums.h"
 #include "app/AreaPopups.h"
-#include "app/Auction.h"
+#include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
@@ -91,7 +91,7 @@ void Boot()
     ConnectOffers();
     ConnectPlant();
     ConnectAreaPopups();
-    ConnectAuction();
+    ConnectAuctionSale();
     ConnectWorldProbe();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {

@@ -4,6 +4,6 @@
 
 namespace app {
 
-void ConnectAuction();
+void ConnectAuctionSale();
 
 } // namespace app

@@ -1,4 +1,4 @@
-#include "app/Auction.h"
+#include "app/AuctionSale.h"
 
 #include "acquisition/auction/GameAuctionSceneManager.h"
 #include "framework/SceneId.h"
@@ -14,7 +14,7 @@ const int settlement = 0;
 
 } // namespace
 
-void ConnectAuction()
+void ConnectAuctionSale()
 {
     GameRvEvent::ContinueAuction = [] { GameAuctionSceneManager::ContinueAuction(); };
     VukFramework::VukEvents::LoadingEnd.Set(&settlement, [](int sceneId) {
