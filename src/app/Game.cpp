@@ -5,6 +5,7 @@
 #include "actors/people/RoleEnums.h"
 #include "app/AreaPopups.h"
 #include "app/Auction.h"
+#include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
@@ -91,6 +92,7 @@ void Boot()
     ConnectOffers();
     ConnectPlant();
     ConnectAreaPopups();
+    ConnectAuctionSale();
     ConnectWorldProbe();
     ConnectAuction();
     // One figure serves the repair and the wash bays; each wears its building's colour.
