@@ -9,6 +9,7 @@
 #include "app/OpeningState.h"
 #include "app/Plant.h"
 #include "app/Popups.h"
+#include "app/Rental.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -91,6 +92,7 @@ void Boot()
     ConnectPlant();
     ConnectAreaPopups();
     ConnectWorldProbe();
+    ConnectRental();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

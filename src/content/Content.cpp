@@ -13,6 +13,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -52,6 +53,7 @@ void RegisterAll()
     people::Register();
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
+    rental::RegisterPopups();
 }
 
 } // namespace content
