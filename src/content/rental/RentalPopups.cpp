@@ -34,16 +34,13 @@ ui::Text* TitleOf(engine::Object& root)
     return title ? title->Get<ui::Text>() : nullptr;
 }
 
-// The car on a sky-blue stage in a ring of light.
+// The car on a stage of sky and paving, in a ring of light.
 void Showcase(GameCarRentalPopup& popup, RectTransform& body)
 {
-    auto& stage = kit::Card(body, {Width, 420});
-    stage.object().SetName("CarStage");
-    auto& sky = kit::Stretched(stage, "Sky", kit::Step);
-    auto& back = content::popups::SlicedBack(sky, "Kit/Card");
-    back.SetColor(palette::Sky);
-    PlacedPicture(stage, "Kit/Glow", {0, 10}, 520).raycastTarget = false;
-    popup.CarImage = &PlacedPicture(stage, "_Car/_Image/ico_10101", {0, 0}, 400);
+    auto& stage = kit::Box(body, "CarStage", {Width, 420});
+    content::popups::SlicedBack(stage, "Rental/Stage");
+    PlacedPicture(stage, "Kit/Glow", {0, 10}, 400).raycastTarget = false;
+    popup.CarImage = &PlacedPicture(stage, "_Car/_Image/ico_10101", {0, -6}, 470);
     popup.CarImage->raycastTarget = false;
     popup.CarImage->object().SetName("CarImage");
 }
