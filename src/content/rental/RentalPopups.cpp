@@ -97,7 +97,7 @@ void BuildRentalPopup(engine::Object& root)
         kit::Sheet<GameCarRentalPopup>(root, {.title = "txt_popup_car_rental_title", .height = 1400, .fit = true});
     popup.CarNameText = TitleOf(root);
     Showcase(popup, body);
-    auto& explain = kit::Label(body, "", {.size = 34, .color = palette::SoftInk, .box = {Width, 96}});
+    auto& explain = kit::Literal(body, "", {.size = 34, .color = palette::SoftInk, .box = {Width, 96}});
     explain.SetWrap(true);
     popup.CarExplainText = &explain;
     Phase(popup, body);
@@ -131,7 +131,7 @@ void BuildTipPopup(engine::Object& root)
         picture.raycastTarget = false;
         popup.KindPictures.push_back({kind.type, &picture.object()});
     }
-    auto& title = kit::Label(body, "", {.size = 44, .black = true, .box = {760, 150}});
+    auto& title = kit::Literal(body, "", {.size = 44, .black = true, .box = {760, 150}});
     title.SetWrap(true);
     popup.TitleText = &title;
     auto& go = kit::Button(body, "GoToButton", "txt_car_rental_tip_go", {.size = {460, 128}, .popup = &popup});
