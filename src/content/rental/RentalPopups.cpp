@@ -131,7 +131,7 @@ void BuildTipPopup(engine::Object& root)
         picture.raycastTarget = false;
         popup.KindPictures.push_back({kind.type, &picture.object()});
     }
-    auto& title = kit::Literal(body, "", {.size = 44, .black = true, .box = {760, 150}});
+    auto& title = kit::Literal(body, "", {.size = 44, .black = true, .box = {760, 120}});
     title.SetWrap(true);
     popup.TitleText = &title;
     auto& go = kit::Button(body, "GoToButton", "txt_car_rental_tip_go", {.size = {460, 128}, .popup = &popup});
