@@ -11,6 +11,7 @@
 #include "app/OpeningState.h"
 #include "app/Plant.h"
 #include "app/Popups.h"
+#include "app/Rental.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -95,6 +96,7 @@ void Boot()
     ConnectAuctionSale();
     ConnectWorldProbe();
     ConnectAuction();
+    ConnectRental();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

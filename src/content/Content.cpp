@@ -14,6 +14,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -55,6 +56,7 @@ void RegisterAll()
     buy::RegisterIdentifyPopups();
     auction::RegisterEntryPopup();
     auction::RegisterAceHalos();
+    rental::RegisterPopups();
 }
 
 } // namespace content
