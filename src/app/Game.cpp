@@ -5,6 +5,7 @@
 #include "actors/people/RoleEnums.h"
 #include "app/AreaPopups.h"
 #include "app/BuyLevels.h"
+#include "app/Challenge.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
@@ -87,6 +88,7 @@ void Boot()
     content::RegisterAll();
     ConnectPopups();
     ConnectBuyLevels();
+    ConnectChallenge();
     ConnectOffers();
     ConnectPlant();
     ConnectAreaPopups();

@@ -3,6 +3,7 @@
 #include "content/ads/AdvertTemplates.h"
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
+#include "content/challenge/ChallengeContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
@@ -52,6 +53,7 @@ void RegisterAll()
     people::Register();
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
+    challenge::RegisterChallengePopups();
 }
 
 } // namespace content

@@ -8,6 +8,7 @@
 #include "actors/people/RoleEnums.h"
 #include "car/CarBuildKind.h"
 #include "car/GameSideCarItem.h"
+#include "data/DataHooks.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
 #include "data/building/EmployeeLv.h"
@@ -283,6 +284,7 @@ Sequence GameMapSceneManager::ProcessStartGame()
     CheckExpandRed();
     CheckTeamRed();
     CheckNewProp();
+    DataHooks::RefreshChallengeRedPoint();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
     VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
