@@ -15,6 +15,7 @@
 #include "framework/button/VukCommButtonView.h"
 
 #include <string>
+#include <utility>
 
 namespace content::challenge {
 namespace {
@@ -32,6 +33,8 @@ constexpr glm::vec2 CardSize{640, 460};
 constexpr float CardShift = 96;
 constexpr glm::vec2 ConnectorSize{RowWidth, 120};
 constexpr int MostStars = 7;
+// The highest ace index the rental sheet gives a model.
+constexpr int MostAces = 2;
 constexpr float RibbonHeight = 104;
 // The car's spotlight on the card's left, and the column of texts and the button on its right.
 constexpr glm::vec2 CarAt{-140, 12}, CarSize{296, 196};
@@ -42,7 +45,7 @@ constexpr glm::vec2 ButtonSize{256, 104};
 // The lock takes the whole foot, for the longer text of what opens the level.
 constexpr glm::vec2 LockSize{592, 104};
 
-// Where the award car's picture is found: the challenge's own name for it is the rendered car's.
+// Where the award car's picture is found: the challenge's own names for it are the rendered car's.
 void RegisterCarPictures()
 {
     const std::string prefix = "_Car/_Image/ico_";
@@ -52,9 +55,28 @@ void RegisterCarPictures()
         if (dot == std::string::npos || start == std::string::npos)
             continue;
         const std::string id = file.substr(start + 4, dot - start - 4);
-        Library<ui::Sprite>::Register("_Challenge/" + id,
-                                      [picture = prefix + id] { return Library<ui::Sprite>::Get(picture); });
+        auto same = [picture = prefix + id] { return Library<ui::Sprite>::Get(picture); };
+        Library<ui::Sprite>::Register("_Challenge/" + id, same);
+        // The result's picture of a won ace, by the rental sheet's picture name: the car of its model.
+        for (int ace = 1; ace <= MostAces; ++ace)
+            Library<ui::Sprite>::Register("_Car/_ChallengeCar/ico_" + id + "_" + std::to_string(ace), same);
     }
+}
+
+// The challenge owners' faces, under the names the sheets give their pictures: people of the owners' portraits.
+constexpr std::pair<const char*, const char*> OwnerFaces[] = {
+    {"_RoleBusts/role_ftue_4", "_RoleIcons/icon_role_007"},
+    {"_RoleIcons/icon_role_ 14", "_RoleIcons/icon_role_007"},
+    {"_RoleBusts/role_ftue_2", "_RoleIcons/icon_role_010"},
+    {"_RoleIcons/icon_role_ (1)", "_RoleIcons/icon_role_010"},
+};
+
+void RegisterOwnerFaces()
+{
+    for (const auto& [name, picture] : OwnerFaces)
+        if (!Library<ui::Sprite>::Has(name))
+            Library<ui::Sprite>::Register(name,
+                                          [drawn = std::string(picture)] { return Library<ui::Sprite>::Get(drawn); });
 }
 
 ui::Image& Back(RectTransform& rect, std::string name, std::string_view picture, glm::vec2 at, glm::vec2 size)
@@ -163,6 +185,7 @@ void BuildListPopup(engine::Object& root)
 void RegisterChallengePopups()
 {
     RegisterCarPictures();
+    RegisterOwnerFaces();
     engine::Resources::RegisterTemplate(GameChallengeLevelPopup::ItemLeftPath,
                                         [](engine::Object& root) { BuildCard(root, -CardShift); });
     engine::Resources::RegisterTemplate(GameChallengeLevelPopup::ItemRightPath,
