@@ -363,6 +363,13 @@ void GameBuySceneManager::OnBuyCarState()
         spawner->SurplusCarSize = size;
     const int marketSlot = engine::Random::Int(0, std::max(0, size - 1));
     int type = GameSavedState::CarRandomListType.Get();
+    // A challenge of no level has no dialog to run and no award to win: the visit is an ordinary one.
+    if (type == 1 && !GameData::Instance().AllChallengeLevelData.count(GameSavedState::ChallengeLevel.Get())) {
+        engine::log::Warn("buy scene: challenge '{}' is none of the sheet's; the visit runs as an ordinary one",
+                          GameSavedState::ChallengeLevel.Get());
+        type = 0;
+        GameSavedState::CarRandomListType.Set(type);
+    }
     std::vector<std::string> cars = BuildCarList(type, size);
     if (type == 1 && spawner)
         spawner->SurplusCarSize = 1;
