@@ -7,6 +7,7 @@
 #include "app/Auction.h"
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
+#include "app/Challenge.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
@@ -90,6 +91,7 @@ void Boot()
     content::RegisterAll();
     ConnectPopups();
     ConnectBuyLevels();
+    ConnectChallenge();
     ConnectOffers();
     ConnectPlant();
     ConnectAreaPopups();

@@ -4,6 +4,7 @@
 #include "content/auction/AuctionContent.h"
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
+#include "content/challenge/ChallengeContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
@@ -57,6 +58,7 @@ void RegisterAll()
     auction::RegisterEntryPopup();
     auction::RegisterAceHalos();
     rental::RegisterPopups();
+    challenge::RegisterChallengePopups();
 }
 
 } // namespace content
