@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/auction/AuctionContent.h"
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
+#include "content/challenge/ChallengeContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
@@ -53,6 +55,10 @@ void RegisterAll()
     people::Register();
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
+    auction::RegisterEntryPopup();
+    auction::RegisterAceHalos();
+    rental::RegisterPopups();
+    challenge::RegisterChallengePopups();
     rental::RegisterScene();
 }
 

@@ -1,7 +1,9 @@
 #include "acquisition/rental/CarRentalBoothUI.h"
 
 #include "acquisition/rental/GameCarRentalManager.h"
+#include "acquisition/rental/GameCarRentalPopup.h"
 #include "acquisition/rental/GameCarRentalSceneManager.h"
+#include "acquisition/rental/GameCarRentalTipPopup.h"
 #include "data/rental/CarRentalData.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Object.h"
@@ -13,6 +15,7 @@
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/VukTipMessage.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukDialogManager.h"
 
 using VukFramework::GameLocalization;
 
@@ -115,12 +118,15 @@ void CarRentalBoothUI::ClickEvent(const std::string& id)
 
 void CarRentalBoothUI::OpenCarPopup()
 {
-    if (!engine::Resources::HasTemplate(GameCarRentalSceneManager::RentalPopupPath))
-        return;
+    auto* dialogs = VukFramework::VukDialogManager::Instance;
+    if (auto* popup = dialogs ? dialogs->CreatePopup<GameCarRentalPopup>(GameCarRentalPopup::TemplatePath) : nullptr)
+        popup->carData = carData;
 }
 
 void CarRentalBoothUI::OpenTipPopup()
 {
-    if (!engine::Resources::HasTemplate(GameCarRentalSceneManager::RentalTipPopupPath))
-        return;
+    auto* dialogs = VukFramework::VukDialogManager::Instance;
+    if (auto* popup =
+            dialogs ? dialogs->CreatePopup<GameCarRentalTipPopup>(GameCarRentalTipPopup::TemplatePath) : nullptr)
+        popup->UnlockType = carData->UnlockType;
 }

@@ -26,9 +26,11 @@
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/UiRegion.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/popup/VukDialogManager.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
+#include "map/speedup/GameAcceleratePopup.h"
 
 #include <algorithm>
 
@@ -160,11 +162,47 @@ void GameCarRentalSceneManager::ClickEvent(const std::string& id)
     } else if (id == "ReturnScene") {
         if (SceneController::Instance)
             SceneController::Instance->EnterScene(VukFramework::SceneId::Map);
+    } else if (id == "GetMoney") {
+        CollectRevenue(1, sceneUI.GetValueText.Get(), CollectReason);
+    } else if (id == "RvAccelerateBtn") {
+        OpenReadyOffer();
     } else if (id == "RoleIconBtn") {
         // The employee's level popup comes with the staff; until then the portrait only shows the level.
         if (engine::Resources::HasTemplate(RoleLvPopupPath) && MapHooks::OpenEmployeeLevel)
             MapHooks::OpenEmployeeLevel(CoolingEmployee);
     }
+}
+
+void GameCarRentalSceneManager::CollectRevenue(float factor, engine::ui::Text* from, const char* reason)
+{
+    const float amount = nowMoneyValue * factor;
+    VukKeys::AddAsset("Cash", amount, reason);
+    VukKeys::UpdateAssetBar("Cash", amount, 1);
+    auto* bar = VukFramework::VukCurrencyBarControl::GetCurrencyBar("Cash");
+    if (from && amount > 0 && bar && bar->IconTrans)
+        VukFramework::ComFlyIconTool::FlyIcon(VukFramework::FlyEffects::AssetIcon("Cash"), from->transform().Position(),
+                                              bar->IconTrans->transform().Position(), false);
+    // What was shown is paid once: a second press before the accounts are read again finds nothing.
+    nowMoneyValue = 0;
+    if (GameCarRentalManager::instance)
+        GameCarRentalManager::instance->GetMoney();
+}
+
+void GameCarRentalSceneManager::OpenReadyOffer()
+{
+    // Nothing while the cooldown runs.
+    if (sceneUI.ButtonCdText && sceneUI.ButtonCdText->object().ActiveSelf())
+        return;
+    auto* dialogs = VukFramework::VukDialogManager::Instance;
+    auto* offer = dialogs ? dialogs->CreatePopup<GameAcceleratePopup>(AcceleratePopupPath) : nullptr;
+    if (!offer)
+        return;
+    offer->Type = AccelerateRentalType;
+    engine::Ref<GameCarRentalSceneManager> self = this;
+    offer->CloseStateAc = [self](int state) {
+        if (self && state == GameAcceleratePopup::Watched)
+            self->sceneUI.SetRentalTypeRvButtonClick();
+    };
 }
 
 void GameCarRentalSceneManager::UpdateRoleShow(const std::string& id)
@@ -231,7 +269,22 @@ void GameCarRentalSceneManager::SceneUI::StartUi(GameCarRentalSceneManager& scen
         RvButton->RvKey = TriplePlace;
         RvButton->RvPlace = TriplePlace;
         RvButton->RvType = RvType;
+        RvButton->OnRewardAc.Add(&scene, [this](bool success) { RvButtonClick(success); });
     }
+    UpdateUI();
+}
+
+void GameCarRentalSceneManager::SceneUI::RvButtonClick(bool success)
+{
+    if (success && scene_)
+        scene_->CollectRevenue(3, RvGetValueText.Get(), TripleReason);
+}
+
+void GameCarRentalSceneManager::SceneUI::SetRentalTypeRvButtonClick()
+{
+    if (GameCarRentalManager::instance)
+        GameCarRentalManager::instance->RrefreshCarRentalType();
+    GameData::CarRntalRVTime.Set(GameData::NowTime());
     UpdateUI();
 }
 

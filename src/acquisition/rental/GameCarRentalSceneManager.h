@@ -39,8 +39,6 @@ public:
     static constexpr const char* UnlockEffectPath = "_Prefab/CarUnlock";
     static constexpr const char* UnlockSound = "_Sounds/levelup";
     static constexpr const char* RoleLvPopupPath = "_Popup/GameGachaRoleLVPopup";
-    static constexpr const char* RentalPopupPath = "_Popup/GameCarRentalPopup";
-    static constexpr const char* RentalTipPopupPath = "_Popup/GameCarRentalTipPopup";
     static constexpr const char* AcceleratePopupPath = "_Popup/GameAcceleratePopup";
     // The employee whose level shortens every car's cooling.
     static constexpr const char* CoolingEmployee = "10008";
@@ -125,6 +123,8 @@ protected:
 
 private:
     void OnPeriod() { sceneUI.UpdateUI(); }
+    // The all-ready offer, the rental variant of the speed-up's video popup.
+    void OpenReadyOffer();
     void MoveCamera(float x, std::function<void()> done);
     bool m_Subscribed = false;
 };

@@ -92,7 +92,7 @@ void Arrows(RectTransform& c, GameCarRentalSceneManager::SceneUI& ui)
 kit::ButtonOptions CollectButton(VukCommButtonView& (*make)(Object&) = nullptr)
 {
     kit::ButtonOptions o;
-    o.size = {420, 132};
+    o.size = {296, 150};
     o.make = make;
     return o;
 }
@@ -104,11 +104,11 @@ void Collect(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
     auto& collect = kit::Button(panel, "GetMoney", "txt_hire_yard_collect", CollectButton());
     auto& collectRect = *collect.object().Get<RectTransform>();
     collectRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    collectRect.SetAnchoredPosition({0, 74});
+    collectRect.SetAnchoredPosition({-154, 0});
     if (auto* label = collect.object().GetInChildren<Text>())
         label->object().Get<RectTransform>()->SetAnchoredPosition({0, 28});
-    auto& amount = kit::Literal(collectRect, "0", Bold(44, palette::White, {240, 56}));
-    amount.rect().SetAnchoredPosition({36, -26});
+    auto& amount = kit::Literal(collectRect, "0", Bold(40, palette::White, {200, 56}));
+    amount.rect().SetAnchoredPosition({26, -28});
     kit::IconBefore(amount, "Icons/Cash", 52, 8);
     ui.GetValueText = &amount;
 
@@ -120,12 +120,12 @@ void Collect(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
     rv.RvIcon = rv.object().FindDeep("Play");
     auto& rvRect = *rv.object().Get<RectTransform>();
     rvRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rvRect.SetAnchoredPosition({0, -78});
+    rvRect.SetAnchoredPosition({154, 0});
     for (Text* label : rv.object().GetAllInChildren<Text>())
         if (label->object().Name() != "Count")
-            label->object().Get<RectTransform>()->SetAnchoredPosition({36, 28});
-    auto& tripled = kit::Literal(rvRect, "0", Bold(44, palette::White, {220, 56}));
-    tripled.rect().SetAnchoredPosition({60, -26});
+            label->object().Get<RectTransform>()->SetAnchoredPosition({30, 28});
+    auto& tripled = kit::Literal(rvRect, "0", Bold(40, palette::White, {160, 56}));
+    tripled.rect().SetAnchoredPosition({62, -28});
     kit::IconBefore(tripled, "Icons/Cash", 52, 8);
     ui.RvGetValueText = &tripled;
     ui.RvButton = &rv;
@@ -134,10 +134,10 @@ void Collect(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 // The employee whose level shortens cooling: grey until hired, with the level over the portrait once working.
 void Employee(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 {
-    auto& card = Place(panel, "RoleIconBtn", {0, 0.5f}, {120, 20}, {192, 192});
+    auto& card = Place(panel, "RoleIconBtn", {0, 0.5f}, {84, 16}, {168, 168});
     Sprite(card, "Hud/HudCard", true);
     NamedButton(card, "RoleIconBtn");
-    auto& portrait = Place(card, "RoleImage", {0.5f, 0.5f}, {0, 8}, {160, 160});
+    auto& portrait = Place(card, "RoleImage", {0.5f, 0.5f}, {0, 6}, {140, 140});
     const std::string picture = Format("_RoleIcons/icon_role_{0}", GameCarRentalSceneManager::CoolingEmployee);
     ui.RoleImage = &Sprite(portrait, picture);
     ui.RoleImage->raycastTarget = false;
@@ -153,15 +153,15 @@ void Employee(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 // The all-ready offer: every rental restarted by a video, then a cooldown over it that drains as a clock hand.
 void Ready(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 {
-    auto& card = Place(panel, "RvAccelerateBtn", {1, 0.5f}, {-120, 20}, {192, 192});
+    auto& card = Place(panel, "RvAccelerateBtn", {1, 0.5f}, {-84, 16}, {168, 168});
     Sprite(card, "Hud/HudCard", true);
     NamedButton(card, "RvAccelerateBtn");
-    auto& icon = Place(card, "ItemImage", {0.5f, 0.5f}, {0, 12}, {140, 140});
+    auto& icon = Place(card, "ItemImage", {0.5f, 0.5f}, {0, 8}, {124, 124});
     Sprite(icon, "HireYard/Ready").raycastTarget = false;
     ui.ButtonItemImage = &icon.object();
-    auto& play = Place(card, "Play", {0.5f, 0.5f}, {62, 62}, {56, 56});
+    auto& play = Place(card, "Play", {0.5f, 0.5f}, {54, 54}, {52, 52});
     Sprite(play, "Kit/Play").raycastTarget = false;
-    auto& mask = Place(card, "Mask", {0.5f, 0.5f}, {0, 0}, {192, 192});
+    auto& mask = Place(card, "Mask", {0.5f, 0.5f}, {0, 0}, {168, 168});
     auto& maskImage = Sprite(mask, "Hud/HudCard", true);
     maskImage.SetColor({0.14f, 0.2f, 0.29f, 0.6f});
     maskImage.SetType(ui::ImageType::Filled);
@@ -323,7 +323,7 @@ void BuildInterface(Object& root, GameCarRentalSceneManager& manager, const std:
     NamedButton(back, "ReturnScene");
     Arrows(c, ui);
 
-    auto& panel = Place(c, "BottomPanel", {0.5f, 0}, {0, 236}, {1040, 330});
+    auto& panel = Place(c, "BottomPanel", {0.5f, 0}, {0, 176}, {1056, 200});
     Collect(panel, ui);
     Employee(panel, ui);
     Ready(panel, ui);
