@@ -450,7 +450,6 @@ void GameAuctionSceneManager::SetUpBidders()
         for (auto& role : Roles)
             AuctionCustomers.push_back(role ? &role->object() : nullptr);
     }
-#if __has_include("acquisition/auction/GameAuctionBubbleUi.cpp")
     engine::Object* parent = UseModel ? UiRoot3D.Get() : UiRoot2D.Get();
     const int count = int(AuctionCustomers.size());
     for (int i = 0; i < count; ++i) {
@@ -465,7 +464,6 @@ void GameAuctionSceneManager::SetUpBidders()
         }
         AuctionBubbles.push_back(bubble);
     }
-#endif
 }
 
 void GameAuctionSceneManager::OnBid(int bidder, bool)
@@ -576,16 +574,11 @@ void GameAuctionSceneManager::ShowAsideRoleDialog(const std::string& text)
 
 void GameAuctionSceneManager::ShowAuctionRoleDialog(int index, const std::string& text)
 {
-#if __has_include("acquisition/auction/GameAuctionBubbleUi.cpp")
     for (auto& bubble : AuctionBubbles)
         if (bubble)
             bubble->HideDialog();
     if (index >= 0 && size_t(index) < AuctionBubbles.size() && AuctionBubbles[size_t(index)])
         AuctionBubbles[size_t(index)]->ShowDialogText(text, BubbleShowTime);
-#else
-    (void)index;
-    (void)text;
-#endif
 }
 
 // ---- The end of the sale ----
