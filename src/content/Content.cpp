@@ -54,6 +54,7 @@ void RegisterAll()
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
     auction::RegisterEntryPopup();
+    auction::RegisterScene();
     auction::RegisterAceHalos();
 }
 

@@ -92,12 +92,12 @@ void StartGroup(SaleScreen& s, RectTransform& c)
     popups::SlicedBack(plate, "Auction/Plate");
     s.auctionTitle = &PlacedLabel(plate, "", {0, 4}, {700, 80},
                                   {.size = 52, .color = palette::White, .black = true, .outline = true});
-    Caption(card, "txt_auction_scene_opening", {-150, 100}, {440, 60}, 38, palette::SoftInk)
+    Caption(card, "txt_auction_scene_opening", {-270, 100}, {440, 60}, 38, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
-    s.startPrice = &PlacedLabel(card, "", {220, 100}, {260, 70}, {.size = 52, .color = palette::Ink, .black = true});
+    s.startPrice = &PlacedLabel(card, "", {150, 100}, {260, 70}, {.size = 52, .color = palette::Ink, .black = true});
     s.startPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.startPrice, "Icons/Cash", 64, kit::Step);
-    Caption(card, "txt_auction_popup_surplus_tips", {-150, 20}, {440, 60}, 38, palette::SoftInk)
+    Caption(card, "txt_auction_popup_surplus_tips", {-270, 20}, {440, 60}, 38, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
     s.auctionTime = &PlacedLabel(card, "", {190, 20}, {260, 70}, {.size = 48, .color = palette::Header, .black = true});
     s.auctionTime->SetAlignment(engine::TextAlign::Left);
@@ -259,20 +259,20 @@ void ResultGroup(SaleScreen& s, RectTransform& c)
 
     auto& paid = PlacedBox(panel, "PriceRow", {0, -80}, {860, 84});
     popups::SlicedBack(paid, "Kit/Card");
-    Caption(paid, "txt_auction_result_price", {-150, 0}, {460, 60}, 36, palette::SoftInk)
+    Caption(paid, "txt_auction_result_price", {-250, 0}, {420, 60}, 36, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
-    s.resultPrice = &PlacedLabel(paid, "", {250, 0}, {280, 64}, {.size = 48, .color = palette::Ink, .black = true});
+    s.resultPrice = &PlacedLabel(paid, "", {170, 0}, {280, 64}, {.size = 48, .color = palette::Ink, .black = true});
     s.resultPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.resultPrice, "Icons/Cash", 60, kit::Step);
 
     auto& sell = PlacedBox(panel, "SellBox", {0, -250}, {860, 220});
     auto& sellRow = PlacedBox(sell, "SellRow", {0, 60}, {860, 84});
     s.resultSellPrice =
-        &PlacedLabel(sellRow, "", {250, 0}, {280, 64}, {.size = 48, .color = palette::Confirm, .black = true});
+        &PlacedLabel(sellRow, "", {170, 0}, {280, 64}, {.size = 48, .color = palette::Confirm, .black = true});
     s.resultSellPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.resultSellPrice, "Icons/Cash", 60, kit::Step).object().SetName("SellIcon");
     // The caption belongs to the price, so that both go when the price is hidden.
-    Caption(s.resultSellPrice->rect(), "txt_auction_result_sell", {-400, 0}, {460, 60}, 36, palette::SoftInk)
+    Caption(s.resultSellPrice->rect(), "txt_auction_result_sell", {-420, 0}, {420, 60}, 36, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
     s.resultTip = &PlacedLabel(sell, "", {0, -50}, {820, 110}, {.size = 38, .color = palette::Ink, .black = true});
     s.resultTip->SetWrap(true);
