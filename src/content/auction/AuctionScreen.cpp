@@ -21,6 +21,7 @@
 #include "engine/ui/graphics/UiParticles.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/sound/VukSoundManager.h"
 
 namespace content::auction {
 namespace {
@@ -47,6 +48,27 @@ constexpr const char* RoleFaces[] = {"_RoleIcons/icon_role_004", "_RoleIcons/ico
 constexpr glm::vec2 BidButton{460, 160};
 constexpr float ButtonsY = -812;
 constexpr glm::vec4 Gold{0.890f, 0.702f, 0.255f, 1};
+
+// Every bid is heard: the board rings whenever the price it shows changes during the bidding.
+class BidChime : public engine::Component {
+public:
+    engine::Ref<ui::Text> Price;
+
+    void Update() override
+    {
+        if (!Price)
+            return;
+        const std::string& now = Price->GetText();
+        if (now != shown_ && !shown_.empty())
+            if (auto* sound = VukFramework::VukSoundManager::Instance)
+                sound->PlaySound(BidSound);
+        shown_ = now;
+    }
+
+private:
+    static constexpr const char* BidSound = "_Sounds/auction_bid";
+    std::string shown_;
+};
 
 RectTransform& Group(RectTransform& parent, std::string name)
 {
@@ -119,6 +141,7 @@ void PriceBoard(SaleScreen& s, RectTransform& group)
     s.curPrice = &PlacedLabel(board, "", {40, -50}, {520, 100},
                               {.size = 84, .color = palette::White, .black = true, .outline = true});
     kit::IconBefore(*s.curPrice, "Icons/Cash", 84, kit::Step);
+    board.object().Add<BidChime>().Price = s.curPrice;
 
     auto& clock = PlacedBox(group, "GoingClock", {350, 650}, {260, 300});
     s.goingClock = &clock.object();
