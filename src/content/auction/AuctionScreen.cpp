@@ -6,10 +6,12 @@
 #include "content/auction/AuctionScreen.h"
 
 #include "acquisition/auction/GameAuctionBubbleUi.h"
+#include "acquisition/auction/GameAuctionSceneManager.h"
 #include "content/auction/GoingClock.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/popups/PopupParts.h"
+#include "engine/core/Format.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -42,8 +44,9 @@ constexpr glm::vec2 Screen{1080, 1920};
 constexpr float RolesY = -560;
 constexpr float RoleXs[] = {-390, -130, 130, 390};
 constexpr glm::vec2 RoleCard{236, 282};
-// The faces of the three bidders, drawn from the people's portraits, and the player's own.
-constexpr const char* RoleFaces[] = {"_RoleIcons/icon_role_004", "_RoleIcons/icon_role_013", "_RoleIcons/icon_role_009",
+// The faces of the three bidders from the people's portraits, and the player's own: the first bidder's given name is
+// always a woman's, the others' a man's.
+constexpr const char* RoleFaces[] = {"_RoleIcons/icon_role_013", "_RoleIcons/icon_role_004", "_RoleIcons/icon_role_009",
                                      "Auction/Player"};
 constexpr glm::vec2 BidButton{460, 160};
 constexpr float ButtonsY = -812;
@@ -68,6 +71,31 @@ public:
 private:
     static constexpr const char* BidSound = "_Sounds/auction_bid";
     std::string shown_;
+};
+
+// The words of the result, which the banner's picture and the price rows cannot say alone: the banner's title for
+// the way the sale went, and what the sell price means when the lot went to another bidder.
+class ResultWords : public engine::Component {
+public:
+    engine::Ref<ui::Text> Title, SellCaption;
+
+    void Update() override
+    {
+        auto* sale = GameAuctionSceneManager::Instance;
+        const int result = sale ? sale->ResultType : 0;
+        if (result == shown_)
+            return;
+        shown_ = result;
+        if (Title)
+            Title->SetText(GameLocalization::Get(engine::Format("txt_auction_result_title{0}", result)));
+        if (SellCaption)
+            SellCaption->SetText(GameLocalization::Get(result == GameAuctionSceneManager::ResultLost
+                                                           ? "txt_auction_result_missed"
+                                                           : "txt_auction_result_sell"));
+    }
+
+private:
+    int shown_ = -1;
 };
 
 RectTransform& Group(RectTransform& parent, std::string name)
@@ -274,15 +302,18 @@ void ResultGroup(SaleScreen& s, RectTransform& c)
     s.resultImage = &banner.object().Add<ui::Image>();
     s.resultImage->SetPreserveAspect(true);
     s.resultImage->raycastTarget = false;
-    s.resultCarName = &PlacedLabel(panel, "", {0, 360}, {860, 80}, {.size = 56, .color = palette::Ink, .black = true});
-    auto& picture = PlacedBox(panel, "CarResult", {0, 140}, {560, 340});
+    auto& words = group.object().Add<ResultWords>();
+    words.Title = &PlacedLabel(panel, "", {0, 400}, {860, 84}, {.size = 66, .color = palette::Header, .black = true});
+    s.resultCarName =
+        &PlacedLabel(panel, "", {0, 326}, {860, 64}, {.size = 44, .color = palette::SoftInk, .black = true});
+    auto& picture = PlacedBox(panel, "CarResult", {0, 130}, {560, 300});
     s.carResultImage = &picture.object().Add<ui::Image>();
     s.carResultImage->SetPreserveAspect(true);
     s.carResultImage->raycastTarget = false;
 
     auto& paid = PlacedBox(panel, "PriceRow", {0, -80}, {860, 84});
     popups::SlicedBack(paid, "Kit/Card");
-    Caption(paid, "txt_auction_result_price", {-250, 0}, {420, 60}, 36, palette::SoftInk)
+    Caption(paid, "txt_auction_result_price", {-280, 0}, {420, 60}, 36, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
     s.resultPrice = &PlacedLabel(paid, "", {170, 0}, {280, 64}, {.size = 48, .color = palette::Ink, .black = true});
     s.resultPrice->SetAlignment(engine::TextAlign::Left);
@@ -295,8 +326,10 @@ void ResultGroup(SaleScreen& s, RectTransform& c)
     s.resultSellPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.resultSellPrice, "Icons/Cash", 60, kit::Step).object().SetName("SellIcon");
     // The caption belongs to the price, so that both go when the price is hidden.
-    Caption(s.resultSellPrice->rect(), "txt_auction_result_sell", {-420, 0}, {420, 60}, 36, palette::SoftInk)
-        .SetAlignment(engine::TextAlign::Right);
+    auto& caption =
+        Caption(s.resultSellPrice->rect(), "txt_auction_result_sell", {-450, 0}, {420, 60}, 36, palette::SoftInk);
+    caption.SetAlignment(engine::TextAlign::Right);
+    words.SellCaption = &caption;
     s.resultTip = &PlacedLabel(sell, "", {0, -50}, {820, 110}, {.size = 38, .color = palette::Ink, .black = true});
     s.resultTip->SetWrap(true);
 
