@@ -122,9 +122,7 @@ void Manage(Object& root, Object& carParent, CarOrbit& orbit, GamePathNode& seat
                 const auto& bidding = manager->Bidding();
                 return GoingState{bidding.EndNums(), bidding.WaitTime(), bidding.StageLength()};
             };
-    for (auto* button : s.buttons)
-        button->OnClickWithBtnAc.Add(
-            &m, [manager = &m](VukFramework::VukCommButtonView* b) { manager->ClickBtn(b->buttonName); });
+    // The buttons report their names on the hub, where the driver listens.
 }
 
 void Build(engine::Scene&)

@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "framework/button/VukCommButtonView.h"
+#include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/sound/VukSoundManager.h"
 
@@ -98,6 +99,24 @@ private:
     int shown_ = -1;
 };
 
+// The player's cash in the top bar's pill, kept up to date, for the heads-up display stays away in the sale room.
+class CashShown : public engine::Component {
+public:
+    engine::Ref<ui::Text> Amount;
+
+    void Update() override
+    {
+        const float cash = VukFramework::VukKeys::GetCurrency(VukFramework::VukKeys::AssetKey_Cash);
+        if (Amount && cash != shown_) {
+            shown_ = cash;
+            Amount->SetText(VukFramework::VukKeys::GetStringStr(cash, 2));
+        }
+    }
+
+private:
+    float shown_ = -1;
+};
+
 RectTransform& Group(RectTransform& parent, std::string name)
 {
     auto& rect = RectTransform::Create(std::move(name), parent);
@@ -116,6 +135,19 @@ ui::Text& Caption(RectTransform& parent, std::string_view key, glm::vec2 at, glm
 void Report(SaleScreen& s, kit::VukCommButtonView& button)
 {
     s.buttons.push_back(&button);
+}
+
+void CashPill(RectTransform& c)
+{
+    auto& pill = RectTransform::Create("CashPill", c);
+    pill.SetAnchors({1, 1}, {1, 1});
+    pill.SetSize({380, 100});
+    pill.SetAnchoredPosition({-232, -120});
+    popups::SlicedBack(pill, "Hud/BarPill");
+    auto& amount = PlacedLabel(pill, "", {30, 0}, {270, 70},
+                               {.size = 48, .color = palette::White, .black = true, .outline = true});
+    PlacedPicture(pill, "Icons/Cash", {-150, 0}, 96);
+    pill.object().Add<CashShown>().Amount = &amount;
 }
 
 void BackButton(SaleScreen& s, RectTransform& c)
@@ -409,6 +441,7 @@ SaleScreen BuildScreen(Object& parent)
     AuctionGroup(s, c);
     ResultGroup(s, c);
     BackButton(s, c);
+    CashPill(c);
     (void)Screen;
     return s;
 }
