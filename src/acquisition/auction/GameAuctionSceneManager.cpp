@@ -30,6 +30,7 @@
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/bar/VukCurrencyBarControl.h"
 #include "framework/fly/ComFlyIconTool.h"
+#include "framework/fly/FlyEffects.h"
 #include "framework/input/GameOperationControl.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/UiRegion.h"
@@ -456,10 +457,11 @@ void GameAuctionSceneManager::SetUpBidders()
         const int layout = UseModel ? 1 : (i == 0 ? 0 : (i == count - 1 ? 2 : 1));
         GameAuctionBubbleUi* bubble = parent ? GameAuctionBubbleUi::Created(parent, layout) : nullptr;
         if (bubble && AuctionCustomers[size_t(i)]) {
-            bubble->object().transform().SetPosition(AuctionCustomers[size_t(i)]->transform().Position());
+            // The interface's layout places by anchored position: a plain transform move would not stand.
+            VukFramework::FlyEffects::PlaceWorld(bubble->object(), AuctionCustomers[size_t(i)]->transform().Position());
             if (!UseModel && size_t(layout) < bubble->DialogBg.size() && bubble->DialogBg[size_t(layout)]) {
-                engine::Transform& bg = bubble->DialogBg[size_t(layout)]->object().transform();
-                bg.SetLocalPosition(bg.LocalPosition() + BubbleOffset);
+                engine::Object& bg = bubble->DialogBg[size_t(layout)]->object();
+                VukFramework::FlyEffects::PlaceLocal(bg, bg.transform().LocalPosition() + BubbleOffset);
             }
         }
         AuctionBubbles.push_back(bubble);
