@@ -81,13 +81,21 @@ p99=$(field steps 2 step_ms_p99)
 p50=$(field steps 2 step_ms_p50)
 writes=$(field steps 2 file_writes)
 
-# The drawn frame at the default zoom, after the lot has settled; then a roadside of the buy scenes in the same run,
-# its first car coming down the road from where it is near enough to show large to where it is held for its dialog.
+# The drawn frame at the default zoom, after the lot has settled; then the hire yard, entered by the car store's tap,
+# with its customers about; then a roadside of the buy scenes in the same run, its first car coming down the road
+# from where it is near enough to show large to where it is held for its dialog.
 run frame <<EOF
 start
 wait 5
 bench $bench_frames
 stats
+look Area_70000
+tap Area_70000
+until ReturnScene 20
+wait 5
+bench $bench_frames
+tap ReturnScene
+until BuyCarBtn 20
 scene BuyCar
 wait 4.5
 bench $bench_frames
@@ -101,7 +109,8 @@ tris=$(field frame 1 triangles)
 shadow_calls=$(field frame 1 shadow_draw_calls)
 ui_calls=$(field frame 1 ui_draw_calls)
 rss=$(field frame 2 rss_mb)
-roadside_ms=$(field frame 3 frame_ms)
+hireyard_ms=$(field frame 3 frame_ms)
+roadside_ms=$(field frame 4 frame_ms)
 
 # The identification stage: the inspected car on its stand with the popup over it, against the map's drawn frame of
 # the same run. The stage is opened from the popup gallery, which sets up a car of known defects.
@@ -158,6 +167,8 @@ printf '%-58s %s\n' "drawn frame against empty frame, default zoom" \
     "$(ratio "$frame_ms" "$empty_ms") x ($frame_ms ms against $empty_ms ms; mean $frame_mean_ms ms, slowest 1 % $frame_p99 ms)"
 [[ -n ${window_ms:-} ]] && printf '%-58s %s\n' "  the same in a real window (Xvfb)" \
     "$(ratio "$window_ms" "$window_empty_ms") x ($window_ms ms against $window_empty_ms ms)"
+printf '%-58s %s\n' "the hire yard against the map's drawn frame" \
+    "$(awk -v a="$hireyard_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($hireyard_ms ms against $frame_ms ms)"
 printf '%-58s %s\n' "a roadside of the buy scenes against the map's drawn frame" \
     "$(awk -v a="$roadside_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($roadside_ms ms against $frame_ms ms)"
 printf '%-58s %s\n' "in view at the default zoom" \
@@ -205,7 +216,7 @@ if [[ $mode != normal ]]; then
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$roadside_ms" "$identify_ms" "$identify_map_ms" "$auction_ms" "$auction_map_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$hireyard_ms" "$roadside_ms" "$identify_ms" "$identify_map_ms" "$auction_ms" "$auction_map_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
     ${window_ms+"$window_ms" "$window_empty_ms"} ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done

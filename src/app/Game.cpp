@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/HireYard.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
@@ -102,6 +103,7 @@ void Boot()
     ConnectWorldProbe();
     ConnectAuction();
     ConnectRental();
+    ConnectHireYard();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -60,6 +60,7 @@ void RegisterAll()
     auction::RegisterAceHalos();
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();
+    rental::RegisterScene();
 }
 
 } // namespace content

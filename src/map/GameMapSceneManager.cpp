@@ -361,7 +361,8 @@ void GameMapSceneManager::ClickBtn(const std::string& name)
             if (auto* dialogs = VukFramework::VukDialogManager::Instance)
                 m_LevelTipPop = dialogs->CreatePopup<GameLevelUpgradeTipsPopup>(LevelTipsPopup);
     } else if (name == "RvAccelerateBtn") {
-        if (m_EnableRvAccelerate)
+        // The hire yard's all-ready button shares the name; over the covered map it is the yard's alone.
+        if (m_EnableRvAccelerate || SceneController::CurSceneId != SceneId::Map)
             return;
         if (auto* dialogs = VukFramework::VukDialogManager::Instance)
             if (auto* first = dialogs->CreatePopup<GameAcceleratePopup>(AcceleratePopupPath)) {

@@ -226,7 +226,7 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"census", {0, 0, "", "census", [](const Args&) { return Census(); }}},
         {"mark", {1, 1, "t", "mark NAME", [this](const Args& a) { return Mark(a); }}},
         {"expect-near",
-         {3, 3, "tnn", "expect-near NAME OBJECTS_PERCENT HEAP_PERCENT",
+         {3, 4, "tnnt", "expect-near NAME OBJECTS_PERCENT HEAP_PERCENT [beside-cars]",
           [this](const Args& a) { return ExpectNear(a); }}},
         {"bench", {1, 1, "n", "bench FRAMES", [this](const Args& a) { return Bench(a); }}},
         {"scene", {1, 1, "t", "scene NAME", [this](const Args& a) { return OpenScene(a); }}},
@@ -708,18 +708,26 @@ Answer Commands::StatsLine()
 
 Answer Commands::Mark(const Args& a)
 {
-    marks_[a[0]] = {engine::World::ObjectCount(), Heap().used};
+    const LotWatch::Objects lot = LotWatch::CountObjects();
+    marks_[a[0]] = {engine::World::ObjectCount(), Heap().used, lot.all - lot.inCars};
     return {};
 }
 
-// Growth since a mark, in objects and in the heap in use: what a round trip leaves behind.
+// Growth since a mark, in objects and in the heap in use: what a round trip leaves behind. With "beside-cars" the
+// objects are counted without the lot's cars and their bubbles, whose number comes and goes with the trade.
 Answer Commands::ExpectNear(const Args& a)
 {
     const auto it = marks_.find(a[0]);
     if (it == marks_.end())
         return Answer::Fail("no mark named " + a[0]);
-    const MarkedUse& then = it->second;
-    const size_t objects = engine::World::ObjectCount();
+    const bool besideCars = a.size() > 3;
+    if (besideCars && a[3] != "beside-cars")
+        return Answer::Fail("usage: expect-near NAME OBJECTS_PERCENT HEAP_PERCENT [beside-cars]");
+    MarkedUse then = it->second;
+    const LotWatch::Objects lot = LotWatch::CountObjects();
+    if (besideCars)
+        then.objects = then.besideCars;
+    const size_t objects = besideCars ? lot.all - lot.inCars : engine::World::ObjectCount();
     const double heap = Heap().used;
     const double objectLimit = double(then.objects) * (1 + std::stod(a[1]) / 100);
     const double heapLimit = then.heapMb * (1 + std::stod(a[2]) / 100);

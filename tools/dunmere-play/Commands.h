@@ -76,10 +76,11 @@ private:
     Player& player_;
     std::mt19937_64 monkeyRandom_;
     std::map<std::string, Command> table_;
-    // What `mark` took down: the objects alive and the heap in use.
+    // What `mark` took down: the objects alive, those beside the lot's cars, and the heap in use.
     struct MarkedUse {
         size_t objects = 0;
         double heapMb = 0;
+        size_t besideCars = 0;
     };
     std::map<std::string, MarkedUse> marks_;
 };

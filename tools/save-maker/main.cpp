@@ -9,6 +9,7 @@
 //     save-maker no-stops tests/saves/no-stops
 //     save-maker challenge tests/saves/challenge
 //     save-maker rental tests/saves/rental
+//     save-maker hire tests/saves/hire
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
@@ -19,6 +20,8 @@
 // cars from its debug list, three known models that every stop attempt catches, or that none does. "challenge" is
 // "full" with the first challenge level under way. "rental" is "full" with four ace cars owned for hire, renting
 // and cooling, with rent waiting.
+// "full" with the first challenge level under way. "hire" is "full" with cars for hire owned in every star, the
+// whole first star among them, in both phases and with rent waiting, and the cooling employee hired.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -43,6 +46,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -283,6 +287,28 @@ void OwnHireCars()
         car->SetNowSchedule(c.schedule);
         car->SetNowGetEarnings(c.banked);
     }
+// Cars for hire: every car of the first star, so that its rent is tripled, and the first two of each other star;
+// each third one back in service, the rest out at different points of their hire, some with rent waiting. The
+// employee who shortens the service is hired.
+void OwnCarsForHire()
+{
+    std::map<int, int> owned;
+    for (const auto& [id, car] : GameData::Instance().AllCarRentalDataDic) {
+        if (!car->IsRental() || (car->CarStar > 1 && owned[car->CarStar] >= 2))
+            continue;
+        const int n = owned[car->CarStar]++;
+        car->SetIsLock(true);
+        car->SetNowGetEarnings(0);
+        if (n % 3 == 2) {
+            car->SetCarRentalState(true);
+            car->SetNowSchedule(float(60 + 40 * n));
+        } else {
+            car->SetNowSchedule(float(90 + 110 * n % 500));
+        }
+        car->SetNowGetEarnings(float(600 * (n % 3)));
+        car->SetIsAddItion(car->CarStar == 1 ? 1 : 0);
+    }
+    GameData::Instance().AllSpecialEmployeeDic.at("10008")->SetLv(2);
 }
 
 } // namespace
@@ -291,10 +317,10 @@ int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops or challenge")
+    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops, challenge or hire")
         ->required()
         ->check(CLI::IsMember(
-            {"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge", "rental"}));
+            {"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge", "rental", "hire"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -312,7 +338,7 @@ int main(int argc, char** argv)
         FillTheMidgameLot();
     }
     const bool roadside = kind == "sure-stops" || kind == "no-stops" || kind == "challenge";
-    if (kind == "full" || kind == "staff" || kind == "shops" || kind == "rental" || roadside) {
+    if (kind == "full" || kind == "staff" || kind == "shops" || kind == "rental" || kind == "hire" || roadside) {
         BuildEverything();
         FillTheLot();
     }
@@ -326,6 +352,8 @@ int main(int argc, char** argv)
         StartChallenge();
     if (kind == "rental")
         OwnHireCars();
+    if (kind == "hire")
+        OwnCarsForHire();
     game.SaveSlotRecord();
     game.SavePropRecord();
     game.SaveCarRecord(true);
