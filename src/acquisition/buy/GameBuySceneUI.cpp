@@ -976,6 +976,8 @@ void GameBuySceneUI::OnRvChangeCarResult(bool success)
 
 void GameBuySceneUI::Update()
 {
+    if (MarketBoard && CarDataPopup)
+        MarketBoard->SetAlpha(1 - CarDataPopup->Alpha());
     if (m_Typed < 0 || !DialogText)
         return;
     m_Typed += engine::Time::Delta() * TypeRate;
