@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ads/AdvertTemplates.h"
+#include "content/auction/AuctionContent.h"
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
@@ -14,6 +15,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -53,6 +55,9 @@ void RegisterAll()
     people::Register();
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
+    auction::RegisterEntryPopup();
+    auction::RegisterAceHalos();
+    rental::RegisterPopups();
     challenge::RegisterChallengePopups();
 }
 

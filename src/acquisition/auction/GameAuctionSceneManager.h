@@ -4,10 +4,12 @@
 // on to the hire yard. The scene runs on real time; the map's speed-up never reaches it. Its builder sets every
 // reference below; the bidding rules themselves are plain functions that a table can play.
 
+#include "acquisition/auction/AuctionBidding.h"
 #include "engine/core/Curve.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
 #include "flow/GameSceneBase.h"
+#include "framework/save/Saved.h"
 
 #include <array>
 #include <glm/glm.hpp>
@@ -24,6 +26,11 @@ class Image;
 class Text;
 } // namespace engine::ui
 
+namespace engine::ui {
+class PointerEvent;
+} // namespace engine::ui
+
+class CarConfig;
 class CarData;
 class CarOrbit;
 class GameAuctionBubbleUi;
@@ -52,6 +59,14 @@ public:
     static constexpr int TutorialDone = 100000;
     static constexpr const char* PaidReason = "竞拍车辆扣除";
     static constexpr const char* SoldReason = "竞拍获得";
+    static constexpr const char* CashOffer = "RV1001";
+    static constexpr const char* CashTip = "txt_not_cash_tips";
+
+    // What a won plain car sells for, saved at the sale until "ResultBtn" pays it, so that leaving or a kill on the
+    // result screen cannot lose it. Whatever is left here is paid when the scene goes or, after a kill, when the
+    // map is next reached.
+    static inline const VukFramework::Saved<int> UnclaimedSellPrice{"AuctionUnclaimedSellPrice", 0};
+    static void SettleUnclaimedSale();
 
     // ---- Bidding (what the tutorial reads and sets) ----
     bool CanStart = false;
@@ -66,7 +81,7 @@ public:
     // ---- Scene, set by the builder ----
     // Bidders are 3D people (true) or pictures (false).
     bool UseModel = false;
-    // Idle turn of the view per 60th of a second.
+    // Idle turn of the view in degrees per 60th of a second.
     float AutoSpeed = 0.3f;
     Obj UiRoot2D, UiRoot3D, CarParent;
     Ref<CarOrbit> SelfPitchYaw;
@@ -95,6 +110,18 @@ public:
     int ResultType = 0;
     int TransactionPrice = 0;
 
+    static int GetAssignMultipleInt(int value, int step) { return auction::GetAssignMultipleInt(value, step); }
+    const auction::AuctionBidding& Bidding() const { return m_Bidding; }
+    int CurBidPrice() const { return m_Bidding.Price(); }
+    int StartPrice() const { return m_StartPrice; }
+    // The lot's scrap kind (0 none, 1 or 2), read once when the scene starts: a new period drawing the next lot
+    // during the sale changes neither the payout nor the event.
+    int ScrapCarType() const { return m_ScrapCarType; }
+    // The bidders' names, the player last.
+    const std::array<std::string, 4>& BidderNames() const { return m_RoleNames; }
+    // The bid buttons take touches (false while the player holds the lot or the sale is over).
+    bool BidButtonsEnabled() const { return m_ButtonsEnabled; }
+
     // The scene's buttons by name: "BidBtn", "DirectBtn", "BackBtn", "JoinBtn", "ResultBtn". Also pressed by the
     // opening sequence and the tutorial.
     void ClickBtn(const std::string& name);
@@ -112,4 +139,60 @@ protected:
     void ProcessAwake() override;
     void ProcessStart() override;
     void ProcessDestroy() override;
+
+private:
+    engine::Sequence Opening();
+    engine::Sequence BiddingSequence();
+    engine::Sequence Countdown();
+    engine::Sequence EndSale();
+    engine::Sequence AnnouncePrice(int bidder);
+    engine::Sequence EnterRental();
+    engine::Sequence LeaveAfter(float seconds);
+    // The lot from the save: a model of no record, or an ace index of no rental car, is logged and replaced.
+    void ReadLot();
+    void BuildCar();
+    void DrawNames();
+    void SetUpBidders();
+    void OnBid(int bidder, bool buyOut);
+    void OnGoing(int stage, bool computerOnTop);
+    void OnSold();
+    // The price, the result, the ace's unlock and the sale's value, all in the frame the bidders leave.
+    void BookSale();
+    void ShowResult();
+    void PressResult();
+    void Leave();
+    void PlayerBid(bool buyOut);
+    void SetAuctionBtnsState(bool enable);
+    void ChangeBtn(engine::Object* button, bool enable, bool changeLook);
+    void PulseBidBtn();
+    void RestoreTouch();
+    void SubscribeOperation(bool on);
+    void OnDrag(const std::string&, int, const engine::ui::PointerEvent& e);
+    void OnPress(const std::string&, bool pressed, const engine::ui::PointerEvent&);
+    void UpdatePeriodClock();
+    std::string BidderName(int bidder) const;
+    std::string CarName() const;
+    static bool AuctionTutorialDone();
+
+    auction::AuctionBidding m_Bidding;
+    std::shared_ptr<CarData> m_AuctionData;
+    std::shared_ptr<CarConfig> m_Config;
+    std::string m_CarId;
+    int m_TrumpIndex = -1;
+    int m_ScrapCarType = 0;
+    int m_StartPrice = 0;
+    int m_TransactionRole = 0;
+    std::array<std::string, 4> m_RoleNames;
+    engine::SequenceHandle m_SaleSequence, m_BidCoroutine;
+    bool m_Result = false;
+    bool m_Leaving = false;
+    bool m_EventSent = false;
+    bool m_ButtonsEnabled = false;
+    // The sale switched interface touches off and has not switched them on again.
+    bool m_TouchCleared = false;
+    bool m_OperationBound = false;
+    bool m_DragLerp = false, m_EnablePress = false;
+    glm::vec2 m_DragDelta{0};
+    glm::vec3 m_AsideStartPos{0};
+    float m_AuctionTimer = 0;
 };

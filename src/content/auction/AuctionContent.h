@@ -8,5 +8,7 @@ namespace content::auction {
 void RegisterEntryPopup();
 // The scene AuctionCar and the bubble template GameAuctionBubbleUi::TemplatePath.
 void RegisterScene();
+// The halos of the ace cars' stands, "_Trump/Trump_{id}_{n}/Reflection Probe" and its gilded kind.
+void RegisterAceHalos();
 
 } // namespace content::auction

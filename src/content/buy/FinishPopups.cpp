@@ -272,51 +272,12 @@ void Charm(Popup& popup, RectTransform& box)
     charm.object().SetActive(false);
 }
 
-engine::ParticleSystem& Effect(RectTransform& parent, const char* name, glm::vec2 at)
-{
-    auto& rect = Placed(parent, name, at, {600, 300});
-    auto& sparks = rect.object().Add<ui::UiParticles>();
-    sparks.SetSprite(Library<ui::Sprite>::Get("Hud/Spark"));
-    engine::ParticleSystem& p = sparks.System();
-    p.looping = false;
-    p.playOnStart = false;
-    p.rate = 0;
-    p.duration = 0.1f;
-    return p;
-}
-
 // Confetti over the grade when the deal came in under the fair price; a grey puff when it did not.
 void Effects(Popup& popup, RectTransform& box)
 {
-    engine::ParticleSystem& win = Effect(box, "VictoryEffect", {0, 60});
-    win.bursts = {{0, 60, 70}};
-    win.lifetime = {0.9f, 1.4f};
-    win.startSpeed = {700, 1200};
-    win.startSize = {16, 26};
-    win.startColor = {palette::Video, palette::Gem};
-    win.gravity = {0, -1400, 0};
-    win.drag = 1.2f;
-    win.shape = engine::EmitShape::Cone;
-    win.coneAngle = 65;
-    win.sizeOverLife = engine::Curve::Linear(1, 0.4f);
-    win.Seed(0xC0FFEEull);
-    if (auto* paper = win.object().Get<ui::UiParticles>()) {
-        paper->paper = true;
-        paper->SetSprite(nullptr);
-    }
-    popup.VictoryEffect = &win;
-    engine::ParticleSystem& lose = Effect(box, "FailEffect", {0, 0});
-    lose.bursts = {{0, 24, 30}};
-    lose.lifetime = {0.6f, 0.9f};
-    lose.startSpeed = {120, 260};
-    lose.startSize = {26, 40};
-    lose.startColor = {palette::Disabled, palette::SoftInk};
-    lose.drag = 2;
-    lose.shape = engine::EmitShape::Sphere;
-    lose.radius = 40;
-    lose.colorOverLife = engine::Gradient({{0, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}});
-    lose.Seed(0xF00Dull);
-    popup.FailEffect = &lose;
+    const auto bursts = popups::ResultEffects(box, {0, 60}, {0, 0});
+    popup.VictoryEffect = bursts.win;
+    popup.FailEffect = bursts.lose;
 }
 
 kit::VukCommButtonView& PlacedButton(RectTransform& parent, const char* name, const char* key, kit::Tone tone,

@@ -16,7 +16,6 @@ namespace {
 using engine::Library;
 using engine::Material;
 
-constexpr int AcesPerModel = 2;
 constexpr int FlakeSize = 64;
 
 // Fine sparkle in the gloss map: the flake catches the light here and there.

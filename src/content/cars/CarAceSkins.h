@@ -4,6 +4,9 @@
 
 namespace content::cars {
 
+// Each model's ace editions are numbered 1 to this.
+inline constexpr int AcesPerModel = 2;
+
 void RegisterAceSkins();
 
 } // namespace content::cars

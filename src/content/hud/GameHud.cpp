@@ -3,6 +3,7 @@
 #include "acquisition/levels/GameBuyCarButtonTip.h"
 #include "acquisition/levels/GameBuyCarLevelPool.h"
 #include "acquisition/levels/GameBuyCarPopup.h"
+#include "acquisition/rental/GameCarRentalManager.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -342,9 +344,8 @@ void FeatureButtons(GameManager& manager, RectTransform& hud)
     expand.object().SetActive(false);
     manager.ExpandRedPoint = &kit::RedDot(expand).object();
     manager.ExpandRedPoint->SetActive(false);
-    auto grey = Material::Create();
-    grey->SetColor(palette::Disabled);
-    manager.GrayMat = grey;
+    // What cannot be pressed is drawn desaturated: the interface's own grey, not a material of the world.
+    manager.GrayMat = Renderer::GreyUiMaterial();
 }
 
 // Sparks of the gauge, drawn over it: `name` at the needle's hub, in interface units.
@@ -536,6 +537,8 @@ void BuildGameManagerRoot(Object& root)
     auto& manager = root.Add<GameManager>();
     // The buy visits' model bags last the whole run.
     root.Add<GameBuyCarLevelPool>();
+    // The hire ticker runs in every scene; it reads the tables the game manager loads as it starts.
+    root.Add<GameCarRentalManager>();
     root.Add<SceneController>();
     root.Add<VukFramework::VukSoundManager>();
     root.Add<VukFramework::VukBackEventService>();

@@ -1,12 +1,15 @@
 #include "content/popups/PopupParts.h"
 
 #include "content/kit/Palette.h"
+#include "engine/core/Curve.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/events/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
@@ -91,6 +94,61 @@ ui::Image& PlacedPicture(RectTransform& parent, std::string_view path, glm::vec2
     auto& image = kit::Picture(parent, path, size);
     image.object().Get<RectTransform>()->SetAnchoredPosition(at);
     return image;
+}
+
+RectTransform& PlacedBox(RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size)
+{
+    auto& rect = kit::Box(parent, std::move(name), size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+namespace {
+
+engine::ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec2 at)
+{
+    auto& sparks = PlacedBox(parent, name, at, {600, 300}).object().Add<ui::UiParticles>();
+    sparks.SetSprite(engine::Library<ui::Sprite>::Get("Hud/Spark"));
+    engine::ParticleSystem& p = sparks.System();
+    p.looping = false;
+    p.playOnStart = false;
+    p.rate = 0;
+    p.duration = 0.1f;
+    return p;
+}
+
+} // namespace
+
+ResultBursts ResultEffects(RectTransform& parent, glm::vec2 winAt, glm::vec2 loseAt)
+{
+    engine::ParticleSystem& win = Burst(parent, "VictoryEffect", winAt);
+    win.bursts = {{0, 60, 70}};
+    win.lifetime = {0.9f, 1.4f};
+    win.startSpeed = {700, 1200};
+    win.startSize = {16, 26};
+    win.startColor = {kit::palette::Video, kit::palette::Gem};
+    win.gravity = {0, -1400, 0};
+    win.drag = 1.2f;
+    win.shape = engine::EmitShape::Cone;
+    win.coneAngle = 65;
+    win.sizeOverLife = engine::Curve::Linear(1, 0.4f);
+    win.Seed(0xC0FFEEull);
+    if (auto* paper = win.object().Get<ui::UiParticles>()) {
+        paper->paper = true;
+        paper->SetSprite(nullptr);
+    }
+    engine::ParticleSystem& lose = Burst(parent, "FailEffect", loseAt);
+    lose.bursts = {{0, 24, 30}};
+    lose.lifetime = {0.6f, 0.9f};
+    lose.startSpeed = {120, 260};
+    lose.startSize = {26, 40};
+    lose.startColor = {kit::palette::Disabled, kit::palette::SoftInk};
+    lose.drag = 2;
+    lose.shape = engine::EmitShape::Sphere;
+    lose.radius = 40;
+    lose.colorOverLife = engine::Gradient({{0, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}});
+    lose.Seed(0xF00Dull);
+    return {&win, &lose};
 }
 
 SwitchParts SwitchRow(RectTransform& parent, std::string_view icon, std::string_view key, std::string name,

@@ -4,6 +4,9 @@
 
 #include "content/kit/Kit.h"
 
+namespace engine {
+class ParticleSystem;
+}
 namespace engine::ui {
 class ScrollRect;
 }
@@ -35,6 +38,17 @@ ui::Image& FilledBar(ui::RectTransform& parent, glm::vec2 at, glm::vec2 size);
 // A list that scrolls up and down: a card of `viewSize` that clips, over a column of rows `rowWidth` wide, a step
 // apart, that the caller fills and sizes. Returns the scroll view; the column is its content.
 ui::ScrollRect& ScrollList(ui::RectTransform& parent, glm::vec2 viewSize, float rowWidth);
+
+// A box of `size` placed by hand at `at`.
+ui::RectTransform& PlacedBox(ui::RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size);
+
+// The bursts over a result: paper confetti thrown up from `winAt` for a good outcome (named "VictoryEffect"), a grey
+// puff that fades at `loseAt` for a poor one ("FailEffect"). Neither plays until told to.
+struct ResultBursts {
+    engine::ParticleSystem* win = nullptr;
+    engine::ParticleSystem* lose = nullptr;
+};
+ResultBursts ResultEffects(ui::RectTransform& parent, glm::vec2 winAt, glm::vec2 loseAt);
 
 // A small picture placed by hand.
 ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);
