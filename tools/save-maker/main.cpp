@@ -287,6 +287,8 @@ void OwnHireCars()
         car->SetNowSchedule(c.schedule);
         car->SetNowGetEarnings(c.banked);
     }
+}
+
 // Cars for hire: every car of the first star, so that its rent is tripled, and the first two of each other star;
 // each third one back in service, the rest out at different points of their hire, some with rent waiting. The
 // employee who shortens the service is hired.
@@ -317,7 +319,7 @@ int main(int argc, char** argv)
 {
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
-    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops, challenge or hire")
+    cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops, challenge, rental or hire")
         ->required()
         ->check(CLI::IsMember(
             {"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge", "rental", "hire"}));
