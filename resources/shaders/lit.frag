@@ -72,6 +72,11 @@ void main()
 #endif
     float gloss = clamp(_Glossiness * glossMap.a, 0.0, 1.0);
     float metal = clamp(_Metallic * glossMap.r, 0.0, 1.0);
+#ifdef TEXTURED
+    // What is painted on (rust, mud, grime, a sticker) is matte: the lacquer's sheen would wash it out.
+    gloss *= 1.0 - paint.a;
+    metal *= 1.0 - paint.a;
+#endif
 
     float shadow = Shadow();
     // Diffuse light and the sky's share change slowly over a surface, so they come from the corners.

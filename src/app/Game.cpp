@@ -86,6 +86,9 @@ void Boot()
     // The window, the renderer and the interface are up by now (Application::Open).
     VukFramework::GameLocalization::SystemLanguage = [] { return engine::Application::Language(); };
     engine::Probe::saved = [](const std::string& key) { return VukFramework::VukPlayerPrefs::Describe(key); };
+    engine::Probe::setSaved = [](const std::string& key, const std::string& value) {
+        return VukFramework::VukPlayerPrefs::SetFromText(key, value);
+    };
     VukFramework::MediationAdControl::OnScreenLog = [](const std::string& line) { VukOnGUIDebug::Log(line); };
     ConnectFlow();
     engine::ui::Sprite::RegisterPictures();

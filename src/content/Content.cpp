@@ -56,6 +56,7 @@ void RegisterAll()
     buy::RegisterInterface();
     buy::RegisterIdentifyPopups();
     auction::RegisterEntryPopup();
+    auction::RegisterScene();
     auction::RegisterAceHalos();
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();

@@ -36,7 +36,7 @@ const char* const Played[] = {
     "_Sounds/auction_done_01", "_Sounds/auction_tips",   "_Sounds/Car_Whistle",     "_Sounds/Engine1",
     "_Sounds/SheetMetal",      "_Sounds/Closehood",      "_Sounds/Wheel",           "_Sounds/Water",
     "_Sounds/Bubble",          "_Sounds/Spray",          "_Sounds/popup_open",      "_Sounds/popup_close",
-    "_Sounds/shortage",
+    "_Sounds/shortage",        "_Sounds/auction_bid",
 };
 
 std::string Joined(const std::vector<std::string>& lines)

@@ -116,7 +116,7 @@ tap CertificateBtn
 wait 0.8
 expect-text Papers
 expect-text 11 years old
-expect-text 217.0K km on the clock
+expect-text 217K km on the clock
 expect-complete
 tap CertificateRoot/CloseBtn
 wait 0.5

@@ -214,6 +214,7 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"texts", {0, 0, "", "texts", [this](const Args&) { return Texts(); }}},
         {"buttons", {0, 0, "", "buttons", [this](const Args&) { return Buttons(); }}},
         {"saved", {1, 1, "t", "saved KEY", [this](const Args& a) { return Saved(a); }}},
+        {"set-saved", {2, 2, "tt", "set-saved KEY VALUE", [this](const Args& a) { return SetSaved(a); }}},
         {"expect-text", {1, 99, "", "expect-text TEXT", [this](const Args& a) { return ExpectText(a); }}},
         {"expect-saved", {3, 3, "ttt", "expect-saved KEY OP VALUE", [this](const Args& a) { return ExpectSaved(a); }}},
         {"expect-complete", {0, 0, "", "expect-complete", [this](const Args&) { return ExpectComplete(); }}},
@@ -514,6 +515,15 @@ Answer Commands::Saved(const Args& a)
     if (!engine::Probe::saved)
         return Answer::Fail("the game shows no saved values");
     return {{engine::Probe::saved(a[0]).value_or("absent")}, ""};
+}
+
+Answer Commands::SetSaved(const Args& a)
+{
+    if (!engine::Probe::setSaved)
+        return Answer::Fail("the game takes no saved values");
+    if (!engine::Probe::setSaved(a[0], a[1]))
+        return Answer::Fail(a[1] + " is no value for " + a[0]);
+    return {};
 }
 
 Answer Commands::ExpectText(const Args& a)

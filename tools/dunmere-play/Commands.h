@@ -55,6 +55,7 @@ private:
     Answer Texts();
     Answer Buttons();
     Answer Saved(const Args& a);
+    Answer SetSaved(const Args& a);
     Answer ExpectText(const Args& a);
     Answer ExpectSaved(const Args& a);
     Answer ExpectComplete();

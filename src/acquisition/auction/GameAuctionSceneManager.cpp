@@ -30,6 +30,7 @@
 #include "framework/analytics/GameYaveloEvent.h"
 #include "framework/bar/VukCurrencyBarControl.h"
 #include "framework/fly/ComFlyIconTool.h"
+#include "framework/fly/FlyEffects.h"
 #include "framework/input/GameOperationControl.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/UiRegion.h"
@@ -450,22 +451,21 @@ void GameAuctionSceneManager::SetUpBidders()
         for (auto& role : Roles)
             AuctionCustomers.push_back(role ? &role->object() : nullptr);
     }
-#if __has_include("acquisition/auction/GameAuctionBubbleUi.cpp")
     engine::Object* parent = UseModel ? UiRoot3D.Get() : UiRoot2D.Get();
     const int count = int(AuctionCustomers.size());
     for (int i = 0; i < count; ++i) {
         const int layout = UseModel ? 1 : (i == 0 ? 0 : (i == count - 1 ? 2 : 1));
         GameAuctionBubbleUi* bubble = parent ? GameAuctionBubbleUi::Created(parent, layout) : nullptr;
         if (bubble && AuctionCustomers[size_t(i)]) {
-            bubble->object().transform().SetPosition(AuctionCustomers[size_t(i)]->transform().Position());
+            // The interface's layout places by anchored position: a plain transform move would not stand.
+            VukFramework::FlyEffects::PlaceWorld(bubble->object(), AuctionCustomers[size_t(i)]->transform().Position());
             if (!UseModel && size_t(layout) < bubble->DialogBg.size() && bubble->DialogBg[size_t(layout)]) {
-                engine::Transform& bg = bubble->DialogBg[size_t(layout)]->object().transform();
-                bg.SetLocalPosition(bg.LocalPosition() + BubbleOffset);
+                engine::Object& bg = bubble->DialogBg[size_t(layout)]->object();
+                VukFramework::FlyEffects::PlaceLocal(bg, bg.transform().LocalPosition() + BubbleOffset);
             }
         }
         AuctionBubbles.push_back(bubble);
     }
-#endif
 }
 
 void GameAuctionSceneManager::OnBid(int bidder, bool)
@@ -576,16 +576,11 @@ void GameAuctionSceneManager::ShowAsideRoleDialog(const std::string& text)
 
 void GameAuctionSceneManager::ShowAuctionRoleDialog(int index, const std::string& text)
 {
-#if __has_include("acquisition/auction/GameAuctionBubbleUi.cpp")
     for (auto& bubble : AuctionBubbles)
         if (bubble)
             bubble->HideDialog();
     if (index >= 0 && size_t(index) < AuctionBubbles.size() && AuctionBubbles[size_t(index)])
         AuctionBubbles[size_t(index)]->ShowDialogText(text, BubbleShowTime);
-#else
-    (void)index;
-    (void)text;
-#endif
 }
 
 // ---- The end of the sale ----

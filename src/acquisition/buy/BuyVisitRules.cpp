@@ -4,6 +4,7 @@
 #include "data/props/CollectPropGLD.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "framework/keys/VukKeys.h"
 
 #include <algorithm>
 
@@ -12,7 +13,14 @@ namespace buyvisit {
 namespace {
 // A set whose State is 2 is unlocked.
 constexpr int SetUnlocked = 2;
+// Kilometres carry the money's two decimals once abbreviated.
+constexpr int KmDecimals = 2;
 } // namespace
+
+std::string Kilometres(int km)
+{
+    return VukFramework::VukKeys::GetStringStr(km, KmDecimals);
+}
 
 StarOdds CumulativeOdds(const BuyCarLevelData& level)
 {

@@ -13,6 +13,10 @@ class CollectPropGLD;
 
 namespace buyvisit {
 
+// A car's kilometres as every screen of a visit writes them, the owner's words, the papers and the result alike:
+// abbreviated as money is, "95.20K".
+std::string Kilometres(int km);
+
 // Cumulative odds in percent: element s - 1 holds the chance of a car of star 1 to s.
 using StarOdds = std::array<float, 6>;
 StarOdds CumulativeOdds(const BuyCarLevelData& level);

@@ -661,7 +661,7 @@ void GameBuySceneManager::ShowStepLine(int id)
         // The owner's figures are the car's own: the papers on the stand must read the same.
         int years = record.CarStar.Years;
         int km = record.CarStar.Km;
-        std::string kmText = VukFramework::VukKeys::GetStringStr(km, 0);
+        std::string kmText = buyvisit::Kilometres(km);
         std::string key = Format("txt_buy_car_stopcar_condition_dialog{0}", n);
         std::string line =
             n <= 2 ? Format(GameLocalization::Get(key), kmText) : Format(GameLocalization::Get(key), years, kmText);

@@ -852,13 +852,15 @@ void GameBuySceneUI::ShowChallenge()
 {
     SetActive(ChallengeOptionButton1, false);
     SetActive(ChallengeOptionButton2, false);
-    if (ChallengeScrollContent)
-        GameData::RemoveAllGameObject(*ChallengeScrollContent);
+    // The view comes back from its last fade inactive and deaf: it is woken before its old lines are cleared, as
+    // only lines that show are removed, and it takes taps again.
     if (ChallengeScroll) {
         ChallengeScroll->object().SetActive(true);
         ChallengeScroll->SetAlpha(0);
-        tween::Fade(*ChallengeScroll, 1, 0.5f);
     }
+    if (ChallengeScrollContent)
+        GameData::RemoveAllGameObject(*ChallengeScrollContent);
+    FadeIn(ChallengeScroll.Get(), 0.5f);
     SetActive(ChallengeDialogButton, true);
     SetActive(ChallengeButton, false);
 }
@@ -974,6 +976,8 @@ void GameBuySceneUI::OnRvChangeCarResult(bool success)
 
 void GameBuySceneUI::Update()
 {
+    if (MarketBoard && CarDataPopup)
+        MarketBoard->SetAlpha(1 - CarDataPopup->Alpha());
     if (m_Typed < 0 || !DialogText)
         return;
     m_Typed += engine::Time::Delta() * TypeRate;

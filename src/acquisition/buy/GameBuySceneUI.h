@@ -139,8 +139,9 @@ public:
     static constexpr const char* MainRoleName = "阿岚";
     static constexpr const char* MainRoleNameKey = "txt_role_ftue_name_1";
     static constexpr const char* FallbackSpeaker = "_RoleIcons/icon_role_001";
-    // Market panel.
+    // Market panel. The board shares the right of the screen with the car's card and gives way while it shows.
     std::array<MarketItem, 3> MarketItems;
+    Group MarketBoard;
 
     void Init();
     void Show();

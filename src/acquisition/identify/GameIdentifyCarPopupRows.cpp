@@ -3,6 +3,7 @@
 
 #include "acquisition/identify/GameIdentifyCarPopup.h"
 
+#include "acquisition/buy/BuyVisitRules.h"
 #include "acquisition/identify/GameIdentifyLineItem.h"
 
 #include "car/BrokenUiItem.h"
@@ -155,7 +156,7 @@ void GameIdentifyCarPopup::InitCertificate()
     const CarData* data = m_Car.get();
     if (CarKmText)
         CarKmText->SetText(engine::Format(GameLocalization::Get("txt_identify_car_km_tip2"),
-                                          VukFramework::VukKeys::GetStringStr(data ? data->CarStar.Km : 0, 1)));
+                                          buyvisit::Kilometres(data ? data->CarStar.Km : 0)));
     if (CarYearText)
         CarYearText->SetText(
             engine::Format(GameLocalization::Count("txt_identify_car_year_tip2", data ? data->CarStar.Years : 0),

@@ -1,5 +1,6 @@
 #include "acquisition/identify/GameIdentifyFinishPopup.h"
 
+#include "acquisition/buy/BuyVisitRules.h"
 #include "acquisition/buy/GameBuySceneManager.h"
 #include "acquisition/buy/GameBuySceneUI.h"
 #include "acquisition/buy/GameExitPerspectiveAffirmPopup.h"
@@ -284,7 +285,8 @@ void GameIdentifyFinishPopup::Fill()
     SetText(NameText, SelfConfig->CarName());
     SetText(YearText, engine::Format(GameLocalization::Count("txt_identify_car_year_tip", SelfCar->CarStar.Years),
                                      SelfCar->CarStar.Years));
-    SetText(KmText, engine::Format(GameLocalization::Get("txt_identify_car_km_tip"), SelfCar->CarStar.Km));
+    SetText(KmText, engine::Format(GameLocalization::Get("txt_identify_car_km_tip"),
+                                   buyvisit::Kilometres(SelfCar->CarStar.Km)));
 
     ClearRows();
     for (size_t i = 0; i < CarStarS.size(); ++i)

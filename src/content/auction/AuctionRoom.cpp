@@ -87,13 +87,13 @@ void Walls(Object& hall)
         const glm::vec3 turn{0, deg, 0};
         a.Box(at, {width, 2.4f, 0.6f}, looks::DarkWood, turn);
         a.Box(at + glm::vec3(0, 2.4f, 0), {width, 0.35f, 0.7f}, looks::Gold, turn);
-        a.Box(at + glm::vec3(0, 2.75f, 0), {width, WallHeight - 2.75f, 0.5f}, looks::Wall, turn);
-        a.Box(at + glm::vec3(0, WallHeight - 0.4f, 0), {width, 0.4f, 0.7f}, looks::Panelling, turn);
+        a.Box(at + glm::vec3(0, 2.75f, 0), {width, WallHeight - 2.75f, 0.5f}, looks::Panelling, turn);
+        a.Box(at + glm::vec3(0, WallHeight - 0.4f, 0), {width, 0.4f, 0.7f}, looks::Gold, turn);
         // A raised panel on every second section, and a pilaster between sections.
         if (i % 2 == 0)
             a.Box(Round(deg, HallRadius - 0.32f, 0.4f), {width * 0.7f, 1.6f, 0.1f}, looks::Wood, turn);
         else
-            a.Box(Round(deg, HallRadius - 0.3f), {0.5f, WallHeight, 0.5f}, looks::Panelling, turn);
+            a.Box(Round(deg, HallRadius - 0.3f), {0.5f, WallHeight, 0.5f}, looks::Wood, turn);
     }
     Static(kit::Piece(hall, "Walls", a.Shape(), glm::vec3(0), std::nullopt)).castShadows = false;
 }

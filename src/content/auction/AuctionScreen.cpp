@@ -6,10 +6,12 @@
 #include "content/auction/AuctionScreen.h"
 
 #include "acquisition/auction/GameAuctionBubbleUi.h"
+#include "acquisition/auction/GameAuctionSceneManager.h"
 #include "content/auction/GoingClock.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/popups/PopupParts.h"
+#include "engine/core/Format.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -20,7 +22,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "framework/button/VukCommButtonView.h"
+#include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
+#include "framework/sound/VukSoundManager.h"
 
 namespace content::auction {
 namespace {
@@ -41,12 +45,77 @@ constexpr glm::vec2 Screen{1080, 1920};
 constexpr float RolesY = -560;
 constexpr float RoleXs[] = {-390, -130, 130, 390};
 constexpr glm::vec2 RoleCard{236, 282};
-// The faces of the three bidders, drawn from the people's portraits, and the player's own.
-constexpr const char* RoleFaces[] = {"_RoleIcons/icon_role_004", "_RoleIcons/icon_role_013", "_RoleIcons/icon_role_009",
+// The faces of the three bidders from the people's portraits, and the player's own: the first bidder's given name is
+// always a woman's, the others' a man's.
+constexpr const char* RoleFaces[] = {"_RoleIcons/icon_role_013", "_RoleIcons/icon_role_004", "_RoleIcons/icon_role_009",
                                      "Auction/Player"};
 constexpr glm::vec2 BidButton{460, 160};
 constexpr float ButtonsY = -812;
 constexpr glm::vec4 Gold{0.890f, 0.702f, 0.255f, 1};
+
+// Every bid is heard: the board rings whenever the price it shows changes during the bidding.
+class BidChime : public engine::Component {
+public:
+    engine::Ref<ui::Text> Price;
+
+    void Update() override
+    {
+        if (!Price)
+            return;
+        const std::string& now = Price->GetText();
+        if (now != shown_ && !shown_.empty())
+            if (auto* sound = VukFramework::VukSoundManager::Instance)
+                sound->PlaySound(BidSound);
+        shown_ = now;
+    }
+
+private:
+    static constexpr const char* BidSound = "_Sounds/auction_bid";
+    std::string shown_;
+};
+
+// The words of the result, which the banner's picture and the price rows cannot say alone: the banner's title for
+// the way the sale went, and what the sell price means when the lot went to another bidder.
+class ResultWords : public engine::Component {
+public:
+    engine::Ref<ui::Text> Title, SellCaption;
+
+    void Update() override
+    {
+        auto* sale = GameAuctionSceneManager::Instance;
+        const int result = sale ? sale->ResultType : 0;
+        if (result == shown_)
+            return;
+        shown_ = result;
+        if (Title)
+            Title->SetText(GameLocalization::Get(engine::Format("txt_auction_result_title{0}", result)));
+        if (SellCaption)
+            SellCaption->SetText(GameLocalization::Get(result == GameAuctionSceneManager::ResultLost
+                                                           ? "txt_auction_result_missed"
+                                                           : "txt_auction_result_sell"));
+    }
+
+private:
+    int shown_ = -1;
+};
+
+// The player's cash in the top bar's pill, kept up to date, for the heads-up display stays away in the sale room.
+class CashShown : public engine::Component {
+public:
+    engine::Ref<ui::Text> Amount;
+
+    void Update() override
+    {
+        const float cash = VukFramework::VukKeys::GetCurrency(VukFramework::VukKeys::AssetKey_Cash);
+        if (Amount && cash != shown_) {
+            shown_ = cash;
+            Amount->SetText(VukFramework::VukKeys::GetStringStr(cash, 2));
+        }
+    }
+
+private:
+    float shown_ = -1;
+};
 
 RectTransform& Group(RectTransform& parent, std::string name)
 {
@@ -66,6 +135,19 @@ ui::Text& Caption(RectTransform& parent, std::string_view key, glm::vec2 at, glm
 void Report(SaleScreen& s, kit::VukCommButtonView& button)
 {
     s.buttons.push_back(&button);
+}
+
+void CashPill(RectTransform& c)
+{
+    auto& pill = RectTransform::Create("CashPill", c);
+    pill.SetAnchors({1, 1}, {1, 1});
+    pill.SetSize({380, 100});
+    pill.SetAnchoredPosition({-232, -120});
+    popups::SlicedBack(pill, "Hud/BarPill");
+    auto& amount = PlacedLabel(pill, "", {30, 0}, {270, 70},
+                               {.size = 48, .color = palette::White, .black = true, .outline = true});
+    PlacedPicture(pill, "Icons/Cash", {-150, 0}, 96);
+    pill.object().Add<CashShown>().Amount = &amount;
 }
 
 void BackButton(SaleScreen& s, RectTransform& c)
@@ -92,12 +174,12 @@ void StartGroup(SaleScreen& s, RectTransform& c)
     popups::SlicedBack(plate, "Auction/Plate");
     s.auctionTitle = &PlacedLabel(plate, "", {0, 4}, {700, 80},
                                   {.size = 52, .color = palette::White, .black = true, .outline = true});
-    Caption(card, "txt_auction_scene_opening", {-150, 100}, {440, 60}, 38, palette::SoftInk)
+    Caption(card, "txt_auction_scene_opening", {-270, 100}, {440, 60}, 38, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
-    s.startPrice = &PlacedLabel(card, "", {220, 100}, {260, 70}, {.size = 52, .color = palette::Ink, .black = true});
+    s.startPrice = &PlacedLabel(card, "", {150, 100}, {260, 70}, {.size = 52, .color = palette::Ink, .black = true});
     s.startPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.startPrice, "Icons/Cash", 64, kit::Step);
-    Caption(card, "txt_auction_popup_surplus_tips", {-150, 20}, {440, 60}, 38, palette::SoftInk)
+    Caption(card, "txt_auction_popup_surplus_tips", {-270, 20}, {440, 60}, 38, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
     s.auctionTime = &PlacedLabel(card, "", {190, 20}, {260, 70}, {.size = 48, .color = palette::Header, .black = true});
     s.auctionTime->SetAlignment(engine::TextAlign::Left);
@@ -119,6 +201,7 @@ void PriceBoard(SaleScreen& s, RectTransform& group)
     s.curPrice = &PlacedLabel(board, "", {40, -50}, {520, 100},
                               {.size = 84, .color = palette::White, .black = true, .outline = true});
     kit::IconBefore(*s.curPrice, "Icons/Cash", 84, kit::Step);
+    board.object().Add<BidChime>().Price = s.curPrice;
 
     auto& clock = PlacedBox(group, "GoingClock", {350, 650}, {260, 300});
     s.goingClock = &clock.object();
@@ -251,29 +334,34 @@ void ResultGroup(SaleScreen& s, RectTransform& c)
     s.resultImage = &banner.object().Add<ui::Image>();
     s.resultImage->SetPreserveAspect(true);
     s.resultImage->raycastTarget = false;
-    s.resultCarName = &PlacedLabel(panel, "", {0, 360}, {860, 80}, {.size = 56, .color = palette::Ink, .black = true});
-    auto& picture = PlacedBox(panel, "CarResult", {0, 140}, {560, 340});
+    auto& words = group.object().Add<ResultWords>();
+    words.Title = &PlacedLabel(panel, "", {0, 400}, {860, 84}, {.size = 66, .color = palette::Header, .black = true});
+    s.resultCarName =
+        &PlacedLabel(panel, "", {0, 326}, {860, 64}, {.size = 44, .color = palette::SoftInk, .black = true});
+    auto& picture = PlacedBox(panel, "CarResult", {0, 130}, {560, 300});
     s.carResultImage = &picture.object().Add<ui::Image>();
     s.carResultImage->SetPreserveAspect(true);
     s.carResultImage->raycastTarget = false;
 
     auto& paid = PlacedBox(panel, "PriceRow", {0, -80}, {860, 84});
     popups::SlicedBack(paid, "Kit/Card");
-    Caption(paid, "txt_auction_result_price", {-150, 0}, {460, 60}, 36, palette::SoftInk)
+    Caption(paid, "txt_auction_result_price", {-280, 0}, {420, 60}, 36, palette::SoftInk)
         .SetAlignment(engine::TextAlign::Right);
-    s.resultPrice = &PlacedLabel(paid, "", {250, 0}, {280, 64}, {.size = 48, .color = palette::Ink, .black = true});
+    s.resultPrice = &PlacedLabel(paid, "", {170, 0}, {280, 64}, {.size = 48, .color = palette::Ink, .black = true});
     s.resultPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.resultPrice, "Icons/Cash", 60, kit::Step);
 
     auto& sell = PlacedBox(panel, "SellBox", {0, -250}, {860, 220});
     auto& sellRow = PlacedBox(sell, "SellRow", {0, 60}, {860, 84});
     s.resultSellPrice =
-        &PlacedLabel(sellRow, "", {250, 0}, {280, 64}, {.size = 48, .color = palette::Confirm, .black = true});
+        &PlacedLabel(sellRow, "", {170, 0}, {280, 64}, {.size = 48, .color = palette::Confirm, .black = true});
     s.resultSellPrice->SetAlignment(engine::TextAlign::Left);
     kit::IconBefore(*s.resultSellPrice, "Icons/Cash", 60, kit::Step).object().SetName("SellIcon");
     // The caption belongs to the price, so that both go when the price is hidden.
-    Caption(s.resultSellPrice->rect(), "txt_auction_result_sell", {-400, 0}, {460, 60}, 36, palette::SoftInk)
-        .SetAlignment(engine::TextAlign::Right);
+    auto& caption =
+        Caption(s.resultSellPrice->rect(), "txt_auction_result_sell", {-450, 0}, {420, 60}, 36, palette::SoftInk);
+    caption.SetAlignment(engine::TextAlign::Right);
+    words.SellCaption = &caption;
     s.resultTip = &PlacedLabel(sell, "", {0, -50}, {820, 110}, {.size = 38, .color = palette::Ink, .black = true});
     s.resultTip->SetWrap(true);
 
@@ -353,6 +441,7 @@ SaleScreen BuildScreen(Object& parent)
     AuctionGroup(s, c);
     ResultGroup(s, c);
     BackButton(s, c);
+    CashPill(c);
     (void)Screen;
     return s;
 }

@@ -49,10 +49,6 @@ void GoingClock::Update()
 {
     const std::optional<GoingState> state = Source ? Source() : std::nullopt;
     const GoingState s = state.value_or(GoingState{});
-    if (s.stage != lengthStage_ || s.left > length_) {
-        lengthStage_ = s.stage;
-        length_ = s.left;
-    }
     const int lit = LampsLit(s.stage);
     for (int i = 0; i < Lamps; ++i)
         if (auto& lamp = LampImages[size_t(i)]) {
@@ -64,7 +60,7 @@ void GoingClock::Update()
                                             : palette::Confirm);
         }
     if (Hand)
-        Hand->object().transform().SetLocalEuler({0, 0, -HandAngle(s.stage, s.left, length_)});
+        Hand->object().transform().SetLocalEuler({0, 0, -HandAngle(s.stage, s.left, s.length)});
     if (StageText && shownStage_ != s.stage) {
         shownStage_ = s.stage;
         StageText->SetText(VukFramework::GameLocalization::Get(StageKeys[std::clamp(s.stage, 0, SoldStage)]));

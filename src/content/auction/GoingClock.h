@@ -20,10 +20,11 @@ class Text;
 namespace content::auction {
 
 // Where the sale stands: its going stage (0 before anyone bids, 1 to 4 going once, twice, the last call and the
-// last second, 5 sold) and the seconds left of the stage.
+// last second, 5 sold), the seconds left of the stage and the stage's whole length.
 struct GoingState {
     int stage = 0;
     float left = 0;
+    float length = 0;
 };
 
 class GoingClock : public engine::Component {
@@ -44,9 +45,6 @@ public:
 
 private:
     int shownStage_ = -1;
-    // The stage's length: what was left when it began, or when a bid gave it more time.
-    int lengthStage_ = -1;
-    float length_ = 0;
 };
 
 // Lays the clock into `box` and adds its component.

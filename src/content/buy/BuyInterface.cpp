@@ -288,8 +288,10 @@ void FloatingTag(GameBuySceneUI& ui, RectTransform& root)
 // The market board: three models, two rising and one falling.
 void MarketBoard(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& board = Place(root, "MarketPanel", {0, 1}, {220, -470}, {408, 420});
+    // On the right, over the fields: the cars come down the near lane on the left.
+    auto& board = Place(root, "MarketPanel", {1, 1}, {-240, -560}, {408, 420});
     SlicedBack(board, "Kit/Panel");
+    ui.MarketBoard = &Group(board);
     auto& head = Place(board, "Header", {0.5f, 1}, {0, -44}, {408, 88});
     SlicedBack(head, "Kit/Header");
     PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_market"), {0, 4}, {370, 64}, Bold(40))

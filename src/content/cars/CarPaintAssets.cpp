@@ -84,7 +84,7 @@ glm::vec4 Mud(glm::vec2 p, int seed)
         d = std::min(d, glm::length(p - glm::vec2(std::cos(a), std::sin(a)) * r) - 0.05f - 0.06f * Hash(k, 3, seed));
     }
     const float cover = Edge(d, 0.06f);
-    const glm::vec3 wet(0.30f, 0.22f, 0.14f), dry(0.52f, 0.42f, 0.30f);
+    const glm::vec3 wet(0.30f, 0.22f, 0.14f), dry(0.66f, 0.54f, 0.38f);
     return {glm::mix(dry, wet, glm::clamp(n * 1.4f - 0.2f, 0.0f, 1.0f)), cover * 0.95f};
 }
 
@@ -172,27 +172,36 @@ glm::vec4 Crack(glm::vec2 p, int seed)
     return {glm::vec3(0.92f, 0.96f, 1.0f), line * 0.95f};
 }
 
-// Rust: orange-brown flaking with a dark pitted heart.
+// Rust: orange-brown flaking with a dark pitted heart, inside a dark rim of lifted paint, so that it stands out of
+// grey and silver paint as well as of bright.
 glm::vec4 Rust(glm::vec2 p, int seed)
 {
     const float n = Fbm(p * 3.5f, seed * 7 + 1);
     const float d = glm::length(p) - (0.5f + (n - 0.5f) * 0.8f);
     const float pits = Fbm(p * 12.0f, seed);
-    const glm::vec3 c = glm::mix(glm::vec3(0.72f, 0.36f, 0.12f), glm::vec3(0.32f, 0.14f, 0.06f),
-                                 glm::clamp(pits * 1.5f - 0.3f, 0.0f, 1.0f));
+    glm::vec3 c = glm::mix(glm::vec3(0.86f, 0.42f, 0.10f), glm::vec3(0.34f, 0.13f, 0.04f),
+                           glm::clamp(pits * 1.5f - 0.3f, 0.0f, 1.0f));
+    const float rim = Edge(-d - 0.07f, 0.05f);
+    c = glm::mix(c, glm::vec3(0.22f, 0.10f, 0.05f), rim * 0.85f);
     return {c, Edge(d, 0.08f)};
 }
 
-// Scratches: a few fine bright lines keyed across the paint.
+// Scratches: a few fine bright lines keyed across the paint, each over the dark groove it cut, so that they read
+// on light paint as on dark.
 glm::vec4 Scratch(glm::vec2 p, int seed)
 {
-    float d = 10;
+    float d = 10, groove = 10;
+    const glm::vec2 below{0, -0.03f};
     for (int k = 0; k < 5; ++k) {
         const float y = -0.5f + 0.25f * float(k) + 0.1f * Hash(k, 6, seed);
         const float tilt = 0.25f + 0.1f * Hash(k, 7, seed) * float(seed);
-        d = std::min(d, Segment(p, {-0.85f, y - tilt}, {0.85f, y + tilt}));
+        const glm::vec2 a{-0.85f, y - tilt}, b{0.85f, y + tilt};
+        d = std::min(d, Segment(p, a, b));
+        groove = std::min(groove, Segment(p, a + below, b + below));
     }
-    return {glm::vec3(0.88f, 0.88f, 0.86f), Edge(d - 0.012f, 0.02f)};
+    const float line = Edge(d - 0.012f, 0.02f), dark = Edge(groove - 0.018f, 0.02f);
+    const glm::vec3 c = glm::mix(glm::vec3(0.20f, 0.22f, 0.26f), glm::vec3(0.95f, 0.95f, 0.93f), line);
+    return {c, std::max(line, dark * 0.85f)};
 }
 
 enum class MarkKind { Mud, Droppings, Sticker, Graffiti, Grime, Crack };

@@ -124,10 +124,9 @@ void LayYard(AreaLayout& a)
         a.bays.push_back({P(x, BayZ), 0, node});
     }
     const float cx = (a.min.x + a.max.x) / 2;
-    // Points 2 to 5 are the way out for a sold car that gets no plates: from the driveway's mouth along the lane and
-    // down to the road.
-    a.selfNode = {P(cx, -13),  P(cx - 1.5f, -16.5f), P(DriveX, LaneZ),  P(-94, LaneZ),
-                  P(-96, -23), P(-99, RoadZ),        P(RoadEndX, RoadZ)};
+    // Points 2 to 5 are the way out for a sold car that gets no plates: from the driveway's mouth along the lane,
+    // down onto the road and along it out of sight, so that it joins the road's traffic rather than vanish on it.
+    a.selfNode = {P(cx, -13), P(cx - 1.5f, -16.5f), P(DriveX, LaneZ), P(-94, LaneZ), P(-99, RoadZ), P(RoadEndX, RoadZ)};
     a.rolePoints = {P(cx, -2.5f)};
 }
 

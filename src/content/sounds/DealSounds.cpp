@@ -170,6 +170,17 @@ Samples AuctionDone()
     return gavel;
 }
 
+// A bid taken: a paddle's clack and a bright two-note ding as the board shows the new price.
+Samples AuctionBid()
+{
+    constexpr float Ding[] = {84, 91};
+    Samples bid = kit::Knock(1600, 3, 0.05f, 77);
+    Mix(bid, kit::Thump(260, 180, 0.05f), 0.5f);
+    Mix(bid, kit::Run(Ding, 0.07f, kit::Bell, 0.6f), 1, 0.04f);
+    Reverb(bid, 0.3f, 0.1f);
+    return bid;
+}
+
 Samples AuctionTips()
 {
     constexpr float DingDong[] = {79, 84};
@@ -190,6 +201,7 @@ constexpr Sound Table[] = {
     {"_Sounds/auction_countdown", SoundKind::Effect, AuctionCountdown},
     {"_Sounds/auction_done_01", SoundKind::Effect, AuctionDone},
     {"_Sounds/auction_tips", SoundKind::Effect, AuctionTips},
+    {"_Sounds/auction_bid", SoundKind::Effect, AuctionBid},
 };
 
 } // namespace

@@ -49,6 +49,9 @@ public:
     static inline std::function<std::vector<std::string>()> missingGlyphs;
     // A saved value of the game's store by key, or nullopt when absent; the game connects it.
     static inline std::function<std::optional<std::string>(const std::string&)> saved;
+    // Writes a saved value from its text, keeping the kind it is stored as (a whole number, a real, a text); a new
+    // key takes the kind its text reads as. False when the game cannot take it.
+    static inline std::function<bool(const std::string& key, const std::string& value)> setSaved;
     // The renderer's counters for the frame it drew last.
     static inline std::function<ProbeFrameCost()> frameCost;
 };

@@ -1,5 +1,7 @@
 #include "framework/save/VukPlayerPrefs.h"
 
+#include "engine/core/Parse.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -242,6 +244,25 @@ std::optional<std::string> VukPlayerPrefs::Describe(std::string_view key)
     if (auto it = d.strings.find(key); it != d.strings.end())
         return it->second;
     return std::nullopt;
+}
+
+bool VukPlayerPrefs::SetFromText(std::string_view key, const std::string& text)
+{
+    const Document& d = Data();
+    const auto whole = engine::ParseInt(text);
+    const auto real = engine::ParseFloat(text);
+    if (d.ints.contains(key) || (!d.floats.contains(key) && !d.strings.contains(key) && whole)) {
+        if (!whole)
+            return false;
+        SetInt(key, *whole);
+    } else if (d.floats.contains(key) || (!d.strings.contains(key) && real)) {
+        if (!real)
+            return false;
+        SetFloat(key, *real);
+    } else {
+        SetString(key, text);
+    }
+    return true;
 }
 
 void VukPlayerPrefs::SetInt(std::string_view key, int value)

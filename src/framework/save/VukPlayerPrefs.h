@@ -34,6 +34,9 @@ public:
     static bool HasKey(std::string_view key);
     // The value under `key` as text, from the first map that holds it (whole numbers, reals, texts); for tools.
     static std::optional<std::string> Describe(std::string_view key);
+    // Stores `text` under `key` in the kind the key already has; a new key is a whole number, a real or a text, as
+    // the text reads. False when the text is no value of the key's kind. For tools.
+    static bool SetFromText(std::string_view key, const std::string& text);
 
     static void SetInt(std::string_view key, int value);
     // NaN and infinity are stored as 0: they have no JSON form.

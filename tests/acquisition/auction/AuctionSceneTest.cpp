@@ -47,6 +47,8 @@ protected:
         engine::Object& services = engine::Object::Create("Services");
         services.Add<VukFramework::VukAnalysisManager>().AnalysisBases = {&events};
         services.Add<VukFramework::VukMainController>();
+        // The services that the main controller brings up (when another test registered them) report elsewhere.
+        VukFramework::GameYaveloEvent::MobileAnalytics = &events;
         GameData::MapAuctionFtueStep.Set(Manager::TutorialDone);
         GameData::AuctionCarId.Set(Model);
         GameData::AuctionCarTrumpIndex.Set(-1);
