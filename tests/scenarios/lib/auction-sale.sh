@@ -1,7 +1,8 @@
 # Shared by the auction's scenarios (sourced, not run): a dealership with the auction room open and the auction's
 # first lessons behind it, and a way to play the game one command at a time and look at each answer.
 #
-#     auction_save DIR [KEY=NUMBER ...]     the "full" sample with a million in cash and the given int values
+#     auction_save DIR [KEY=NUMBER ...]     the "full" sample with a million in cash ($CASH when set) and the given
+#                                           int values
 #     play_open DIR [OPTIONS ...]           starts dunmere-play on DIR, reading commands as they come
 #     cmd "COMMAND"                         sends it; $ANSWER holds its lines; fails when the game answered fail
 #     must "COMMAND"                        the same, ending the scenario when it fails
@@ -23,7 +24,7 @@ auction_save() {
     shift
     cp -r "$samples/full/." "$dir"
     # A million is exact in the save's floats; the tutorial's auction car is owned, so the lots are the real ones.
-    sed -i 's/"ComCurrencyAm_Cash_1":[0-9.e+]*/"ComCurrencyAm_Cash_1":1000000.0/' "$dir/PlayerDatas.data"
+    sed -i "s/\"ComCurrencyAm_Cash_1\":[0-9.e+]*/\"ComCurrencyAm_Cash_1\":${CASH:-1000000}.0/" "$dir/PlayerDatas.data"
     local entries='"MapAuctionFtueStep":100000,"CarRental_IsLock_10104_2":1'
     for pair in "$@"; do
         entries="$entries,\"${pair%%=*}\":${pair#*=}"
