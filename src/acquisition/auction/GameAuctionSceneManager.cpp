@@ -174,6 +174,9 @@ void GameAuctionSceneManager::ProcessDestroy()
     VukEvents::uiButtonClickEvent.Remove(this, &GameAuctionSceneManager::ClickBtn);
     SubscribeOperation(false);
     RestoreTouch();
+    // A scene gone before its car was built must not leave the loading screen waiting for it.
+    if (m_HoldingLoading)
+        SceneController::WaitSceneInit = false;
     SettleUnclaimedSale();
     if (auto it = VukFramework::VukUiLayer::UiLayerDic.find(UiRegion::Exp);
         it != VukFramework::VukUiLayer::UiLayerDic.end() && it->second)
@@ -248,10 +251,12 @@ engine::Sequence GameAuctionSceneManager::Opening()
         it != VukFramework::VukUiLayer::UiLayerDic.end() && it->second)
         it->second->object().SetActive(false);
     SceneController::WaitSceneInit = true;
+    m_HoldingLoading = true;
     co_await engine::NextFrame{};
     BuildCar();
     co_await engine::NextFrame{};
     SceneController::WaitSceneInit = false;
+    m_HoldingLoading = false;
     co_await engine::NextFrame{};
     SceneController::EnableAutoPop = true;
     co_await engine::NextFrame{};

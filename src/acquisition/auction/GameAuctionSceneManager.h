@@ -191,6 +191,8 @@ private:
     // The sale switched interface touches off and has not switched them on again.
     bool m_TouchCleared = false;
     bool m_OperationBound = false;
+    // The opening holds the loading screen until the car is built.
+    bool m_HoldingLoading = false;
     bool m_DragLerp = false, m_EnablePress = false;
     glm::vec2 m_DragDelta{0};
     glm::vec3 m_AsideStartPos{0};

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManagerHooks.h"
+#include "flow/SceneController.h"
 #include "framework/VukEvents.h"
 #include "framework/analytics/VukAnalysisManager.h"
 #include "framework/keys/VukKeys.h"
@@ -315,4 +316,14 @@ TEST_F(AuctionScene, TheViewTurnsByItselfAtTheSameSpeedAtAnyFrameRate)
         // 0.3 degrees a 60th of a second.
         EXPECT_NEAR(orbit.yaw - from, 0.3f * 60 * 0.5f, 0.3f);
     }
+}
+
+TEST_F(AuctionScene, ASceneGoneDuringItsOpeningLeavesNoLoadingScreenWaiting)
+{
+    engine::Object& root = engine::Object::Create("AuctionCar");
+    manager = &engine::Object::Create("GameAuctionSceneManager", &root).Add<Manager>();
+    Until([] { return SceneController::WaitSceneInit; }, 1);
+    ASSERT_TRUE(SceneController::WaitSceneInit);
+    engine::World::Reset();
+    EXPECT_FALSE(SceneController::WaitSceneInit);
 }
