@@ -7,10 +7,12 @@
 #include "app/Auction.h"
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
+#include "app/Challenge.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
 #include "app/Plant.h"
 #include "app/Popups.h"
+#include "app/Rental.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -92,12 +94,14 @@ void Boot()
     content::RegisterAll();
     ConnectPopups();
     ConnectBuyLevels();
+    ConnectChallenge();
     ConnectOffers();
     ConnectPlant();
     ConnectAreaPopups();
     ConnectAuctionSale();
     ConnectWorldProbe();
     ConnectAuction();
+    ConnectRental();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

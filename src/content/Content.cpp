@@ -4,6 +4,7 @@
 #include "content/auction/AuctionContent.h"
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
+#include "content/challenge/ChallengeContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
@@ -14,6 +15,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -56,6 +58,8 @@ void RegisterAll()
     auction::RegisterEntryPopup();
     auction::RegisterScene();
     auction::RegisterAceHalos();
+    rental::RegisterPopups();
+    challenge::RegisterChallengePopups();
 }
 
 } // namespace content

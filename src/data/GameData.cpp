@@ -493,7 +493,8 @@ std::string GameData::GetRoleSprite(const std::string& roleName)
         {"三叔", "_RoleIcons/icon_role_ (1)"},  {"王大壮", "_RoleIcons/icon_role_004"},
         {"王老板", "_RoleIcons/icon_role_003"}, {"王二狗", "_RoleIcons/icon_role_ 14"},
         {"甄靓", "_RoleIcons/icon_role_10010"}, {"林小满", "_RoleIcons/icon_role_ 20"},
-        {"韩一帆", "_RoleIcons/icon_role_ 21"},
+        {"韩一帆", "_RoleIcons/icon_role_ 21"}, {"周师傅", "_RoleIcons/icon_role_009"},
+        {"贝拉", "_RoleIcons/icon_role_014"},
     };
     for (auto& [name, path] : Portraits)
         if (roleName == name)

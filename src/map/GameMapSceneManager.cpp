@@ -8,6 +8,7 @@
 #include "actors/people/RoleEnums.h"
 #include "car/CarBuildKind.h"
 #include "car/GameSideCarItem.h"
+#include "data/DataHooks.h"
 #include "data/GameData.h"
 #include "data/building/BdArea.h"
 #include "data/building/EmployeeLv.h"
@@ -40,6 +41,7 @@
 #include "framework/VukEvents.h"
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
+#include "framework/input/DeveloperCar.h"
 #include "framework/input/GameTappedHandler.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/popup/VukDialogManager.h"
@@ -65,11 +67,6 @@ constexpr const char* MapMusic = "_Sounds/Map_Bg_Music";
 constexpr float MapMusicVolume = 0.15f;
 constexpr const char* LevelTipsPopup = "_Popup/GameLevelUpgradeTipsPopup";
 constexpr const char* NewPropPopup = "_Popup/GameNewPropPopup";
-// The developer key drops a car of this model at the driver.
-#ifndef NDEBUG
-constexpr const char* DeveloperKey = "R";
-constexpr const char* DeveloperCarModel = "10101";
-#endif
 // A staff member at level 0 is not hired yet; at the top level he has nothing left to buy.
 constexpr int StaffTopLevel = 6;
 
@@ -283,6 +280,7 @@ Sequence GameMapSceneManager::ProcessStartGame()
     CheckExpandRed();
     CheckTeamRed();
     CheckNewProp();
+    DataHooks::RefreshChallengeRedPoint();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
     VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
@@ -301,8 +299,8 @@ void GameMapSceneManager::StepMap()
 {
 #ifndef NDEBUG
     // Developer key: a car to look at, dropped at the driver.
-    if (Input::KeyDown(DeveloperKey))
-        if (auto record = CarData::CreateCarData(DeveloperCarModel, "", std::nullopt, std::nullopt, true))
+    if (Input::KeyDown(VukFramework::DeveloperKey))
+        if (auto record = CarData::CreateCarData(VukFramework::DeveloperCarModel, "", std::nullopt, std::nullopt, true))
             GameSideCarItem::Create(&object(), record, false, 256, CarBuildKind::Finish);
 #endif
     if (!Inited)

@@ -1,7 +1,7 @@
 // Draws every car model in a three-quarter view on a paving floor under the sun, labelled with its name and star,
 // into one contact sheet; one car close up with its hood open on the engine bay; and one car close up with each kind
 // of defect, before and after its repair. With --icons it also writes each model's picture, rendered from the model,
-// where the game finds it.
+// where the game finds it, and with --rental-icons each car for hire's picture in its own skin.
 
 #include "content/Content.h"
 #include "content/cars/CarModels.h"
@@ -17,6 +17,7 @@
 #include "data/car/CarData.h"
 #include "data/car/OpeData.h"
 #include "data/car/PartData.h"
+#include "data/rental/CarRentalData.h"
 
 #include "engine/core/Format.h"
 #include "engine/platform/Application.h"
@@ -346,6 +347,37 @@ void Icons(Stage& stage, const fs::path& folder)
     stage.camera->target = nullptr;
 }
 
+// Each car for hire in its own skin (an ace edition in its ace paint and parts), where the hire yard and the rental
+// popups find its picture. The rental table and the parts come from the game's own sheets.
+void RentalIcons(Stage& stage, const fs::path& folder)
+{
+    fs::create_directories(folder);
+    GameData::Instance().InitGame();
+    auto target = RenderTexture::Create(IconSize, IconSize, 4);
+    stage.camera->target = target;
+    stage.camera->clear = ClearMode::Color;
+    stage.camera->background = glm::vec4(0);
+    for (const auto& [id, rental] : GameData::Instance().AllCarRentalDataDic) {
+        const CarModel* m = content::cars::FindCarModel(std::atoi(rental->CarId.c_str()));
+        if (!m || rental->CarImageName.empty())
+            continue;
+        auto record = Record(m->id, {});
+        record->TrumpIndex = rental->TypeId > 0 ? rental->TypeId : -1;
+        GameSideCarItem* car = GameSideCarItem::Create(nullptr, record, false, 1024, CarBuildKind::View);
+        Settle(car);
+        if (car)
+            for (MeshRenderer* r : car->object().GetAllInChildren<MeshRenderer>())
+                r->object().SetLayer(31);
+        stage.camera->cullingMask = 1u << 31;
+        Look(*stage.camera, {-6.4f, 3.6f, 7.8f}, {0, 0.6f, 0.1f});
+        Draw();
+        target->ReadPixels().SavePng((folder / (rental->CarImageName + ".png")).string());
+        if (car)
+            car->object().DestroyNow();
+    }
+    stage.camera->target = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -358,6 +390,9 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--closeup", closeup, "the model drawn close up")->capture_default_str();
     cli.add_option("--icons", icons, "also write each model's picture into this folder");
+    fs::path rentalIcons;
+    cli.add_option("--rental-icons", rentalIcons,
+                   "also write each car for hire's picture, in its skin, into this folder");
     CLI11_PARSE(cli, argc, argv);
 
     const fs::path data =
@@ -382,6 +417,8 @@ int main(int argc, char** argv)
                     Defects(stage, closeup).SavePng((out / "car-defects.png").string());
     if (!icons.empty())
         Icons(stage, icons);
+    if (!rentalIcons.empty())
+        RentalIcons(stage, rentalIcons);
     Application::Quit();
     while (Application::Running())
         Application::Frame(Step, false);

@@ -8,6 +8,7 @@
 //     save-maker sure-stops tests/saves/sure-stops
 //     save-maker no-stops tests/saves/no-stops
 //     save-maker challenge tests/saves/challenge
+//     save-maker rental tests/saves/rental
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
@@ -16,7 +17,8 @@
 // employees hired. "shops" is "full" with two side businesses open: the snack stand, and the tyre stall with its
 // manager hired and its till one cycle short of full. "sure-stops" and "no-stops" are "full" with the buy scene's
 // cars from its debug list, three known models that every stop attempt catches, or that none does. "challenge" is
-// "full" with the first challenge level under way.
+// "full" with the first challenge level under way. "rental" is "full" with four ace cars owned for hire, renting
+// and cooling, with rent waiting.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -31,6 +33,7 @@
 #include "data/car/CarIllustratedHandbook.h"
 #include "data/records/SlotSaveData.h"
 #include "data/rental/ByworkData.h"
+#include "data/rental/CarRentalData.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -258,6 +261,30 @@ void StartChallenge()
     GameData::ChallengeLevelAwardCar.Set("10212_1");
 }
 
+// Four ace cars owned: two renting (one a few seconds from the end of its rental, with two rentals banked), one
+// cooling, one just started; the rest of the aces not owned.
+void OwnHireCars()
+{
+    struct Owned {
+        const char* id;
+        bool cooling;
+        float schedule;
+        float banked;
+    };
+    const Owned cars[] = {{"10101_1", false, 590, 1200},
+                          {"10102_1", true, 100, 600},
+                          {"10202_1", false, 0, 0},
+                          {"10701_1", false, 300, 0}};
+    auto& rentals = GameData::Instance().AllCarRentalDataDic;
+    for (const Owned& c : cars) {
+        const auto& car = rentals.at(c.id);
+        car->SetIsLock(true);
+        car->SetCarRentalState(c.cooling);
+        car->SetNowSchedule(c.schedule);
+        car->SetNowGetEarnings(c.banked);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -266,7 +293,8 @@ int main(int argc, char** argv)
     std::string kind, out;
     cli.add_option("kind", kind, "opening, midgame, full, staff, shops, sure-stops, no-stops or challenge")
         ->required()
-        ->check(CLI::IsMember({"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge"}));
+        ->check(CLI::IsMember(
+            {"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge", "rental"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -284,7 +312,7 @@ int main(int argc, char** argv)
         FillTheMidgameLot();
     }
     const bool roadside = kind == "sure-stops" || kind == "no-stops" || kind == "challenge";
-    if (kind == "full" || kind == "staff" || kind == "shops" || roadside) {
+    if (kind == "full" || kind == "staff" || kind == "shops" || kind == "rental" || roadside) {
         BuildEverything();
         FillTheLot();
     }
@@ -296,6 +324,8 @@ int main(int argc, char** argv)
         DebugRoadside(kind == "sure-stops" ? 1.0f : 0.0f);
     if (kind == "challenge")
         StartChallenge();
+    if (kind == "rental")
+        OwnHireCars();
     game.SaveSlotRecord();
     game.SavePropRecord();
     game.SaveCarRecord(true);

@@ -46,6 +46,7 @@
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/anim/ComCollisionEvent.h"
 #include "framework/camera/GameCameraPinch.h"
+#include "framework/input/DeveloperCar.h"
 #include "framework/input/GameTappedHandler.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/UiRegion.h"
@@ -84,10 +85,6 @@ constexpr const char* StaminaTip = "txt_not_stamina_tips";
 constexpr int ChanceSet = 50001, RetrySet = 50003;
 constexpr float AttemptSeconds = 5;
 constexpr const char* ClickSound = "_Sounds/click_001";
-#ifndef NDEBUG
-constexpr const char* DeveloperKey = "R";
-constexpr const char* DeveloperCarModel = "10101";
-#endif
 // Each dialog step lets the car roll on this long before its line.
 constexpr float StepRollSeconds = 1;
 
@@ -246,8 +243,8 @@ void GameBuySceneManager::Update()
 {
 #ifndef NDEBUG
     // Developer key: a car to look at, dropped at the scene's root, as on the map.
-    if (engine::Input::KeyDown(DeveloperKey))
-        if (auto record = CarData::CreateCarData(DeveloperCarModel, "", std::nullopt, std::nullopt, true))
+    if (engine::Input::KeyDown(VukFramework::DeveloperKey))
+        if (auto record = CarData::CreateCarData(VukFramework::DeveloperCarModel, "", std::nullopt, std::nullopt, true))
             GameSideCarItem::Create(&object().Root(), record, false, 256, CarBuildKind::Finish);
 #endif
     if (PersModeUi)
@@ -366,6 +363,13 @@ void GameBuySceneManager::OnBuyCarState()
         spawner->SurplusCarSize = size;
     const int marketSlot = engine::Random::Int(0, std::max(0, size - 1));
     int type = GameSavedState::CarRandomListType.Get();
+    // A challenge of no level has no dialog to run and no award to win: the visit is an ordinary one.
+    if (type == 1 && !GameData::Instance().AllChallengeLevelData.count(GameSavedState::ChallengeLevel.Get())) {
+        engine::log::Warn("buy scene: challenge '{}' is none of the sheet's; the visit runs as an ordinary one",
+                          GameSavedState::ChallengeLevel.Get());
+        type = 0;
+        GameSavedState::CarRandomListType.Set(type);
+    }
     std::vector<std::string> cars = BuildCarList(type, size);
     if (type == 1 && spawner)
         spawner->SurplusCarSize = 1;

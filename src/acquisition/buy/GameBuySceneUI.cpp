@@ -13,6 +13,7 @@
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
 #include "data/meta/BuyCarLevelData.h"
+#include "data/meta/ChallengeLevelData.h"
 #include "data/meta/DialogData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -877,6 +878,18 @@ void GameBuySceneUI::ShowChallengeOptions(const std::string& first, const std::s
     SetActive(ChallengeDialogButton, false);
 }
 
+std::string GameBuySceneUI::SpeakerName(const std::string& roleName)
+{
+    // The sheets name the speakers in Chinese; the player and the challenge's owner have names in every language.
+    if (roleName == MainRoleName)
+        return GameLocalization::Get(MainRoleNameKey);
+    auto& levels = GameData::Instance().AllChallengeLevelData;
+    if (auto level = levels.find(GameData::ChallengeLevel.Get());
+        level != levels.end() && level->second && level->second->DialogRoleSprId == roleName)
+        return level->second->DialogRoleId();
+    return roleName;
+}
+
 void GameBuySceneUI::SetDialogItem(const DialogData& line)
 {
     const bool mine = line.roleName == MainRoleName;
@@ -896,6 +909,8 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
                 auto bust = GameData::GetRoleBustSprite(line.roleIconName);
                 std::string picture = bust ? bust->picture : "";
                 if (!engine::Library<engine::ui::Sprite>::Has(picture))
+                    picture = GameData::GetRoleSprite(line.roleIconName);
+                if (!engine::Library<engine::ui::Sprite>::Has(picture))
                     picture = FallbackSpeaker;
                 if (engine::Library<engine::ui::Sprite>::Has(picture))
                     image->SetSprite(engine::Library<engine::ui::Sprite>::Get(picture));
@@ -905,7 +920,7 @@ void GameBuySceneUI::SetDialogItem(const DialogData& line)
     item->SetActive(true);
     if (engine::Object* name = item->FindDeep("NameText"))
         if (auto* text = name->Get<engine::ui::Text>())
-            text->SetText(line.roleName);
+            text->SetText(SpeakerName(line.roleName));
     if (engine::Object* body = item->FindDeep("DialogText"))
         if (auto* text = body->Get<engine::ui::Text>())
             text->SetText(line.dialogContent);

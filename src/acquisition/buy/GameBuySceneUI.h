@@ -137,6 +137,7 @@ public:
     static constexpr float TagRoofHeight = 1.8f, TagLift = 70, TagGap = 12;
     // The name under which the dialog sheet marks the player's own lines.
     static constexpr const char* MainRoleName = "阿岚";
+    static constexpr const char* MainRoleNameKey = "txt_role_ftue_name_1";
     static constexpr const char* FallbackSpeaker = "_RoleIcons/icon_role_001";
     // Market panel.
     std::array<MarketItem, 3> MarketItems;
@@ -170,6 +171,8 @@ public:
     void ShowChallenge();
     void HideChallenge();
     void SetDialogItem(const DialogData& line);
+    // The name a dialog line's speaker shows, in the player's language where the game has one.
+    static std::string SpeakerName(const std::string& roleName);
     void ChangeSkipBtn(bool pEnable, bool pSetActive, float pAnimTime);
     // The parts of the dialog's steps that the interface plays: the car's name and stars on the card, the market
     // line, the market suffix of the profit text, the award pops, the stopping bar, and the challenge view's

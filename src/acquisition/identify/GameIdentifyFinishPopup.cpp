@@ -245,6 +245,11 @@ void GameIdentifyFinishPopup::ProcessStart()
             engine::log::Error("GameIdentifyFinishPopup: no buy level {}", GameData::BuyCarLevelId.Get());
     }
     Fill();
+    // A won award car is the player's as soon as the result shows: a kill on this screen keeps it.
+    if (m_Challenge && SelfConfig) {
+        PayChallenge();
+        VukFramework::SaveCadence::Now();
+    }
 }
 
 void GameIdentifyFinishPopup::ClearRows()

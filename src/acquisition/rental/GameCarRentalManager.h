@@ -41,10 +41,22 @@ public:
     // Decides the star's triple earnings a moment later: on when every car for hire of it is owned.
     void UpdataisAddItion(int star);
 
+    // A car that earns and whose model the game has; the others are never ticked, counted or listed.
+    static bool IsForHire(const CarRentalData& car);
+    // The owned cars for hire, renting and cooling, in table order.
+    struct Counts {
+        int renting = 0;
+        int cooling = 0;
+    };
+    static Counts CountOwned();
+
     void Update() override;
 
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    void ApplyStarBonus(int star);
 };

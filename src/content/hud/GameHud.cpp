@@ -3,6 +3,7 @@
 #include "acquisition/levels/GameBuyCarButtonTip.h"
 #include "acquisition/levels/GameBuyCarLevelPool.h"
 #include "acquisition/levels/GameBuyCarPopup.h"
+#include "acquisition/rental/GameCarRentalManager.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
@@ -536,6 +537,8 @@ void BuildGameManagerRoot(Object& root)
     auto& manager = root.Add<GameManager>();
     // The buy visits' model bags last the whole run.
     root.Add<GameBuyCarLevelPool>();
+    // The hire ticker runs in every scene; it reads the tables the game manager loads as it starts.
+    root.Add<GameCarRentalManager>();
     root.Add<SceneController>();
     root.Add<VukFramework::VukSoundManager>();
     root.Add<VukFramework::VukBackEventService>();

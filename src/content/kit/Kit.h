@@ -97,7 +97,7 @@ struct ButtonOptions {
     VukPopupBase* popup = nullptr;
     VukCommButtonView& (*make)(engine::Object&) = nullptr;
     // A price button's verb (a text key), read over its price: what a tap does, then what it costs.
-    std::string_view verb;
+    std::string_view verb = {};
 };
 template <class B>
 VukCommButtonView& Make(engine::Object& object)

@@ -4,6 +4,8 @@
 
 #include "acquisition/identify/GameIdentifyCarPopup.h"
 #include "acquisition/identify/GameIdentifyFinishPopup.h"
+#include "acquisition/rental/GameCarRentalPopup.h"
+#include "acquisition/rental/GameCarRentalTipPopup.h"
 #include "car/CarBuildKind.h"
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
@@ -20,6 +22,7 @@
 #include "data/car/CarData.h"
 #include "data/car/CarStateType.h"
 #include "data/car/OpeData.h"
+#include "data/rental/CarRentalData.h"
 #include "data/sheets/GameGldBase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -42,6 +45,7 @@
 #include "services/settings/GameRateUsPopup.h"
 #include "services/settings/GameSettingPopup.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -191,6 +195,31 @@ void OpenIdentify(bool expert)
         popup->AutoCheck = expert;
 }
 
+// The popup of an owned car for hire opens on the first that is back for its service, else on the seven-star ace,
+// owned for it; the tip on an auction ace not owned.
+constexpr const char* HiredCar = "10701_1";
+constexpr const char* AuctionAce = "10312_1";
+
+void OpenRental(bool owned)
+{
+    auto& rentals = GameData::Instance().AllCarRentalDataDic;
+    auto it = std::find_if(rentals.begin(), rentals.end(), [owned](const auto& row) {
+        return owned && row.second->isLock() && row.second->CarRentalState();
+    });
+    if (it == rentals.end())
+        it = rentals.find(owned ? HiredCar : AuctionAce);
+    if (it == rentals.end())
+        return;
+    if (owned) {
+        it->second->SetIsLock(true);
+        if (auto* popup = VukDialogManager::Instance->CreatePopup<GameCarRentalPopup>(GameCarRentalPopup::TemplatePath))
+            popup->carData = it->second;
+    } else if (auto* tip = VukDialogManager::Instance->CreatePopup<GameCarRentalTipPopup>(
+                   GameCarRentalTipPopup::TemplatePath)) {
+        tip->UnlockType = it->second->UnlockType;
+    }
+}
+
 // A purchase as the buy scene leaves it, graded in turn perfect, good and poor: a car of the second road with its
 // price-lowering problems found but for none, one or two of them, bought under or over its fair price.
 void OpenPurchaseResult()
@@ -255,6 +284,8 @@ void Build(engine::Scene&)
         {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
         {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
         {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
+        {"OpenRentalBtn", "txt_gallery_rental", [] { OpenRental(true); }},
+        {"OpenRentalTipBtn", "txt_gallery_rental_tip", [] { OpenRental(false); }},
     };
     auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
     gallery.column = &column.object();

@@ -3,11 +3,14 @@
 #include "data/DataHooks.h"
 #include "data/GameData.h"
 #include "data/building/SpecialEmployee.h"
+#include "engine/core/Log.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 using VukFramework::GameLocalization;
 using VukFramework::Saved;
@@ -36,6 +39,18 @@ Saved<int> StateKey(const std::string& idOrStar)
 Saved<float> Schedule(const std::string& id)
 {
     return {"CarRental_Now_Schedule_" + id, 0.0f};
+}
+
+// A key that the store holds, but not as the kind it is read as, reads as its default: it was written by something
+// else, and is logged as such.
+bool HeldAsOtherKind(const Saved<int>& v)
+{
+    return v.Has() && VukFramework::VukPlayerPrefs::GetInt(v.Key(), INT_MIN) == INT_MIN &&
+           VukFramework::VukPlayerPrefs::GetInt(v.Key(), INT_MAX) == INT_MAX;
+}
+bool HeldAsOtherKind(const Saved<float>& v)
+{
+    return v.Has() && std::isnan(VukFramework::VukPlayerPrefs::GetFloat(v.Key(), NAN));
 }
 
 } // namespace
@@ -120,6 +135,42 @@ float CarRentalData::GetmaxSchedule(bool cooling) const
 float CarRentalData::nowEarnings() const
 {
     return nowGetEarnings() * earnings * (isAddItion() ? TripleEarnings : 1);
+}
+
+void CarRentalData::CheckSaved() const
+{
+    const auto& models = GameData::Instance().AllCarConfigDic;
+    if (models.find(CarId) == models.end())
+        engine::log::Error("rental car {}: the game has no model {}; it is not hired out", CarRentalId, CarId);
+    auto kind = [this](const auto& v, auto fallback) {
+        if (!HeldAsOtherKind(v))
+            return false;
+        engine::log::Error("rental car {}: {} is saved as another kind; read as {}", CarRentalId, v.Key(), fallback);
+        v.Set(fallback);
+        return true;
+    };
+    kind(Owned(CarRentalId), 0);
+    if (const auto state = StateKey(CarRentalId);
+        !kind(state, 0) && state.Has() && state.Get() != 0 && state.Get() != 1) {
+        const int flag = state.Get() > 0 ? 1 : 0;
+        engine::log::Error("rental car {}: phase {} is neither renting nor cooling; read as {}", CarRentalId,
+                           state.Get(), flag);
+        state.Set(flag);
+    }
+    // A phase may stand past its length when the employee's cooling grew shorter meanwhile: the next tick ends it.
+    if (const auto phase = Schedule(CarRentalId);
+        !kind(phase, 0.0f) && (phase.Get() < 0 || phase.Get() > PhaseSeconds)) {
+        engine::log::Error("rental car {}: {} s into its phase is out of range; the phase starts again", CarRentalId,
+                           phase.Get());
+        phase.Set(0);
+    }
+    if (const auto banked = Banked(CarRentalId);
+        !kind(banked, 0.0f) && (banked.Get() < 0 || banked.Get() > MaxBankedSeconds)) {
+        const float into = std::clamp(banked.Get(), 0.0f, MaxBankedSeconds);
+        engine::log::Error("rental car {}: {} s of rent banked is out of range; read as {}", CarRentalId, banked.Get(),
+                           into);
+        banked.Set(into);
+    }
 }
 
 std::string CarRentalData::CarRentalName() const

@@ -54,6 +54,10 @@ public:
     float GetmaxSchedule(bool cooling) const;
     float nowEarnings() const;
 
+    // Logs each saved value of this car that is of another kind or out of range and sets it into range (the
+    // phase and the account) or to its default; a car whose model the game lacks is logged too.
+    void CheckSaved() const;
+
     std::string CarRentalName() const;
     std::string CarExplain() const;
     std::string CarUnlockTip() const;

@@ -116,11 +116,16 @@ TEST_F(BuyScene, ABuildPutsTheSpecifiedCarFirstAndTheFirstCarTakenClearsTheJumpQ
     // A challenge ignores the specified car.
     GameBuySceneManager::SpecifyCar = "10602";
     GameSavedState::CarRandomListType.Set(1);
+    auto level = std::make_shared<ChallengeLevelData>();
+    level->levelId = "C1";
+    GameData::Instance().AllChallengeLevelData["C1"] = level;
+    GameSavedState::ChallengeLevel.Set("C1");
     GameSavedState::ChallengeLevelCar.Set("10501");
     manager->OnBuyCarState();
     EXPECT_EQ(*manager->CarRandomList, std::vector<std::string>{"10501"});
     EXPECT_EQ(spawner->SurplusCarSize, 1);
     EXPECT_EQ(GameBuySceneManager::SpecifyCar, "10602");
+    GameData::Instance().AllChallengeLevelData.erase("C1");
 }
 
 TEST_F(BuyScene, TheMarketPanelShowsTheVisitCarAndTwoRisesOneFall)

@@ -7,13 +7,16 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
 #include "framework/analytics/VukAnalysisManager.h"
+#include "framework/layer/VukTipMessage.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/popup/VukPopupBase.h"
 #include "framework/service/GlobalSettingData.h"
 
 #include <string>
+#include <vector>
 
 class PopupFixture : public DataFixture {
 protected:
@@ -57,6 +60,16 @@ protected:
     }
     // A click on the button of that name, as by touch.
     static void Tap(const std::string& name) { VukFramework::VukEvents::handleUiButtonEvent.Raise(name); }
+    // The texts of the toasts on screen, oldest first.
+    static std::vector<std::string> Toasts()
+    {
+        std::vector<std::string> out;
+        engine::Object& root = *VukFramework::VukDialogManager::Instance->uiParent;
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+            if (auto* tip = root.Child(i).GetInChildren<VukFramework::VukTipMessage>(true); tip && tip->TipText)
+                out.push_back(tip->TipText->GetText());
+        return out;
+    }
     // Whether the object at `path` below `root` is there and shown.
     static bool Shown(const engine::Object& root, std::string_view path)
     {

@@ -49,16 +49,6 @@ protected:
         return opened.empty() ? "" : std::filesystem::path(opened.back()).filename().string();
     }
 
-    // The texts of the toasts on screen, oldest first.
-    static std::vector<std::string> toasts()
-    {
-        std::vector<std::string> out;
-        engine::Object& root = *VukDialogManager::Instance->uiParent;
-        for (size_t i = 0; i < root.ChildCount(); ++i)
-            if (auto* tip = root.Child(i).GetInChildren<VukFramework::VukTipMessage>(true); tip && tip->TipText)
-                out.push_back(tip->TipText->GetText());
-        return out;
-    }
     // Whether a browser takes the page, none can be started, or one starts and then finds no browser.
     enum class Browser { Takes, None, Later } browser = Browser::Takes;
     std::vector<std::string> opened;
@@ -145,14 +135,14 @@ TEST_F(SettingPopups, ALinkWithNoBrowserSaysWhereThePageLies)
         browser = b;
         Tap("Btn_InfoList");
         Wait(0.2f);
-        ASSERT_FALSE(toasts().empty());
-        EXPECT_NE(toasts().back().find("Legal/data-kept.html"), std::string::npos) << toasts().back();
+        ASSERT_FALSE(Toasts().empty());
+        EXPECT_NE(Toasts().back().find("Legal/data-kept.html"), std::string::npos) << Toasts().back();
     }
     browser = Browser::Takes;
-    const size_t before = toasts().size();
+    const size_t before = Toasts().size();
     Tap("PolicyBtn");
     Wait(0.2f);
-    EXPECT_EQ(toasts().size(), before) << "no toast when the page opened";
+    EXPECT_EQ(Toasts().size(), before) << "no toast when the page opened";
 }
 
 TEST_F(SettingPopups, EveryLocalPageShipsWithTheGame)

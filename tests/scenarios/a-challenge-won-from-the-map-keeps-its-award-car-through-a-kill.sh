@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# a-challenge-won-from-the-map-keeps-its-award-car-through-a-kill: the map's challenge button opens the winding list,
+# the first card's go button enters its roadside for free, the owner's lines lead to a choice, the expert finds every
+# defect that lowers the price, and the result names the award car. The game killed on that result still owns the
+# car on the next start, where its card offers the challenge again and the button's red point has moved on.
+set -euo pipefail
+play="$1"
+here=$(cd "$(dirname "$0")/.." && pwd)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+cp -r "$here/saves/full/." "$data/"
+
+first=$("$play" --data "$data" <<'SCRIPT' | grep -v '^ok$' || true
+start
+wait 1
+tap SpBtn_Challenge
+until GameChallengeLevelPopup 5
+wait 1
+expect-text The Heron test
+expect-complete
+tap GoLevelBtn
+until ChallengeDialogBtn 60
+wait 1
+expect-text Rex Wang
+tap ChallengeDialogBtn
+wait 0.5
+tap ChallengeDialogBtn
+until ChallengeDialogOption1 5
+expect-complete
+tap ChallengeDialogOption1
+wait 0.5
+tap ChallengeDialogBtn
+wait 0.5
+tap ChallengeDialogBtn
+until ChallengeButton 5
+tap ChallengeButton
+until GameIdentifyCarPopup 5
+wait 2
+tap RvCheckBtn
+wait 25
+expect-text Questions 0/5
+tap BuyBtn
+until GameIdentifyFinishPopup 10
+wait 3
+expect-text Pellam Skipper Ace
+expect-complete
+crash
+SCRIPT
+)
+[[ -z "$first" ]] || { printf 'the first run failed:\n%s\n' "$first" >&2; exit 1; }
+second=$("$play" --data "$data" <<'SCRIPT' | grep -v '^ok$' || true
+start
+wait 1
+expect-saved CarRental_IsLock_10212_1 == 1
+tap SpBtn_Challenge
+until GameChallengeLevelPopup 5
+wait 1
+expect-text Play again
+SCRIPT
+)
+[[ -z "$second" ]] || { printf 'after the restart:\n%s\n' "$second" >&2; exit 1; }
+echo "the award car survived the kill"
