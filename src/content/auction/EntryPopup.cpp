@@ -38,6 +38,9 @@ using Popup = GameAuctionPopup;
 constexpr float Width = 900;
 constexpr glm::vec2 FrameSize{Width, 600};
 constexpr glm::vec2 EnterSize{520, 136};
+// From the middle of the closed card up to the middle of the lot's picture: the picture, the name, the description
+// and the clock stand between them, a layout step apart.
+constexpr float VeilRise = 600.0f / 2 + 76 + 100 + 84 + 300.0f / 2 + 4 * 2 * kit::Step;
 
 // The lot in its frame: the stage's picture, the curtain swags over it and the lot tag in the corner.
 void LotFrame(Popup& popup, RectTransform& body)
@@ -106,6 +109,15 @@ void EndCanvas(Popup& popup, RectTransform& body)
     PlacedLabel(card, VukFramework::GameLocalization::Get("txt_auction_popup_closed"), {50, 0}, {Width - 220, 112},
                 {.size = 36, .color = palette::Ink, .black = true})
         .SetWrap(true);
+    // Over the lot's picture while the room is shut: a veil and the closed stamp, so that the car the next sale may
+    // bring is not shown as this one's.
+    auto& veil = popups::PlacedBox(canvas, "ClosedVeil", {0, VeilRise}, FrameSize - glm::vec2(2 * kit::Step + 12));
+    veil.object().Add<ui::Image>().SetColor(palette::Dimmer);
+    auto& stamp = popups::PlacedBox(veil, "Stamp", {0, 0}, {420, 150});
+    popups::SlicedBack(stamp, "Auction/Stamp");
+    stamp.object().transform().SetLocalEuler({0, 0, 8});
+    PlacedLabel(stamp, VukFramework::GameLocalization::Get("txt_auction_popup_closed_stamp"), {0, 0}, {360, 100},
+                {.size = 72, .color = palette::Shortage, .black = true});
     auto video = kit::VideoButton(canvas, "RvBtn", "txt_auction_popup_reopen",
                                   {.size = EnterSize, .make = kit::Make<VukFramework::VukAdsBtnRv>, .verb = {}});
     video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -72});
