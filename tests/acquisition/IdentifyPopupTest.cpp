@@ -14,6 +14,11 @@
 
 #include "engine/render/Camera.h"
 
+#include "content/cars/CarEngineBay.h"
+#include "content/cars/CarModels.h"
+
+#include <map>
+
 namespace {
 
 class IdentifyPopupTest : public CarFixture {
@@ -143,6 +148,44 @@ TEST_F(IdentifyPopupTest, BuyingTooEarlyIsRefusedAndAfterThreeAsksIsReportedOnce
     popup->ClickChildBtn("BuyBtn");
     Wait(0.5f);
     EXPECT_EQ(reported, std::vector<int>{GameIdentifyCarPopup::Bought});
+}
+
+// The open hood's camera, for every model with an engine bay: its eye stands outside the body and its view centres
+// on the bay, whatever the length of the nose, at the distance the saloons are seen from.
+TEST(IdentifyHoodViewTest, EveryBodyShowsItsEngineBay)
+{
+    GameIdentifyCarPopup poses;
+    std::map<bool, float> framedDistance;
+    for (const content::cars::CarModel& model : content::cars::CarModels()) {
+        if (!model.HasEngineBay())
+            continue;
+        SCOPED_TRACE(model.id);
+        const content::cars::CarShape shape(model);
+        const glm::vec3 block = content::cars::BuildEngineBay(shape).root;
+        const bool rear = model.rearEngine;
+        const size_t slot = rear ? GameIdentifyCarPopup::RearBay : GameIdentifyCarPopup::FrontBay;
+        const glm::vec3 look = GameIdentifyCarPopup::LookOverBlock(block);
+        // The camera hangs from the orbit a quarter turn round, as the stage sets it up.
+        const glm::vec3 eye = GameIdentifyCarPopup::HoodPivot(look, rear) +
+                              engine::math::FromEuler(poses.CamRotList[slot]) * engine::math::FromEuler({0, 90, 0}) *
+                                  poses.CamPosList[slot];
+        const content::cars::Well& well = shape.HoodWell();
+        EXPECT_GE(look.z, well.span.from);
+        EXPECT_LE(look.z, well.span.to);
+        EXPECT_TRUE(std::abs(eye.z) > shape.HalfLength() || eye.y > shape.RoofHeight());
+        // The line of sight to the bay keeps out of the cab: ahead of the windscreen's foot (behind the rear glass's
+        // for a lid at the back), or over the roof.
+        const float cabEnd = rear ? shape.CabinRear() : shape.CabinFront(), ahead = rear ? -1.0f : 1.0f;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const glm::vec3 p = glm::mix(eye, look, t);
+            EXPECT_TRUE((p.z - cabEnd) * ahead > 0 || p.y > shape.RoofHeight()) << "at " << t;
+        }
+        // And the bay is seen from the same distance on every body.
+        const float d = glm::distance(eye, block);
+        if (!framedDistance.count(rear))
+            framedDistance[rear] = d;
+        EXPECT_NEAR(d, framedDistance[rear], 0.3f);
+    }
 }
 
 } // namespace

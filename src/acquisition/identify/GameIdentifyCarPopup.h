@@ -164,6 +164,11 @@ public:
     void ClickCertificateChild(OpeType kind);
     void SetYaw(float yaw);
     int GetPosIndex() const;
+    // The hood's camera poses are framed on a bay at a set place; the orbit's pivot follows the bay a car really
+    // has (a van's short nose, a roadster's low one), so that every body shows its bay as a saloon does.
+    static glm::vec3 HoodPivot(glm::vec3 bayLook, bool rear);
+    static glm::vec3 FramedBay(bool rear);
+    static glm::vec3 LookOverBlock(glm::vec3 block);
     // Taps and drags of the touch area, bound once the stage is ready.
     void ProcessPressEvent(bool down, glm::vec2 pointer);
     void ProcessDragEvent(int state, glm::vec2 pointer, glm::vec2 delta);
@@ -215,8 +220,10 @@ private:
     void ResetHighlightedRows();
     void ShowVisualsForHood(bool open);
     void HideBrokenVisuals();
-    void ChangeCamPos(glm::vec3 position, glm::vec3 rotation, glm::vec3 look, std::function<void()> done,
-                      float longest);
+    void ChangeCamPos(glm::vec3 position, glm::vec3 rotation, glm::vec3 look, std::function<void()> done, float longest,
+                      glm::vec3 pivot);
+    // Where the open hood's camera looks: a little above this car's own engine block, in the stage's car space.
+    glm::vec3 BayLook(bool rear) const;
     void ChangeCoverBtns();
     void ChangeOpenCoverBtn();
     void Block(bool blocked);

@@ -76,6 +76,8 @@ constexpr float InertiaDecay = 10;
 constexpr float ArrowIdle = 5;
 // Where the camera looks, in the car's space: its middle, or the engine bay at the front or the back.
 constexpr glm::vec3 LookBody{0, 0.25f, 0}, LookFrontBay{0, 0.8f, 1.3f}, LookRearBay{0, 0.8f, -1.3f};
+// The open hood's camera looks this far above the engine block's foot.
+constexpr float LookAboveBay = 0.25f;
 // The hood button faces its hood at 45 degrees, and a rear lid's is smaller.
 constexpr float CoverBtnLift = 0.34f;
 // The yaws at which the hood button shows, for a front and a rear engine.
@@ -118,6 +120,31 @@ int GameIdentifyCarPopup::GetPosIndex() const
     if (id == "10608")
         return Bay10608;
     return m_Car && m_Car->RearEngine() ? RearBay : FrontBay;
+}
+
+glm::vec3 GameIdentifyCarPopup::FramedBay(bool rear)
+{
+    return rear ? LookRearBay : LookFrontBay;
+}
+
+glm::vec3 GameIdentifyCarPopup::HoodPivot(glm::vec3 bayLook, bool rear)
+{
+    return glm::vec3(0, PivotHeight, 0) + bayLook - FramedBay(rear);
+}
+
+glm::vec3 GameIdentifyCarPopup::BayLook(bool rear) const
+{
+    GameCarHandler* car = SideCarItem ? SideCarItem->CarHandler.Get() : nullptr;
+    if (!car || !car->CreateRoot_Engine || !ShowCar || !ShowCar->ItemParent)
+        return FramedBay(rear);
+    const glm::vec3 block =
+        ShowCar->ItemParent->transform().InverseTransformPoint(car->CreateRoot_Engine->transform().Position());
+    return LookOverBlock(block);
+}
+
+glm::vec3 GameIdentifyCarPopup::LookOverBlock(glm::vec3 block)
+{
+    return block + glm::vec3(0, LookAboveBay, 0);
 }
 
 glm::vec3 GameIdentifyCarPopup::OpenCoverOffset(const std::string& id)
@@ -600,7 +627,8 @@ void GameIdentifyCarPopup::ChangeCover(bool open, glm::vec3 closingRotation)
         car->SetCoverOpen(true, [self = Ref<GameIdentifyCarPopup>(this), slot] {
             if (!self || !self->m_OpenCover)
                 return;
-            const glm::vec3 bay = slot == RearBay || slot == Bay10606 || slot == Bay10608 ? LookRearBay : LookFrontBay;
+            const bool rear = slot == RearBay || slot == Bay10606 || slot == Bay10608;
+            const glm::vec3 bay = self->BayLook(rear);
             self->ChangeCamPos(
                 self->CamPosList[size_t(slot)], self->CamRotList[size_t(slot)], bay,
                 [self] {
@@ -611,7 +639,7 @@ void GameIdentifyCarPopup::ChangeCover(bool open, glm::vec3 closingRotation)
                         engine::tween::Scale(self->EngineRoot->transform(), 1, 0.2f);
                     self->ChangeCoverBtns();
                 },
-                1.5f);
+                1.5f, HoodPivot(bay, rear));
         });
         return;
     }
@@ -643,11 +671,11 @@ void GameIdentifyCarPopup::ChangeCover(bool open, glm::vec3 closingRotation)
                 self->ChangeCoverBtns();
             });
         },
-        1);
+        1, glm::vec3(0, PivotHeight, 0));
 }
 
 void GameIdentifyCarPopup::ChangeCamPos(glm::vec3 position, glm::vec3 rotation, glm::vec3 look,
-                                        std::function<void()> done, float longest)
+                                        std::function<void()> done, float longest, glm::vec3 pivot)
 {
     engine::Camera* camera = StageCamera();
     CarOrbit* orbit = Orbit();
@@ -662,6 +690,7 @@ void GameIdentifyCarPopup::ChangeCamPos(glm::vec3 position, glm::vec3 rotation, 
         .SetEase(engine::Ease::OutCubic)
         .OnComplete(std::move(done));
     engine::tween::LocalRotate(orbit->transform(), rotation, t).SetEase(engine::Ease::OutCubic);
+    engine::tween::LocalMove(orbit->transform(), pivot, t).SetEase(engine::Ease::OutCubic);
     const glm::vec3 fromLook = m_LookTarget;
     engine::tween::Value(*camera, fromLook, look, t, [this](glm::vec3 v) {
         m_LookTarget = v;
