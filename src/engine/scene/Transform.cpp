@@ -96,6 +96,8 @@ glm::vec3 ToEuler(const glm::quat& q)
 
 } // namespace math
 
+Transform::Transform(Object& owner) : owner_(owner), version_(++nextVersion) {}
+
 void Transform::Invalidate()
 {
     if (dirty_)

@@ -25,7 +25,7 @@ float DeltaAngle(float a, float b);
 
 class Transform {
 public:
-    explicit Transform(Object& owner) : owner_(owner) {}
+    explicit Transform(Object& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -70,7 +70,9 @@ public:
     glm::vec3 TransformVector(glm::vec3 v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0)); }
 
     // Bumped whenever this transform or one above it moves; renderers and colliders compare it to skip work. A local
-    // value set to the very one held is no move, and bumps nothing.
+    // value set to the very one held is no move, and bumps nothing. No two transforms share a number, not even two
+    // new ones that have never moved, so that what is remembered by it (a merged mesh of still things) is never
+    // taken for another transform's.
     unsigned Version() const;
     // Taken from a count that only rises, whenever this transform's own values or its parent change: what lies
     // below it and has a lower number than it stands as it stood towards it.
@@ -90,7 +92,7 @@ private:
     glm::vec3 localScale_{1};
     mutable glm::mat4 world_{1};
     mutable bool dirty_ = true;
-    mutable unsigned version_ = 1;
+    mutable unsigned version_;
     uint64_t localVersion_ = 0;
 };
 

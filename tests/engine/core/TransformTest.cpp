@@ -55,6 +55,18 @@ TEST_F(Transforms, WorldValuesFollowTheParentAndReparentingKeepsThem)
     EXPECT_NEAR(b.transform().LocalScale().x, 2, 1e-5f);
 }
 
+// Two things placed once and never moved again (the wheels of two cars of one model) are not the same placement:
+// a merged mesh kept by their numbers must not serve the second for the first.
+TEST_F(Transforms, NoTwoTransformsShareAVersionEvenBeforeTheyMove)
+{
+    Object& first = Object::Create("first");
+    first.transform().SetLocalPosition({0, 500, 0});
+    Object& second = Object::Create("second");
+    second.transform().SetLocalPosition({-5000, 0, 4000});
+    EXPECT_NE(first.transform().Version(), second.transform().Version());
+    EXPECT_NE(Object::Create("fresh").transform().Version(), Object::Create("fresh").transform().Version());
+}
+
 TEST_F(Transforms, SettingTheHeldValueAgainMovesNothingButMinusZeroDoes)
 {
     Object& a = Object::Create("a");
