@@ -1,6 +1,7 @@
 #include "acquisition/auction/GameAuctionSceneManager.h"
 
 #include "acquisition/auction/GameAuctionBubbleUi.h"
+#include "acquisition/rental/GameCarRentalSceneManager.h"
 #include "actors/path/GamePathNode.h"
 #include "car/CarBuildKind.h"
 #include "car/CarOrbit.h"
@@ -39,11 +40,6 @@
 #include "framework/save/SaveCadence.h"
 #include "framework/sound/VukSoundManager.h"
 #include "progression/offers/GameRvEvent.h"
-
-#if __has_include("acquisition/rental/GameCarRentalSceneManager.h")
-#include "acquisition/rental/GameCarRentalSceneManager.h"
-#define DUNMERE_HAS_HIRE_YARD 1
-#endif
 
 #include <algorithm>
 
@@ -719,9 +715,7 @@ engine::Sequence GameAuctionSceneManager::EnterRental()
         co_return;
     }
     m_Leaving = true;
-#ifdef DUNMERE_HAS_HIRE_YARD
     GameCarRentalSceneManager::LookCarId = GameData::GetCarRentalId(m_CarId, m_TrumpIndex);
-#endif
     if (SceneController::Instance)
         SceneController::Instance->EnterScene(SceneId::CarRental);
     SendAuctionEvent();

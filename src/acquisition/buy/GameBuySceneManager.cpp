@@ -5,6 +5,7 @@
 #include "acquisition/buy/GameExitPerspectiveAffirmPopup.h"
 #include "acquisition/identify/GameIdentifyCarPopup.h"
 #include "acquisition/identify/GameIdentifyFinishPopup.h"
+#include "acquisition/levels/GameBuyCarLevelPool.h"
 #include "actors/ActorHooks.h"
 #include "actors/cars/GameCarAction.h"
 #include "actors/cars/GameMapRoadCarCreater.h"
@@ -56,11 +57,6 @@
 #include "framework/sound/VukSoundManager.h"
 #include "framework/util/VukExtensionTool.h"
 #include "progression/offers/GameRvEvent.h"
-
-#if __has_include("acquisition/levels/GameBuyCarLevelPool.h")
-#include "acquisition/levels/GameBuyCarLevelPool.h"
-#define DUNMERE_HAS_LEVEL_POOL 1
-#endif
 
 #include <algorithm>
 
@@ -308,7 +304,6 @@ std::vector<std::string> GameBuySceneManager::BuildCarList(int type, int size)
     } else if (type == 3) {
         auto chosen = ChosenLevel();
         size = 3;
-#ifdef DUNMERE_HAS_LEVEL_POOL
         if (chosen) {
             GameBuyCarLevelPool::UpdateData(chosen->LevelSerialNumber);
             auto pool = [](int star) {
@@ -317,7 +312,6 @@ std::vector<std::string> GameBuySceneManager::BuildCarList(int type, int size)
             };
             cars = buyvisit::LevelCars(*chosen, pool, [] { return engine::Random::Float(0, 100); });
         }
-#endif
         if (!chosen)
             engine::log::Warn("buy scene: buy level '{}' is none of the sheet's; the dealer-level list is taken",
                               GameSavedState::BuyCarLevelId.Get());

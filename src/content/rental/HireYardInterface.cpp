@@ -184,12 +184,12 @@ void StarBoard(Object& root, const yard::Block& block, GameCarRentalSceneManager
     const int star = block.star;
     Object& face = Object::Create("StarBoard_" + std::to_string(star), &root);
     face.transform().SetPosition({block.x, yard::SignMiddle, block.signZ - 0.45f});
-    auto& c = kit::WorldCanvas(face, {440, 130}, PanelScale);
-    auto& stars = Place(c, "Stars", {0.5f, 1}, {0, -26}, {440, 48});
+    auto& c = kit::WorldCanvas(face, {560, 130}, PanelScale);
+    auto& stars = Place(c, "Stars", {0.5f, 1}, {0, -26}, {560, 48});
     kit::Stars(stars, star, star, 44);
-    auto& renting = popups::PlacedLabel(c, "", {-110, -6}, {210, 40}, Bold(32, palette::Ink, {210, 40}));
-    auto& cooling = popups::PlacedLabel(c, "", {110, -6}, {210, 40}, Bold(32, palette::Ink, {210, 40}));
-    auto& buff = kit::Label(c, "txt_hire_yard_star_bonus", Bold(30, palette::Ink, {420, 40}));
+    auto& renting = popups::PlacedLabel(c, "", {-135, -6}, {260, 40}, Bold(32, palette::Ink, {260, 40}));
+    auto& cooling = popups::PlacedLabel(c, "", {135, -6}, {260, 40}, Bold(32, palette::Ink, {260, 40}));
+    auto& buff = kit::Label(c, "txt_hire_yard_star_bonus", Bold(30, palette::Ink, {520, 40}));
     buff.rect().SetAnchoredPosition({0, -44});
     ui.RentalSizeText.emplace_back(&renting);
     ui.RestSizeText.emplace_back(&cooling);

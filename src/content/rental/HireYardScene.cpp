@@ -120,9 +120,9 @@ void StarSign(const Dresser& d, int star, glm::vec3 at)
     map::Assembly sign;
     // Seen from high up, the board is tall enough to hold its labels, which face the camera.
     for (float side : {-1.f, 1.f})
-        sign.Box({side * 3.6f, 0, 0}, {0.35f, yard::SignMiddle, 0.35f}, Walls);
-    sign.Box({0, yard::SignMiddle - 2.1f, 0}, {8.6f, 4.2f, 0.4f}, accent);
-    sign.Box({0, yard::SignMiddle - 1.95f, -0.05f}, {8.2f, 3.9f, 0.4f}, Hex("#FFF8EA"));
+        sign.Box({side * 5.4f, 0, 0}, {0.35f, yard::SignMiddle, 0.35f}, Walls);
+    sign.Box({0, yard::SignMiddle - 2.7f, 0}, {12.2f, 5.4f, 0.4f}, accent);
+    sign.Box({0, yard::SignMiddle - 2.55f, -0.05f}, {11.8f, 5.1f, 0.4f}, Hex("#FFF8EA"));
     d.Put("StarSign", sign.Shape(), at, std::nullopt);
 }
 
