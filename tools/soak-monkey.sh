@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The monkey: random taps, drags and zooms over every sample save, one seed a run. A run passes when the game
 # neither crashes, hangs nor reports through the sanitizers, and when afterwards every open popup closes by its own
-# buttons and the map still opens a building's popup to a tap.
+# buttons, every scene the monkey wandered into leads back to the map by its own, and the map still opens a
+# building's popup to a tap.
 #
 #   tools/soak-monkey.sh            50 seeds of 20 game minutes on the sanitizer build (under an hour at JOBS=4)
 #   tools/soak-monkey.sh --short    5 seeds (one a save) of 90 game seconds on the release build, and on the
@@ -25,6 +26,7 @@ soak_monkey_script() {
 start
 monkey $seconds
 close-popups
+back-to-map
 look $soak_monkey_building
 tap $soak_monkey_building
 until $soak_monkey_answer 10

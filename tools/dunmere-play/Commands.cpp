@@ -12,6 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "flow/SceneController.h"
 #include "framework/popup/VukDialogManager.h"
 #include "framework/popup/VukPopupBase.h"
 #include "map/GameMapSceneManager.h"
@@ -45,6 +46,7 @@ constexpr float LookStep = 0.35f; // of the screen's smaller side, per drag
 constexpr double MonkeyActionSeconds = 0.3;
 constexpr double MonkeyTapShare = 0.7;           // of actions that tap something tappable
 constexpr double DefaultClosePopupsSeconds = 10; // for each way out to take a tap, and for each tap to be answered
+constexpr double DefaultBackToMapSeconds = 60;
 constexpr size_t MaxClosePopupsRounds = 40;
 // The buttons that lead out of a popup, by the words their names hold, the plainest first.
 constexpr std::array<std::string_view, 5> WaysOut = {"Close", "Cancel", "Ok", "Collect", "Get"};
@@ -210,6 +212,7 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"away", {1, 1, "n", "away SECONDS", [this](const Args& a) { return Away(a); }}},
         {"monkey", {1, 1, "n", "monkey SECONDS", [this](const Args& a) { return Monkey(a); }}},
         {"close-popups", {0, 1, "n", "close-popups [SECONDS]", [this](const Args& a) { return ClosePopups(a); }}},
+        {"back-to-map", {0, 1, "n", "back-to-map [SECONDS]", [this](const Args& a) { return BackToMap(a); }}},
         {"shot", {1, 1, "t", "shot FILE.png", [this](const Args& a) { return Shot(a); }}},
         {"texts", {0, 0, "", "texts", [this](const Args&) { return Texts(); }}},
         {"buttons", {0, 0, "", "buttons", [this](const Args&) { return Buttons(); }}},
@@ -550,6 +553,49 @@ Answer Commands::ExpectSaved(const Args& a)
     if (!Compare(*value, a[1], a[2]))
         return Answer::Fail(fmt::format("{} is {}", a[0], *value));
     return {};
+}
+
+Answer Commands::BackToMap(const Args& a)
+{
+    // The ways back of the scenes a player can wander into, the buy scene's confirmation first, as its popup would
+    // otherwise be closed again.
+    constexpr std::array<std::string_view, 5> WaysBack = {"ExitPerspectiveBtn", "ReturnScene", "ResultBtn", "BackBtn",
+                                                          "ExitPerspectiveAffirmBtn"};
+    const double seconds = a.empty() ? DefaultBackToMapSeconds : *Number(a[0]);
+    // The buy scene and the hire yard are laid over the map, whose driver stays: the current scene tells.
+    const auto onMap = [] {
+        return SceneController::CurSceneId == VukFramework::SceneId::Map && GameMapSceneManager::Instance &&
+               !SceneController::InLoading;
+    };
+    // Each round waits a second of game time.
+    for (double waited = 0; !onMap(); waited += 1) {
+        if (waited > seconds)
+            return Answer::Fail(fmt::format("the map is not back after {} s", seconds));
+        const std::vector<engine::ProbeTarget> targets = player_.Targets();
+        const auto wayBack = [&](std::string_view name) {
+            return std::ranges::find_if(targets, [&](const engine::ProbeTarget& t) {
+                return t.onScreen && t.name == name &&
+                       (!engine::Probe::hitAt || engine::Probe::hitAt(t.center) == t.path);
+            });
+        };
+        bool tapped = false;
+        for (std::string_view name : WaysBack)
+            if (auto t = wayBack(name); t != targets.end() && (name == WaysBack[0] || !OpenPopup())) {
+                player_.Tap(t->center);
+                tapped = true;
+                break;
+            }
+        if (!tapped && OpenPopup())
+            ClosePopups({"2"});
+        player_.Wait(1);
+    }
+    return {};
+}
+
+bool Commands::OpenPopup()
+{
+    auto* dialogs = VukFramework::VukDialogManager::Instance;
+    return dialogs && dialogs->hasPopup();
 }
 
 Answer Commands::OpenScene(const Args& a)

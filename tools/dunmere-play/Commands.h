@@ -51,6 +51,10 @@ private:
     // Taps the way out of the top popup (a close, cancel, ok, collect or get button that would take the tap) until
     // none is open; fails naming the popups that stay.
     Answer ClosePopups(const Args& a);
+    // Leaves whatever scene the game is in by that scene's own ways back (closing popups on the way), until the map
+    // is there.
+    Answer BackToMap(const Args& a);
+    bool OpenPopup();
     Answer Shot(const Args& a);
     Answer Texts();
     Answer Buttons();

@@ -1124,8 +1124,9 @@ void GameBuySceneManager::EndBuyCar()
         car->CarAction->EndAuthenticeate();
     if (auto* spawner = ManualCarCreater.Get())
         spawner->SurplusCarSize = 0;
-    // The heads-up display's return outlives the scene: it is the map's from the next frame on.
-    if (auto* controller = SceneController::Instance) {
+    // The heads-up display's return outlives the scene: it is the map's from the next frame on. A visit that ends
+    // on its way elsewhere (a challenge's prize car in the hire yard) leaves that scene its own display.
+    if (auto* controller = SceneController::Instance; controller && !SceneController::InLoading) {
         engine::tween::Delay(*controller, 0.5f, [] {
             VukEvents::MoveCanvasAc.Raise(UiRegion::AllCanvas, true, 0.2f);
             VukEvents::MoveCanvasAc.Raise(UiRegion::BottomCenterLevel2,

@@ -304,7 +304,7 @@ void MarketBoard(GameBuySceneUI& ui, RectTransform& root)
         item.CarImage = &PlacedPicture(row, "Icons/Cash", {-146, 0}, 76);
         item.CarText = &PlacedLabel(row, "", {92, 0}, {160, 76}, Ink(30), true);
         item.CarText->SetWrap(true);
-        item.CarText->SetBestFit(true, 30);
+        item.CarText->SetBestFit(true, 22);
         item.FluctuateImage1 = &PlacedPicture(row, "Buy/ArrowUp", {92, 0}, 44).object();
         item.FluctuateImage2 = &PlacedPicture(row, "Buy/ArrowDown", {92, 0}, 44).object();
         item.FluctuateText = &PlacedLabel(row, "0%", {146, 0}, {80, 56}, Bold(34));

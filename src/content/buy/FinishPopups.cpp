@@ -223,8 +223,8 @@ void Challenge(Popup& popup, RectTransform& box)
         &PlacedLabel(rect, "", {0, 40}, {700, 56}, {.size = 48, .color = palette::Header, .black = true});
     auto& perfect = RectOf(Layer(rect, "PerfectContent"));
     popup.PerfectContent = &perfect.object();
-    popup.PerfectCarImage = &PlacedPicture(perfect, "BuyLevels/Lock", {-200, -60}, 150);
-    popup.PerfectText = &PlacedLabel(perfect, "", {80, -60}, {460, 100}, {.size = 40, .black = true});
+    popup.PerfectCarImage = &PlacedPicture(perfect, "BuyLevels/Lock", {-230, -60}, 150);
+    popup.PerfectText = &PlacedLabel(perfect, "", {110, -60}, {440, 100}, {.size = 40, .black = true});
     popup.PerfectText->SetWrap(true);
     auto& other = RectOf(Layer(rect, "ElseContent"));
     popup.ElseContent = &other.object();

@@ -157,8 +157,9 @@ void BuildCard(engine::Object& root, float shift)
                          {CardSize.x, RibbonHeight});
     item.CarBg = &Back(card, "CarBg", "Kit/Star", CarAt, CarSize);
     Texts(item, card);
-    Buttons(item, card);
+    // A shut level's lock bar spans the card's foot and lies over the empty marks.
     Marks(item, card);
+    Buttons(item, card);
     item.RedImage = &kit::RedDot(card);
 }
 

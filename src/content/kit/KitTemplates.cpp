@@ -61,6 +61,7 @@ void BuildToast(Object& root)
     text.SetFontSize(42);
     text.SetAlignment(engine::TextAlign::Center);
     text.SetColor(palette::White);
+    text.SetWrap(true);
     text.raycastTarget = false;
     tip.TipText = &text;
     // The toast measures the text at its natural width, so the label is as wide as the widest toast.

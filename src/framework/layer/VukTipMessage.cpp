@@ -77,8 +77,13 @@ void VukTipMessage::ShowMessage(std::string_view text, std::string_view iconPath
     if (BgRectTrans) {
         float h = BgRectTrans->Size().y;
         for (Text* label : labels)
-            if (label)
-                h = label->PreferredSize().y + OffsetSizeVec.y;
+            if (label) {
+                // A line wider than the widest toast wraps, and the label grows to hold its lines.
+                const float lines = label->PreferredSize().y;
+                if (auto* rect = label->object().Get<engine::ui::RectTransform>())
+                    rect->SetSize({rect->Size().x, std::max(rect->Size().y, lines)});
+                h = lines + OffsetSizeVec.y;
+            }
         BgRectTrans->SetSize({a + OffsetSizeVec.x + b, h});
     }
     Animate(startY);
