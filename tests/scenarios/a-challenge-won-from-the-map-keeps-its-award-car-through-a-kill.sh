@@ -10,7 +10,10 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 cp -r "$here/saves/full/." "$data/"
 
-first=$("$play" --data "$data" <<'SCRIPT' | grep -v '^ok$' || true
+# The script is fed as it runs: the kill comes once the owned car has reached the disk, as the save is written by a
+# thread of its own that game time does not wait for.
+first=$({
+    cat <<'SCRIPT'
 start
 wait 1
 tap SpBtn_Challenge
@@ -44,8 +47,13 @@ until GameIdentifyFinishPopup 10
 wait 3
 expect-text Pellam Skipper Ace
 expect-complete
-crash
 SCRIPT
+    for _ in $(seq 100); do
+        grep -qs "CarRental_IsLock_10212_1" "$data/PlayerDatas.data" && break
+        sleep 0.1
+    done
+    echo crash
+} | "$play" --data "$data" | grep -v '^ok$' || true
 )
 [[ -z "$first" ]] || { printf 'the first run failed:\n%s\n' "$first" >&2; exit 1; }
 second=$("$play" --data "$data" <<'SCRIPT' | grep -v '^ok$' || true
