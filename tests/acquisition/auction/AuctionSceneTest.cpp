@@ -170,8 +170,9 @@ TEST_F(AuctionScene, EachEndOfASalePaysAndReportsOnce)
         EXPECT_EQ(params.at("carresult"), std::to_string(c.scrap));
         EXPECT_EQ(params.at("submapid"), Model);
         // Gone with the scene: whatever was owed was paid once.
+        const int sellPrice = manager->SellPrice;
         engine::World::Reset();
-        EXPECT_FLOAT_EQ(Cash(), afterSale + (c.paysSale ? manager->SellPrice : 0));
+        EXPECT_FLOAT_EQ(Cash(), afterSale + (c.paysSale ? sellPrice : 0));
     }
 }
 

@@ -142,13 +142,15 @@ TEST_F(RentalPopups, TheTipLeadsWhereTheGameHasThePopup)
         GameData::Level.Set(c.level);
         auto* tip = VukDialogManager::Instance->CreatePopup<GameCarRentalTipPopup>(GameCarRentalTipPopup::TemplatePath);
         ASSERT_TRUE(tip) << c.name;
+        // The tip is gone once it has closed; its name is kept to look for it.
+        const std::string tipName = tip->object().Name();
         tip->UnlockType = c.type;
         Wait(0.5f);
         EXPECT_EQ(Shows(tip->object(), "GoToButton"), c.goTo) << c.name;
         tip->ButtonClick("GoToButton");
         tip->ButtonClick("GoToButton");
         Wait(0.5f);
-        EXPECT_EQ(Open(tip->object().Name()), 0) << c.name << ": the tip closes";
+        EXPECT_EQ(Open(tipName), 0) << c.name << ": the tip closes";
         // A second tap while it closes opens nothing more.
         EXPECT_EQ(name.empty() ? 0 : Open(name), c.opened ? 1 : 0) << c.name;
         const auto toasts = Toasts();
