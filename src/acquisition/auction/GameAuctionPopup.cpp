@@ -51,9 +51,6 @@ constexpr const char* HiddenDescription = "？？？？？？？？？";
 constexpr const char* TimeLeftKey = "txt_auction_popup_surplus_tips";
 constexpr const char* NextPeriodKey = "txt_auction_popup_next_tips";
 constexpr const char* OpensAtKey = "txt_auction_popup_opens_at";
-constexpr const char* AceDecoration = "_Trump/{0}/{1}";
-constexpr const char* FallbackDecoration = "_Trump/{0}";
-constexpr const char* FallbackDecorationName = "Reflection_Repairscene";
 
 // The preview: a picture of its own, drawn by a stage far above the scene on the layers the stage camera keeps.
 constexpr int PictureSize = 768, PictureAntiAliasing = 2;
@@ -275,11 +272,9 @@ void GameAuctionPopup::UpdateCarItem()
         if (const auto rental = GameData::Instance().GetCarRentalData(m_CarId, m_CarTrumpIndex)) {
             if (m_TrumpRelates)
                 m_TrumpRelates->Destroy();
-            const std::string path = engine::Format(AceDecoration, rental->FileName, rental->Ebv);
-            const std::string chosen = engine::Resources::HasTemplate(path)
-                                           ? path
-                                           : engine::Format(FallbackDecoration, FallbackDecorationName);
-            if (engine::Object* decoration = engine::Resources::Instantiate(chosen, parent)) {
+            const std::string chosen = rental->DecorationTemplate();
+            if (engine::Object* decoration =
+                    engine::Resources::HasTemplate(chosen) ? engine::Resources::Instantiate(chosen, parent) : nullptr) {
                 decoration->SetActive(true);
                 m_TrumpRelates = decoration;
             }

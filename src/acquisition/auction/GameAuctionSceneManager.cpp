@@ -58,9 +58,6 @@ namespace {
 constexpr const char* Cash = "Cash";
 constexpr const char* EventName = "yavelo_game_battlemap";
 constexpr const char* BattleType = "竞拍关卡";
-constexpr const char* SkinPath = "_Trump/{0}/{1}";
-constexpr const char* FallbackSkinPath = "_Trump/{0}";
-constexpr const char* FallbackSkin = "Reflection_Repairscene";
 constexpr int CarTextureSize = 64;
 // Frame-based speeds of the scene are given per 60th of a second.
 constexpr float FramesPerSecond = 60;
@@ -287,9 +284,7 @@ void GameAuctionSceneManager::BuildCar()
     const auto rental = GameData::Instance().GetCarRentalData(m_CarId, m_TrumpIndex);
     if (!rental)
         return;
-    const std::string path = Format(SkinPath, rental->FileName, rental->Ebv);
-    const std::string fallback = Format(FallbackSkinPath, FallbackSkin);
-    const std::string& chosen = engine::Resources::HasTemplate(path) ? path : fallback;
+    const std::string chosen = rental->DecorationTemplate();
     if (!engine::Resources::HasTemplate(chosen))
         return;
     if (engine::Object* skin = engine::Resources::Instantiate(chosen, CarParent.Get()))

@@ -41,22 +41,13 @@ using ui::Text;
 using VukFramework::VukAdsBtnRv;
 using VukFramework::VukCommButtonView;
 namespace palette = kit::palette;
+using popups::AnchoredBox;
 using popups::PlacedLabel;
 using popups::PlacedPicture;
 using popups::SlicedBack;
 
 // Below the popups, above the world; the heads-up display's top bar stays above it.
 constexpr int InterfaceOrder = 20;
-
-RectTransform& Place(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
-{
-    auto& r = RectTransform::Create(std::move(name), parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot({0.5f, 0.5f});
-    r.SetSize(size);
-    r.SetAnchoredPosition(at);
-    return r;
-}
 
 CanvasGroup& Group(RectTransform& r)
 {
@@ -98,7 +89,7 @@ VukAdsBtnRv& Video(RectTransform& parent, std::string name, std::string_view key
 ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm::vec4 b, float gravity,
                       const char* sprite = "Hud/Spark", glm::vec2 size = {14, 28})
 {
-    auto& rect = Place(parent, name, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto& rect = AnchoredBox(parent, name, {0.5f, 0.5f}, {0, 0}, {400, 400});
     auto& particles = rect.object().Add<ui::UiParticles>();
     particles.SetSprite(Picture(sprite));
     ParticleSystem& p = particles.System();
@@ -124,12 +115,12 @@ ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm:
 // three parts, and the rewards of a bought car.
 void CarCard(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& card = Place(root, "CarDataPopup", {1, 0.5f}, {-44, 120}, {600, 780});
+    auto& card = AnchoredBox(root, "CarDataPopup", {1, 0.5f}, {-44, 120}, {600, 780});
     card.SetPivot({1, 0.5f});
     ui.CarDataPopup = &Group(card);
     SlicedBack(card, "Kit/Panel");
 
-    auto& name = Place(card, "NameGroup", {0.5f, 1}, {0, -66}, {560, 100});
+    auto& name = AnchoredBox(card, "NameGroup", {0.5f, 1}, {0, -66}, {560, 100});
     ui.CarDataNameGroup = &Group(name);
     auto& strip = name.object().Add<Image>();
     strip.SetType(ui::ImageType::Sliced);
@@ -141,7 +132,7 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
     ui.CarDataNameText = &PlacedLabel(name, "???", {0, 4}, {520, 76}, Bold(46));
     ui.CarDataNameText->SetBestFit(true, 30);
 
-    auto& stars = Place(card, "Stars", {0.5f, 1}, {0, -150}, {6 * 56 + 5 * 6, 56});
+    auto& stars = AnchoredBox(card, "Stars", {0.5f, 1}, {0, -150}, {6 * 56 + 5 * 6, 56});
     for (int i = 0; i < 6; ++i) {
         auto& star = PlacedPicture(stars, "Kit/Star", {-155 + i * 62.0f, 0}, 56);
         star.raycastTarget = false;
@@ -160,7 +151,7 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
                           {"Icons/Cash", "txt_buycar_card_value", &ui.CarDataMoneyValueText, -306},
                           {"Icons/Cash", "txt_buycar_card_profit", &ui.CarDataProfitText, -386}};
     for (const Line& line : lines) {
-        auto& row = Place(card, "Row", {0.5f, 1}, {0, line.y}, {548, 70});
+        auto& row = AnchoredBox(card, "Row", {0.5f, 1}, {0, line.y}, {548, 70});
         SlicedBack(row, "Kit/Card");
         PlacedLabel(row, VukFramework::GameLocalization::Get(line.key), {24, 0}, {200, 56}, Ink(32, false), true)
             .SetBestFit(true, 30);
@@ -176,7 +167,7 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
     ui.CarDataMoneyValueText->SetColor(ui::Hex("#2E9E3A"));
     ui.CarDataProfitText->SetColor(ui::Hex("#2E9E3A"));
 
-    auto& market = Place(card, "Market", {0.5f, 1}, {0, -458}, {548, 60});
+    auto& market = AnchoredBox(card, "Market", {0.5f, 1}, {0, -458}, {548, 60});
     ui.CarDataMarketGroup = &Group(market);
     ui.CarDataMarketText = &PlacedLabel(market, "", {20, 0}, {440, 56}, Ink(30));
     ui.CarDataMarketText->SetBestFit(true, 30);
@@ -185,7 +176,7 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
     ui.CarDataMarketArrows1 = &fall.object();
     ui.CarDataMarketArrows2 = &rise.object();
 
-    auto& chance = Place(card, "Chance", {0.5f, 1}, {0, -538}, {548, 84});
+    auto& chance = AnchoredBox(card, "Chance", {0.5f, 1}, {0, -538}, {548, 84});
     PlacedLabel(chance, VukFramework::GameLocalization::Get("txt_buycar_card_chance"), {24, 22}, {300, 40},
                 Ink(30, false), true);
     auto& bar = kit::FillBar(chance, "ChanceBar", {380, 48});
@@ -197,11 +188,11 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
         ui.FillSprite.push_back(Picture(fmt::format("Buy/ChanceFill{}", i)));
     ui.CarDataRatebtnText = &PlacedLabel(chance, "0%", {200, -14}, {150, 56}, Ink(40));
 
-    auto& awards = Place(card, "Awards", {0.5f, 0}, {0, 84}, {548, 120});
+    auto& awards = AnchoredBox(card, "Awards", {0.5f, 0}, {0, 84}, {548, 120});
     ui.CarDataAwardData = &Group(awards);
     SlicedBack(awards, "Kit/Card");
     auto award = [&](const char* name, const char* icon, glm::vec2 at, Ref<Image>* image) -> Text& {
-        auto& slot = Place(awards, name, {0.5f, 0.5f}, at, {170, 100});
+        auto& slot = AnchoredBox(awards, name, {0.5f, 0.5f}, at, {170, 100});
         Group(slot);
         auto& picture = PlacedPicture(slot, icon, {-44, 0}, 84);
         if (image)
@@ -230,13 +221,13 @@ void CarCard(GameBuySceneUI& ui, RectTransform& root)
 // The speech box of the stopping character, the tutorial's box, the talk button and the skip button.
 void Speech(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& box = Place(root, "DialogRoot", {0.5f, 0}, {0, 330}, {1000, 300});
+    auto& box = AnchoredBox(root, "DialogRoot", {0.5f, 0}, {0, 330}, {1000, 300});
     Group(box);
     ui.DialogRoot = &box.object();
     auto& back = box.object().Add<Image>();
     back.SetType(ui::ImageType::Sliced);
     back.SetSprite(Picture("Buy/Speech"));
-    auto& face = Place(box, "Face", {0, 0.5f}, {120, 20}, {190, 190});
+    auto& face = AnchoredBox(box, "Face", {0, 0.5f}, {120, 20}, {190, 190});
     SlicedBack(face, "Kit/Card");
     PlacedPicture(face, "Buy/Spotter", {0, 0}, 170).raycastTarget = false;
     ui.DialogText = &PlacedLabel(box, "", {240, 26}, {720, 200}, Ink(40, false), true);
@@ -248,7 +239,7 @@ void Speech(GameBuySceneUI& ui, RectTransform& root)
     Move(next, {1, 0}, {-150, 40});
     ui.DialogButton = &next.object().Add<CanvasGroup>();
 
-    auto& ftue = Place(root, "FtueDialogRoot", {0.5f, 1}, {0, -520}, {1000, 260});
+    auto& ftue = AnchoredBox(root, "FtueDialogRoot", {0.5f, 1}, {0, -520}, {1000, 260});
     Group(ftue);
     ui.FtueDialogRoot = &ftue.object();
     SlicedBack(ftue, "Buy/Speech");
@@ -272,7 +263,7 @@ void Speech(GameBuySceneUI& ui, RectTransform& root)
 // The tag that rides over the passing car: its stars on the star's colour.
 void FloatingTag(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& tag = Place(root, "CarDialogRoot", {0.5f, 0.5f}, {0, 0}, {200, 112});
+    auto& tag = AnchoredBox(root, "CarDialogRoot", {0.5f, 0.5f}, {0, 0}, {200, 112});
     ui.CarDialogRoot = &Group(tag);
     auto& back = tag.object().Add<Image>();
     back.SetSprite(Picture("Buy/Tag1"));
@@ -289,16 +280,17 @@ void FloatingTag(GameBuySceneUI& ui, RectTransform& root)
 void MarketBoard(GameBuySceneUI& ui, RectTransform& root)
 {
     // On the right, over the fields: the cars come down the near lane on the left.
-    auto& board = Place(root, "MarketPanel", {1, 1}, {-240, -560}, {408, 420});
+    auto& board = AnchoredBox(root, "MarketPanel", {1, 1}, {-240, -560}, {408, 420});
     SlicedBack(board, "Kit/Panel");
     ui.MarketBoard = &Group(board);
-    auto& head = Place(board, "Header", {0.5f, 1}, {0, -44}, {408, 88});
+    auto& head = AnchoredBox(board, "Header", {0.5f, 1}, {0, -44}, {408, 88});
     SlicedBack(head, "Kit/Header");
     PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_market"), {0, 4}, {370, 64}, Bold(40))
         .SetBestFit(true, 30);
     for (int i = 0; i < 3; ++i) {
         MarketItem& item = ui.MarketItems[i];
-        auto& row = Place(board, fmt::format("MarketItem{}", i + 1), {0.5f, 1}, {0, -150 - i * 100.0f}, {380, 90});
+        auto& row =
+            AnchoredBox(board, fmt::format("MarketItem{}", i + 1), {0.5f, 1}, {0, -150 - i * 100.0f}, {380, 90});
         SlicedBack(row, "Kit/Card");
         item.ItemObj = &row.object();
         item.CarImage = &PlacedPicture(row, "Icons/Cash", {-146, 0}, 76);
@@ -314,12 +306,12 @@ void MarketBoard(GameBuySceneUI& ui, RectTransform& root)
 // The main role's card: face, level and stars; it shows with the stop panel.
 void RoleCard(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& card = Place(root, "RoleDataPopup", {0, 0.5f}, {200, -190}, {340, 320});
+    auto& card = AnchoredBox(root, "RoleDataPopup", {0, 0.5f}, {200, -190}, {340, 320});
     ui.RoleDataPopup = &Group(card);
     SlicedBack(card, "Kit/Panel");
     PlacedPicture(card, "Buy/Spotter", {0, 38}, 130).raycastTarget = false;
     ui.RoleLevelText = &PlacedLabel(card, "Lv:1", {0, -64}, {280, 56}, Ink(40));
-    auto& stars = Place(card, "RoleStars", {0.5f, 0}, {0, 38}, {300, 44});
+    auto& stars = AnchoredBox(card, "RoleStars", {0.5f, 0}, {0, 38}, {300, 44});
     for (int i = 0; i < 6; ++i)
         ui.RoleStars.push_back(&PlacedPicture(stars, "Kit/Star", {-125 + i * 50.0f, 0}, 44).object());
     auto& back = kit::Button(card, "RoleReturnBtn", "txt_buycar_role", {.tone = kit::Tone::Blue, .size = {200, 96}});
@@ -359,7 +351,7 @@ WayOn WayOnButtons(RectTransform& panel, const std::string& prefix, float y)
 // The stop panel: the chance, the stop button with its stamina price, the expert's video, and the way on.
 void StopPanel(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& panel = Place(root, "StopCarButtonCenter", {0.5f, 0}, {0, 300}, {1000, 470});
+    auto& panel = AnchoredBox(root, "StopCarButtonCenter", {0.5f, 0}, {0, 300}, {1000, 470});
     ui.StopCarButtonCenter = &Group(panel);
     SlicedBack(panel, "Kit/Panel");
     ui.RateProbabilltyText = &PlacedLabel(panel, "", {0, 180}, {900, 64}, Ink(44));
@@ -383,14 +375,14 @@ void StopPanel(GameBuySceneUI& ui, RectTransform& root)
     ui.StopCarBtn = way.letGo;
 
     ui.SurplusCarSizeText = &PlacedLabel(panel, "", {0, -220}, {600, 40}, Ink(30, false));
-    auto& notice = Place(root, "CollectPropContent", {0.5f, 0.5f}, {0, 200}, {760, 120});
+    auto& notice = AnchoredBox(root, "CollectPropContent", {0.5f, 0.5f}, {0, 200}, {760, 120});
     SlicedBack(notice, "Kit/Toast");
     PlacedLabel(notice, VukFramework::GameLocalization::Get("txt_buycar_free_retry"), {0, 0}, {700, 80}, Bold(40));
     ui.CollectPropContent = &notice.object();
     notice.object().SetActive(false);
 
     // The five-second bar while the character flags the car down.
-    auto& stopping = Place(root, "BuyCarLoging", {0.5f, 0}, {0, 420}, {820, 180});
+    auto& stopping = AnchoredBox(root, "BuyCarLoging", {0.5f, 0}, {0, 420}, {820, 180});
     ui.BuyCarLoging = &Group(stopping);
     SlicedBack(stopping, "Kit/Panel");
     PlacedLabel(stopping, VukFramework::GameLocalization::Get("txt_buycar_stopping"), {0, 40}, {760, 60}, Ink(44));
@@ -402,10 +394,10 @@ void StopPanel(GameBuySceneUI& ui, RectTransform& root)
 // The caught panel: identify, or the expert's check by video.
 void SucceedPanel(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& panel = Place(root, "StopCarSucceedBtnNormal", {0.5f, 0}, {0, 300}, {1000, 400});
+    auto& panel = AnchoredBox(root, "StopCarSucceedBtnNormal", {0.5f, 0}, {0, 300}, {1000, 400});
     ui.StopCarSucceedBtnNormal = &Group(panel);
     SlicedBack(panel, "Kit/Panel");
-    auto& head = Place(panel, "Header", {0.5f, 1}, {0, -50}, {1000, 100});
+    auto& head = AnchoredBox(panel, "Header", {0.5f, 1}, {0, -50}, {1000, 100});
     SlicedBack(head, "Kit/Header");
     PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_stopped"), {0, 4}, {900, 70}, Bold(50));
     auto& identify =
@@ -429,10 +421,10 @@ void SucceedPanel(GameBuySceneUI& ui, RectTransform& root)
 // The got-away panel: the expert's stop by video, or the way on.
 void LosePanel(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& panel = Place(root, "StopCarLoseBtnNormal", {0.5f, 0}, {0, 300}, {1000, 440});
+    auto& panel = AnchoredBox(root, "StopCarLoseBtnNormal", {0.5f, 0}, {0, 300}, {1000, 440});
     ui.StopCarLoseBtnNormal = &Group(panel);
     SlicedBack(panel, "Kit/Panel");
-    auto& head = Place(panel, "Header", {0.5f, 1}, {0, -50}, {1000, 100});
+    auto& head = AnchoredBox(panel, "Header", {0.5f, 1}, {0, -50}, {1000, 100});
     SlicedBack(head, "Kit/Header");
     PlacedLabel(head, VukFramework::GameLocalization::Get("txt_buycar_got_away"), {0, 4}, {900, 70}, Bold(50));
     ui.StopCarLoseBtnRv = &Video(panel, "StopCarLoseRvBtn", "txt_buycar_expert_stop", {520, 140});
@@ -450,10 +442,10 @@ void LosePanel(GameBuySceneUI& ui, RectTransform& root)
 // A challenge conversation: lines scrolling up in a card, the next button, two choices and the way to the check.
 void ChallengeView(GameBuySceneUI& ui, RectTransform& root)
 {
-    auto& view = Place(root, "ChallengeScroll", {0.5f, 0}, {0, 560}, {1000, 900});
+    auto& view = AnchoredBox(root, "ChallengeScroll", {0.5f, 0}, {0, 560}, {1000, 900});
     ui.ChallengeScroll = &Group(view);
     SlicedBack(view, "Kit/Panel");
-    auto& list = Place(view, "Lines", {0.5f, 1}, {0, -330}, {960, 620});
+    auto& list = AnchoredBox(view, "Lines", {0.5f, 1}, {0, -330}, {960, 620});
     auto& scroll = popups::ScrollList(list, {940, 600}, 900);
     ui.ChallengeScrollContent = &scroll.content->object();
     auto& next =
@@ -481,10 +473,10 @@ void DialogLine(Object& root, bool mine)
 {
     auto& rect = root.Add<RectTransform>();
     rect.SetSize({900, 200});
-    auto& image = Place(rect, "Image", {mine ? 1.0f : 0.0f, 0.5f}, {mine ? -90.0f : 90.0f, 0}, {160, 160});
+    auto& image = AnchoredBox(rect, "Image", {mine ? 1.0f : 0.0f, 0.5f}, {mine ? -90.0f : 90.0f, 0}, {160, 160});
     SlicedBack(image, "Kit/Card");
     PlacedPicture(image, "Kit/Round", {0, 0}, 140).object().SetName("RoleImage");
-    auto& name = Place(rect, "NameContent", {0.5f, 1}, {mine ? -90.0f : 90.0f, -28}, {700, 50});
+    auto& name = AnchoredBox(rect, "NameContent", {0.5f, 1}, {mine ? -90.0f : 90.0f, -28}, {700, 50});
     auto& who = PlacedLabel(name, "", {mine ? -12.0f : 12.0f, 0}, {676, 50}, Ink(32), true);
     who.object().SetName("NameText");
     if (mine) {
@@ -492,7 +484,7 @@ void DialogLine(Object& root, bool mine)
         who.rect().SetPivot({1, 0.5f});
         who.SetAlignment(TextAlign::Right);
     }
-    auto& bubble = Place(rect, "ImageBg", {0.5f, 0}, {mine ? -90.0f : 90.0f, 74}, {700, 130});
+    auto& bubble = AnchoredBox(rect, "ImageBg", {0.5f, 0}, {mine ? -90.0f : 90.0f, 74}, {700, 130});
     SlicedBack(bubble, mine ? "Kit/Row" : "Kit/Card");
     auto& text = PlacedLabel(bubble, "", {20, 0}, {660, 118}, Ink(34, false), true);
     text.object().SetName("DialogText");

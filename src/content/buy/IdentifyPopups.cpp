@@ -9,6 +9,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/PopupChime.h"
+#include "content/popups/PopupParts.h"
 
 #include "acquisition/identify/GameIdentifyCarHelpPopup.h"
 #include "acquisition/identify/GameIdentifyCarPopup.h"
@@ -58,13 +59,10 @@ constexpr int StageDrawLayer = 9;
 constexpr float ChartHeight = 170;
 constexpr float ChartWidth = GameIdentifyLineItem::Spacing * 7;
 
+// Its size before its offset, as the identification's panels are laid out.
 RectTransform& Place(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 at)
 {
-    auto& rect = RectTransform::Create(std::move(name), parent);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
+    return content::popups::AnchoredBox(parent, std::move(name), anchor, at, size);
 }
 
 using kit::Stretched;

@@ -103,6 +103,15 @@ RectTransform& PlacedBox(RectTransform& parent, std::string name, glm::vec2 at, 
     return rect;
 }
 
+RectTransform& AnchoredBox(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
+{
+    auto& rect = RectTransform::Create(std::move(name), parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
 namespace {
 
 engine::ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec2 at)

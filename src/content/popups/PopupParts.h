@@ -41,6 +41,9 @@ ui::ScrollRect& ScrollList(ui::RectTransform& parent, glm::vec2 viewSize, float 
 
 // A box of `size` placed by hand at `at`.
 ui::RectTransform& PlacedBox(ui::RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size);
+// A box of `size` held to the point `anchor` of its parent (0 to 1 on each axis), `at` away from it.
+ui::RectTransform& AnchoredBox(ui::RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at,
+                               glm::vec2 size);
 
 // The bursts over a result: paper confetti thrown up from `winAt` for a good outcome (named "VictoryEffect"), a grey
 // puff that fades at `loseAt` for a poor one ("FailEffect"). Neither plays until told to.

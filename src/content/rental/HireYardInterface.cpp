@@ -35,6 +35,7 @@ using ui::Text;
 using VukFramework::VukAdsBtnRv;
 using VukFramework::VukCommButtonView;
 namespace palette = kit::palette;
+using popups::AnchoredBox;
 
 namespace {
 
@@ -46,15 +47,6 @@ const glm::vec2 PanelSize{252, 132};
 
 const glm::vec4 StarColours[] = {ui::Hex("#5FB7DA"), ui::Hex("#4CC24A"), ui::Hex("#2F8FE8"), ui::Hex("#B569F0"),
                                  ui::Hex("#F28C28"), ui::Hex("#F0524F"), ui::Hex("#FFB627")};
-
-RectTransform& Place(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size)
-{
-    auto& r = RectTransform::Create(std::move(name), parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetSize(size);
-    r.SetAnchoredPosition(at);
-    return r;
-}
 
 Image& Sprite(RectTransform& r, std::string_view path, bool sliced = false)
 {
@@ -79,11 +71,11 @@ VukCommButtonView& NamedButton(RectTransform& r, const char* name)
 
 void Arrows(RectTransform& c, GameCarRentalSceneManager::SceneUI& ui)
 {
-    auto& left = Place(c, "CameraLeft", {0, 0.5f}, {84, 120}, {128, 128});
+    auto& left = AnchoredBox(c, "CameraLeft", {0, 0.5f}, {84, 120}, {128, 128});
     Sprite(left, "HireYard/ArrowLeft");
     NamedButton(left, "CameraLeft");
     ui.leftButton = &left.object();
-    auto& right = Place(c, "CameraRight", {1, 0.5f}, {-84, 120}, {128, 128});
+    auto& right = AnchoredBox(c, "CameraRight", {1, 0.5f}, {-84, 120}, {128, 128});
     Sprite(right, "HireYard/ArrowRight");
     NamedButton(right, "CameraRight");
     ui.rightButton = &right.object();
@@ -134,14 +126,14 @@ void Collect(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 // The employee whose level shortens cooling: grey until hired, with the level over the portrait once working.
 void Employee(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 {
-    auto& card = Place(panel, "RoleIconBtn", {0, 0.5f}, {84, 16}, {168, 168});
+    auto& card = AnchoredBox(panel, "RoleIconBtn", {0, 0.5f}, {84, 16}, {168, 168});
     Sprite(card, "Hud/HudCard", true);
     NamedButton(card, "RoleIconBtn");
-    auto& portrait = Place(card, "RoleImage", {0.5f, 0.5f}, {0, 6}, {140, 140});
+    auto& portrait = AnchoredBox(card, "RoleImage", {0.5f, 0.5f}, {0, 6}, {140, 140});
     const std::string picture = Format("_RoleIcons/icon_role_{0}", GameCarRentalSceneManager::CoolingEmployee);
     ui.RoleImage = &Sprite(portrait, picture);
     ui.RoleImage->raycastTarget = false;
-    auto& level = Place(card, "RoleLvObj", {1, 1}, {-20, -6}, {120, 52});
+    auto& level = AnchoredBox(card, "RoleLvObj", {1, 1}, {-20, -6}, {120, 52});
     Sprite(level, "Kit/Toast", true).raycastTarget = false;
     ui.RoleLvText = &kit::Literal(level, "Lv:1", Bold(32, palette::White, {112, 46}));
     ui.RoleLvObj = &level.object();
@@ -153,15 +145,15 @@ void Employee(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 // The all-ready offer: every rental restarted by a video, then a cooldown over it that drains as a clock hand.
 void Ready(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
 {
-    auto& card = Place(panel, "RvAccelerateBtn", {1, 0.5f}, {-84, 16}, {168, 168});
+    auto& card = AnchoredBox(panel, "RvAccelerateBtn", {1, 0.5f}, {-84, 16}, {168, 168});
     Sprite(card, "Hud/HudCard", true);
     NamedButton(card, "RvAccelerateBtn");
-    auto& icon = Place(card, "ItemImage", {0.5f, 0.5f}, {0, 8}, {124, 124});
+    auto& icon = AnchoredBox(card, "ItemImage", {0.5f, 0.5f}, {0, 8}, {124, 124});
     Sprite(icon, "HireYard/Ready").raycastTarget = false;
     ui.ButtonItemImage = &icon.object();
-    auto& play = Place(card, "Play", {0.5f, 0.5f}, {54, 54}, {52, 52});
+    auto& play = AnchoredBox(card, "Play", {0.5f, 0.5f}, {54, 54}, {52, 52});
     Sprite(play, "Kit/Play").raycastTarget = false;
-    auto& mask = Place(card, "Mask", {0.5f, 0.5f}, {0, 0}, {168, 168});
+    auto& mask = AnchoredBox(card, "Mask", {0.5f, 0.5f}, {0, 0}, {168, 168});
     auto& maskImage = Sprite(mask, "Hud/HudCard", true);
     maskImage.SetColor({0.14f, 0.2f, 0.29f, 0.6f});
     maskImage.SetType(ui::ImageType::Filled);
@@ -185,7 +177,7 @@ void StarBoard(Object& root, const yard::Block& block, GameCarRentalSceneManager
     Object& face = Object::Create("StarBoard_" + std::to_string(star), &root);
     face.transform().SetPosition({block.x, yard::SignMiddle, block.signZ - 0.45f});
     auto& c = kit::WorldCanvas(face, {560, 130}, PanelScale);
-    auto& stars = Place(c, "Stars", {0.5f, 1}, {0, -26}, {560, 48});
+    auto& stars = AnchoredBox(c, "Stars", {0.5f, 1}, {0, -26}, {560, 48});
     kit::Stars(stars, star, star, 44);
     auto& renting = popups::PlacedLabel(c, "", {-135, -6}, {260, 40}, Bold(32, palette::Ink, {260, 40}));
     auto& cooling = popups::PlacedLabel(c, "", {135, -6}, {260, 40}, Bold(32, palette::Ink, {260, 40}));
@@ -210,33 +202,34 @@ void BuildBoothPanel(Object& root)
         panel.boothSprite.push_back(Library<ui::Sprite>::Get(BoothSpritePath(star)));
 
     // The first line: the phase and the time left, or how the car is won.
-    auto& rental = Place(c, "RentalContent", {0.5f, 0.5f}, {0, 20}, {226, 48});
-    auto& bar = Place(rental, "Bar", {0, 0.5f}, {0, 0}, {CarRentalBoothUI::FillStart + CarRentalBoothUI::FillSpan, 26});
+    auto& rental = AnchoredBox(c, "RentalContent", {0.5f, 0.5f}, {0, 20}, {226, 48});
+    auto& bar =
+        AnchoredBox(rental, "Bar", {0, 0.5f}, {0, 0}, {CarRentalBoothUI::FillStart + CarRentalBoothUI::FillSpan, 26});
     bar.SetPivot({0, 0.5f});
     Sprite(bar, "Kit/BarBack", true).raycastTarget = false;
-    auto& fill = Place(bar, "Fill", {0, 0.5f}, {0, 0}, {CarRentalBoothUI::FillStart, 26});
+    auto& fill = AnchoredBox(bar, "Fill", {0, 0.5f}, {0, 0}, {CarRentalBoothUI::FillStart, 26});
     fill.SetPivot({0, 0.5f});
     panel.fillImage = &Sprite(fill, "Kit/BarFill", true);
     panel.fillImage->raycastTarget = false;
-    auto& time = Place(rental, "Time", {1, 0.5f}, {-48, 0}, {96, 40});
+    auto& time = AnchoredBox(rental, "Time", {1, 0.5f}, {-48, 0}, {96, 40});
     panel.moneyText = &kit::Literal(time, "", Bold(30, palette::Ink, {96, 40}));
     panel.rentalContent = &rental.object();
 
-    auto& cooling = Place(c, "CoolingContent", {0.5f, 0.5f}, {0, 20}, {232, 48});
+    auto& cooling = AnchoredBox(c, "CoolingContent", {0.5f, 0.5f}, {0, 20}, {232, 48});
     popups::PlacedPicture(cooling, "HireYard/Wrench", {-96, 0}, 38);
     panel.coolingText = &popups::PlacedLabel(cooling, "", {20, 0}, {192, 40}, Bold(30, palette::Ink, {192, 40}));
     panel.coolingText->SetWrap(false);
     panel.coolingContent = &cooling.object();
 
-    auto& unlock = Place(c, "UnlockTipContent", {0.5f, 0.5f}, {26, 0}, {176, 124});
+    auto& unlock = AnchoredBox(c, "UnlockTipContent", {0.5f, 0.5f}, {26, 0}, {176, 124});
     panel.tipText = &popups::PlacedLabel(unlock, "", {0, 0}, {176, 124}, Bold(30, palette::Ink, {176, 124}));
     panel.unlockTipContent = &unlock.object();
-    auto& lock = Place(c, "CarLockImage", {0, 0.5f}, {34, 0}, {52, 52});
+    auto& lock = AnchoredBox(c, "CarLockImage", {0, 0.5f}, {34, 0}, {52, 52});
     panel.carLockImage = &Sprite(lock, "HireYard/Lock");
     panel.carLockImage->raycastTarget = false;
 
     // The second line: the rent of one rental.
-    auto& earnings = Place(c, "EarningsContent", {0.5f, 0.5f}, {0, -24}, {232, 44});
+    auto& earnings = AnchoredBox(c, "EarningsContent", {0.5f, 0.5f}, {0, -24}, {232, 44});
     panel.earningsText = &popups::PlacedLabel(earnings, "", {22, 0}, {196, 40}, Bold(30, palette::Ink, {196, 40}));
     panel.earningsText->SetWrap(false);
     kit::IconBefore(*panel.earningsText, "Icons/Cash", 38, 4);
@@ -318,12 +311,12 @@ void BuildInterface(Object& root, GameCarRentalSceneManager& manager, const std:
     canvas.sortingOrder = InterfaceOrder;
     auto& c = canvas.rect();
 
-    auto& back = Place(c, "ReturnScene", {0, 1}, {96, -120}, {132, 132});
+    auto& back = AnchoredBox(c, "ReturnScene", {0, 1}, {96, -120}, {132, 132});
     Sprite(back, "Hud/BackBtn");
     NamedButton(back, "ReturnScene");
     Arrows(c, ui);
 
-    auto& panel = Place(c, "BottomPanel", {0.5f, 0}, {0, 176}, {1056, 200});
+    auto& panel = AnchoredBox(c, "BottomPanel", {0.5f, 0}, {0, 176}, {1056, 200});
     Collect(panel, ui);
     Employee(panel, ui);
     Ready(panel, ui);

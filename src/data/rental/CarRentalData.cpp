@@ -3,7 +3,9 @@
 #include "data/DataHooks.h"
 #include "data/GameData.h"
 #include "data/building/SpecialEmployee.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
@@ -186,4 +188,10 @@ std::string CarRentalData::CarExplain() const
 std::string CarRentalData::CarUnlockTip() const
 {
     return GameLocalization::Get("car_rental_unlock_tip_" + CarRentalId);
+}
+
+std::string CarRentalData::DecorationTemplate() const
+{
+    const std::string own = engine::Format("_Trump/{0}/{1}", FileName, Ebv);
+    return engine::Resources::HasTemplate(own) ? own : engine::Format("_Trump/{0}", "Reflection_Repairscene");
 }

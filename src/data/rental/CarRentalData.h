@@ -63,6 +63,9 @@ public:
     std::string CarUnlockTip() const;
     std::string CarRentalImage() const { return "_Car/_CarRental/" + CarImageName; }
     std::string CarRentalImage1() const { return "_Car/_ChallengeCar/" + CarImageName; }
+    // The template that dresses this ace car where it is shown: "_Trump/{FileName}/{Ebv}", or the common one when the
+    // game has no such template.
+    std::string DecorationTemplate() const;
 
     static constexpr float PhaseSeconds = 600;
     static constexpr float MaxBankedSeconds = 1800;
