@@ -36,6 +36,8 @@ std::vector<float> GameData::GetRankingData()
 
 void GameData::SetRankingData()
 {
+    // The board's draws leave the game's own sequence where it was.
+    const engine::Random::Aside aside("ranking");
     auto row = AllRankingData.find(NowRankingLevel.Get());
     if (row == AllRankingData.end()) {
         // A level beyond the table reads as its last row; with no table the rivals equal the player.
@@ -73,6 +75,7 @@ std::vector<std::string> GameData::GetRankingNameData()
 
 void GameData::SetRankingNameData()
 {
+    const engine::Random::Aside aside("ranking");
     const int player = LestRankingTop.Get();
     std::vector<std::string> taken;
     for (int s = 0; s < Slots; ++s) {

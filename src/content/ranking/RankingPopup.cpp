@@ -103,10 +103,10 @@ void BuildPopup(engine::Object& root)
     auto& sub = kit::Label(body, "txt_ranking_subtitle", {.size = 32, .color = palette::SoftInk, .box = {Width, 84}});
     sub.SetWrap(true);
     // The rows move inside a window of their own, so that a row stepping out of the six or dropping in from above
-    // shows only within it; the margin leaves room for the player's lifted row.
+    // shows only within it, wide and tall enough for the player's lifted row.
     constexpr float Margin = 12;
     const float listHeight = GameRankingPopup::Rows * (RowHeight + RowGap);
-    auto& window = kit::Box(body, "RowWindow", {Width + 4 * Margin, listHeight + Margin});
+    auto& window = kit::Box(body, "RowWindow", {Width * 1.1f + 4, listHeight + Margin});
     window.object().Add<ui::RectMask>();
     auto& list = content::popups::AnchoredBox(window, "ItemContent", {0.5f, 1}, {0, -Margin}, {Width, listHeight});
     list.SetPivot({0.5f, 1});
