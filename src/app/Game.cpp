@@ -14,6 +14,7 @@
 #include "app/Plant.h"
 #include "app/Popups.h"
 #include "app/Rental.h"
+#include "app/Tasks.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -104,6 +105,7 @@ void Boot()
     ConnectAuction();
     ConnectRental();
     ConnectHireYard();
+    ConnectTasks();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

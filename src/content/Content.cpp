@@ -24,6 +24,7 @@
 #include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "content/sounds/Sounds.h"
+#include "content/tasks/TasksContent.h"
 
 namespace content {
 
@@ -61,6 +62,7 @@ void RegisterAll()
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
+    tasks::RegisterTasks();
 }
 
 } // namespace content
