@@ -15,6 +15,7 @@
 #include "app/Popups.h"
 #include "app/Ranking.h"
 #include "app/Rental.h"
+#include "app/Tasks.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -106,6 +107,7 @@ void Boot()
     ConnectRental();
     ConnectHireYard();
     ConnectRanking();
+    ConnectTasks();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -25,6 +25,7 @@
 #include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "content/sounds/Sounds.h"
+#include "content/tasks/TasksContent.h"
 
 namespace content {
 
@@ -63,6 +64,7 @@ void RegisterAll()
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
     ranking::RegisterPopup();
+    tasks::RegisterTasks();
 }
 
 } // namespace content

@@ -39,6 +39,7 @@
 #include "framework/sound/VukSoundManager.h"
 #include "map/popups/GameAllBuildingPopup.h"
 #include "map/speedup/HandTipController.h"
+#include "progression/tasks/TaskController.h"
 
 namespace content::hud {
 namespace {
@@ -185,13 +186,14 @@ struct SpecialButton {
 const SpecialButton SpecialButtons[] = {
     {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "Icons/RvTicket"},
     {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
-    {SpecialBtnId::Task, "_Popup/GameRewardTaskPopup", "Icons/LevelStar"},
     {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
     {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
     {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
     {SpecialBtnId::Handbook, "_Popup/GameIllustratedHandbookPopup", "Icons/IdentifyCard"},
     {SpecialBtnId::Ranking, "_Popup/GameRankingPopup", "Icons/RoleExp"},
     {SpecialBtnId::Team, "", "Icons/StaffCard"},
+    // Tasks: the achievements; the current task has its bar under the level (TaskBar).
+    {SpecialBtnId::Achievement, "_Popup/GameAchievementPopup", "_TaskIcons/Trophy"},
 };
 
 void FeatureColumn(RectTransform& column)
@@ -492,6 +494,64 @@ void OperationSurface(GameManager& manager, RectTransform& hud)
     surface.object().SetActive(false);
 }
 
+// ---- Tasks: the bar of the current task under the level and the energy, which opens the task popup. The
+// controller on the game manager's root keeps its text, fill and red point and shakes its clipboard; the tutorial
+// flies TaskAnimIcon in and moves the text's parent.
+constexpr glm::vec2 TaskBarSize{564, 132};
+constexpr float TaskTextLeft = 150;
+constexpr float TaskTextWidth = 384;
+
+void TaskBar(Object& root, RectTransform& hud)
+{
+    auto& region =
+        Region(hud, UiRegion::Task, {0, 1}, {24 + TaskBarSize.x / 2, TopRowY - 228}, TaskBarSize, {-SlideAway, 0});
+    auto& controller = root.Add<TaskController>();
+    auto& bar = Anchored(region, "TaskBtn", {0.5f, 0.5f}, {0, 0}, TaskBarSize);
+    Sprite(bar, "Hud/BarPill", true);
+    auto& button = bar.object().Add<GameSpecialBtnView>();
+    button.buttonName = Format("SpBtn_{0}", VukFramework::SpecialBtnName(SpecialBtnId::Task));
+    button.SpBtnId = SpecialBtnId::Task;
+    button.PopupName = TaskController::RewardTaskPopup;
+    controller.TaskBtn = &bar.object();
+
+    auto& shake = Anchored(bar, "TaskShake", {0, 0.5f}, {68, 4}, {136, 136});
+    Sprite(shake, "_TaskIcons/Clipboard").raycastTarget = false;
+    controller.TaskShake = &shake.object();
+    auto& anim = Anchored(bar, "TaskAnimIcon", {0, 0.5f}, {68, 4}, {136, 136});
+    auto& animIcon = Sprite(anim, "_TaskIcons/Clipboard");
+    animIcon.raycastTarget = false;
+    anim.object().SetActive(false);
+    controller.TaskAnimIcon = &animIcon;
+
+    auto& content =
+        Anchored(bar, "TaskContent", {0, 0.5f}, {TaskTextLeft + TaskTextWidth / 2, 0}, {TaskTextWidth, TaskBarSize.y});
+    auto& text = kit::Literal(
+        content, "", {.size = 34, .color = palette::White, .black = true, .box = {TaskTextWidth, 76}, .outline = true});
+    text.SetAlignment(TextAlign::Left);
+    text.SetWrap(true);
+    text.SetBestFit(true, kit::MinText);
+    text.raycastTarget = false;
+    text.rect().SetAnchoredPosition({0, 20});
+    controller.TaskContentText = &text;
+    auto& fill = kit::FillBar(content, "TaskProgress", {TaskTextWidth, 40}, 5);
+    fill.rect().Parent()->SetAnchoredPosition({0, -38});
+    controller.TaskProgress = &fill;
+    auto& progress =
+        kit::Literal(*fill.rect().Parent(), "0/0",
+                     {.size = 30, .color = palette::White, .black = true, .box = {300, 38}, .outline = true});
+    progress.rect().SetAnchoredPosition({0, 2});
+    progress.raycastTarget = false;
+    controller.TaskProgressText = &progress;
+
+    // The bar's own back takes its taps, wherever the clipboard stands in its shake.
+    auto& dot = kit::RedDot(bar);
+    dot.raycastTarget = false;
+    dot.object().SetActive(false);
+    controller.TaskRedPoint = &dot.object();
+    button.RedPoint = &dot.object();
+}
+// ---- End of tasks.
+
 RectTransform& Canvas(Object& root, std::string name, int order)
 {
     Object& o = Object::Create(std::move(name), &root);
@@ -550,6 +610,7 @@ void BuildGameManagerRoot(Object& root)
     CurrencyBars(hud);
     StaminaBar(hud);
     RightColumn(hud);
+    TaskBar(root, hud);
     FeatureButtons(manager, hud);
     SpeedUpGroup(manager, hud);
     root.Add<HandTipController>();

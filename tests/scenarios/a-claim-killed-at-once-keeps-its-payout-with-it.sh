@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# a-claim-killed-at-once-keeps-its-payout-with-it: the game killed in the frame after a task's claim and after an
+# achievement's claim comes back with each claim and its payout together: claimed and paid, never one without the
+# other, and a claim that reached the disk is not offered again.
+set -euo pipefail
+play="$1"
+source "$(dirname "$0")/lib/auction-sale.sh"
+fail() { echo "$*" >&2; exit 1; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+# The saved amount of a currency, 0 when it was never written.
+amount() {
+    local v
+    v=$(saved "ComCurrencyAm_$1_1")
+    [[ $v == absent ]] && v=0
+    printf '%s' "${v%.*}"
+}
+
+play_open "$data"
+must start
+must "wait 2"
+must "away 7200"
+must "until GameOfflinePopup 10"
+must "wait 0.5"
+must "tap GetBtn"
+must "until-gone GameOfflinePopup 5"
+must "wait 2.5"
+cards=$(amount RecruitCard)
+must "tap SpBtn_Achievement"
+must "until GameAchievementPopup 5"
+must "wait 1"
+must "tap GetBtn@5"
+must "crash"
+play_close
+
+play_open "$data"
+must start
+must "wait 2"
+state=$(saved TaskState_5017)
+now=$(amount RecruitCard)
+if [[ $state == 4 ]]; then
+    [[ $now == $((cards + 1)) ]] || fail "the achievement is claimed but paid $((now - cards)) cards"
+else
+    [[ $state == 3 && $now == "$cards" ]] || fail "the achievement is in state $state with $((now - cards)) cards paid"
+fi
+must "expect-complete"
+play_close
+echo "the claim and its payout came back together"
