@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/Handbook.h"
 #include "app/HireYard.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
@@ -104,6 +105,7 @@ void Boot()
     ConnectAuction();
     ConnectRental();
     ConnectHireYard();
+    ConnectHandbook();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)
