@@ -57,10 +57,10 @@ void DrawingsPanel(GameIllustratedHandbookItem& card, RectTransform& face)
 {
     auto& lock = PlacedBox(face, "LockContent", {0, -124}, {CardSize.x, 136});
     card.LockContent = &lock.object();
-    card.LockImage = &PlacedPicture(lock, DrawingIcon(1), {-64, 42}, 52);
-    auto& count = PlacedLabel(lock, "0/0", {34, 42}, {150, 46}, {.size = 34, .color = palette::Ink, .black = true});
+    card.LockImage = &PlacedPicture(lock, DrawingIcon(1), {-64, 48}, 50);
+    auto& count = PlacedLabel(lock, "0/0", {34, 48}, {150, 44}, {.size = 34, .color = palette::Ink, .black = true});
     card.LocokText = &count;
-    auto& action = CardButton(lock, "LvUpButton", "Kit/ButtonGreen", {0, -22}, {252, 96});
+    auto& action = CardButton(lock, "LvUpButton", "Kit/ButtonGreen", {0, -26}, {240, 96});
     action.OnClickAc.Add(&card, [c = &card] { c->PopupButtonClick(); });
     card.LvUpButton = action.object().Get<ui::Image>();
     auto& actionRect = *action.object().Get<RectTransform>();
@@ -121,7 +121,7 @@ void BuildCard(engine::Object& root)
     DrawingsPanel(card, face);
 
     auto& unknown = PlacedBox(face, "UnlockContent", {0, -126}, {CardSize.x, 130});
-    auto& why = PlacedLabel(unknown, "", {0, 0}, {260, 118}, {.size = 30, .color = palette::White, .black = true});
+    auto& why = PlacedLabel(unknown, "", {0, 0}, {260, 118}, {.size = 30, .color = palette::SoftInk, .black = true});
     why.SetWrap(true);
     card.lockCarText = &why;
     card.UnlockContent = &unknown.object();

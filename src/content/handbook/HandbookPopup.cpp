@@ -223,6 +223,9 @@ void BuildPopup(engine::Object& root)
         root, {.title = "txt_illustrated_handbook_title", .width = Width + 72, .height = PanelHeight});
     if (auto* panel = root.Find("Panel"))
         panel->Get<RectTransform>()->SetAnchoredPosition({0, -PanelDrop});
+    // The book lies open on its own desk, which fills the screen: the map rests beneath it.
+    if (auto* dimmer = root.Find("Dimmer"))
+        Sprite(kit::Stretched(*dimmer->Get<RectTransform>(), "Desk"), "Handbook/Desk", false).SetPreserveAspect(false);
     RolePanel(popup, body);
     Drawings(popup, body);
     Cards(popup, body);

@@ -90,6 +90,8 @@ void GameIllustratedHandbookPopup::ProcessStart()
     if (!mainRole || !mainRoleInfo)
         engine::log::Error("the handbook found no main role ({}) in the sheets", handbook::RoleInfoUniqueId);
     ChangeCanvas(false, true, PopupCanvasList, LevelWidgetWithHud);
+    m_CoversWorld = true;
+    m_WorldCover.Cover();
     SetDrawingSize();
     LookUpGate();
     if (bdArea2)
@@ -109,6 +111,9 @@ void GameIllustratedHandbookPopup::ProcessStart()
 
 void GameIllustratedHandbookPopup::ProcessClose()
 {
+    // The book fades out over the map: the map draws again from here.
+    m_CoversWorld = false;
+    m_WorldCover.Uncover();
     setRedImage(RedRecompute);
     ChangeCanvas(true, true, PopupCanvasList, LevelWidgetWithHud);
     if (GameRoleStarShow::instance)
@@ -124,6 +129,19 @@ void GameIllustratedHandbookPopup::OnDestroy()
     if (instance.Get() == this)
         instance = nullptr;
     VukPopupBase::OnDestroy();
+}
+
+void GameIllustratedHandbookPopup::OnEnable()
+{
+    VukPopupBase::OnEnable();
+    if (m_CoversWorld && !m_WorldCover.Covering())
+        m_WorldCover.Cover();
+}
+
+void GameIllustratedHandbookPopup::OnDisable()
+{
+    m_WorldCover.Uncover();
+    VukPopupBase::OnDisable();
 }
 
 void GameIllustratedHandbookPopup::LookUpGate()

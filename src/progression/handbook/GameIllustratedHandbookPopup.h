@@ -4,6 +4,7 @@
 // held of each star, and a card for every car model, unlocked and levelled with drawings. It keeps the map's two
 // handbook buttons' red points true, also while it is shut (setRedImage).
 
+#include "engine/render/CameraCover.h"
 #include "engine/scene/Ref.h"
 #include "framework/popup/VukPopupBase.h"
 
@@ -97,10 +98,16 @@ protected:
     void ProcessStart() override;
     void ProcessClose() override;
     void OnDestroy() override;
+    // The book fills the screen: the world's cameras rest while it stands, also while it waits hidden for the
+    // showcase.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void LookUpGate();
     void ShowGateTip();
     void ClearGateTip();
     bool GateHoldsNow() const;
+    engine::CameraCover m_WorldCover;
+    bool m_CoversWorld = false;
 };
