@@ -283,6 +283,7 @@ Sequence GameMapSceneManager::ProcessStartGame()
     CheckNewProp();
     DataHooks::RefreshHandbookRedDots(0);
     DataHooks::RefreshChallengeRedPoint();
+    MapHooks::RefreshRanking();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
     // A popup still open from before the visit (the handbook back from the showcase) keeps the display hidden.
@@ -392,8 +393,10 @@ void GameMapSceneManager::OnAssetChange(const std::string& asset, float)
 {
     if (asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_RecruitCard)
         CheckTeamRed();
-    if (asset == VukKeys::AssetKey_Cash)
+    if (asset == VukKeys::AssetKey_Cash) {
         DataHooks::RefreshHandbookRedDots(0);
+        MapHooks::RefreshRanking();
+    }
     CheckExpandRed();
 }
 
@@ -401,6 +404,7 @@ void GameMapSceneManager::OnLevelUpgrade(int oldLevel, int newLevel)
 {
     CheckExpandRed();
     DataHooks::RefreshHandbookRedDots(0);
+    MapHooks::RefreshRanking();
     MapHooks::StartMapTutorial(1);
     OnTeamLock(0, 0);
     OnChallengeLock(0, 0);
