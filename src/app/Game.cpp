@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/Handbook.h"
 #include "app/HireYard.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
@@ -106,6 +107,7 @@ void Boot()
     ConnectAuction();
     ConnectRental();
     ConnectHireYard();
+    ConnectHandbook();
     ConnectRanking();
     ConnectTasks();
     // One figure serves the repair and the wash bays; each wears its building's colour.

@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/handbook/HandbookContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
@@ -63,6 +64,7 @@ void RegisterAll()
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
+    handbook::Register();
     ranking::RegisterPopup();
     tasks::RegisterTasks();
 }

@@ -175,6 +175,15 @@ void StaminaBar(RectTransform& hud)
             rect->SetAnchoredPosition({0, 0});
 }
 
+// The main role's portrait under the stamina: the handbook's own button, built with the handbook.
+void RoleCorner(RectTransform& hud)
+{
+    constexpr const char* RoleButton = "_Hud/SpecialBtn_Handbook";
+    auto& region = Region(hud, UiRegion::LeftCenter, {0, 1}, {152, TopRowY - 296}, {264, 196}, {-SlideAway, 0});
+    if (Resources::HasTemplate(RoleButton))
+        Resources::Instantiate(RoleButton, &region.object());
+}
+
 struct SpecialButton {
     SpecialBtnId id;
     const char* popup;
@@ -189,7 +198,7 @@ const SpecialButton SpecialButtons[] = {
     {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
     {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
     {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
-    {SpecialBtnId::Handbook, "_Popup/GameIllustratedHandbookPopup", "Icons/IdentifyCard"},
+    {SpecialBtnId::Handbook1, "_Popup/GameIllustratedHandbookPopup", "Handbook/Book"},
     {SpecialBtnId::Ranking, "_Popup/GameRankingPopup", "Icons/RoleExp"},
     {SpecialBtnId::Team, "", "Icons/StaffCard"},
     // Tasks: the achievements; the current task has its bar under the level (TaskBar).
@@ -609,6 +618,7 @@ void BuildGameManagerRoot(Object& root)
     LevelWidget(hud);
     CurrencyBars(hud);
     StaminaBar(hud);
+    RoleCorner(hud);
     RightColumn(hud);
     TaskBar(root, hud);
     FeatureButtons(manager, hud);
