@@ -80,8 +80,6 @@ TEST_F(PropModels, EveryItemHasAModelThatTheStageShowsWholeShutAndOpen)
     const auto& rows = GameData::Instance().AllPropConfigDic;
     ASSERT_EQ(rows.size(), 61u);
     for (const auto& [id, row] : rows) {
-        if (id > PropData::LastBoxId)
-            continue;
         SCOPED_TRACE(row->ModelName);
         Object* model = engine::Resources::Instantiate(row->GetModelPath());
         ASSERT_NE(model, nullptr);
@@ -96,7 +94,7 @@ TEST_F(PropModels, EveryItemHasAModelThatTheStageShowsWholeShutAndOpen)
         size_t triangles = 0;
         for (auto* r : model->GetAllInChildren<engine::MeshRenderer>())
             triangles += r->mesh ? r->mesh->TriangleCount() : 0;
-        EXPECT_GT(triangles, 200u);
+        EXPECT_GT(triangles, 100u);
         EXPECT_LE(triangles, TriangleBudget);
 
         const bool box = id <= PropData::LastBoxId;

@@ -39,7 +39,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int Tile = 360, Label = 64, Columns = 8;
+constexpr int Tile = 360;
+int Columns = 8;
+// Only the models whose name holds this, when set.
+std::string Only;
 constexpr int IconSize = 192;
 using sheets::Step;
 // The stage as the new-prop popup sets it up: its camera's place, tilt and field of view.
@@ -133,7 +136,8 @@ std::vector<const PropConfigGLD*> Rows()
 {
     std::vector<const PropConfigGLD*> rows;
     for (const auto& [id, row] : GameData::Instance().AllPropConfigDic)
-        rows.push_back(row.get());
+        if (row->ModelName.find(Only) != std::string::npos)
+            rows.push_back(row.get());
     return rows;
 }
 
@@ -146,7 +150,7 @@ Image Sheet(Stage& stage)
     stage.mount->transform().SetLocalEuler({0, SheetYaw, 0});
     for (size_t i = 0; i < rows.size(); ++i) {
         const PropConfigGLD& row = *rows[i];
-        auto name = names.find(row.GetPropName());
+        auto name = names.find(Format("txt_prop_name_{0}", row.PropId));
         stage.name->SetText(name != names.end() ? name->second : row.ModelName);
         Object* model = Put(stage, row);
         if (!model)
@@ -217,6 +221,8 @@ int main(int argc, char** argv)
     cli.add_option("--out", out, "folder for props-contact-sheet.png and props-box-openings.png")
         ->capture_default_str();
     cli.add_option("--icons", icons, "also write each model's picture into this folder");
+    cli.add_option("--only", Only, "draw only the models whose name holds this");
+    cli.add_option("--columns", Columns, "models a row of the contact sheet")->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 
     sheets::HeadlessGame game("prop-sheet", {Tile, Tile});
@@ -224,8 +230,9 @@ int main(int argc, char** argv)
     Stage stage = BuildStage();
 
     fs::create_directories(out);
+    const Image openings = Openings(stage);
     const bool ok = Sheet(stage).SavePng((out / "props-contact-sheet.png").string()) &&
-                    Openings(stage).SavePng((out / "props-box-openings.png").string());
+                    (openings.height == 0 || openings.SavePng((out / "props-box-openings.png").string()));
     if (!icons.empty())
         Icons(stage, icons);
     return ok ? 0 : 1;

@@ -127,12 +127,19 @@ void Tube(engine::MeshBuilder& b, const std::vector<glm::vec3>& path, float radi
 void Ring(engine::MeshBuilder& b, float radius, float thickness, glm::vec3 at, glm::vec4 colour, glm::vec3 euler,
           int sides)
 {
-    std::vector<glm::vec2> profile;
-    for (int k = 0; k <= 10; ++k) {
-        const float a = 2 * Pi * float(k) / 10;
-        profile.push_back({radius + thickness / 2 * std::cos(a), thickness / 2 * std::sin(a)});
+    // Swept round a closed circle, so that the tube has no caps to close its middle.
+    std::vector<glm::vec3> path;
+    for (int k = 0; k <= sides; ++k) {
+        const float a = 2 * Pi * float(k % sides) / float(sides);
+        path.push_back({radius * std::sin(a), radius * std::cos(a), 0});
     }
-    b.Append(meshkit::Lathe(profile, sides), At(at, euler) * At(glm::vec3(0), {-90, 0, 0}), colour);
+    std::vector<glm::vec2> section;
+    for (int k = 0; k < 8; ++k) {
+        const float a = 2 * Pi * float(k) / 8;
+        section.push_back({thickness / 2 * std::cos(a), thickness / 2 * std::sin(a)});
+    }
+    b.Append(meshkit::Sweep(path, section, {}, {.closedRings = true, .capStart = false, .capEnd = false}),
+             At(at, euler), colour);
 }
 
 void Turned(engine::MeshBuilder& b, const std::vector<glm::vec2>& profile, glm::vec3 at, glm::vec4 colour,
@@ -221,6 +228,8 @@ void RegisterPropModels()
 {
     engine::Resources::RegisterTemplate("_Props/PropLigth", BuildLight);
     RegisterBoxes();
+    RegisterProps();
+    RegisterCollections();
 }
 
 } // namespace content::props

@@ -15,6 +15,9 @@ class GamePropHandler;
 
 namespace content::props {
 
+using V = glm::vec3;
+using P = glm::vec2;
+
 // How a part's surface catches the light.
 enum class Finish { Matt, Satin, Shiny };
 
@@ -75,5 +78,7 @@ std::vector<glm::vec2> Circle(float radius, int count);
 void RegisterStill(const std::string& name, Look (*build)());
 
 void RegisterBoxes();
+void RegisterProps();
+void RegisterCollections();
 
 } // namespace content::props

@@ -20,7 +20,6 @@ namespace {
 using engine::MeshBuilder;
 using engine::Object;
 namespace meshkit = engine::meshkit;
-using V = glm::vec3;
 
 // A four-pointed glint that flashes over an opened box's treasure.
 MeshBuilder Glint(glm::vec4 colour)
