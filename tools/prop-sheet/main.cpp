@@ -15,7 +15,10 @@
 #include "engine/core/Format.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -44,6 +47,8 @@ int Columns = 8;
 // Only the models whose name holds this, when set.
 std::string Only;
 constexpr int IconSize = 192;
+// Room round a model in its picture, as a share of its size.
+constexpr float IconMargin = 1.04f;
 using sheets::Step;
 // The stage as the new-prop popup sets it up: its camera's place, tilt and field of view.
 constexpr glm::vec3 CameraAt{0, 0.5f, -1}, CameraTilt{20, 0, 0};
@@ -192,6 +197,22 @@ Image Openings(Stage& stage)
     return sheet;
 }
 
+// The smallest sphere round the model's drawn points, roughly: the middle of their box and the farthest point.
+std::pair<glm::vec3, float> Extent(Object& model)
+{
+    Bounds box;
+    for (auto* r : model.GetAllInChildren<MeshRenderer>())
+        box.Encapsulate(r->WorldBounds());
+    float radius = 0;
+    for (auto* r : model.GetAllInChildren<MeshRenderer>())
+        if (r->mesh)
+            for (const glm::vec3& p : r->mesh->positions)
+                radius = std::max(
+                    radius, glm::distance(glm::vec3(r->transform().LocalToWorld() * glm::vec4(p, 1)), box.Center()));
+    return {box.Center(), radius};
+}
+
+// Each model's picture: seen as on the stage, from its front and left and a little above, framed close.
 void Icons(Stage& stage, const fs::path& folder)
 {
     fs::create_directories(folder);
@@ -201,13 +222,20 @@ void Icons(Stage& stage, const fs::path& folder)
     stage.camera->clear = ClearMode::Color;
     stage.camera->background = glm::vec4(0);
     stage.mount->transform().SetLocalEuler({0, SheetYaw, 0});
+    Transform& eye = stage.camera->transform();
     for (const PropConfigGLD* row : Rows()) {
         Object* model = Put(stage, *row);
         if (!model)
             continue;
+        const auto [centre, radius] = Extent(*model);
+        const glm::vec3 back = glm::normalize(eye.Position() - glm::vec3(0, 0.1f, 0));
+        eye.SetPosition(centre + back * (radius * IconMargin / std::sin(glm::radians(FieldOfView / 2))));
+        eye.LookAt(centre);
         Draw();
         target->ReadPixels().SavePng((folder / Format("ico_{0}.png", row->ModelName)).string());
         model->DestroyNow();
+        eye.SetLocalPosition(CameraAt);
+        eye.SetLocalEuler(CameraTilt);
     }
     stage.camera->target = nullptr;
 }

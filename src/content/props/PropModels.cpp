@@ -23,6 +23,8 @@ namespace meshkit = engine::meshkit;
 // The stage's camera sees about 0.45 units across at the model: a model of 0.4 is shown at two thirds.
 constexpr float ModelScale = 0.64f;
 constexpr float ModelLift = 0.02f;
+// A model that never opens keeps no room for a lid or a door.
+constexpr float StillScale = 0.85f;
 
 std::shared_ptr<engine::Material> MaterialOf(Finish finish)
 {
@@ -74,7 +76,7 @@ void RegisterStill(const std::string& name, Look (*build)())
 {
     engine::Resources::RegisterTemplate("_Props/" + name, [name, build](engine::Object& root) {
         Handler(root);
-        engine::Object& model = Model(root);
+        engine::Object& model = Model(root, true);
         std::optional<Look> look;
         static const std::pair<const char*, Finish> finishes[] = {
             {"Matt", Finish::Matt}, {"Satin", Finish::Satin}, {"Shiny", Finish::Shiny}};
@@ -200,10 +202,10 @@ GamePropHandler& Handler(engine::Object& root)
     return root.Add<GamePropHandler>();
 }
 
-engine::Object& Model(engine::Object& root)
+engine::Object& Model(engine::Object& root, bool still)
 {
     engine::Object& model = engine::Object::Create("Model", &root);
-    model.transform().SetLocalScale(glm::vec3(ModelScale));
+    model.transform().SetLocalScale(glm::vec3(still ? StillScale : ModelScale));
     model.transform().SetLocalPosition({0, ModelLift, 0});
     return model;
 }

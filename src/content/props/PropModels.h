@@ -34,8 +34,9 @@ engine::Object& Part(engine::Object& parent, const char* name, const std::string
 // The component that every model carries on its root.
 GamePropHandler& Handler(engine::Object& root);
 // The child of the root that the model is built in, in model units: a model stands on y = -0.1 and is about 0.4
-// across, and this child brings it down to the stage's size and up into the middle of its view.
-engine::Object& Model(engine::Object& root);
+// across, and this child brings it down to the stage's size and up into the middle of its view; a still model,
+// which never opens, a little larger.
+engine::Object& Model(engine::Object& root, bool still = false);
 
 // Placing a shape inside a builder.
 glm::mat4 At(glm::vec3 position, glm::vec3 euler = glm::vec3(0), glm::vec3 scale = glm::vec3(1));
