@@ -1,9 +1,10 @@
-// The prop model component against its box table: what each box plays, what it sounds, and how long the popup
-// waits; with small models built here rather than the shipped ones.
+// The prop model component against its box table (what each box plays, what it sounds, and how long the popup
+// waits), its stacking test, its layers and its paint; with small models built here rather than the shipped ones.
 
 #include "progression/props/GamePropHandler.h"
 
 #include "../framework/data/DataFixture.h"
+#include "car/ComPaintHandler.h"
 #include "data/props/PropConfigGLD.h"
 #include "data/props/PropData.h"
 #include "framework/sound/VukSoundManager.h"
@@ -14,6 +15,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Paintable.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -199,3 +204,89 @@ TEST_F(PropHandler, AnItemNoSheetHasLeavesTheHandlerWithoutARowAndOpensNothing)
 }
 
 } // namespace
+
+// Props as boxes of a tenth a side on the stacking layer, each with its handler.
+class PropStack : public PropHandler {
+protected:
+    GamePropHandler& Prop(const char* name, glm::vec3 at, int layer = 15)
+    {
+        Object& o = Object::Create(name);
+        o.transform().SetPosition(at);
+        o.SetLayer(layer);
+        o.Add<engine::BoxCollider>(glm::vec3(0), glm::vec3(0.1f));
+        return o.Add<GamePropHandler>();
+    }
+};
+
+TEST_F(PropStack, APropIsFreeOnlyWhenNothingLiesOnItAndTheBlockingOneIsNamed)
+{
+    // A bottom, B on it, D on B; C beside them; E lies on C on another layer, so the rays do not see it.
+    GamePropHandler& a = Prop("A", {0, 0.05f, 0});
+    GamePropHandler& b = Prop("B", {0, 0.15f, 0});
+    GamePropHandler& d = Prop("D", {0.01f, 0.25f, 0});
+    GamePropHandler& c = Prop("C", {1, 0.05f, 0});
+    GamePropHandler& e = Prop("E", {1, 0.15f, 0}, 0);
+    struct Case {
+        const char* name;
+        GamePropHandler* prop;
+        std::vector<GamePropHandler*> props;
+        std::vector<engine::Transform*> clicked;
+        bool free;
+        GamePropHandler* blocking;
+    };
+    const Case cases[] = {
+        {"the top of the pile", &d, {&a, &b, &c, &d}, {}, true, nullptr},
+        {"under one", &b, {&a, &b, &c, &d}, {}, false, &d},
+        // Both columns hold props above A; the last one asked names it.
+        {"under two", &a, {&a, &d, &b}, {}, false, &b},
+        // Unless a prop above was one of those clicked: that one stops the test at once.
+        {"under a clicked one", &a, {&a, &d, &b}, {&d.transform()}, false, &d},
+        {"alone", &c, {&a, &b, &c, &d, &e}, {}, true, nullptr},
+        {"with gaps in the list", &b, {nullptr, &b, &d}, {}, false, &d},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GamePropHandler* blocking = &e;
+        EXPECT_EQ(k.prop->OnTryClick(k.props, k.clicked, blocking), k.free);
+        EXPECT_EQ(blocking, k.blocking);
+    }
+}
+
+TEST_F(PropHandler, ALayerGoesToTheWholeModelOrItsLightLayerAndAReflectionsLampToTheLightLayer)
+{
+    for (bool canLight : {false, true}) {
+        SCOPED_TRACE(canLight);
+        GamePropHandler& h = Model(10001, false);
+        h.CanLight = canLight;
+        Object& lamp = Object::Create("Lamp", h.ChildAnimList[1].Get());
+        h.MeshReflectionList = {{&lamp.Add<engine::MeshRenderer>(), "Chrome", "Sun"},
+                                {&h.ChildAnimList[0]->Add<engine::MeshRenderer>(), "Chrome", ""}};
+        h.SetLayer(15, 16);
+        const int layer = canLight ? 16 : 15;
+        EXPECT_EQ(h.object().Layer(), layer);
+        EXPECT_EQ(h.ChildAnimList[0]->Layer(), layer);
+        EXPECT_EQ(lamp.Layer(), 16);
+        h.object().DestroyNow();
+    }
+}
+
+TEST_F(PropHandler, AModelIsMadePaintableOnceWithItsLayersOrAsADecal)
+{
+    Object& part = Object::Create("Body");
+    auto& r = part.Add<engine::MeshRenderer>();
+    r.SetMaterial(engine::Material::Create());
+    auto& paint = part.Add<ComPaintHandler>();
+    GamePropHandler& h = Model(20001, false);
+    engine::Paintable& p = h.GetModelPaintable(paint);
+    EXPECT_EQ(&h.GetModelPaintable(paint), &p);
+    h.SetModelAsPaintable(paint, 0, true);
+    EXPECT_EQ(paint.SelfPaintable.Get(), &p);
+    ASSERT_NE(paint.MainPaintTex, nullptr);
+    EXPECT_EQ(paint.MainPaintTex->Group(), "0");
+    EXPECT_EQ(paint.NormalPaintTex->Group(), "10");
+    EXPECT_EQ(paint.MetallicPaintTex->Group(), "20");
+    EXPECT_EQ(p.PaintTextures().size(), 3u);
+    h.SetModelAsDecalPaint(paint, 0);
+    EXPECT_EQ(paint.MainPaintTex->Group(), "60");
+    EXPECT_EQ(part.GetAll<engine::Paintable>().size(), 1u);
+}
