@@ -137,18 +137,27 @@ Look FourLeafClover()
     return l;
 }
 
-// A soft yellow cloth, folded twice, with its fringe and a gleam of gold polish on it.
+// A soft cloth folded twice, striped at its hem, with the badge it shines lying on it.
 Look PolishingCloth()
 {
     Look l;
-    const glm::vec4 Cloth = Hex("#FFD46B"), ClothDark = Hex("#E8B84A");
-    for (int k = 0; k < 3; ++k)
-        Box(l.matt, {0.24f - float(k) * 0.02f, 0.025f, 0.2f - float(k) * 0.015f},
-            {float(k) * 0.006f, Base + 0.0125f + float(k) * 0.024f, 0}, k % 2 ? ClothDark : Cloth, 0.012f,
-            {0, float(k) * 6 - 6, 0});
-    for (int k = 0; k < 9; ++k)
-        Box(l.matt, {0.008f, 0.006f, 0.03f}, {-0.1f + float(k) * 0.025f, Base + 0.006f, -0.11f}, ClothDark, 0.002f);
-    Disc(l.shiny, 0.04f, 0.012f, {0.03f, Base + 0.09f, -0.02f}, Gold, 20);
+    const glm::vec4 Cloth = Hex("#FFF1C2"), ClothShade = Hex("#F2DFA4"), Stripe = Hex("#2F8FE8");
+    for (int k = 0; k < 3; ++k) {
+        const float w = 0.26f - float(k) * 0.02f, d = 0.2f - float(k) * 0.015f, y = Base + 0.01f + float(k) * 0.02f;
+        const V turn{0, float(k) * 5 - 5, 0};
+        Box(l.matt, {w, 0.02f, d}, {float(k) * 0.005f, y, 0}, k % 2 ? ClothShade : Cloth, 0.009f, turn);
+        for (float z : {-0.75f, -0.62f})
+            Box(l.matt, {w + 0.002f, 0.021f, 0.008f},
+                V(At(V(0), turn) * glm::vec4(0, 0, d * z * 0.5f / 0.75f * 0.75f, 0)) + V(float(k) * 0.005f, y, 0),
+                Stripe, 0.002f, turn);
+    }
+    // The badge in small: its gold rim, its cream face and the clover.
+    const V at{0.02f, Base + 0.066f, -0.01f};
+    MeshBuilder badge;
+    Ring(badge, 0.05f, 0.014f, V(0), Gold, {}, 28);
+    Disc(badge, 0.046f, 0.01f, V(0), Cream, 28);
+    Clover4(badge, {0, 0.004f, -0.006f}, 0.018f);
+    l.shiny.Append(badge, At(at, {80, 0, 0}));
     return l;
 }
 
