@@ -57,8 +57,8 @@ using sheets::Step;
 // The stage as the new-prop popup sets it up: its camera's place, tilt and field of view.
 constexpr glm::vec3 CameraAt{0, 0.5f, -1}, CameraTilt{20, 0, 0};
 constexpr float FieldOfView = 30;
-// Turned so that the model shows its front and its left side.
-constexpr float SheetYaw = 32;
+// Turned so that the model shows its front and its left side (a model faces +z).
+constexpr float SheetYaw = 212;
 // Three moments of an opening after the shut box, as fractions of twice the wait the box asks for (the reward
 // shows at one half).
 constexpr float Moments[] = {0.25f, 0.5f, 1.2f};

@@ -25,6 +25,9 @@ constexpr float ModelScale = 0.64f;
 constexpr float ModelLift = 0.02f;
 // A model that never opens keeps no room for a lid or a door.
 constexpr float StillScale = 0.85f;
+// Models are built facing -z and turned to face +z: the stage starts turned to see that side, so that a box opened
+// soon after it shows swings its lid away from the viewer.
+constexpr float ModelTurn = 180;
 
 std::shared_ptr<engine::Material> MaterialOf(Finish finish)
 {
@@ -207,6 +210,7 @@ engine::Object& Model(engine::Object& root, bool still)
     engine::Object& model = engine::Object::Create("Model", &root);
     model.transform().SetLocalScale(glm::vec3(still ? StillScale : ModelScale));
     model.transform().SetLocalPosition({0, ModelLift, 0});
+    model.transform().SetLocalEuler({0, ModelTurn, 0});
     return model;
 }
 
