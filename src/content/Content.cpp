@@ -16,6 +16,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/props/PropModelsContent.h"
 #include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
@@ -67,6 +68,7 @@ void RegisterAll()
     handbook::Register();
     ranking::RegisterPopup();
     tasks::RegisterTasks();
+    props::RegisterPropModels();
 }
 
 } // namespace content
