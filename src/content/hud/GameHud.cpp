@@ -192,6 +192,7 @@ const SpecialButton SpecialButtons[] = {
     {SpecialBtnId::Handbook, "_Popup/GameIllustratedHandbookPopup", "Icons/IdentifyCard"},
     {SpecialBtnId::Ranking, "_Popup/GameRankingPopup", "Icons/RoleExp"},
     {SpecialBtnId::Team, "", "Icons/StaffCard"},
+    {SpecialBtnId::CollectProp, "_Popup/GameCollectPropPopup", "Props/Sets"},
 };
 
 void FeatureColumn(RectTransform& column)
