@@ -19,6 +19,9 @@ public:
     engine::Ref<engine::MeshRenderer> TargetRender;
     engine::Ref<engine::Paintable> SelfPaintable; // null until InitPaintable
     engine::PaintTexture* MainPaintTex = nullptr; // "_PaintTex" of the paintable slot, owned by SelfPaintable
+    // A paintable prop model's metallic and normal layers beside its main one; a car has neither.
+    engine::PaintTexture* MetallicPaintTex = nullptr;
+    engine::PaintTexture* NormalPaintTex = nullptr;
     float StartPaintPercent = 0;
 
     // The property marks are painted into, and the clean layer it starts from.

@@ -15,6 +15,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/props/PropModelsContent.h"
 #include "content/props/PropPopupsContent.h"
 #include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
@@ -62,6 +63,7 @@ void RegisterAll()
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
+    props::RegisterPropModels();
     props::RegisterCollectPopups();
 }
 

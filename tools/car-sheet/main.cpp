@@ -3,6 +3,8 @@
 // of defect, before and after its repair. With --icons it also writes each model's picture, rendered from the model,
 // where the game finds it, and with --rental-icons each car for hire's picture in its own skin.
 
+#include "SheetFrames.h"
+
 #include "content/Content.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarTemplates.h"
@@ -53,7 +55,7 @@ constexpr glm::ivec2 Tile{600, 450};
 constexpr int Columns = 6;
 constexpr glm::ivec2 Closeup{1200, 900};
 constexpr int IconSize = 256;
-constexpr float Step = 1.0f / 60;
+using sheets::Step;
 constexpr int DefaultCloseup = 10101;
 constexpr float HoodOpen = -65, LidOpen = 70;
 
@@ -121,20 +123,10 @@ void Look(Camera& camera, glm::vec3 from, glm::vec3 at)
 
 Image Draw()
 {
-    for (int k = 0; k < 3; ++k)
-        Application::Frame(Step, false);
-    Application::DrawOnly();
-    Image image = Renderer::ReadPixels();
-    Window::Swap();
-    return image;
+    return sheets::Draw(3);
 }
 
-void Blit(const Image& tile, Image& sheet, glm::ivec2 at)
-{
-    for (int y = 0; y < tile.height && at.y + y < sheet.height; ++y)
-        std::copy_n(&tile.rgba[size_t(y) * tile.width * 4], size_t(tile.width) * 4,
-                    &sheet.rgba[(size_t(at.y + y) * sheet.width + at.x) * 4]);
-}
+using sheets::Blit;
 
 Object* PutCar(const CarModel& m)
 {
@@ -395,19 +387,7 @@ int main(int argc, char** argv)
                    "also write each car for hire's picture, in its skin, into this folder");
     CLI11_PARSE(cli, argc, argv);
 
-    const fs::path data =
-        fs::temp_directory_path() /
-        Format("car-sheet-{0}", int(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000));
-    AppOptions options;
-    options.headless = true;
-    options.size = Tile;
-    options.dataFolder = data;
-    Application::Open(options);
-    ui::Sprite::RegisterPictures();
-    content::RegisterAll();
-    Scenes::Register("CarSheet", [](Scene&) {});
-    Scenes::Load("CarSheet");
-    Application::Frame(Step, false);
+    sheets::HeadlessGame game("car-sheet", Tile);
     Stage stage = BuildStage();
     ModelRows();
 
@@ -419,10 +399,5 @@ int main(int argc, char** argv)
         Icons(stage, icons);
     if (!rentalIcons.empty())
         RentalIcons(stage, rentalIcons);
-    Application::Quit();
-    while (Application::Running())
-        Application::Frame(Step, false);
-    Application::Close();
-    fs::remove_all(data);
     return ok ? 0 : 1;
 }

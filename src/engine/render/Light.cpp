@@ -1,6 +1,8 @@
 #include "engine/render/Light.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Registry.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -12,8 +14,21 @@ glm::vec3 Light::Direction() const
 
 Light* Light::Sun()
 {
-    const auto& all = Registry<Light>::All();
-    return all.empty() ? nullptr : all.front();
+    for (Light* light : Registry<Light>::All())
+        if (!light->stage)
+            return light;
+    return nullptr;
+}
+
+const Light* Light::StageLightOf(const Camera& camera)
+{
+    const Object* parent = camera.object().Parent();
+    if (!parent)
+        return nullptr;
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (const Light* light = parent->Child(i).Get<Light>(); light && light->stage && light->ActiveAndEnabled())
+            return light;
+    return nullptr;
 }
 
 void Light::OnEnable()

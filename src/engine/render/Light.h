@@ -17,12 +17,17 @@ public:
     float shadowDistance = 45;    // world units from the camera that the shadow map covers
     int shadowResolution = 1024;
     float shadowBias = 0.0015f;
+    // A stage's light (a 3D preview inside a popup): it lights only the cameras that share its parent, casts no
+    // shadow, and is never the sun, so the scene behind the popup keeps its own.
+    bool stage = false;
 
     // The direction the light travels (towards the ground).
     glm::vec3 Direction() const;
 
     // The first enabled light, or null: the frame is lit by sky light alone.
     static Light* Sun();
+    // The enabled stage light beside `camera` under one parent, or null: the camera is lit by the sun.
+    static const Light* StageLightOf(const class Camera& camera);
 
 protected:
     void OnEnable() override;

@@ -324,7 +324,10 @@ void Renderer::DrawFrame()
     const auto cameras = Camera::Sorted();
     const std::vector<bool> interfaceShows = InterfaceShows(cameras);
     for (size_t i = 0; i < cameras.size(); ++i) {
-        DrawCamera(*cameras[i], sun, shadowed, screen, interfaceShows[i]);
+        if (const Light* own = Light::StageLightOf(*cameras[i]))
+            DrawCamera(*cameras[i], own, false, screen, interfaceShows[i]);
+        else
+            DrawCamera(*cameras[i], sun, shadowed, screen, interfaceShows[i]);
         screenDrawn = screenDrawn || !cameras[i]->target;
     }
 

@@ -468,3 +468,36 @@ TEST_F(RenderScene, SceneEdgesAreSmoothedAndTheWorldInterfaceIsNot)
     EXPECT_GT(between, 400) << "the card's edges are smoothed";
     EXPECT_EQ(blurredSign, 0) << "the triangle's edges stay hard";
 }
+
+TEST_F(RenderScene, AStageLightLightsTheCameraBesideItAndNothingElse)
+{
+    Yard yard;
+    yard.sparks->object().SetActive(false);
+    // A stage camera on a mount looks at the portrait's sphere from its far side, where the sun does not reach.
+    Object& mount = Object::Create("Mount");
+    mount.transform().SetPosition({100, 0, 3.5f});
+    Object& eye = Object::Create("StageCamera", &mount);
+    eye.transform().LookAt({100, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.target = RenderTexture::Create(64, 64, 1);
+    camera.clear = ClearMode::Color;
+    camera.cullingMask = 1u << Yard::PortraitLayer;
+    camera.depth = -2;
+    Object& lamp = Object::Create("StageLight", &mount);
+    lamp.transform().SetForward({0, 0, -1});
+    auto& light = lamp.Add<Light>();
+    light.stage = true;
+    light.SetEnabled(false);
+
+    const glm::ivec2 grass = yard.PixelOf({5, 0, 10});
+    Frame();
+    const float darkSide = Brightness(camera.target->ReadPixels().At(32, 32));
+    const glm::u8vec4 yardBefore = Renderer::ReadPixels().At(grass.x, grass.y);
+    light.SetEnabled(true);
+    EXPECT_EQ(Light::Sun(), yard.sun);
+    EXPECT_EQ(Light::StageLightOf(camera), &light);
+    EXPECT_EQ(Light::StageLightOf(*yard.camera), nullptr);
+    Frame();
+    EXPECT_GT(Brightness(camera.target->ReadPixels().At(32, 32)), darkSide + 30);
+    EXPECT_EQ(Renderer::ReadPixels().At(grass.x, grass.y), yardBefore);
+}
