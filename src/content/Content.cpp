@@ -64,7 +64,7 @@ void RegisterAll()
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
     props::RegisterPropModels();
-    props::RegisterCollectPopups();
+    props::RegisterPropPopups();
 }
 
 } // namespace content

@@ -1,6 +1,8 @@
-// The collection sets as tables: a set's bonus text, each piece's gems paid once, and saved items no sheet knows.
+// The storage finds and the collection sets as tables: a prop's price, where a box's content shows, a set's bonus
+// text, each piece's gems paid once, the interstitial every third find, and saved items no sheet knows.
 
 #include "progression/props/GameCollectPropItem.h"
+#include "progression/props/GameNewPropPopup.h"
 
 #include "../framework/data/DataFixture.h"
 #include "data/props/BoxLotteryGLD.h"
@@ -41,6 +43,53 @@ protected:
     static float Gems() { return VukKeys::GetCurrency(VukKeys::AssetKey_Gem); }
     int claims = 0;
 };
+
+TEST(PropPrice, IsTheSellPriceTimesTheLevelSquaredHalvedInWholeNumbers)
+{
+    struct Case {
+        int sellPrice, level, price;
+    };
+    const Case cases[] = {
+        {7, 3, 31}, // 63 halved, the remainder dropped
+        {7, 1, 3},
+        {6000, 14, 588000},
+        {0, 9, 0},
+        {-5, 3, 0},             // a price that read below nothing sells for nothing
+        {INT_MAX, 14, INT_MAX}, // saturates rather than wrapping
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameNewPropPopup::SalePrice(c.sellPrice, c.level), c.price) << c.sellPrice << " at " << c.level;
+}
+
+TEST(BoxContent, ShowsInTheSlotOfItsKind)
+{
+    struct Case {
+        int star;
+        const char* asset;
+        int prop;
+        PropRewardSlot slot;
+    };
+    const Case cases[] = {
+        {3, "", 0, PropRewardSlot::Drawing},
+        {0, "Cash", 0, PropRewardSlot::Cash},
+        {0, "Gem", 0, PropRewardSlot::Gem},
+        {0, "RecruitCard", 0, PropRewardSlot::RecruitCard},
+        {0, "IdentifyCard", 0, PropRewardSlot::IdentifyCard},
+        {0, "BuyCarCard", 0, PropRewardSlot::BuyCarCard},
+        {0, "", 0, PropRewardSlot::Empty},
+        // A prop shows as its model, and a currency without a slot shows (and grants) nothing.
+        {0, "", 40001, PropRewardSlot::None},
+        {0, "Steel", 0, PropRewardSlot::None},
+        {0, "Exp", 0, PropRewardSlot::None},
+    };
+    for (const Case& c : cases) {
+        BoxLotteryGLD row;
+        row.DrawingStar = c.star;
+        row.AssetId = c.asset;
+        row.PropId = c.prop;
+        EXPECT_EQ(GameNewPropPopup::RewardSlot(row), c.slot) << c.star << " " << c.asset << " " << c.prop;
+    }
+}
 
 TEST_F(Props, ASetsBonusTextIsItsAttributeTextAndTheWholePercent)
 {
@@ -87,6 +136,15 @@ TEST_F(Props, UnlockingACompleteSetPaysEveryPieceStillWaitingAndOnlyOnce)
     EXPECT_FLOAT_EQ(Gems() - start, 30);
     // Once unlocked, its bonus is in force: the first take always comes.
     EXPECT_TRUE(set.CanTake());
+}
+
+TEST_F(Props, EveryThirdSaleOrOpeningAsksForAnInterstitialAndStartsTheCountAgain)
+{
+    const int expected[] = {1, 2, 0, 1, 2, 0};
+    for (int count : expected) {
+        GameNewPropPopup::CheckGetPropPageAd();
+        EXPECT_EQ(GameData::GetPropRewardNum.Get(), count);
+    }
 }
 
 TEST_F(Props, SavedItemsOfNoSheetAreDroppedAtLoadAndTheFileKeptBeside)
