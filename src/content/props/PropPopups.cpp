@@ -43,11 +43,15 @@ constexpr glm::vec2 ButtonSize{400, 150};
 constexpr float ButtonsY = -66, ButtonsX = 214;
 
 // The item's stage: a warm glow and its rays behind the picture the stage camera draws, which is also what a
-// finger turns the item by.
+// finger turns the item by. The glow stands on the dimmer, so that it goes with it once a box's content is taken.
 void Stage(Popup& popup, RectTransform& root)
 {
-    popups::PlacedPicture(root, "Rays", "Props/Rays", {0, StageY}, StageSize + 140);
-    popups::PlacedPicture(root, "Glow", "Hud/Glow", {0, StageY}, StageSize * 0.9f);
+    if (auto* dimmer = root.object().Find("Dimmer"))
+        if (auto* back = dimmer->Get<RectTransform>()) {
+            auto& rays = popups::PlacedPicture(*back, "Rays", "Props/Rays", {0, StageY}, StageSize + 140);
+            rays.SetColor({1, 1, 1, 0.6f});
+            popups::PlacedPicture(*back, "Glow", "Hud/Glow", {0, StageY}, StageSize * 0.9f);
+        }
     auto& picture = PlacedBox(root, "PropImage", {0, StageY}, {StageSize, StageSize});
     popup.PropImage = &picture.object().Add<ui::RawImage>();
     auto& control = picture.object().Add<VukFramework::GameOperationControl>();
@@ -128,6 +132,12 @@ void SalePanel(Popup& popup, RectTransform& body)
     popup.SellBtn = &sell.button->object();
     popup.PropPriceText = sell.price;
     popup.RvBtn = &VideoPriceButton(sale, "RvBtn", "txt_new_prop_sell_ten", ButtonsX, popup.MulPriceText);
+    auto& tip = PlacedBox(sale, "Tip", {0, 80}, {PanelWidth - 120, 104});
+    popups::SlicedBack(tip, "Kit/Card");
+    popups::PlacedPicture(tip, "Kit/Play", {-(PanelWidth - 120) / 2 + 60, 0}, 64);
+    PlacedLabel(tip, VukFramework::GameLocalization::Get("txt_new_prop_sell_tip"), {40, 0}, {PanelWidth - 260, 90},
+                {.size = 32, .color = palette::SoftInk, .black = true})
+        .SetWrap(true);
 }
 
 // The box: the crowbars held, the check for a hint, and the opening by crowbar or by video.
