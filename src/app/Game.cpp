@@ -14,6 +14,7 @@
 #include "app/OpeningState.h"
 #include "app/Plant.h"
 #include "app/Popups.h"
+#include "app/Props.h"
 #include "app/Ranking.h"
 #include "app/Rental.h"
 #include "app/Tasks.h"
@@ -110,6 +111,7 @@ void Boot()
     ConnectHandbook();
     ConnectRanking();
     ConnectTasks();
+    ConnectProps();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -17,6 +17,7 @@
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/props/PropModelsContent.h"
+#include "content/props/PropPopupsContent.h"
 #include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
@@ -69,6 +70,7 @@ void RegisterAll()
     ranking::RegisterPopup();
     tasks::RegisterTasks();
     props::RegisterPropModels();
+    props::RegisterPropPopups();
 }
 
 } // namespace content

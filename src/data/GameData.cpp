@@ -32,6 +32,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Fatal.h"
 #include "engine/scene/Object.h"
 #include "framework/VukEvents.h"
@@ -41,6 +42,7 @@
 #include "framework/save/SaveCadence.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using VukFramework::GameLanguage;
 using VukFramework::GameLocalization;
@@ -187,8 +189,41 @@ void GameData::InitSlotRecord()
 
 void GameData::InitPropRecord()
 {
-    if (!PropSaveData)
-        PropSaveData = std::make_unique<::PropSaveData>(RecordFile::Load<::PropSaveData>(PropRecordFile));
+    if (PropSaveData)
+        return;
+    PropSaveData = std::make_unique<::PropSaveData>(RecordFile::Load<::PropSaveData>(PropRecordFile));
+    DropUnknownProps();
+}
+
+void GameData::DropUnknownProps()
+{
+    // Before the sheets are read nothing can be told unknown.
+    if (AllPropConfigDic.empty())
+        return;
+    auto unknown = [this](const std::shared_ptr<PropData>& prop, bool waiting) {
+        if (!prop || !AllPropConfigDic.count(prop->PropId))
+            return true;
+        // A waiting box opens to its drawn content row, which must still be in the sheet.
+        return waiting && prop->PropId <= PropData::LastBoxId && !AllBoxLotteryDic.count(prop->BoxLotteryId);
+    };
+    size_t dropped = 0;
+    for (auto [list, waiting] :
+         {std::pair{&PropSaveData->AllPropList, false}, std::pair{&PropSaveData->WaitPropList, true}})
+        dropped += std::erase_if(*list, [&](const std::shared_ptr<PropData>& prop) {
+            if (!unknown(prop, waiting))
+                return false;
+            engine::log::Error("saved prop {} (box content {}) is in no sheet; dropped", prop ? prop->PropId : 0,
+                               prop ? prop->BoxLotteryId : 0);
+            return true;
+        });
+    // The file as it was is kept beside the one written without them.
+    if (dropped > 0) {
+        std::error_code ignored;
+        const auto path = engine::DataFolder::File(PropRecordFile);
+        std::filesystem::copy_file(path, path.string() + ".unknown-props",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        m_PropDirty = true;
+    }
 }
 
 void GameData::SaveCarRecord(bool force)

@@ -78,6 +78,8 @@ public:
     void InitCarRecord();
     void InitSlotRecord();
     void InitPropRecord();
+    // Saved props of an id no sheet has, and waiting boxes of a content row no sheet has, are logged and dropped.
+    void DropUnknownProps();
 
     // The currencies by asset key, filled by the asset sheet; shared by the class.
     static inline Table<std::string, VukFramework::ComAsset> AssetDic;

@@ -378,6 +378,9 @@ void GameMapSceneManager::ClickBtn(const std::string& name)
                         self->OnRvAccelerate();
                 };
             }
+    } else if (name == "NewPropBtn") {
+        if (auto* dialogs = VukFramework::VukDialogManager::Instance; dialogs && Resources::HasTemplate(NewPropPopup))
+            dialogs->CreateNewDialog(NewPropPopup);
     } else if (name == "WorkerEventBtn") {
         MoveCameraToRestWorker();
     } else if (name == "ExitPerspectiveBtn") {

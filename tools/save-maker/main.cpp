@@ -10,6 +10,7 @@
 //     save-maker challenge tests/saves/challenge
 //     save-maker rental tests/saves/rental
 //     save-maker hire tests/saves/hire
+//     save-maker props tests/saves/props
 //
 // "opening" is a new game as the tutorial leaves it when road cars start to be taken in. "midgame" is a level-5
 // dealership some hours on: the second rooms, storage and plates open, the first areas upgraded part way, two side
@@ -20,7 +21,9 @@
 // cars from its debug list, three known models that every stop attempt catches, or that none does. "challenge" is
 // "full" with the first challenge level under way. "rental" is "full" with four ace cars owned for hire, renting
 // and cooling, with rent waiting. "hire" is "full" with cars for hire owned in every star, the whole first star
-// among them, in both phases and with rent waiting, and the cooling employee hired.
+// among them, in both phases and with rent waiting, and the cooling employee hired. "props" is "full" with seven of
+// the lucky badge's eight parts owned (the first one's gems claimed) and four finds waiting at storage: a crate that
+// holds the eighth part, a racing seat, an antique key and a crate of cash.
 
 #include "app/OpeningState.h"
 #include "data/DataHooks.h"
@@ -33,6 +36,8 @@
 #include "data/car/CarConfig.h"
 #include "data/car/CarData.h"
 #include "data/car/CarIllustratedHandbook.h"
+#include "data/props/PropData.h"
+#include "data/props/PropSaveData.h"
 #include "data/records/SlotSaveData.h"
 #include "data/rental/ByworkData.h"
 #include "data/rental/CarRentalData.h"
@@ -312,6 +317,23 @@ void OwnCarsForHire()
     GameData::Instance().AllSpecialEmployeeDic.at("10008")->SetLv(2);
 }
 
+// Seven parts of the lucky badge owned, the first one's gems claimed; waiting, front first: a crate holding the
+// eighth part, two props to sell, and a crate of cash.
+void StockStorageFinds()
+{
+    GameData& game = GameData::Instance();
+    for (int piece = 40001; piece <= 40007; ++piece)
+        game.GetProp(PropData::CreatePropData(piece), 1);
+    game.PropSaveData->AllPropList.front()->GetReward = 1;
+    const std::pair<int, int> waiting[] = {{10001, 39}, {20007, 0}, {20020, 0}, {10002, 1}};
+    for (auto [id, content] : waiting) {
+        auto prop = PropData::CreatePropData(id);
+        if (content > 0)
+            prop->BoxLotteryId = content;
+        game.GetWaitProp(prop);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -319,10 +341,10 @@ int main(int argc, char** argv)
     CLI::App cli{"Writes a sample save."};
     std::string kind, out;
     cli.add_option("kind", kind,
-                   "opening, midgame, full, staff, shops, sure-stops, no-stops, challenge, rental or hire")
+                   "opening, midgame, full, staff, shops, sure-stops, no-stops, challenge, rental, hire or props")
         ->required()
-        ->check(CLI::IsMember(
-            {"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge", "rental", "hire"}));
+        ->check(CLI::IsMember({"opening", "midgame", "full", "staff", "shops", "sure-stops", "no-stops", "challenge",
+                               "rental", "hire", "props"}));
     cli.add_option("folder", out, "where to write it")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -340,7 +362,8 @@ int main(int argc, char** argv)
         FillTheMidgameLot();
     }
     const bool roadside = kind == "sure-stops" || kind == "no-stops" || kind == "challenge";
-    if (kind == "full" || kind == "staff" || kind == "shops" || kind == "rental" || kind == "hire" || roadside) {
+    if (kind == "full" || kind == "staff" || kind == "shops" || kind == "rental" || kind == "hire" || kind == "props" ||
+        roadside) {
         BuildEverything();
         FillTheLot();
     }
@@ -356,6 +379,8 @@ int main(int argc, char** argv)
         OwnHireCars();
     if (kind == "hire")
         OwnCarsForHire();
+    if (kind == "props")
+        StockStorageFinds();
     game.SaveSlotRecord();
     game.SavePropRecord();
     game.SaveCarRecord(true);

@@ -203,6 +203,7 @@ const SpecialButton SpecialButtons[] = {
     {SpecialBtnId::Team, "", "Icons/StaffCard"},
     // Tasks: the achievements; the current task has its bar under the level (TaskBar).
     {SpecialBtnId::Achievement, "_Popup/GameAchievementPopup", "_TaskIcons/Trophy"},
+    {SpecialBtnId::CollectProp, "_Popup/GameCollectPropPopup", "Props/Sets"},
 };
 
 void FeatureColumn(RectTransform& column)

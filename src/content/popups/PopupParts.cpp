@@ -123,6 +123,13 @@ ui::Image& PlacedPicture(RectTransform& parent, std::string_view path, glm::vec2
     return image;
 }
 
+ui::Image& PlacedPicture(RectTransform& parent, std::string name, std::string_view path, glm::vec2 at, float size)
+{
+    auto& image = PlacedPicture(parent, path, at, size);
+    image.object().SetName(std::move(name));
+    return image;
+}
+
 RectTransform& PlacedBox(RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size)
 {
     auto& rect = kit::Box(parent, std::move(name), size);

@@ -57,5 +57,7 @@ ResultBursts ResultEffects(ui::RectTransform& parent, glm::vec2 winAt, glm::vec2
 
 // A small picture placed by hand.
 ui::Image& PlacedPicture(ui::RectTransform& parent, std::string_view path, glm::vec2 at, float size);
+// The same under a name of its own, by which a popup or a row finds it.
+ui::Image& PlacedPicture(ui::RectTransform& parent, std::string name, std::string_view path, glm::vec2 at, float size);
 
 } // namespace content::popups
