@@ -17,6 +17,7 @@
 #include "content/popups/Popups.h"
 #include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
+#include "content/signin/SignInContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -63,6 +64,7 @@ void RegisterAll()
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
     ranking::RegisterPopup();
+    signin::RegisterPopups();
 }
 
 } // namespace content

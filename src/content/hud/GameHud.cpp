@@ -183,7 +183,7 @@ struct SpecialButton {
 
 // The map's feature buttons, top to bottom. Each stays hidden until the game has what it opens.
 const SpecialButton SpecialButtons[] = {
-    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "Icons/RvTicket"},
+    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "SignIn/Calendar"},
     {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
     {SpecialBtnId::Task, "_Popup/GameRewardTaskPopup", "Icons/LevelStar"},
     {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
@@ -219,6 +219,8 @@ void BuildSpecialButton(Object& o, const SpecialButton& spec)
     auto& dot = kit::RedDot(rect);
     dot.object().SetActive(false);
     button.RedPoint = &dot.object();
+    // The sign-in queues its calendar by itself while a claim is open.
+    button.AutoDailyPopup = spec.id == SpecialBtnId::DailyBouns;
     if (spec.daily) {
         button.CheckDailyTime = button.SetBtnDailyVisible = true;
         button.DailyNumText = &kit::Literal(
