@@ -20,6 +20,7 @@
 #include "content/props/PropPopupsContent.h"
 #include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
+#include "content/signin/SignInContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -71,6 +72,7 @@ void RegisterAll()
     tasks::RegisterTasks();
     props::RegisterPropModels();
     props::RegisterPropPopups();
+    signin::RegisterPopups();
 }
 
 } // namespace content

@@ -193,7 +193,7 @@ struct SpecialButton {
 
 // The map's feature buttons, top to bottom. Each stays hidden until the game has what it opens.
 const SpecialButton SpecialButtons[] = {
-    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "Icons/RvTicket"},
+    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "SignIn/Calendar"},
     {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
     {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
     {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
@@ -231,6 +231,8 @@ void BuildSpecialButton(Object& o, const SpecialButton& spec)
     auto& dot = kit::RedDot(rect);
     dot.object().SetActive(false);
     button.RedPoint = &dot.object();
+    // The sign-in queues its calendar by itself while a claim is open.
+    button.AutoDailyPopup = spec.id == SpecialBtnId::DailyBouns;
     if (spec.daily) {
         button.CheckDailyTime = button.SetBtnDailyVisible = true;
         button.DailyNumText = &kit::Literal(
