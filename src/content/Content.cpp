@@ -20,7 +20,6 @@
 #include "content/props/PropPopupsContent.h"
 #include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
-#include "content/signin/SignInContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
 #include "content/scenes/CarsShowScene.h"
@@ -28,6 +27,7 @@
 #include "content/scenes/KitScenes.h"
 #include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
+#include "content/signin/SignInContent.h"
 #include "content/sounds/Sounds.h"
 #include "content/tasks/TasksContent.h"
 
