@@ -77,7 +77,7 @@ TEST_F(SignIn, AVideoDoublesCurrenciesAndCardsOnly)
         float before, after;
     };
     const Case cases[] = {
-        {"钻石", "50", 0, "Gem", 0, 100},    {"现金", "5000", 0, "Cash", 0, 10000},
+        {"钻石", "50", 0, "Gem", 0, 100},     {"现金", "5000", 0, "Cash", 0, 10000},
         {"广告券", "1", 0, "RvTicket", 0, 2}, {"鉴定卡", "2", 0, "IdentifyCard", 0, 4},
         {"图纸", "5", 3, "", 0, 5},           {"花", "9", 0, "Gem", 100, 100},
     };
