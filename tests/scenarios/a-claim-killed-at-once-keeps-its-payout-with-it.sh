@@ -4,10 +4,7 @@
 # other, and a claim that reached the disk is not offered again.
 set -euo pipefail
 play="$1"
-source "$(dirname "$0")/lib/auction-sale.sh"
-fail() { echo "$*" >&2; exit 1; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/tasks.sh"
 
 # The saved amount of a currency, 0 when it was never written.
 amount() {
@@ -18,14 +15,7 @@ amount() {
 }
 
 play_open "$data"
-must start
-must "wait 2"
-must "away 7200"
-must "until GameOfflinePopup 10"
-must "wait 0.5"
-must "tap GetBtn"
-must "until-gone GameOfflinePopup 5"
-must "wait 2.5"
+new_game_with_takings
 cards=$(amount RecruitCard)
 must "tap SpBtn_Achievement"
 must "until GameAchievementPopup 5"
