@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# a-claim-killed-at-once-keeps-its-payout-with-it: the game killed in the frame after a task's claim and after an
-# achievement's claim comes back with each claim and its payout together: claimed and paid, never one without the
+# a-claim-killed-at-once-keeps-its-payout-with-it: the game killed in the frame after an achievement's claim and
+# after a task's claim comes back with each claim and its payout together: claimed and paid, never one without the
 # other, and a claim that reached the disk is not offered again.
 set -euo pipefail
 play="$1"
-source "$(dirname "$0")/lib/auction-sale.sh"
-fail() { echo "$*" >&2; exit 1; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/tasks.sh"
 
 # The saved amount of a currency, 0 when it was never written.
 amount() {
@@ -18,14 +15,7 @@ amount() {
 }
 
 play_open "$data"
-must start
-must "wait 2"
-must "away 7200"
-must "until GameOfflinePopup 10"
-must "wait 0.5"
-must "tap GetBtn"
-must "until-gone GameOfflinePopup 5"
-must "wait 2.5"
+new_game_with_takings
 cards=$(amount RecruitCard)
 must "tap SpBtn_Achievement"
 must "until GameAchievementPopup 5"
@@ -46,4 +36,31 @@ else
 fi
 must "expect-complete"
 play_close
-echo "the claim and its payout came back together"
+
+# The current task, its target reached, claimed from its popup and killed in the next frame.
+play_open "$data"
+must "set-saved TaskState_1001 3"
+must "set-saved TaskProgress_1001 3"
+must start
+must "wait 2.5"
+cash=$(amount Cash)
+must "tap SpBtn_Task"
+must "until GetRewardBtn 5"
+must "wait 0.5"
+must "tap GetRewardBtn"
+must "crash"
+play_close
+
+play_open "$data"
+must start
+must "wait 2"
+state=$(saved TaskState_1001)
+now=$(amount Cash)
+if [[ $state == 4 ]]; then
+    [[ $now == $((cash + 7500)) && $(saved Game_CurTaskId) == 1002 ]] ||
+        fail "the task is claimed but paid $((now - cash)) cash, and the next task is $(saved Game_CurTaskId)"
+else
+    [[ $state == 3 && $now == "$cash" ]] || fail "the task is in state $state with $((now - cash)) cash paid"
+fi
+play_close
+echo "each claim and its payout came back together"

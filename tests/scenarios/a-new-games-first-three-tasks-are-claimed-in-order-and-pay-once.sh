@@ -5,10 +5,7 @@
 # claimed once, in the sheet's order, and each pays its cash and gems once.
 set -euo pipefail
 play="$1"
-source "$(dirname "$0")/lib/auction-sale.sh"
-fail() { echo "$*" >&2; exit 1; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/tasks.sh"
 
 # Waits up to SECONDS for the task ID to be claimable, as its bar's red point shows.
 claimable() {
@@ -62,14 +59,7 @@ upgrade_there() {
 }
 
 play_open "$data"
-must start
-must "wait 2"
-must "away 7200"
-must "until GameOfflinePopup 10"
-must "wait 0.5"
-must "tap GetBtn"
-must "until-gone GameOfflinePopup 5"
-must "wait 1"
+new_game_with_takings
 
 [[ $(saved Game_CurTaskId) == 1001 ]] || fail "a new game's first task is $(saved Game_CurTaskId)"
 must 'expect-text "Bring Pressure washer to level 3"'

@@ -4,20 +4,10 @@
 # card once, and shows the next step of cash earned; a row not yet done answers with a note and pays nothing.
 set -euo pipefail
 play="$1"
-source "$(dirname "$0")/lib/auction-sale.sh"
-fail() { echo "$*" >&2; exit 1; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/tasks.sh"
 
 play_open "$data"
-must start
-must "wait 2"
-must "away 7200"
-must "until GameOfflinePopup 10"
-must "wait 0.5"
-must "tap GetBtn"
-must "until-gone GameOfflinePopup 5"
-must "wait 2.5"
+new_game_with_takings
 [[ $(saved TaskState_5017) == 3 ]] || fail "two hours' takings did not pass the first cash achievement"
 must "tap SpBtn_Achievement"
 must "until GameAchievementPopup 5"

@@ -20,6 +20,12 @@ namespace {
 
 constexpr const char* ClaimSound = "_Sounds/BuyCar_Succeed";
 
+// Counts read as amounts do ("10M", "1,000"), so that a goal of ten million fits its tag and its bar.
+std::string Count(int n)
+{
+    return VukKeys::GetStringStr(n, 0);
+}
+
 void Show(const engine::Ref<engine::Object>& o, bool shown)
 {
     if (o)
@@ -75,9 +81,9 @@ void GameAchievementItem::UpdateUi(std::shared_ptr<TaskConfigGld> config)
     if (DesText)
         DesText->SetText(GameLocalization::Get("txt_task_describe_" + id));
     if (CountText)
-        CountText->SetText(std::to_string(task.FinishNum));
+        CountText->SetText(Count(task.FinishNum));
     if (ProgressText)
-        ProgressText->SetText(std::to_string(progress) + "/" + std::to_string(task.FinishNum));
+        ProgressText->SetText(Count(progress) + "/" + Count(task.FinishNum));
     // Each reward text stands in a chip with its icon, its parent, shown only for what this achievement pays.
     for (auto* text : {&CashText, &GemText, &ExpText, &RecruitCardText, &IdentifyCardText, &BuyCarCardText})
         if (*text && (*text)->object().Parent())
