@@ -15,6 +15,7 @@
 #include "content/popups/LevelTipsPopup.h"
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
+#include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
@@ -61,6 +62,7 @@ void RegisterAll()
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
+    ranking::RegisterPopup();
 }
 
 } // namespace content
