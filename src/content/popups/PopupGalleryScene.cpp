@@ -75,11 +75,11 @@ constexpr std::pair<OpeType, int> InspectedProblems[] = {
     {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
     {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
 };
-// The same car with nine marks side by side on its left flank, each of its own look.
+// The same car with eight marks side by side on its left flank, each of its own look: as many problems as its
+// outcome icons have room for.
 constexpr std::pair<OpeType, int> MarkedProblems[] = {
-    {OpeType::Left_Decal1, 2}, {OpeType::Left_Decal2, 2}, {OpeType::Left_Decal3, 2},
-    {OpeType::Left_Decal4, 2}, {OpeType::Left_Decal5, 2}, {OpeType::Left_Decal6, 2},
-    {OpeType::Left_Decal7, 2}, {OpeType::Left_Decal9, 2}, {OpeType::Left_Decal10, 2},
+    {OpeType::Left_Decal1, 2}, {OpeType::Left_Decal2, 2}, {OpeType::Left_Decal3, 2}, {OpeType::Left_Decal4, 2},
+    {OpeType::Left_Decal6, 2}, {OpeType::Left_Decal7, 2}, {OpeType::Left_Decal9, 2}, {OpeType::Left_Decal10, 2},
 };
 // The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
 constexpr const char* ResultLevel = "Level_2";
