@@ -13,6 +13,7 @@
 #include "app/OpeningState.h"
 #include "app/Plant.h"
 #include "app/Popups.h"
+#include "app/Ranking.h"
 #include "app/Rental.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
@@ -104,6 +105,7 @@ void Boot()
     ConnectAuction();
     ConnectRental();
     ConnectHireYard();
+    ConnectRanking();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -16,6 +16,7 @@
 #include "content/popups/LoadingScreens.h"
 #include "content/popups/Popups.h"
 #include "content/props/PropModelsContent.h"
+#include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
@@ -63,6 +64,7 @@ void RegisterAll()
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
     props::RegisterPropModels();
+    ranking::RegisterPopup();
 }
 
 } // namespace content
