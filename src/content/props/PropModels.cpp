@@ -10,7 +10,6 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Color.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
@@ -156,16 +155,9 @@ void Turned(engine::MeshBuilder& b, const std::vector<glm::vec2>& profile, glm::
 void Plate(engine::MeshBuilder& b, const std::vector<glm::vec2>& outline, float depth, glm::vec3 at, glm::vec4 colour,
            float bevel, glm::vec3 euler)
 {
-    // Extruded upward in xz, then stood up: x stays, the outline's second axis becomes y, the height faces -z.
-    std::vector<glm::vec2> flat = outline;
-    float area = 0;
-    for (size_t i = 0; i < flat.size(); ++i) {
-        const glm::vec2 a = flat[i], c = flat[(i + 1) % flat.size()];
-        area += a.x * c.y - c.x * a.y;
-    }
-    if (area < 0)
-        std::reverse(flat.begin(), flat.end());
-    b.Append(meshkit::Extrude(flat, depth, bevel), At(at, euler) * At({0, 0, depth / 2}, {-90, 0, 0}), colour);
+    // Extruded upward in xz (either winding), then stood up: x stays, the outline's second axis becomes y, and the
+    // height faces -z.
+    b.Append(meshkit::Extrude(outline, depth, bevel), At(at, euler) * At({0, 0, depth / 2}, {-90, 0, 0}), colour);
 }
 
 void Rivets(engine::MeshBuilder& b, glm::vec3 from, glm::vec3 to, int count, glm::vec4 colour, float radius)

@@ -38,7 +38,6 @@ std::vector<P> Mirrored(std::vector<P> half)
         half.push_back({-half[k].x, half[k].y});
     return half;
 }
-
 // A heart-shaped clover leaf, pointing up.
 std::vector<P> Leaf(float size)
 {
@@ -93,6 +92,19 @@ Look LuckyBadge()
     return l;
 }
 
+Look BadgeLeaf()
+{
+    Look l;
+    Plate(l.satin, Leaf(0.13f), 0.02f, {0, 0.05f, 0}, Clover, 0.006f);
+    Box(l.satin, {0.008f, 0.1f, 0.006f}, {0, 0.04f, -0.011f}, CloverDark, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        for (int k = 0; k < 3; ++k)
+            Box(l.satin, {0.005f, 0.04f - float(k) * 0.008f, 0.005f}, {side * 0.02f, 0.07f - float(k) * 0.03f, -0.011f},
+                CloverDark, 0.001f, {0, 0, side * -50});
+    Plinth(l.matt, Gold);
+    return l;
+}
+
 Look BadgeRibbon()
 {
     Look l;
@@ -100,64 +112,6 @@ Look BadgeRibbon()
     Box(l.satin, {0.07f, 0.05f, 0.03f}, {0, 0.11f, -0.006f}, Ribbon * 0.9f, 0.012f);
     Box(l.shiny, {0.02f, 0.055f, 0.034f}, {0, 0.11f, -0.006f}, Gold, 0.004f);
     Plinth(l.matt, Ink);
-    return l;
-}
-
-// A sprig of laurel: pointed leaves in pairs along a curved stem, gold-edged green.
-Look LaurelLeaf()
-{
-    Look l;
-    std::vector<P> leaf;
-    for (int k = 0; k <= 12; ++k) {
-        const float t = Pi * float(k) / 12;
-        leaf.push_back({0.022f * std::sin(t), -0.05f * std::cos(t)});
-    }
-    leaf = Mirrored(leaf);
-    std::vector<V> stem;
-    for (int k = 0; k <= 8; ++k) {
-        const float t = float(k) / 8;
-        stem.push_back({0.06f * std::sin(t * 2.2f) - 0.03f, Base + 0.04f + t * 0.28f, 0});
-    }
-    Tube(l.satin, stem, 0.006f, GoldDark, 6);
-    for (int k = 1; k < 8; ++k)
-        for (float side : {-1.0f, 1.0f}) {
-            const V at = stem[size_t(k)] + V(side * 0.03f, 0.01f, 0);
-            Plate(l.satin, leaf, 0.008f, at, k % 2 ? Clover : CloverDark * 1.2f, 0.002f, {0, 0, side * -50});
-        }
-    Plinth(l.matt, Gold);
-    return l;
-}
-
-Look FourLeafClover()
-{
-    Look l;
-    Clover4(l.satin, {0, 0.1f, 0}, 0.07f);
-    Ring(l.shiny, 0.15f, 0.012f, {0, 0.1f, 0.01f}, Gold, {}, 36);
-    Plinth(l.matt, Ink);
-    return l;
-}
-
-// A soft cloth folded twice, striped at its hem, with the badge it shines lying on it.
-Look PolishingCloth()
-{
-    Look l;
-    const glm::vec4 Cloth = Hex("#FFF1C2"), ClothShade = Hex("#F2DFA4"), Stripe = Hex("#2F8FE8");
-    for (int k = 0; k < 3; ++k) {
-        const float w = 0.26f - float(k) * 0.02f, d = 0.2f - float(k) * 0.015f, y = Base + 0.01f + float(k) * 0.02f;
-        const V turn{0, float(k) * 5 - 5, 0};
-        Box(l.matt, {w, 0.02f, d}, {float(k) * 0.005f, y, 0}, k % 2 ? ClothShade : Cloth, 0.009f, turn);
-        for (float z : {-0.75f, -0.62f})
-            Box(l.matt, {w + 0.002f, 0.021f, 0.008f},
-                V(At(V(0), turn) * glm::vec4(0, 0, d * z * 0.5f / 0.75f * 0.75f, 0)) + V(float(k) * 0.005f, y, 0),
-                Stripe, 0.002f, turn);
-    }
-    // The badge in small: its gold rim, its cream face and the clover.
-    const V at{0.02f, Base + 0.066f, -0.01f};
-    MeshBuilder badge;
-    Ring(badge, 0.05f, 0.014f, V(0), Gold, {}, 28);
-    Disc(badge, 0.046f, 0.01f, V(0), Cream, 28);
-    Clover4(badge, {0, 0.004f, -0.006f}, 0.018f);
-    l.shiny.Append(badge, At(at, {80, 0, 0}));
     return l;
 }
 
@@ -209,7 +163,7 @@ Look Horseshoe()
     return l;
 }
 
-Look EnamelStar()
+Look LuckyStar()
 {
     Look l;
     Plate(l.shiny, Star(0.14f, 0.06f, 5), 0.04f, {0, 0.07f, 0}, Gold, 0.012f);
@@ -219,10 +173,38 @@ Look EnamelStar()
     return l;
 }
 
+Look Ladybird()
+{
+    Look l;
+    Ball(l.shiny, 0.12f, {0, Base + 0.02f, 0}, Ribbon, {1, 0.7f, 1.15f});
+    Box(l.shiny, {0.004f, 0.09f, 0.26f}, {0, Base + 0.06f, 0}, Ink, 0.001f);
+    for (auto [x, z] : {std::pair{0.05f, -0.04f}, {-0.05f, -0.04f}, {0.06f, 0.05f}, {-0.06f, 0.05f}, {0.0f, 0.1f}})
+        Ball(l.matt, 0.022f, {x, Base + 0.08f - std::abs(z) * 0.2f, z}, Ink, {1, 0.5f, 1});
+    Ball(l.matt, 0.055f, {0, Base + 0.05f, -0.13f}, Ink);
+    for (float x : {-0.02f, 0.02f})
+        Ball(l.shiny, 0.012f, {x, Base + 0.075f, -0.175f}, Cream);
+    Box(l.matt, {0.28f, 0.01f, 0.3f}, {0, Base + 0.005f, 0}, CloverDark, 0.004f);
+    return l;
+}
+
+Look MedalCase()
+{
+    Look l;
+    const glm::vec4 Velvet = Hex("#2F6B4A");
+    Box(l.satin, {0.24f, 0.06f, 0.18f}, {0, Base + 0.03f, 0}, Ink, 0.012f);
+    Box(l.matt, {0.21f, 0.01f, 0.15f}, {0, Base + 0.061f, 0}, Velvet, 0.004f);
+    Box(l.satin, {0.24f, 0.16f, 0.03f}, {0, Base + 0.13f, 0.09f}, Ink, 0.012f, {-15, 0, 0});
+    Box(l.matt, {0.21f, 0.13f, 0.004f}, {0, Base + 0.13f, 0.073f}, Velvet, 0.002f, {-15, 0, 0});
+    Disc(l.shiny, 0.035f, 0.012f, {0, Base + 0.07f, 0}, Gold, 20);
+    Box(l.shiny, {0.02f, 0.015f, 0.01f}, {0, Base + 0.03f, -0.092f}, Gold, 0.003f);
+    return l;
+}
+
 // --- The detective's magnifier: brass, dark wood, glass and tweed
 // ------------------------------------------------------
 
-const glm::vec4 Brass = Hex("#E0A93B"), BrassDark = Hex("#B07F22"), Lens = Hex("#BFE6FA"), Tweed = Hex("#8A7650");
+const glm::vec4 Brass = Hex("#E0A93B"), BrassDark = Hex("#B07F22"), Wood = Hex("#7A4526"), Lens = Hex("#BFE6FA"),
+                Tweed = Hex("#8A7650");
 const glm::vec4 TweedDark = Hex("#5E5038");
 
 void LensAndRim(MeshBuilder& glass, MeshBuilder& metal, V at, float r, V euler = {})
@@ -287,6 +269,17 @@ Look LensHandle()
     return l;
 }
 
+Look Pipe()
+{
+    Look l;
+    Turned(l.satin, {{0, 0}, {0.045f, 0.01f}, {0.055f, 0.06f}, {0.05f, 0.1f}, {0.035f, 0.1f}, {0.03f, 0.02f}},
+           {0.08f, Base + 0.03f, 0}, Wood, {}, 20);
+    Tube(l.satin, {{0.04f, Base + 0.06f, 0}, {-0.06f, Base + 0.08f, 0}, {-0.13f, Base + 0.12f, 0}}, 0.012f, Ink, 10);
+    Ring(l.shiny, 0.014f, 0.006f, {0.03f, Base + 0.062f, 0}, Brass, {0, 90, 0}, 14);
+    Box(l.matt, {0.3f, 0.02f, 0.12f}, {0, Base + 0.01f, 0}, TweedDark, 0.008f);
+    return l;
+}
+
 Look Notebook()
 {
     Look l;
@@ -302,54 +295,16 @@ Look Notebook()
     return l;
 }
 
-// A pocket torch: a brass-ringed head with a warm lens, a ribbed tweed-green body and its switch.
-Look Torch()
+Look Deerstalker()
 {
     Look l;
-    const glm::mat4 lie = At({0, Base + 0.05f, 0}, {0, -20, 90});
-    MeshBuilder body, metal;
-    Turned(body, {{0, -0.14f}, {0.035f, -0.14f}, {0.035f, 0.06f}, {0.05f, 0.1f}, {0.05f, 0.13f}}, V(0), TweedDark, {},
-           18);
-    for (int k = 0; k < 5; ++k)
-        Ring(metal, 0.036f, 0.006f, {0, -0.12f + float(k) * 0.03f, 0}, Brass, {90, 0, 0}, 16);
-    Ring(metal, 0.05f, 0.012f, {0, 0.13f, 0}, Brass, {90, 0, 0}, 20);
-    Turned(metal, {{0.046f, 0.13f}, {0, 0.135f}}, V(0), Hex("#FFE8A8"), {}, 18);
-    Box(metal, {0.02f, 0.03f, 0.014f}, {0, 0.02f, -0.036f}, Ink, 0.004f);
-    l.satin.Append(body, lie);
-    l.shiny.Append(metal, lie);
-    return l;
-}
-
-// A box of chalk: white sticks, one lying out, and a chalked cross.
-Look Chalk()
-{
-    Look l;
-    Box(l.satin, {0.2f, 0.06f, 0.12f}, {0, Base + 0.03f, 0.02f}, Tweed, 0.008f);
-    Box(l.satin, {0.18f, 0.004f, 0.1f}, {0, Base + 0.062f, 0.02f}, TweedDark, 0.001f);
-    for (int k = 0; k < 6; ++k)
-        Rod(l.matt, 0.012f, 0.07f, {-0.07f + float(k) * 0.028f, Base + 0.08f, 0.02f + (k % 2) * 0.02f}, Cream,
-            {float(k % 3) * 6 - 6, 0, 0}, 8);
-    Rod(l.matt, 0.012f, 0.08f, {0.02f, Base + 0.012f, -0.09f}, Cream, {0, 30, 90}, 8);
-    Box(l.matt, {0.1f, 0.004f, 0.012f}, {-0.08f, Base + 0.002f, -0.1f}, Cream, 0, {0, 45, 0});
-    Box(l.matt, {0.1f, 0.004f, 0.012f}, {-0.08f, Base + 0.002f, -0.1f}, Cream, 0, {0, -45, 0});
-    return l;
-}
-
-// A manila case file, its papers showing, a red seal and a clip.
-Look CaseFile()
-{
-    Look l;
-    const glm::mat4 lean = At({0, 0.05f, 0}, {-12, 10, 0});
-    MeshBuilder f;
-    Box(f, {0.24f, 0.3f, 0.008f}, {0, 0, 0.006f}, Hex("#E8C27A"), 0.003f);
-    Box(f, {0.22f, 0.28f, 0.004f}, {0.008f, 0.004f, -0.001f}, Cream, 0.001f, {0, 0, -3});
-    for (int k = 0; k < 5; ++k)
-        Box(f, {0.15f - float(k % 2) * 0.04f, 0.008f, 0.002f}, {-0.01f, 0.08f - float(k) * 0.035f, -0.004f}, Ink, 0);
-    Box(f, {0.24f, 0.14f, 0.008f}, {0, -0.08f, -0.008f}, Hex("#F0CF8A"), 0.003f);
-    Disc(f, 0.03f, 0.006f, {0.06f, -0.09f, -0.014f}, Hex("#F0524F"), 16);
-    Box(f, {0.012f, 0.06f, 0.012f}, {-0.08f, 0.15f, -0.002f}, Hex("#9AA8BA"), 0.003f);
-    l.matt.Append(f, lean);
-    Plinth(l.matt, TweedDark);
+    Ball(l.matt, 0.12f, {0, Base + 0.05f, 0}, Tweed, {1, 0.9f, 1.05f});
+    // Peaks front and back, ear flaps tied over the crown, a button on top.
+    for (float z : {-1.0f, 1.0f})
+        Ball(l.matt, 0.09f, {0, Base + 0.05f, z * 0.13f}, TweedDark, {1, 0.12f, 0.7f});
+    for (float x : {-1.0f, 1.0f})
+        Box(l.matt, {0.02f, 0.08f, 0.06f}, {x * 0.11f, Base + 0.12f, 0}, TweedDark, 0.008f, {0, 0, x * -40});
+    Ball(l.matt, 0.015f, {0, Base + 0.16f, 0}, TweedDark);
     return l;
 }
 
@@ -363,6 +318,24 @@ Look FingerprintCard()
     for (int k = 1; k <= 6; ++k)
         Ring(card, 0.011f * float(k), 0.004f, {0.0f, -0.02f, -0.004f}, Ink, {0, 0, float(k) * 20}, 20);
     l.matt.Append(card, lean);
+    Plinth(l.matt, TweedDark);
+    return l;
+}
+
+Look PocketWatch()
+{
+    Look l;
+    const V at{0, 0.06f, 0};
+    Ring(l.shiny, 0.1f, 0.026f, at, Brass, {}, 36);
+    Disc(l.shiny, 0.1f, 0.02f, at + V(0, 0, 0.006f), Brass, 36);
+    Disc(l.satin, 0.09f, 0.01f, at + V(0, 0, -0.008f), Cream, 32);
+    for (int k = 0; k < 12; ++k)
+        Box(l.satin, {0.006f, 0.016f, 0.003f}, at + V(Circle(0.075f, 12)[k], -0.014f), Ink, 0,
+            {0, 0, -30.0f * float(k)});
+    Box(l.satin, {0.008f, 0.06f, 0.003f}, at + V(0.0f, 0.026f, -0.016f), Ink, 0);
+    Box(l.satin, {0.006f, 0.05f, 0.003f}, at + V(0.02f, 0.0f, -0.017f), Ink, 0, {0, 0, -60});
+    Rod(l.shiny, 0.012f, 0.025f, at + V(0, 0.115f, 0), Brass, {}, 10);
+    Ring(l.shiny, 0.02f, 0.006f, at + V(0, 0.14f, 0), Brass, {0, 90, 0}, 14);
     Plinth(l.matt, TweedDark);
     return l;
 }
@@ -405,38 +378,31 @@ Look SecondChanceCoin()
     return l;
 }
 
-// The coin before it is struck: a plain silver disc.
-Look SilverBlank()
+// Half of the coin, broken along a zigzag; `side` -1 for the left half.
+Look CoinHalf(float side)
 {
     Look l;
-    Disc(l.shiny, 0.13f, 0.03f, {0, 0.07f, 0}, Silver, 40);
-    Ring(l.shiny, 0.128f, 0.012f, {0, 0.07f, -0.014f}, SilverDark, {}, 40);
+    std::vector<P> half;
+    for (int k = 0; k <= 16; ++k) {
+        const float a = Pi * float(k) / 16;
+        half.push_back({side * 0.13f * std::sin(a), 0.13f * std::cos(a)});
+    }
+    for (int k = 1; k <= 5; ++k)
+        half.push_back({side * (k % 2 ? 0.012f : -0.008f), -0.13f + 0.26f * float(k) / 6});
+    Plate(l.shiny, half, 0.03f, {0, 0.07f, 0}, Silver, 0.006f);
+    Plate(l.shiny, {{side * 0.03f, 0.06f}, {side * 0.08f, 0.02f}, {side * 0.05f, -0.06f}}, 0.01f, {0, 0.07f, -0.018f},
+          Teal, 0.002f);
     Plinth(l.matt, TealDark);
     return l;
 }
 
-// A striking die: a steel block with its face cut into the coin's side, heads or tails.
-Look StrikingDie(bool heads)
+Look CoinLeft()
 {
-    Look l;
-    Turned(l.satin, {{0, 0}, {0.07f, 0}, {0.075f, 0.02f}, {0.06f, 0.2f}, {0.065f, 0.22f}, {0, 0.22f}}, {0, Base, 0},
-           SilverDark, {}, 24);
-    Turned(l.shiny, {{0.062f, 0}, {0, 0.004f}}, {0, Base + 0.22f, 0}, Gold, {}, 24);
-    if (heads)
-        TurnArrow(l.shiny, {0, Base + 0.226f, 0}, 0.035f);
-    else
-        Plate(l.shiny, Star(0.04f, 0.018f, 5), 0.008f, {0, Base + 0.226f, 0}, Teal, 0.002f, {90, 0, 0});
-    return l;
+    return CoinHalf(-1);
 }
-
-Look HeadsDie()
+Look CoinRight()
 {
-    return StrikingDie(true);
-}
-
-Look TailsDie()
-{
-    return StrikingDie(false);
+    return CoinHalf(1);
 }
 
 Look CoinEdge()
@@ -447,6 +413,14 @@ Look CoinEdge()
         Box(l.shiny, {0.01f, 0.03f, 0.034f}, V(0, 0.07f, 0) + V(Circle(0.145f, 40)[k], 0), GoldDark, 0,
             {0, 0, -9.0f * float(k)});
     Plinth(l.matt, TealDark, 0.12f);
+    return l;
+}
+
+Look CoinArrow()
+{
+    Look l;
+    TurnArrow(l.shiny, {0, 0.07f, 0}, 0.12f);
+    Plinth(l.matt, Gold);
     return l;
 }
 
@@ -465,6 +439,55 @@ Look CoinPurse()
            {0, Base, 0}, TealDark, {}, 20);
     Ring(l.satin, 0.05f, 0.012f, {0, Base + 0.19f, 0}, Gold, {90, 0, 0}, 20);
     Coin(l.shiny, {0.1f, Base + 0.05f, -0.08f}, 0.04f, 0.012f);
+    return l;
+}
+
+Look CoinStack()
+{
+    Look l;
+    for (int k = 0; k < 7; ++k)
+        Rod(l.shiny, 0.07f, 0.022f, {std::sin(float(k)) * 0.006f, Base + 0.011f + float(k) * 0.023f, 0}, Gold, {}, 24);
+    for (int k = 0; k < 4; ++k)
+        Rod(l.shiny, 0.06f, 0.022f, {0.13f, Base + 0.011f + float(k) * 0.023f, 0.04f}, Silver, {}, 24);
+    Coin(l.shiny, {-0.1f, Base + 0.06f, -0.06f}, 0.06f, 0.018f);
+    return l;
+}
+
+Look Dice()
+{
+    Look l;
+    const auto die = [&](V at, V euler, glm::vec4 face) {
+        MeshBuilder d;
+        Box(d, V(0.1f), V(0), face, 0.02f);
+        // Pips on the faces in view: one, two, three.
+        Ball(d, 0.011f, {0, 0, -0.05f}, Ink, {1, 1, 0.4f});
+        for (float t : {-0.025f, 0.025f})
+            Ball(d, 0.01f, {t, 0.05f, t}, Ink, {1, 0.4f, 1});
+        for (float t : {-0.025f, 0.0f, 0.025f})
+            Ball(d, 0.01f, {-0.05f, t, t}, Ink, {0.4f, 1, 1});
+        l.satin.Append(d, At(at, euler));
+    };
+    die({-0.06f, Base + 0.05f, 0}, {0, 20, 0}, Cream);
+    die({0.07f, Base + 0.05f, 0.02f}, {0, -15, 0}, Teal);
+    return l;
+}
+
+Look PiggyBank()
+{
+    Look l;
+    const glm::vec4 Pig = Hex("#F59AB0");
+    Ball(l.satin, 0.12f, {0, Base + 0.12f, 0}, Pig, {1, 0.9f, 1.2f});
+    Rod(l.satin, 0.04f, 0.03f, {0, Base + 0.12f, -0.15f}, Pig * 0.95f, {90, 0, 0}, 16);
+    for (float x : {-0.012f, 0.012f})
+        Disc(l.satin, 0.007f, 0.004f, {x, Base + 0.12f, -0.166f}, Ink, 8);
+    for (float x : {-0.05f, 0.05f}) {
+        Box(l.satin, {0.04f, 0.04f, 0.012f}, {x, Base + 0.22f, -0.07f}, Pig * 0.9f, 0.008f, {0, 0, x * 400});
+        Ball(l.shiny, 0.01f, {x * 0.8f, Base + 0.16f, -0.12f}, Ink);
+        for (float z : {-0.07f, 0.07f})
+            Rod(l.satin, 0.025f, 0.06f, {x, Base + 0.03f, z}, Pig * 0.9f, {}, 12);
+    }
+    Box(l.shiny, {0.06f, 0.01f, 0.012f}, {0, Base + 0.228f, 0.02f}, Ink, 0.002f);
+    Coin(l.shiny, {0, Base + 0.25f, 0.02f}, 0.035f, 0.01f);
     return l;
 }
 
@@ -527,6 +550,17 @@ Look BookCover()
     return l;
 }
 
+Look BookPages()
+{
+    Look l;
+    Box(l.matt, {0.24f, 0.08f, 0.18f}, {0, Base + 0.04f, 0}, Page, 0.01f);
+    for (int k = 1; k < 8; ++k)
+        Box(l.matt, {0.242f, 0.002f, 0.182f}, {0, Base + float(k) * 0.01f, 0}, Paper * 0.92f, 0);
+    Box(l.matt, {0.24f, 0.005f, 0.18f}, {0, Base + 0.082f, 0}, Page * 1.02f, 0.002f, {0, 0, 0});
+    Box(l.satin, {0.02f, 0.004f, 0.12f}, {0.05f, Base + 0.086f, 0}, Hex("#F0524F"), 0.001f);
+    return l;
+}
+
 Look Bookmark()
 {
     Look l;
@@ -542,6 +576,58 @@ Look Bookmark()
         Rod(l.matt, 0.003f, 0.05f, path.back() + V(0.006f * std::sin(float(k)), -0.05f, 0.006f * std::cos(float(k))),
             Gold, {}, 4);
     Plinth(l.matt, NavyDark);
+    return l;
+}
+
+Look BookClasp()
+{
+    Look l;
+    Box(l.satin, {0.24f, 0.05f, 0.012f}, {0, 0.06f, 0}, Navy, 0.006f);
+    Box(l.shiny, {0.06f, 0.07f, 0.02f}, {0.09f, 0.06f, -0.004f}, Gold, 0.008f);
+    Disc(l.shiny, 0.012f, 0.006f, {0.09f, 0.06f, -0.016f}, GoldDark, 10);
+    Ring(l.shiny, 0.02f, 0.008f, {-0.13f, 0.06f, 0}, Gold, {0, 90, 0}, 14);
+    Plinth(l.matt, NavyDark);
+    return l;
+}
+
+Look HandshakeEmblem()
+{
+    Look l;
+    Plate(l.satin, {{-0.16f, -0.1f}, {0.16f, -0.1f}, {0.16f, 0.1f}, {-0.16f, 0.1f}}, 0.012f, {0, 0.07f, 0.01f}, Navy,
+          0.004f);
+    Handshake(l.shiny, {0, 0.07f, -0.01f}, 0.22f);
+    Plinth(l.matt, NavyDark);
+    return l;
+}
+
+Look PriceTag()
+{
+    Look l;
+    const std::vector<P> tag{{-0.1f, 0.06f}, {0.07f, 0.06f}, {0.13f, 0}, {0.07f, -0.06f}, {-0.1f, -0.06f}};
+    const glm::mat4 lean = At({0, 0.06f, 0}, {0, 0, -20});
+    MeshBuilder t;
+    Plate(t, tag, 0.008f, V(0), Page, 0.002f);
+    Ring(t, 0.012f, 0.005f, {0.075f, 0, -0.005f}, Gold, {}, 14);
+    // A bold "%" cut to the bone: two rings and a slash.
+    Ring(t, 0.012f, 0.008f, {-0.06f, 0.025f, -0.006f}, Navy, {}, 14);
+    Ring(t, 0.012f, 0.008f, {-0.01f, -0.025f, -0.006f}, Navy, {}, 14);
+    Box(t, {0.008f, 0.08f, 0.004f}, {-0.035f, 0, -0.006f}, Navy, 0, {0, 0, -35});
+    l.satin.Append(t, lean);
+    Tube(l.matt, {V(lean * glm::vec4(0.075f, 0, 0, 1)), {0.1f, 0.15f, 0}, {0.05f, 0.2f, 0}}, 0.003f, Gold, 5);
+    Plinth(l.matt, NavyDark);
+    return l;
+}
+
+Look FountainPen()
+{
+    Look l;
+    const glm::mat4 lay = At({0, Base + 0.1f, 0}, {0, 30, 60}, glm::vec3(1.4f));
+    MeshBuilder pen;
+    Turned(pen, {{0, -0.16f}, {0.018f, -0.14f}, {0.02f, 0.06f}, {0.017f, 0.08f}, {0.0f, 0.12f}}, V(0), Navy, {}, 16);
+    Ring(pen, 0.021f, 0.006f, {0, 0.0f, 0}, Gold, {90, 0, 0}, 16);
+    Box(pen, {0.006f, 0.1f, 0.006f}, {0.022f, -0.1f, 0}, Gold, 0.002f);
+    Plate(pen, {{-0.006f, 0}, {0.006f, 0}, {0, 0.05f}}, 0.004f, {0, 0.1f, 0}, Gold, 0.001f, {90, 0, 0});
+    l.shiny.Append(pen, lay);
     return l;
 }
 
@@ -561,168 +647,29 @@ Look Calculator()
     return l;
 }
 
-// A red cord with small coins threaded on it, tied in a loop.
-Look LuckyString()
-{
-    Look l;
-    std::vector<V> cord;
-    for (int k = 0; k <= 24; ++k) {
-        const float a = 2 * Pi * float(k) / 24;
-        cord.push_back({0.12f * std::sin(a), 0.07f + 0.12f * std::cos(a) * 0.9f, 0.02f * std::sin(3 * a)});
-    }
-    Tube(l.satin, cord, 0.006f, Hex("#F0524F"), 6);
-    for (int k = 0; k < 5; ++k) {
-        const V at = cord[size_t(8 + k * 2)];
-        Coin(l.shiny, at, 0.025f, 0.008f);
-    }
-    Box(l.satin, {0.03f, 0.03f, 0.02f}, cord.front(), Hex("#F0524F"), 0.008f, {0, 0, 45});
-    Plinth(l.matt, TealDark);
-    return l;
-}
-
-// A round tin of coin polish, its lid ajar.
-Look PolishTin()
-{
-    Look l;
-    Rod(l.shiny, 0.1f, 0.05f, {0, Base + 0.025f, 0}, Silver, {}, 32);
-    Rod(l.matt, 0.092f, 0.004f, {0, Base + 0.052f, 0}, Hex("#E8E0C8"), {}, 32);
-    MeshBuilder lid;
-    Rod(lid, 0.104f, 0.02f, V(0), Teal, {}, 32);
-    Disc(lid, 0.05f, 0.004f, {0, 0, 0}, Gold, 24);
-    Ring(lid, 0.06f, 0.006f, {0, 0.011f, 0}, Gold, {90, 0, 0}, 24);
-    l.satin.Append(lid, At({0.02f, Base + 0.1f, 0.07f}, {-60, 0, 0}));
-    return l;
-}
-
-// A leather thumb guard for flipping the coin, with a gold stud.
-Look ThumbGuard()
-{
-    Look l;
-    Turned(l.satin, {{0, 0.16f}, {0.03f, 0.155f}, {0.045f, 0.13f}, {0.05f, 0.06f}, {0.052f, 0}, {0.045f, 0}},
-           {0, Base, 0}, Teal, {}, 20);
-    Ring(l.shiny, 0.052f, 0.01f, {0, Base + 0.005f, 0}, Gold, {90, 0, 0}, 20);
-    Disc(l.shiny, 0.014f, 0.008f, {0, Base + 0.1f, -0.05f}, Gold, 12);
-    Plinth(l.matt, Ink);
-    return l;
-}
-
-// The book's spine, standing: rounded navy leather with gold bands and its title block.
-Look Spine()
-{
-    Look l;
-    Turned(l.satin, {{0, 0}, {0.05f, 0}, {0.05f, 0.3f}, {0, 0.3f}}, {0, Base + 0.02f, 0}, Navy, {0, 0, 0}, 20);
-    for (float y : {0.05f, 0.09f, 0.23f, 0.27f})
-        Ring(l.shiny, 0.051f, 0.008f, {0, Base + 0.02f + y, 0}, Gold, {90, 0, 0}, 20);
-    Box(l.shiny, {0.05f, 0.06f, 0.01f}, {0, Base + 0.18f, -0.046f}, Gold, 0.003f);
-    Plinth(l.matt, NavyDark, 0.12f);
-    return l;
-}
-
-// A chapter of the book: a bundle of pages with its emblem on the first one.
-Look Chapter(void (*emblem)(MeshBuilder&, V))
-{
-    Look l;
-    const glm::mat4 lean = At({0, 0.05f, 0}, {-10, 0, 0});
-    MeshBuilder pages;
-    Box(pages, {0.2f, 0.27f, 0.03f}, V(0), Page, 0.006f);
-    for (int k = 1; k < 5; ++k)
-        Box(pages, {0.202f, 0.272f, 0.002f}, {0, 0, -0.015f + float(k) * 0.006f}, Paper * 0.92f, 0);
-    for (int k = 0; k < 4; ++k)
-        Box(pages, {0.14f, 0.006f, 0.002f}, {0, -0.05f - float(k) * 0.022f, -0.016f}, Ink * 1.6f, 0);
-    Box(pages, {0.16f, 0.012f, 0.002f}, {0, 0.1f, -0.016f}, Navy, 0);
-    emblem(pages, {0, 0.03f, -0.017f});
-    l.matt.Append(pages, lean);
-    Plinth(l.matt, NavyDark);
-    return l;
-}
-
-void Smile(MeshBuilder& b, V at)
-{
-    Disc(b, 0.045f, 0.004f, at, Gold, 24);
-    for (float x : {-0.015f, 0.015f})
-        Disc(b, 0.006f, 0.004f, at + V(x, 0.012f, -0.003f), Ink, 8);
-    std::vector<V> mouth;
-    for (int k = 0; k <= 8; ++k) {
-        const float a = Pi * (1.15f + 0.7f * float(k) / 8);
-        mouth.push_back(at + V(0.024f * std::cos(a), 0.024f * std::sin(a), -0.003f));
-    }
-    Tube(b, mouth, 0.003f, Ink, 5);
-}
-
-void Hourglass(MeshBuilder& b, V at)
-{
-    Plate(b, {{-0.03f, 0.045f}, {0.03f, 0.045f}, {0.004f, 0}, {0.03f, -0.045f}, {-0.03f, -0.045f}, {-0.004f, 0}},
-          0.004f, at, Gold, 0.001f);
-    for (float y : {-0.05f, 0.05f})
-        Box(b, {0.07f, 0.008f, 0.006f}, at + V(0, y, 0), Navy, 0.002f);
-}
-
-Look ChapterSmile()
-{
-    return Chapter(Smile);
-}
-
-Look ChapterWait()
-{
-    return Chapter(Hourglass);
-}
-
-// A price table: a card ruled into rows, prices in gold, one crossed out for a better one.
-Look PriceTable()
-{
-    Look l;
-    const glm::mat4 lean = At({0, 0.05f, 0}, {-12, -10, 0});
-    MeshBuilder card;
-    Box(card, {0.24f, 0.28f, 0.006f}, V(0), Page, 0.002f);
-    Box(card, {0.24f, 0.04f, 0.002f}, {0, 0.12f, -0.004f}, Navy, 0);
-    for (int k = 0; k < 5; ++k) {
-        const float y = 0.07f - float(k) * 0.045f;
-        Box(card, {0.22f, 0.003f, 0.002f}, {0, y - 0.022f, -0.004f}, Navy, 0);
-        Box(card, {0.09f, 0.01f, 0.002f}, {-0.05f, y, -0.004f}, Ink * 1.6f, 0);
-        Box(card, {0.05f, 0.012f, 0.002f}, {0.07f, y, -0.004f}, k == 2 ? Hex("#F0524F") : GoldDark, 0);
-    }
-    Box(card, {0.07f, 0.004f, 0.002f}, {0.07f, -0.02f, -0.005f}, Ink, 0, {0, 0, 12});
-    l.matt.Append(card, lean);
-    Plinth(l.matt, NavyDark);
-    return l;
-}
-
-// A note card with the handshake on it, folded to stand.
-Look HandshakeNote()
-{
-    Look l;
-    MeshBuilder note;
-    Box(note, {0.26f, 0.16f, 0.005f}, V(0), Page, 0.002f);
-    Handshake(note, {0, 0.01f, -0.004f}, 0.2f);
-    Box(note, {0.2f, 0.004f, 0.002f}, {0, -0.06f, -0.003f}, Gold, 0);
-    l.satin.Append(note, At({0, 0.0f, -0.02f}, {-15, 0, 0}));
-    Box(l.matt, {0.26f, 0.16f, 0.005f}, {0, 0.0f, 0.03f}, Paper, 0.002f, {15, 0, 0});
-    return l;
-}
-
 } // namespace
 
 void RegisterCollections()
 {
     const std::pair<const char*, Look (*)()> models[] = {
-        {"Set_50001", LuckyBadge},       {"Piece_40001", BadgeRibbon},
-        {"Piece_40002", BadgePin},       {"Piece_40003", BadgeRim},
-        {"Piece_40004", EnamelStar},     {"Piece_40005", LaurelLeaf},
-        {"Piece_40006", Horseshoe},      {"Piece_40007", FourLeafClover},
-        {"Piece_40008", PolishingCloth}, {"Set_50002", Magnifier},
-        {"Piece_40009", LensHandle},     {"Piece_40010", LensGlass},
-        {"Piece_40011", LensRim},        {"Piece_40012", FingerprintCard},
-        {"Piece_40013", Notebook},       {"Piece_40014", Torch},
-        {"Piece_40015", Chalk},          {"Piece_40016", CaseFile},
-        {"Set_50003", SecondChanceCoin}, {"Piece_40017", SilverBlank},
-        {"Piece_40018", HeadsDie},       {"Piece_40019", TailsDie},
-        {"Piece_40020", CoinEdge},       {"Piece_40021", CoinPurse},
-        {"Piece_40022", LuckyString},    {"Piece_40023", PolishTin},
-        {"Piece_40024", ThumbGuard},     {"Set_50004", BargainingHandbook},
-        {"Piece_40025", BookCover},      {"Piece_40026", Spine},
-        {"Piece_40027", ChapterSmile},   {"Piece_40028", ChapterWait},
-        {"Piece_40029", PriceTable},     {"Piece_40030", Bookmark},
-        {"Piece_40031", Calculator},     {"Piece_40032", HandshakeNote},
+        {"Set_50001", LuckyBadge},        {"Piece_40001", BadgeLeaf},
+        {"Piece_40002", BadgeRibbon},     {"Piece_40003", BadgeRim},
+        {"Piece_40004", BadgePin},        {"Piece_40005", Horseshoe},
+        {"Piece_40006", LuckyStar},       {"Piece_40007", Ladybird},
+        {"Piece_40008", MedalCase},       {"Set_50002", Magnifier},
+        {"Piece_40009", LensGlass},       {"Piece_40010", LensRim},
+        {"Piece_40011", LensHandle},      {"Piece_40012", Pipe},
+        {"Piece_40013", Notebook},        {"Piece_40014", Deerstalker},
+        {"Piece_40015", FingerprintCard}, {"Piece_40016", PocketWatch},
+        {"Set_50003", SecondChanceCoin},  {"Piece_40017", CoinLeft},
+        {"Piece_40018", CoinRight},       {"Piece_40019", CoinEdge},
+        {"Piece_40020", CoinArrow},       {"Piece_40021", CoinPurse},
+        {"Piece_40022", CoinStack},       {"Piece_40023", Dice},
+        {"Piece_40024", PiggyBank},       {"Set_50004", BargainingHandbook},
+        {"Piece_40025", BookCover},       {"Piece_40026", BookPages},
+        {"Piece_40027", Bookmark},        {"Piece_40028", BookClasp},
+        {"Piece_40029", HandshakeEmblem}, {"Piece_40030", PriceTag},
+        {"Piece_40031", FountainPen},     {"Piece_40032", Calculator},
     };
     for (auto [name, build] : models)
         RegisterStill(name, build);

@@ -524,7 +524,7 @@ Look AntiqueKey()
     l.shiny.Append(key, stand);
     Ring(l.shiny, 0.02f, 0.005f, V(stand * glm::vec4(0, 0.2f, 0, 1)), Chrome, {0, 90, 0}, 16);
     Plate(l.satin, RoundedRect({0.06f, 0.09f}, 0.02f), 0.008f,
-          V(stand * glm::vec4(0, 0.2f, 0, 1)) + V(0.04f, -0.06f, 0.01f), Leather, 0.002f, {0, 0, -10});
+          V(stand * glm::vec4(0, 0.2f, 0, 1)) + V(-0.045f, -0.04f, 0), Leather, 0.002f, {0, 0, 25});
     return l;
 }
 
