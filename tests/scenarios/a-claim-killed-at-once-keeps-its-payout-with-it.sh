@@ -25,7 +25,7 @@ must "crash"
 play_close
 
 play_open "$data"
-must start
+start_past_calendar
 must "wait 2"
 state=$(saved TaskState_5017)
 now=$(amount RecruitCard)
@@ -41,7 +41,7 @@ play_close
 play_open "$data"
 must "set-saved TaskState_1001 3"
 must "set-saved TaskProgress_1001 3"
-must start
+start_past_calendar
 must "wait 2.5"
 cash=$(amount Cash)
 must "tap SpBtn_Task"
@@ -52,7 +52,7 @@ must "crash"
 play_close
 
 play_open "$data"
-must start
+start_past_calendar
 must "wait 2"
 state=$(saved TaskState_1001)
 now=$(amount Cash)

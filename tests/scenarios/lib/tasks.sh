@@ -9,8 +9,16 @@ fail() { echo "$*" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-new_game_with_takings() {
+# Starts the game and closes the sign-in calendar, which opens by itself while a new game's first day is unclaimed.
+start_past_calendar() {
     must start
+    must "until GameDailyRewardPopup 10"
+    must "wait 1"
+    must close-popups
+}
+
+new_game_with_takings() {
+    start_past_calendar
     must "wait 2"
     must "away 7200"
     must "until GameOfflinePopup 10"
