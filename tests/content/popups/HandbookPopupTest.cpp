@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/save/VukPlayerPrefs.h"
 #include "framework/widget/ComUiTabControl.h"
 #include "progression/handbook/GameIllustratedHandbookItem.h"
 #include "progression/handbook/GameIllustratedHandbookLvUpPopup.h"
@@ -153,6 +154,29 @@ TEST_F(HandbookPopupTest, ShortOfCashTheRoleSpendsNothingAndOffersCash)
     EXPECT_EQ(VukKeys::GetCurrency("Cash"), 1299);
     EXPECT_FALSE(popup.RedImage->ActiveSelf());
     EXPECT_EQ(popup.ValueText->GetText(), "1,300");
+}
+
+// A saved level outside the table is outside input: below it, the next level costs the first level's price; above
+// it, the role is at its top and nothing is sold.
+TEST_F(HandbookPopupTest, ASavedRoleLevelOutsideTheTableSellsNothingForFree)
+{
+    VukFramework::VukPlayerPrefs::SetInt("BdLv_90000_90001_0", -3);
+    VukKeys::SetCurrency("Cash", 1300);
+    auto& popup = OpenHandbook();
+    EXPECT_EQ(popup.ValueText->GetText(), "1,300");
+    popup.LvUpButtonClick();
+    EXPECT_EQ(Role()->Lv(), 1);
+    EXPECT_EQ(VukKeys::GetCurrency("Cash"), 0);
+    popup.object().DestroyNow();
+    Wait(Step);
+
+    VukFramework::VukPlayerPrefs::SetInt("BdLv_90000_90001_0", 99);
+    VukKeys::SetCurrency("Cash", 1e6f);
+    auto& top = OpenHandbook();
+    EXPECT_TRUE(top.MaxLvTip->ActiveSelf());
+    top.LvUpButtonClick();
+    EXPECT_EQ(Role()->Lv(), 99);
+    EXPECT_EQ(VukKeys::GetCurrency("Cash"), 1e6f);
 }
 
 // Model 10101 (one star, ten gems on unlocking): drawings 2 to unlock, then 4, 8, 12 and 20, each level adding its
