@@ -11,6 +11,7 @@
 #include "data/car/CarConfig.h"
 #include "data/car/CarIllustratedHandbook.h"
 #include "engine/ui/graphics/Text.h"
+#include "flow/special/GameSpecialBtnView.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/save/VukPlayerPrefs.h"
@@ -38,6 +39,7 @@ protected:
             registered = true;
         }
         GameData::Level = 5;
+        DataHooks::RefreshHandbookRedDots = [](int type) { GameIllustratedHandbookPopup::setRedImage(type); };
         VukFramework::VukEvents::HandBoolLvAc.Add(
             this, [this](std::string car, int level) { raised.push_back(car + ":" + std::to_string(level)); });
     }
@@ -143,6 +145,46 @@ TEST_F(HandbookPopupTest, AGateRefusesWithItsTipUntilTheDealerLevelThenPassesOnc
     EXPECT_EQ(Role()->Lv(), 5);
     EXPECT_EQ(Gates()->Lv(), 4);
     EXPECT_NEAR(cash - VukKeys::GetCurrency("Cash"), 84000, 1);
+}
+
+// The map's two buttons light at a gate the dealer level has reached, whatever the cash, while the popup's own mark
+// waits for the cash; a drawing given recomputes them, and the cards light them once the role has nothing to buy.
+TEST_F(HandbookPopupTest, TheMapsButtonsLightAtAReachedGateWithoutCashAndForACardToLevel)
+{
+    std::vector<engine::Object*> points;
+    for (auto id : {VukFramework::SpecialBtnId::Handbook, VukFramework::SpecialBtnId::Handbook1}) {
+        engine::Object& o = engine::Object::Create("HudButton");
+        auto& button = o.Add<GameSpecialBtnView>();
+        button.SpBtnId = id;
+        engine::Object& dot = engine::Object::Create("RedPoint", &o);
+        dot.SetActive(false);
+        button.RedPoint = &dot;
+        VukKeys::SpBtnDic[id] = &button;
+        points.push_back(&dot);
+    }
+    auto lit = [&] { return points[0]->ActiveSelf() && points[1]->ActiveSelf(); };
+    GameData::Level = 2;
+    Role()->SetLv(4);
+    Gates()->SetLv(3);
+    VukKeys::SetCurrency("Cash", 0);
+    GameIllustratedHandbookPopup::setRedImage(GameIllustratedHandbookPopup::RedRecompute);
+    EXPECT_TRUE(lit()) << "at a gate the dealer level has reached";
+    auto& popup = OpenHandbook();
+    EXPECT_FALSE(popup.RedImage->ActiveSelf()) << "the popup's mark waits for the cash";
+    popup.object().DestroyNow();
+    Wait(Step);
+
+    // At the top level the role lights nothing; a card with its drawings does, from the second dealer level.
+    Role()->SetLv(10);
+    GameIllustratedHandbookPopup::setRedImage(GameIllustratedHandbookPopup::RedRecompute);
+    EXPECT_FALSE(lit());
+    GameData::Instance().SetCarLock("10101", 3);
+    GameData::SetDrawingSize(1, 2);
+    EXPECT_TRUE(lit()) << "the drawings given recompute the points";
+    GameData::Level = 1;
+    GameIllustratedHandbookPopup::setRedImage(GameIllustratedHandbookPopup::RedRecompute);
+    EXPECT_FALSE(lit()) << "below the cards' dealer level";
+    VukKeys::SpBtnDic.clear();
 }
 
 TEST_F(HandbookPopupTest, ShortOfCashTheRoleSpendsNothingAndOffersCash)
