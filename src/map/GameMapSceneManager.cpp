@@ -45,7 +45,6 @@
 #include "framework/input/GameTappedHandler.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/popup/VukDialogManager.h"
-#include "framework/popup/VukPopupBase.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
@@ -286,12 +285,9 @@ Sequence GameMapSceneManager::ProcessStartGame()
     MapHooks::RefreshRanking();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
-    // A popup still open from before the visit (the handbook back from the showcase) keeps the display hidden.
-    if (!VukFramework::VukPopupBase::HudCovered()) {
-        VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
-        VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
-                                      GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
-    }
+    VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
+    VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
+                                  GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
     OnTeamLock(0, 0);
     OnChallengeLock(0, 0);
 }

@@ -184,28 +184,31 @@ void Rows(GameIllustratedHandbookLvUpPopup& popup, RectTransform& body)
     popup.ItemColor[1] = palette::Disabled;
 }
 
+// The button row: the level-up, or at the top the ace-skin switch, with the challenge beside them when the car has
+// one; what is hidden closes up.
 void Actions(GameIllustratedHandbookLvUpPopup& popup, RectTransform& body)
 {
-    auto& block = kit::Box(body, "Actions", {780, 140});
-    auto price = kit::PriceButton(block, "LvUpButton", "icon_drawing_1", "0/0",
-                                  {.size = {440, 132}, .popup = &popup, .verb = "txt_illustrated_handbook_levelup"});
+    auto& row = kit::Row(body, {780, 132}, 2 * kit::Step);
+    row.object().SetName("Actions");
+    auto price = kit::PriceButton(row, "LvUpButton", "icon_drawing_1", "0/0",
+                                  {.size = {420, 132}, .popup = &popup, .verb = "txt_illustrated_handbook_levelup"});
     popup.LvUpButton = &price.button->object();
     popup.lvUpButtonText = price.price;
     popup.LvUpButtonIcon = price.icon;
     popup.PriceColors[0] = palette::White;
     popup.PriceColors[1] = palette::Shortage;
 
-    auto& skin = PlacedBox(block, "SkinSwitchContent", {0, 0}, {560, 120});
-    kit::Card(skin, {560, 120});
-    PlacedPicture(skin, "Handbook/Crown", {-220, 4}, 72);
-    PlacedLabel(skin, "", {-40, 0}, {260, 60}, {.size = 38, .color = palette::Ink, .black = true})
+    auto& skin = kit::Card(row, {440, 120});
+    skin.object().SetName("SkinSwitchContent");
+    PlacedPicture(skin, "Handbook/Crown", {-170, 4}, 64);
+    PlacedLabel(skin, "", {-34, 0}, {200, 60}, {.size = 36, .color = palette::Ink, .black = true})
         .SetText(GameLocalization::Get("txt_illustrated_handbook_skin"));
-    auto& toggle = PlacedBox(skin, "SkinSwitchToggle", {180, 0}, {160, 96});
+    auto& toggle = PlacedBox(skin, "SkinSwitchToggle", {140, 0}, {144, 88});
     auto& back = Sprite(toggle, "Popups/SwitchOff", false);
     back.raycastTarget = true;
-    toggle.object().Add<VukCommButtonView>().buttonName = "SkinSwitchToggle";
-    toggle.object().Get<VukCommButtonView>()->OnClickAc.Add(&popup,
-                                                            [p = &popup] { p->ClickChildBtn("SkinSwitchToggle"); });
+    auto& toggleButton = toggle.object().Add<VukCommButtonView>();
+    toggleButton.buttonName = "SkinSwitchToggle";
+    toggleButton.OnClickAc.Add(&popup, [p = &popup] { p->ClickChildBtn("SkinSwitchToggle"); });
     auto& on = kit::Stretched(toggle, "On");
     Sprite(on, "Popups/SwitchOn", false);
     popup.SkinSwitchToggle = &toggle.object();
@@ -213,12 +216,11 @@ void Actions(GameIllustratedHandbookLvUpPopup& popup, RectTransform& body)
     popup.SkinSwitchContent = &skin.object();
     skin.object().SetActive(false);
 
-    auto& more = kit::Box(body, "More", {780, 128});
-    auto& challenge = kit::Button(more, "GoChallengeButton", "txt_illustrated_handbook_challenge",
-                                  {.tone = kit::Tone::Yellow, .size = {380, 112}, .popup = &popup});
+    auto& challenge = kit::Button(row, "GoChallengeButton", "txt_illustrated_handbook_challenge",
+                                  {.tone = kit::Tone::Yellow, .size = {300, 112}, .popup = &popup});
     popup.GoChallengeButton = &challenge.object();
-    auto& look = kit::Button(more, "LookButton", "txt_illustrated_handbook_look",
-                             {.tone = kit::Tone::Blue, .size = {380, 112}, .popup = &popup});
+    auto& look = kit::Button(row, "LookButton", "txt_illustrated_handbook_look",
+                             {.tone = kit::Tone::Blue, .size = {300, 112}, .popup = &popup});
     popup.LookButton = &look.object();
     challenge.object().SetActive(false);
     look.object().SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiParticles.h"
+#include "engine/ui/layout/HorizontalLayout.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/widget/ComUiTab.h"
@@ -250,10 +251,19 @@ std::vector<engine::Ref<engine::Object>> StarRow(RectTransform& parent, const ch
     const float gap = size / 10;
     auto& row = PlacedBox(parent, name, at, {Count * size + (Count - 1) * gap, size});
     std::vector<engine::Ref<engine::Object>> stars;
+    if (!withEmpty) {
+        // The stars a row hides close up, so that those left stand in the middle.
+        auto& layout = row.object().Add<ui::HorizontalLayout>();
+        layout.spacing = gap;
+        layout.controlWidth = layout.controlHeight = false;
+        layout.childAlignment = ui::Alignment::MiddleCenter;
+        for (int i = 0; i < Count; ++i)
+            stars.emplace_back(&kit::Picture(row, "Kit/Star", size).object());
+        return stars;
+    }
     for (int i = 0; i < Count; ++i) {
         const glm::vec2 place{-(Count - 1) * (size + gap) / 2 + float(i) * (size + gap), 0};
-        if (withEmpty)
-            PlacedPicture(row, "Kit/StarEmpty", place, size);
+        PlacedPicture(row, "Kit/StarEmpty", place, size);
         auto& full = PlacedPicture(row, "Kit/Star", place, size);
         full.object().SetName(engine::Format("Star{0}", i + 1));
         stars.emplace_back(&full.object());

@@ -31,6 +31,8 @@
 #include "progression/handbook/HandbookRules.h"
 #include "progression/offers/GameRvEvent.h"
 
+#include <algorithm>
+
 using VukFramework::GameLocalization;
 using VukFramework::SpecialBtnId;
 using VukFramework::VukKeys;
@@ -153,7 +155,9 @@ void GameIllustratedHandbookPopup::LookUpGate()
 
 int GameIllustratedHandbookPopup::RoleLevel() const
 {
-    return mainRoleInfo ? mainRoleInfo->Lv() : 0;
+    // A saved level below the table would buy levels for nothing: it reads as the first, whose price the next
+    // level costs.
+    return mainRoleInfo ? std::max(mainRoleInfo->Lv(), 0) : 0;
 }
 
 const BdAreaLv* GameIllustratedHandbookPopup::Gate() const
@@ -389,7 +393,7 @@ void GameIllustratedHandbookPopup::setRedImage(int type)
         if (gates && gateTable)
             if (auto it = gateTable->BdAreaLvDic.find(gates->Lv()); it != gateTable->BdAreaLvDic.end())
                 gate = it->second.get();
-        if (handbook::RoleRedPoint(*role, info->Lv(), gate, GameData::Level.Get(), Cash())) {
+        if (handbook::RoleRedPoint(*role, std::max(info->Lv(), 0), gate, GameData::Level.Get(), Cash())) {
             SetHudRedPoints(true);
             return;
         }

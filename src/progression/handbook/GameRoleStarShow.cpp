@@ -8,6 +8,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "progression/handbook/HandbookRules.h"
 
+#include <algorithm>
+
 void GameRoleStarShow::OnCreate()
 {
     instance = this;
@@ -30,7 +32,7 @@ void GameRoleStarShow::SetRoleStar()
     int level = 0;
     for (const auto& info : area->second->BdInfos)
         if (info && info->InfoId == handbook::RoleInfoId) {
-            level = info->Lv();
+            level = std::max(info->Lv(), 0);
             break;
         }
     const int star = handbook::RoleStar(*table->second, level);

@@ -11,8 +11,10 @@
 #include "data/car/CarConfig.h"
 #include "data/car/CarIllustratedHandbook.h"
 #include "engine/ui/graphics/Text.h"
+#include "flow/special/GameSpecialBtnView.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/save/VukPlayerPrefs.h"
 #include "framework/widget/ComUiTabControl.h"
 #include "progression/handbook/GameIllustratedHandbookItem.h"
 #include "progression/handbook/GameIllustratedHandbookLvUpPopup.h"
@@ -37,6 +39,7 @@ protected:
             registered = true;
         }
         GameData::Level = 5;
+        DataHooks::RefreshHandbookRedDots = [](int type) { GameIllustratedHandbookPopup::setRedImage(type); };
         VukFramework::VukEvents::HandBoolLvAc.Add(
             this, [this](std::string car, int level) { raised.push_back(car + ":" + std::to_string(level)); });
     }
@@ -144,6 +147,46 @@ TEST_F(HandbookPopupTest, AGateRefusesWithItsTipUntilTheDealerLevelThenPassesOnc
     EXPECT_NEAR(cash - VukKeys::GetCurrency("Cash"), 84000, 1);
 }
 
+// The map's two buttons light at a gate the dealer level has reached, whatever the cash, while the popup's own mark
+// waits for the cash; a drawing given recomputes them, and the cards light them once the role has nothing to buy.
+TEST_F(HandbookPopupTest, TheMapsButtonsLightAtAReachedGateWithoutCashAndForACardToLevel)
+{
+    std::vector<engine::Object*> points;
+    for (auto id : {VukFramework::SpecialBtnId::Handbook, VukFramework::SpecialBtnId::Handbook1}) {
+        engine::Object& o = engine::Object::Create("HudButton");
+        auto& button = o.Add<GameSpecialBtnView>();
+        button.SpBtnId = id;
+        engine::Object& dot = engine::Object::Create("RedPoint", &o);
+        dot.SetActive(false);
+        button.RedPoint = &dot;
+        VukKeys::SpBtnDic[id] = &button;
+        points.push_back(&dot);
+    }
+    auto lit = [&] { return points[0]->ActiveSelf() && points[1]->ActiveSelf(); };
+    GameData::Level = 2;
+    Role()->SetLv(4);
+    Gates()->SetLv(3);
+    VukKeys::SetCurrency("Cash", 0);
+    GameIllustratedHandbookPopup::setRedImage(GameIllustratedHandbookPopup::RedRecompute);
+    EXPECT_TRUE(lit()) << "at a gate the dealer level has reached";
+    auto& popup = OpenHandbook();
+    EXPECT_FALSE(popup.RedImage->ActiveSelf()) << "the popup's mark waits for the cash";
+    popup.object().DestroyNow();
+    Wait(Step);
+
+    // At the top level the role lights nothing; a card with its drawings does, from the second dealer level.
+    Role()->SetLv(10);
+    GameIllustratedHandbookPopup::setRedImage(GameIllustratedHandbookPopup::RedRecompute);
+    EXPECT_FALSE(lit());
+    GameData::Instance().SetCarLock("10101", 3);
+    GameData::SetDrawingSize(1, 2);
+    EXPECT_TRUE(lit()) << "the drawings given recompute the points";
+    GameData::Level = 1;
+    GameIllustratedHandbookPopup::setRedImage(GameIllustratedHandbookPopup::RedRecompute);
+    EXPECT_FALSE(lit()) << "below the cards' dealer level";
+    VukKeys::SpBtnDic.clear();
+}
+
 TEST_F(HandbookPopupTest, ShortOfCashTheRoleSpendsNothingAndOffersCash)
 {
     VukKeys::SetCurrency("Cash", 1299);
@@ -153,6 +196,29 @@ TEST_F(HandbookPopupTest, ShortOfCashTheRoleSpendsNothingAndOffersCash)
     EXPECT_EQ(VukKeys::GetCurrency("Cash"), 1299);
     EXPECT_FALSE(popup.RedImage->ActiveSelf());
     EXPECT_EQ(popup.ValueText->GetText(), "1,300");
+}
+
+// A saved level outside the table is outside input: below it, the next level costs the first level's price; above
+// it, the role is at its top and nothing is sold.
+TEST_F(HandbookPopupTest, ASavedRoleLevelOutsideTheTableSellsNothingForFree)
+{
+    VukFramework::VukPlayerPrefs::SetInt("BdLv_90000_90001_0", -3);
+    VukKeys::SetCurrency("Cash", 1300);
+    auto& popup = OpenHandbook();
+    EXPECT_EQ(popup.ValueText->GetText(), "1,300");
+    popup.LvUpButtonClick();
+    EXPECT_EQ(Role()->Lv(), 1);
+    EXPECT_EQ(VukKeys::GetCurrency("Cash"), 0);
+    popup.object().DestroyNow();
+    Wait(Step);
+
+    VukFramework::VukPlayerPrefs::SetInt("BdLv_90000_90001_0", 99);
+    VukKeys::SetCurrency("Cash", 1e6f);
+    auto& top = OpenHandbook();
+    EXPECT_TRUE(top.MaxLvTip->ActiveSelf());
+    top.LvUpButtonClick();
+    EXPECT_EQ(Role()->Lv(), 99);
+    EXPECT_EQ(VukKeys::GetCurrency("Cash"), 1e6f);
 }
 
 // Model 10101 (one star, ten gems on unlocking): drawings 2 to unlock, then 4, 8, 12 and 20, each level adding its
