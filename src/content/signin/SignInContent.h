@@ -3,8 +3,7 @@
 
 namespace content::signin {
 
-// "_Popup/GameDailyRewardPopup", "_Popup/GameAwardTipPopup" and "_Popup/GameDailyRewardAwardGetPopup", and the
-// pictures of drawings by star that the calendar names.
+// "_Popup/GameDailyRewardPopup", "_Popup/GameAwardTipPopup" and "_Popup/GameDailyRewardAwardGetPopup".
 void RegisterPopups();
 
 } // namespace content::signin

@@ -181,11 +181,6 @@ void BuildCarWon(engine::Object& root)
 
 void RegisterPopups()
 {
-    // The drawings of each star, under the names the calendar's sheet gives them.
-    for (int star = 1; star <= 6; ++star)
-        Library<ui::Sprite>::Register(engine::Format("Icons/icon_drawing_{0}", star), [star] {
-            return Library<ui::Sprite>::Get(engine::Format("Buy/Drawing{0}", star));
-        });
     engine::Resources::RegisterTemplate(GameDailyRewardPopup::TemplatePath, BuildCalendar);
     engine::Resources::RegisterTemplate(GameAwardTipPopup::TemplatePath, BuildTip);
     engine::Resources::RegisterTemplate(GameDailyRewardAwardGetPopup::TemplatePath, BuildCarWon);
