@@ -218,6 +218,12 @@ void BuildNewPropPopup(Object& root)
     auto& ok = kit::Button(content, "OkBtn", "txt_new_prop_ok",
                            {.tone = kit::Tone::Green, .size = {480, 150}, .popup = &popup});
     ok.object().Get<RectTransform>()->SetAnchoredPosition({0, ButtonsY});
+    // Over the collect button, where the box's buttons stood: what the box held is the player's now.
+    auto& found = PlacedBox(*ok.object().Get<RectTransform>(), "Found", {0, 146}, {PanelWidth - 120, 104});
+    popups::SlicedBack(found, "Kit/Card");
+    PlacedLabel(found, VukFramework::GameLocalization::Get("txt_new_prop_found"), {0, 0}, {PanelWidth - 180, 90},
+                {.size = 36, .color = palette::Ink, .black = true})
+        .SetWrap(true);
     popup.OkBtn = &ok.object();
     ok.object().SetActive(false);
 }
@@ -226,8 +232,8 @@ void BuildHelpPopup(Object& root)
 {
     auto [popup, body] = kit::Sheet<GamePropHelpPopup>(root, {.title = "txt_prop_help_title", .height = 900});
     const std::pair<const char*, const char*> rows[] = {
-        {"Props/Help", "txt_prop_help_find"},
-        {"Icons/BoxTool", "txt_prop_help_box"},
+        {"PropIcons/ico_Prop_20003", "txt_prop_help_find"},
+        {"PropIcons/ico_Box_10001", "txt_prop_help_box"},
         {"Props/Lens", "txt_prop_help_check"},
         {"Props/Sets", "txt_prop_help_sets"},
     };
