@@ -14,6 +14,7 @@
 #include "app/Plant.h"
 #include "app/Popups.h"
 #include "app/Props.h"
+#include "app/Ranking.h"
 #include "app/Rental.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
@@ -106,6 +107,7 @@ void Boot()
     ConnectRental();
     ConnectHireYard();
     ConnectProps();
+    ConnectRanking();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

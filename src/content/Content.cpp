@@ -17,6 +17,7 @@
 #include "content/popups/Popups.h"
 #include "content/props/PropModelsContent.h"
 #include "content/props/PropPopupsContent.h"
+#include "content/ranking/RankingContent.h"
 #include "content/rental/RentalContent.h"
 #include "content/scenes/AdsTestScene.h"
 #include "content/scenes/CameraTestScene.h"
@@ -65,6 +66,7 @@ void RegisterAll()
     rental::RegisterScene();
     props::RegisterPropModels();
     props::RegisterPropPopups();
+    ranking::RegisterPopup();
 }
 
 } // namespace content

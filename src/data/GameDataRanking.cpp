@@ -19,6 +19,7 @@ const SavedKey<float> RankingValue{"Ranking_{0}", 0.0f};
 const SavedKey<std::string> RankingName{"RankingName_{0}"};
 constexpr int Slots = 6;
 constexpr int Surnames = 20, GivenNames = 50;
+constexpr int NameDraws = 8;
 
 } // namespace
 
@@ -35,6 +36,8 @@ std::vector<float> GameData::GetRankingData()
 
 void GameData::SetRankingData()
 {
+    // The board's draws leave the game's own sequence where it was.
+    const engine::Random::Aside aside("ranking");
     auto row = AllRankingData.find(NowRankingLevel.Get());
     if (row == AllRankingData.end()) {
         // A level beyond the table reads as its last row; with no table the rivals equal the player.
@@ -72,17 +75,26 @@ std::vector<std::string> GameData::GetRankingNameData()
 
 void GameData::SetRankingNameData()
 {
+    const engine::Random::Aside aside("ranking");
     const int player = LestRankingTop.Get();
+    std::vector<std::string> taken;
     for (int s = 0; s < Slots; ++s) {
         if (s == player) {
             RankingName(s).Set(GameLocalization::Get("txt_ranking_you_name"));
             continue;
         }
-        const int surname = engine::Random::Int(1, Surnames);
-        const int given = engine::Random::Int(1, GivenNames);
-        RankingName(s).Set(
-            GetCarOwnerName(GameLocalization::Get(engine::Format("txt_identify_surname_{0:D3}", surname)),
-                            GameLocalization::Get(engine::Format("txt_identify_name_{0:D3}", given))));
+        // Five different dealers: a name already on the board is drawn again (a few times at most).
+        std::string name;
+        for (int draw = 0; draw < NameDraws; ++draw) {
+            const int surname = engine::Random::Int(1, Surnames);
+            const int given = engine::Random::Int(1, GivenNames);
+            name = GetCarOwnerName(GameLocalization::Get(engine::Format("txt_identify_surname_{0:D3}", surname)),
+                                   GameLocalization::Get(engine::Format("txt_identify_name_{0:D3}", given)));
+            if (std::find(taken.begin(), taken.end(), name) == taken.end())
+                break;
+        }
+        taken.push_back(name);
+        RankingName(s).Set(name);
     }
 }
 

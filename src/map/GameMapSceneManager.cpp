@@ -281,6 +281,7 @@ Sequence GameMapSceneManager::ProcessStartGame()
     CheckTeamRed();
     CheckNewProp();
     DataHooks::RefreshChallengeRedPoint();
+    MapHooks::RefreshRanking();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
     VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
@@ -390,12 +391,15 @@ void GameMapSceneManager::OnAssetChange(const std::string& asset, float)
 {
     if (asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_RecruitCard)
         CheckTeamRed();
+    if (asset == VukKeys::AssetKey_Cash)
+        MapHooks::RefreshRanking();
     CheckExpandRed();
 }
 
 void GameMapSceneManager::OnLevelUpgrade(int oldLevel, int newLevel)
 {
     CheckExpandRed();
+    MapHooks::RefreshRanking();
     MapHooks::StartMapTutorial(1);
     OnTeamLock(0, 0);
     OnChallengeLock(0, 0);

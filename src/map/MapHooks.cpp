@@ -13,4 +13,5 @@ void MapHooks::Reset()
     AssetShortage = [](const std::string&, const std::string&) {};
     OpenEmployeeLevel = nullptr;
     JumpToBywork = [](const std::string&) { return false; };
+    RefreshRanking = [] {};
 }

@@ -46,5 +46,9 @@ struct MapHooks {
         return false;
     };
 
+    // The ranking button: shown from its level, lit while first place waits; on map start, cash changes and
+    // level-ups.
+    static inline std::function<void()> RefreshRanking = [] {};
+
     static void Reset();
 };

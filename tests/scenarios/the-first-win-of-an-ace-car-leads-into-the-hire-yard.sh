@@ -15,6 +15,11 @@ car=$CAR
 ace=$ACE
 [[ $ace -ge 0 ]] || fail "the lot $car is no ace car"
 must "until DirectBtn 30"
+# The board names the ace, as its door did, not the model it is made from.
+ace_name=$(grep "^car_rental_name_${car}_$ace=" "$here/../../../resources/language_en.txt" | cut -d= -f2-)
+[[ -n $ace_name ]] || fail "the ace ${car}_$ace has no name in the language table"
+must "texts"
+grep -q "PriceBoard/[^	]*	$ace_name\$" <<<"$ANSWER" || fail "the board does not name the ace \"$ace_name\": $(grep PriceBoard <<<"$ANSWER")"
 must "tap DirectBtn"
 must "until ResultBtn 10"
 [[ $(saved "CarRental_IsLock_${car}_$ace") == 1 ]] || fail "the rental car ${car}_$ace is not owned at the sale"

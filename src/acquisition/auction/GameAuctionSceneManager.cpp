@@ -229,8 +229,12 @@ bool GameAuctionSceneManager::AuctionTutorialDone()
     return GameData::MapAuctionFtueStep.Get() >= TutorialDone;
 }
 
+// An ace lot goes under its own name, as its door showed it.
 std::string GameAuctionSceneManager::CarName() const
 {
+    if (m_TrumpIndex >= 0)
+        if (const auto rental = GameData::Instance().GetCarRentalData(m_CarId, m_TrumpIndex))
+            return rental->CarRentalName();
     return m_Config ? m_Config->CarName() : std::string();
 }
 

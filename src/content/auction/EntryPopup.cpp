@@ -118,10 +118,9 @@ void EndCanvas(Popup& popup, RectTransform& body)
     stamp.object().transform().SetLocalEuler({0, 0, 8});
     PlacedLabel(stamp, VukFramework::GameLocalization::Get("txt_auction_popup_closed_stamp"), {0, 0}, {360, 100},
                 {.size = 72, .color = palette::Shortage, .black = true});
-    auto video = kit::VideoButton(canvas, "RvBtn", "txt_auction_popup_reopen",
-                                  {.size = EnterSize, .make = kit::Make<VukFramework::VukAdsBtnRv>, .verb = {}});
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -72});
-    popup.RvBtn = static_cast<VukFramework::VukAdsBtnRv*>(video.button);
+    auto& video = kit::RewardedButton(canvas, "RvBtn", "txt_auction_popup_reopen", {.size = EnterSize});
+    video.object().Get<RectTransform>()->SetAnchoredPosition({0, -72});
+    popup.RvBtn = &video;
 }
 
 void BuildEntryPopup(Object& root)

@@ -78,12 +78,7 @@ kit::LabelStyle Bold(float size, glm::vec4 color = palette::White)
 
 VukAdsBtnRv& Video(RectTransform& parent, std::string name, std::string_view key, glm::vec2 size)
 {
-    auto parts = kit::VideoButton(parent, std::move(name), key, {.size = size, .make = kit::Make<VukAdsBtnRv>});
-    auto& rv = static_cast<VukAdsBtnRv&>(*parts.button);
-    rv.RvTicketRoot = &parts.badge->object();
-    rv.RvTicketText = parts.tickets;
-    rv.RvIcon = parts.button->object().FindDeep("Play");
-    return rv;
+    return kit::RewardedButton(parent, std::move(name), key, {.size = size});
 }
 
 ParticleSystem& Burst(RectTransform& parent, const char* name, glm::vec4 a, glm::vec4 b, float gravity,

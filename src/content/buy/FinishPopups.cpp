@@ -254,9 +254,8 @@ void Offer(Popup& popup, RectTransform& box)
     buttons.SetAnchoredPosition({0, -90});
     kit::Button(buttons, "GoOnBtn", "txt_identifyfinish_no_thanks",
                 {.tone = kit::Tone::Blue, .size = {330, 112}, .popup = &popup, .make = nullptr, .verb = {}});
-    auto video = kit::VideoButton(buttons, "RvRenegotiateBtn", "txt_identifyfinish_renegotiate",
-                                  {.size = {430, 112}, .make = kit::Make<VukFramework::VukAdsBtnRv>, .verb = {}});
-    popup.RvRenegotiateButton = static_cast<VukFramework::VukAdsBtnRv*>(video.button);
+    popup.RvRenegotiateButton =
+        &kit::RewardedButton(buttons, "RvRenegotiateBtn", "txt_identifyfinish_renegotiate", {.size = {430, 112}});
 }
 
 // The lucky charm of the collection set that gives the renegotiation for free, shown a moment before it does.
@@ -302,11 +301,10 @@ RectTransform& Buttons(Popup& popup, RectTransform& body)
     auto& recruit = PlacedButton(bar, "RecruitCarBtn", "txt_popup_identify_recruit_btn", kit::Tone::Blue, left, popup);
     popup.RecruitCarBtn = &recruit.object();
     popup.RecruitCarText = recruit.object().Find("Label") ? recruit.object().Find("Label")->Get<ui::Text>() : nullptr;
-    auto video = kit::VideoButton(bar, "RecruitCarRvBtn", "txt_popup_identify_recruit_btn",
-                                  {.size = WideButton, .make = kit::Make<VukFramework::VukAdsBtnRv>, .verb = {}});
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition(right);
-    popup.RecruitCarRvBtn = static_cast<VukFramework::VukAdsBtnRv*>(video.button);
-    popup.RecruitCarRvText = video.button->object().GetInChildren<ui::Text>();
+    auto& video = kit::RewardedButton(bar, "RecruitCarRvBtn", "txt_popup_identify_recruit_btn", {.size = WideButton});
+    video.object().Get<RectTransform>()->SetAnchoredPosition(right);
+    popup.RecruitCarRvBtn = &video;
+    popup.RecruitCarRvText = video.object().GetInChildren<ui::Text>();
     auto again = kit::PriceButton(bar, "OneMoreRoundBtn", "Cash", "0",
                                   {.tone = kit::Tone::Yellow, .size = {480, 120}, .verb = "txt_identifyfinish_again"});
     again.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -104});

@@ -220,12 +220,8 @@ void BuildButtons(RectTransform& panel, GameIdentifyCarPopup& popup)
         .SetOutline(palette::Ink, 3);
     expert.object().SetActive(false);
     popup.ExpertTip = &expert.object();
-    auto video = kit::VideoButton(foot, "RvCheckBtn", "txt_identifycar_expert",
-                                  {.size = {332, 144}, .make = kit::Make<VukFramework::VukAdsBtnRv>});
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition({350, 0});
-    auto& rv = static_cast<VukFramework::VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
+    auto& rv = kit::RewardedButton(foot, "RvCheckBtn", "txt_identifycar_expert", {.size = {332, 144}});
+    rv.object().Get<RectTransform>()->SetAnchoredPosition({350, 0});
     popup.RvCheckBtn = &rv;
 }
 

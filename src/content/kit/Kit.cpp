@@ -11,6 +11,7 @@
 #include "engine/ui/layout/HorizontalLayout.h"
 #include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/layout/VerticalLayout.h"
+#include "framework/ads/VukAdsBtnRv.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/widget/ComUiTab.h"
@@ -387,6 +388,18 @@ VideoParts VideoButton(RectTransform& parent, std::string name, std::string_view
     parts.tickets = &MakeText(count, "x0", {.size = 34, .color = palette::White, .black = true});
     parts.badge = &badge;
     return parts;
+}
+
+VukFramework::VukAdsBtnRv& RewardedButton(RectTransform& parent, std::string name, std::string_view key,
+                                          ButtonOptions o)
+{
+    o.make = Make<VukFramework::VukAdsBtnRv>;
+    const VideoParts video = VideoButton(parent, std::move(name), key, o);
+    auto& rv = static_cast<VukFramework::VukAdsBtnRv&>(*video.button);
+    rv.RvTicketRoot = &video.badge->object();
+    rv.RvTicketText = video.tickets;
+    rv.RvIcon = rv.object().FindDeep("Play");
+    return rv;
 }
 
 VukCommButtonView& CloseButton(RectTransform& panel)

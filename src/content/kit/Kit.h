@@ -25,6 +25,7 @@ class Text;
 } // namespace engine::ui
 
 namespace VukFramework {
+class VukAdsBtnRv;
 class VukCommButtonView;
 class GameProgressBar;
 class ComUiTabControl;
@@ -127,6 +128,9 @@ struct VideoParts {
     ui::Text* tickets = nullptr;
 };
 VideoParts VideoButton(ui::RectTransform& parent, std::string name, std::string_view key, ButtonOptions o = {});
+// The same button as a rewarded-video button that plays its video, spends its tickets and shows their count.
+VukFramework::VukAdsBtnRv& RewardedButton(ui::RectTransform& parent, std::string name, std::string_view key,
+                                          ButtonOptions o = {});
 
 // The round red close button, placed over the corner of `panel`.
 VukCommButtonView& CloseButton(ui::RectTransform& panel);

@@ -60,14 +60,9 @@ void BuildSpeedUpPopup(engine::Object& root, const Wording& words)
     if (engine::Object* title = root.FindDeep("Title"))
         popup.title = title->Get<ui::Text>();
     Showcase(popup, body, words);
-    auto video = kit::VideoButton(body, "RvBtn", words.watch,
-                                  {.tone = kit::Tone::Yellow, .size = {520, 140}, .make = kit::Make<VukAdsBtnRv>});
-    auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    rv.RvIcon = video.button->object().FindDeep("Play");
+    auto& rv = kit::RewardedButton(body, "RvBtn", words.watch, {.tone = kit::Tone::Yellow, .size = {520, 140}});
     popup.RvAccelerateBtn = &rv;
-    popup.buttonText = video.button->object().template GetInChildren<ui::Text>();
+    popup.buttonText = rv.object().template GetInChildren<ui::Text>();
     if (words.note)
         kit::Label(body, words.note, {.size = 32, .color = palette::SoftInk, .box = {0, 50}});
 }

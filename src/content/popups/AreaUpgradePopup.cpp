@@ -183,12 +183,7 @@ void BuildAreaUpgradePopup(Object& root)
                 {.size = 36, .color = palette::SoftInk});
     auto& buttons = kit::Box(up, "Buttons", {800, 140});
     buttons.SetAnchoredPosition({0, -100});
-    auto video = kit::VideoButton(buttons, "UpgradeRvBtn", "txt_plant_star_up",
-                                  {.size = {520, 136}, .make = kit::Make<VukFramework::VukAdsBtnRv>});
-    auto& rv = static_cast<VukFramework::VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    rv.RvIcon = video.button->object().FindDeep("Play");
+    auto& rv = kit::RewardedButton(buttons, "UpgradeRvBtn", "txt_plant_star_up", {.size = {520, 136}});
     popup.UpgradeRvBtn = &rv;
     auto& paid = kit::Button(buttons, GameAreaUpgradeItem::BuyButton, "txt_plant_star_up_paid",
                              {.size = {520, 136}, .popup = &popup});

@@ -86,12 +86,7 @@ void OfferHead(Popup& popup, RectTransform& body)
 
 VukAdsBtnRv& RewardedButton(RectTransform& parent, const char* name, const char* key)
 {
-    auto video = kit::VideoButton(parent, name, key, {.size = {440, 136}, .make = kit::Make<VukAdsBtnRv>});
-    auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    rv.RvIcon = video.button->object().FindDeep("Play");
-    return rv;
+    return kit::RewardedButton(parent, name, key, {.size = {440, 136}});
 }
 
 void BuildOfferPopup(engine::Object& root)
@@ -196,14 +191,10 @@ void BuildSaleWidget(engine::Object& root)
     auto& content = PlacedLabel(panel, "", {-22, 62}, {230, 64}, {.size = 26, .color = palette::SoftInk});
     content.SetWrap(true);
     sale.ContentText = &content;
-    auto video = kit::VideoButton(panel, "SaleRvBtn", "txt_popup_rv_sale_go",
-                                  {.size = {240, 84}, .make = kit::Make<VukAdsBtnRv>});
-    auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -14});
+    auto& rv = kit::RewardedButton(panel, "SaleRvBtn", "txt_popup_rv_sale_go", {.size = {240, 84}});
+    rv.object().Get<RectTransform>()->SetAnchoredPosition({0, -14});
     sale.RvBtn = &rv;
-    sale.NoBtnText = video.button->object().GetInChildren<ui::Text>();
+    sale.NoBtnText = rv.object().GetInChildren<ui::Text>();
     sale.SecondText =
         &PlacedLabel(panel, "", {0, -86}, {270, 36}, {.size = 28, .color = palette::Shortage, .black = true});
     // A small close button on the card's corner, clear of the text.

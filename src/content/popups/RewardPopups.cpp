@@ -167,13 +167,8 @@ void BuildOfflinePopup(engine::Object& root)
     get.object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
     popup.GetBtn = &get.object();
 
-    auto video = kit::VideoButton(column("Video", "x2"), "OfflineRvBtn", "txt_offline_pop_double",
-                                  {.size = size, .make = kit::Make<VukAdsBtnRv>});
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
-    auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    rv.RvIcon = video.button->object().FindDeep("Play");
+    auto& rv = kit::RewardedButton(column("Video", "x2"), "OfflineRvBtn", "txt_offline_pop_double", {.size = size});
+    rv.object().Get<RectTransform>()->SetAnchoredPosition({0, 20});
     popup.BtnRv = &rv;
 
     auto gem = kit::PriceButton(

@@ -81,12 +81,9 @@ void Arrows(RectTransform& c, GameCarRentalSceneManager::SceneUI& ui)
     ui.rightButton = &right.object();
 }
 
-kit::ButtonOptions CollectButton(VukCommButtonView& (*make)(Object&) = nullptr)
+kit::ButtonOptions CollectButton()
 {
-    kit::ButtonOptions o;
-    o.size = {296, 150};
-    o.make = make;
-    return o;
+    return {.size = {296, 150}};
 }
 
 // The rent waiting: collect it, or three times as much after a video. Each amount's parent is its button, which
@@ -104,12 +101,7 @@ void Collect(RectTransform& panel, GameCarRentalSceneManager::SceneUI& ui)
     kit::IconBefore(amount, "Icons/Cash", 52, 8);
     ui.GetValueText = &amount;
 
-    auto video =
-        kit::VideoButton(panel, "RvGetMoneyBtn", "txt_hire_yard_triple", CollectButton(kit::Make<VukAdsBtnRv>));
-    auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    rv.RvIcon = rv.object().FindDeep("Play");
+    auto& rv = kit::RewardedButton(panel, "RvGetMoneyBtn", "txt_hire_yard_triple", CollectButton());
     auto& rvRect = *rv.object().Get<RectTransform>();
     rvRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rvRect.SetAnchoredPosition({154, 0});

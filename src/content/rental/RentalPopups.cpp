@@ -81,13 +81,8 @@ void Cooling(GameCarRentalPopup& popup, RectTransform& body)
     auto& text = PlacedLabel(box, "", {0, 84}, {Width - 40, 140}, {.size = 36, .color = palette::SoftInk});
     text.SetWrap(true);
     popup.CoolingText = &text;
-    auto video = kit::VideoButton(box, "RvButton", "txt_popup_car_rental_service_now",
-                                  {.size = {560, 140}, .make = kit::Make<VukAdsBtnRv>});
-    video.button->object().Get<RectTransform>()->SetAnchoredPosition({0, -76});
-    auto& rv = static_cast<VukAdsBtnRv&>(*video.button);
-    rv.RvTicketRoot = &video.badge->object();
-    rv.RvTicketText = video.tickets;
-    rv.RvIcon = video.button->object().FindDeep("Play");
+    auto& rv = kit::RewardedButton(box, "RvButton", "txt_popup_car_rental_service_now", {.size = {560, 140}});
+    rv.object().Get<RectTransform>()->SetAnchoredPosition({0, -76});
     popup.RvButton = &rv;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <map>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -34,14 +37,38 @@ struct Generator {
     }
 };
 
+struct Generators {
+    uint64_t seed = 1;
+    Generator main = Seeded(1);
+    std::map<std::string, Generator, std::less<>> asides;
+    Generator* current = &main;
+
+    static Generator Seeded(uint64_t seed)
+    {
+        Generator g{};
+        g.Seed(seed);
+        return g;
+    }
+};
+
+Generators& All()
+{
+    static Generators all;
+    return all;
+}
+
 Generator& Gen()
 {
-    static Generator g = [] {
-        Generator x{};
-        x.Seed(1);
-        return x;
-    }();
-    return g;
+    return *All().current;
+}
+
+// FNV-1a: the same on every platform.
+uint64_t Hash(std::string_view name)
+{
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (const char c : name)
+        h = (h ^ uint8_t(c)) * 0x100000001B3ull;
+    return h;
 }
 
 // Uniform in 0..n-1 without modulo bias.
@@ -59,7 +86,25 @@ uint64_t Below(uint64_t n)
 
 void Random::Seed(uint64_t seed)
 {
-    Gen().Seed(seed);
+    Generators& all = All();
+    all.seed = seed;
+    all.main.Seed(seed);
+    all.asides.clear();
+    all.current = &all.main;
+}
+
+Random::Aside::Aside(std::string_view name) : previous_(All().current)
+{
+    Generators& all = All();
+    auto it = all.asides.find(name);
+    if (it == all.asides.end())
+        it = all.asides.emplace(std::string(name), Generators::Seeded(all.seed ^ Hash(name))).first;
+    all.current = &it->second;
+}
+
+Random::Aside::~Aside()
+{
+    All().current = static_cast<Generator*>(previous_);
 }
 uint64_t Random::Bits()
 {

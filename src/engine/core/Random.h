@@ -3,6 +3,7 @@
 // Ranges are inclusive at both ends unless the name says otherwise.
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +20,22 @@ public:
     static int Index(int count);
     static bool Chance(float probability) { return Value() < probability; }
     static uint64_t Bits();
+
+    // While one lives, every draw comes from a generator of its own name, seeded from the game's seed: for draws
+    // that must not move the game's sequence (the names and scores on a board) and still repeat with the seed.
+    //
+    //     Random::Aside aside("ranking");
+    //     const int given = Random::Int(1, 50);
+    class Aside {
+    public:
+        explicit Aside(std::string_view name);
+        ~Aside();
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+
+    private:
+        void* previous_;
+    };
 };
 
 } // namespace engine

@@ -66,8 +66,9 @@ public:
     void SetCovered(bool covered);
     bool Covered() const { return covered_; }
 
-    // Closes the popup when it is shown; otherwise the request is dropped here.
-    void ClosePopup();
+    // Closes the popup when it is shown; otherwise the request is dropped here. A popup that must refuse to close
+    // for a while (a sequence under way) overrides it.
+    virtual void ClosePopup();
 
     bool ProcessBackKeyEvent() override;
     virtual void ForceClosePopup();

@@ -152,5 +152,26 @@ TEST(RandomSource, InclusiveRangesAndRepeatableSeeds)
     EXPECT_EQ(Random::Index(0), 0);
 }
 
+// Draws aside leave the game's sequence where it was, and repeat with the seed; two names are two sequences.
+TEST(RandomSource, DrawsAsideDoNotMoveTheGamesSequence)
+{
+    Random::Seed(7);
+    const uint64_t a = Random::Bits(), b = Random::Bits();
+    Random::Seed(7);
+    EXPECT_EQ(Random::Bits(), a);
+    uint64_t board = 0, other = 0;
+    {
+        const Random::Aside aside("board");
+        board = Random::Bits();
+        const Random::Aside nested("other");
+        other = Random::Bits();
+    }
+    EXPECT_NE(board, other);
+    EXPECT_EQ(Random::Bits(), b);
+    Random::Seed(7);
+    const Random::Aside again("board");
+    EXPECT_EQ(Random::Bits(), board);
+}
+
 } // namespace
 } // namespace engine::testing
