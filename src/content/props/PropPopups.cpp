@@ -43,11 +43,17 @@ constexpr glm::vec2 ButtonSize{400, 150};
 constexpr float ButtonsY = -66, ButtonsX = 214;
 
 // The item's stage: a warm glow and its rays behind the picture the stage camera draws, which is also what a
-// finger turns the item by. The glow stands on the dimmer, so that it goes with it once a box's content is taken.
+// finger turns the item by. The backdrop and the glow stand on the dimmer, so that they go with it once a box's
+// content is taken.
 void Stage(Popup& popup, RectTransform& root)
 {
     if (auto* dimmer = root.object().Find("Dimmer"))
         if (auto* back = dimmer->Get<RectTransform>()) {
+            // A room of its own: the stage fills the screen, and the map beneath is not drawn while it shows.
+            auto& room = kit::Stretched(*back, "Backdrop").object().Add<ui::Image>();
+            room.SetSprite(engine::Library<ui::Sprite>::Get("Props/Backdrop"));
+            room.SetPreserveAspect(false);
+            room.raycastTarget = false;
             auto& rays = popups::PlacedPicture(*back, "Rays", "Props/Rays", {0, StageY}, StageSize + 140);
             rays.SetColor({1, 1, 1, 0.6f});
             popups::PlacedPicture(*back, "Glow", "Hud/Glow", {0, StageY}, StageSize * 0.9f);
