@@ -151,6 +151,20 @@ auction_ms=$(field auction 2 frame_ms)
 auction_calls=$(field auction 2 draw_calls)
 auction_tris=$(field auction 2 triangles)
 
+# The handbook open over the map from its button, its role panel and first cards in view, against the map's drawn
+# frame of the same run.
+run handbook <<EOF
+start
+wait 5
+bench $bench_frames
+tap SpBtn_Handbook1
+until GameIllustratedHandbookPopup 5
+wait 2
+bench $bench_frames
+EOF
+handbook_map_ms=$(field handbook 1 frame_ms)
+handbook_ms=$(field handbook 2 frame_ms)
+handbook_calls=$(field handbook 2 draw_calls)
 # The new-prop stage: a find from storage turning on its own stage over the map, against the map's drawn frame of
 # the same run, on the sample save whose storage holds finds.
 run_save=tests/saves/props run newprop <<EOF
@@ -191,6 +205,8 @@ printf '%-58s %s\n' "identification stage against the map's frame, same run" \
     "$(awk -v a="$identify_ms" -v b="$identify_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($identify_ms ms against $identify_map_ms ms; $identify_calls draw calls, $identify_tris triangles)"
 printf '%-58s %s\n' "the auction's sale room against the map's frame, same run" \
     "$(awk -v a="$auction_ms" -v b="$auction_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($auction_ms ms against $auction_map_ms ms; $auction_calls draw calls, $auction_tris triangles)"
+printf '%-58s %s\n' "the handbook open over the map against the map's frame" \
+    "$(awk -v a="$handbook_ms" -v b="$handbook_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($handbook_ms ms against $handbook_map_ms ms; $handbook_calls draw calls)"
 printf '%-58s %s\n' "the new-prop stage against the map's frame, same run" \
     "$(awk -v a="$newprop_ms" -v b="$newprop_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($newprop_ms ms against $newprop_map_ms ms)"
 printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch_s s"
@@ -232,7 +248,7 @@ if [[ $mode != normal ]]; then
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$hireyard_ms" "$roadside_ms" "$identify_ms" "$identify_map_ms" "$auction_ms" "$auction_map_ms" "$newprop_ms" "$newprop_map_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$hireyard_ms" "$roadside_ms" "$identify_ms" "$identify_map_ms" "$auction_ms" "$auction_map_ms" "$handbook_ms" "$handbook_map_ms" "$newprop_ms" "$newprop_map_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
     ${window_ms+"$window_ms" "$window_empty_ms"} ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done

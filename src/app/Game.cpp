@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/Handbook.h"
 #include "app/HireYard.h"
 #include "app/Offers.h"
 #include "app/OpeningState.h"
@@ -16,6 +17,7 @@
 #include "app/Props.h"
 #include "app/Ranking.h"
 #include "app/Rental.h"
+#include "app/Tasks.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
 #include "content/Content.h"
@@ -106,8 +108,10 @@ void Boot()
     ConnectAuction();
     ConnectRental();
     ConnectHireYard();
-    ConnectProps();
+    ConnectHandbook();
     ConnectRanking();
+    ConnectTasks();
+    ConnectProps();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

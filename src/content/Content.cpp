@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/handbook/HandbookContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
@@ -26,7 +27,9 @@
 #include "content/scenes/KitScenes.h"
 #include "content/scenes/StartScenes.h"
 #include "content/services/ServiceTemplates.h"
+#include "content/signin/SignInContent.h"
 #include "content/sounds/Sounds.h"
+#include "content/tasks/TasksContent.h"
 
 namespace content {
 
@@ -64,9 +67,12 @@ void RegisterAll()
     rental::RegisterPopups();
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
+    handbook::Register();
+    ranking::RegisterPopup();
+    tasks::RegisterTasks();
     props::RegisterPropModels();
     props::RegisterPropPopups();
-    ranking::RegisterPopup();
+    signin::RegisterPopups();
 }
 
 } // namespace content

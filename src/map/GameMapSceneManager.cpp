@@ -45,6 +45,7 @@
 #include "framework/input/GameTappedHandler.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/popup/VukDialogManager.h"
+#include "framework/popup/VukPopupBase.h"
 #include "framework/sound/VukSoundManager.h"
 #include "map/MapHooks.h"
 #include "map/areas/GameBdArea.h"
@@ -280,13 +281,17 @@ Sequence GameMapSceneManager::ProcessStartGame()
     CheckExpandRed();
     CheckTeamRed();
     CheckNewProp();
+    DataHooks::RefreshHandbookRedDots(0);
     DataHooks::RefreshChallengeRedPoint();
     MapHooks::RefreshRanking();
     if (CameraDrag)
         CameraDrag->EnableTouch = true;
-    VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
-    VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
-                                  GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
+    // A popup still open from before the visit (the handbook back from the showcase) keeps the display hidden.
+    if (!VukFramework::VukPopupBase::HudCovered()) {
+        VukEvents::MoveCanvasAc.Raise("AllCanvas", true, 0.2f);
+        VukEvents::MoveCanvasAc.Raise("BottomCenter_Level2",
+                                      GameData::Level.Get() >= GameConfig::Instance()->SpeedUpUnlockLevel, 0);
+    }
     OnTeamLock(0, 0);
     OnChallengeLock(0, 0);
 }
@@ -391,14 +396,17 @@ void GameMapSceneManager::OnAssetChange(const std::string& asset, float)
 {
     if (asset == VukKeys::AssetKey_Gem || asset == VukKeys::AssetKey_RecruitCard)
         CheckTeamRed();
-    if (asset == VukKeys::AssetKey_Cash)
+    if (asset == VukKeys::AssetKey_Cash) {
+        DataHooks::RefreshHandbookRedDots(0);
         MapHooks::RefreshRanking();
+    }
     CheckExpandRed();
 }
 
 void GameMapSceneManager::OnLevelUpgrade(int oldLevel, int newLevel)
 {
     CheckExpandRed();
+    DataHooks::RefreshHandbookRedDots(0);
     MapHooks::RefreshRanking();
     MapHooks::StartMapTutorial(1);
     OnTeamLock(0, 0);

@@ -4,7 +4,7 @@
 # confirmation, asked and declined between them, counts those still to try), and the owner of the third is talked to
 # line by line until the stop panel. Stopped for stamina under a double tap, the car is turned
 # by drags on the stand, three faults tapped on the car itself are asked about, the hood is opened on the engine bay,
-# the papers are read with the years and kilometres the owner spoke of, and the car is bought under a double tap. Its
+# the papers are read with the kilometres the owner spoke of, and the car is bought under a double tap. Its
 # result is closed and, the visit's cars being spent, the map comes back. The car is in the car file at once, waiting
 # in the pipeline; some minutes of the lot later it has been sold and has left with its plates.
 set -euo pipefail
@@ -54,11 +54,11 @@ until DialogOpenBtn 60
 tap DialogOpenBtn
 until DialogBtn 5
 wait 1
-expect-text Tolliver Courier
+expect-text Corvane Ember
 tap DialogBtn
 until DialogBtn 5
 wait 1
-expect-text 11 years
+expect-text 233K km
 tap DialogBtn
 until DialogBtn 5
 wait 4
@@ -77,35 +77,34 @@ wait 0.5
 tap IdentifyCar
 until GameIdentifyCarPopup 5
 wait 3
-expect-text Tolliver Courier
+expect-text Corvane Ember
 expect-text Questions 5/5
 # A press stops the idle turn; a drag turns the car to its back
 tap 60 480
 wait 1
 drag 500 600 290 600
 wait 2
-# The sticker on the rear window, then the rust beside the number plate
-tap 460 480
+# The tail lamp dropped under the back, then the scratch on the bonnet's edge
+tap 562 810
 wait 0.4
-expect-text It's filthy here.
+expect-text This part is broken.
 tap AskBtn
 wait 2.5
 expect-text Questions 4/5
-tap 506 650
+drag 500 600 290 600
+wait 2
+tap 215 567
 wait 0.4
 tap AskBtn
 wait 2.5
-# Round to the left side: the badge on the front door
+# Round to the front: the crack in the windscreen, then the hood's own button opens the engine bay
 drag 500 600 290 600
 wait 2
-tap 306 580
+tap 325 525
 wait 0.4
 tap AskBtn
 wait 2.5
 expect-text Questions 2/5
-# Round to the front: the hood's own button opens the engine bay
-drag 500 600 290 600
-wait 2
 drag 400 600 330 600
 wait 2
 tap 380 540
@@ -115,8 +114,8 @@ expect-complete
 tap CertificateBtn
 wait 0.8
 expect-text Papers
-expect-text 11 years old
-expect-text 217K km on the clock
+expect-text 10 years old
+expect-text 233K km on the clock
 expect-complete
 tap CertificateRoot/CloseBtn
 wait 0.5
@@ -126,8 +125,8 @@ tap 360 1180
 until GameIdentifyFinishPopup 10
 until GoOnBtn 15
 wait 5
-expect-text Tolliver Courier
-expect-text 11 years
+expect-text Corvane Ember
+expect-text 10 years
 expect-complete
 # Talking again is declined; the recruiting offer is closed
 tap GoOnBtn
@@ -149,7 +148,7 @@ out=$(printf '%s\n' "$journey" | "$play" --data "$data" | grep -v '^ok$' || true
 bought=$(python3 - "$data/carrecf.rec" <<'PY'
 import json, sys
 cars = json.load(open(sys.argv[1]))["AllCarDic"]
-found = [k for k, c in cars.items() if c["Id"] == "10104" and c["BuyPrice"] > 0 and c["State"] in (2, 3)]
+found = [k for k, c in cars.items() if c["Id"] == "10110" and c["BuyPrice"] > 0 and c["State"] in (2, 3)]
 print(found[0] if len(found) == 1 else "")
 PY
 )

@@ -1,6 +1,7 @@
 // Draws every prop and box model of the item sheet as the new-prop stage shows it (the stage's camera, light and
-// placement), labelled with its name, into one contact sheet, and each box at four moments of its opening. With
-// --icons it also writes each model's picture, rendered from the model, where the game finds it.
+// placement), labelled with its name, into one contact sheet, each box at four moments of its opening, and each box
+// close up as it opens. With --icons it also writes each model's picture, rendered from the model, where the game
+// finds it.
 
 #include "SheetFrames.h"
 
@@ -49,12 +50,15 @@ std::string Only;
 constexpr int IconSize = 192;
 // Room round a model in its picture, as a share of its size.
 constexpr float IconMargin = 1.04f;
+// The close shots of the boxes opening, with room above for the lid.
+constexpr int CloseupSize = 480;
+constexpr float CloseupMargin = 1.45f;
 using sheets::Step;
 // The stage as the new-prop popup sets it up: its camera's place, tilt and field of view.
 constexpr glm::vec3 CameraAt{0, 0.5f, -1}, CameraTilt{20, 0, 0};
 constexpr float FieldOfView = 30;
-// Turned so that the model shows its front and its left side.
-constexpr float SheetYaw = 32;
+// Turned so that the model shows its front and its left side (a model faces +z).
+constexpr float SheetYaw = 212;
 // Three moments of an opening after the shut box, as fractions of twice the wait the box asks for (the reward
 // shows at one half).
 constexpr float Moments[] = {0.25f, 0.5f, 1.2f};
@@ -212,6 +216,41 @@ std::pair<glm::vec3, float> Extent(Object& model)
     return {box.Center(), radius};
 }
 
+// Each box close up, halfway through its opening: when the popup shows what was inside.
+Image Closeups(Stage& stage)
+{
+    std::vector<const PropConfigGLD*> boxes;
+    for (const PropConfigGLD* row : Rows())
+        if (row->PropId <= PropData::LastBoxId)
+            boxes.push_back(row);
+    Image sheet = Blank(CloseupSize * int(boxes.size()), CloseupSize);
+    auto target = RenderTexture::Create(CloseupSize, CloseupSize, 4);
+    stage.camera->target = target;
+    stage.name->SetText("");
+    stage.mount->transform().SetLocalEuler({0, SheetYaw + 8, 0});
+    Transform& eye = stage.camera->transform();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        Object* model = Put(stage, *boxes[i]);
+        if (!model)
+            continue;
+        const auto [centre, radius] = Extent(*model);
+        const glm::vec3 back = glm::normalize(eye.Position() - glm::vec3(0, 0.1f, 0));
+        eye.SetPosition(centre + glm::vec3(0, radius * 0.3f, 0) +
+                        back * (radius * CloseupMargin / std::sin(glm::radians(FieldOfView / 2))));
+        eye.LookAt(centre + glm::vec3(0, radius * 0.3f, 0));
+        const float wait = model->Get<GamePropHandler>()->PlayOpenBoxAnim();
+        for (float t = 0; t < std::max(wait, 0.3f); t += Step)
+            Application::Frame(Step, false);
+        Draw();
+        Blit(target->ReadPixels(), sheet, {int(i) * CloseupSize, 0});
+        model->DestroyNow();
+        eye.SetLocalPosition(CameraAt);
+        eye.SetLocalEuler(CameraTilt);
+    }
+    stage.camera->target = nullptr;
+    return sheet;
+}
+
 // Each model's picture: seen as on the stage, from its front and left and a little above, framed close.
 void Icons(Stage& stage, const fs::path& folder)
 {
@@ -260,7 +299,8 @@ int main(int argc, char** argv)
     fs::create_directories(out);
     const Image openings = Openings(stage);
     const bool ok = Sheet(stage).SavePng((out / "props-contact-sheet.png").string()) &&
-                    (openings.height == 0 || openings.SavePng((out / "props-box-openings.png").string()));
+                    (openings.height == 0 || (openings.SavePng((out / "props-box-openings.png").string()) &&
+                                              Closeups(stage).SavePng((out / "props-box-closeups.png").string())));
     if (!icons.empty())
         Icons(stage, icons);
     return ok ? 0 : 1;

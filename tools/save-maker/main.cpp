@@ -381,6 +381,10 @@ int main(int argc, char** argv)
         OwnCarsForHire();
     if (kind == "props")
         StockStorageFinds();
+    // Signed in for a long while ahead of the play tool's clock, so that no scenario meets the calendar unasked;
+    // those of the sign-in set the time back.
+    VukFramework::VukKeys::SetSpeBtnDailyTime(VukFramework::SpecialBtnId::DailyBouns,
+                                              *engine::DateTime::From(2027, 6, 15, 10, 0, 0));
     game.SaveSlotRecord();
     game.SavePropRecord();
     game.SaveCarRecord(true);

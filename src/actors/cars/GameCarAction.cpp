@@ -364,6 +364,16 @@ bool GameCarAction::GivesWay() const
     return false;
 }
 
+bool GameCarAction::PressingOnNear() const
+{
+    const glm::vec3 at = transform().Position();
+    for (const GameCarAction* other : Traffic())
+        if (other != this && other->m_GiveWayFor < 0 && other->object().ActiveInHierarchy() &&
+            glm::distance(other->transform().Position(), at) < 2 * LookDistance + CarReach)
+            return true;
+    return false;
+}
+
 float GameCarAction::TrafficFactor()
 {
     if (!Driving()) {
@@ -385,7 +395,8 @@ float GameCarAction::FollowingFactor()
     const float dt = engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
     if (m_GiveWayFor >= 0 && GivesWay()) {
         m_GiveWayFor += dt;
-        if (m_GiveWayFor > LongestGiveWay)
+        // Of a knot of cars that wait on one another, one at a time presses on: two pressing on at once meet.
+        if (m_GiveWayFor > LongestGiveWay && !PressingOnNear())
             m_GiveWayFor = -PressOnSeconds;
         return 0;
     }

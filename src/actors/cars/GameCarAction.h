@@ -138,6 +138,8 @@ private:
     // Another car stands on this car's way ahead, or an older car that is moving has a way ahead that crosses or
     // joins this car's.
     bool GivesWay() const;
+    // A car near this one has stopped giving way for a while to break a knot of cars waiting on one another.
+    bool PressingOnNear() const;
     // Let go by a room's lift or wash spot: the stretch of its leg it is on (or the one given) while backing out of
     // the room, or -1.
     int RoomExitSegment(std::optional<int> segment = std::nullopt) const;

@@ -98,33 +98,46 @@ glm::vec4 Droppings(glm::vec2 p, int seed)
     return {c, Edge(d, 0.05f)};
 }
 
-// A round or square sticker with a white border and a simple emblem.
-glm::vec4 Sticker(glm::vec2 p, int seed)
+// A sticker with a white border and a simple white emblem on its colour: a round one with a star, a square one
+// with a stripe, a round one with a ring, or a heart.
+enum class Emblem { Star, Stripe, Ring, Heart };
+
+glm::vec4 Sticker(glm::vec2 p, glm::vec3 base, Emblem emblem)
 {
-    static const glm::vec3 colours[] = {{0.9f, 0.2f, 0.2f},  {0.15f, 0.45f, 0.85f}, {0.98f, 0.75f, 0.1f},
-                                        {0.2f, 0.7f, 0.35f}, {0.6f, 0.25f, 0.75f},  {0.95f, 0.45f, 0.1f}};
-    const glm::vec3 base = colours[seed % 6];
-    const bool round = seed % 2 == 0;
-    const float d = round ? glm::length(p) - 0.8f : std::max(std::abs(p.x), std::abs(p.y * 1.4f)) - 0.8f;
+    float d;
+    if (emblem == Emblem::Heart) {
+        // Two round lobes over a point.
+        const glm::vec2 q{std::abs(p.x), p.y + 0.15f};
+        const float lobe = glm::length(q - glm::vec2(0.36f, 0.3f)) - 0.42f;
+        const float point = std::max(q.x * 0.8f + (-q.y) * 0.6f - 0.42f, q.y - 0.35f);
+        d = std::min(lobe, point);
+    } else if (emblem == Emblem::Stripe) {
+        d = std::max(std::abs(p.x), std::abs(p.y * 1.4f)) - 0.8f;
+    } else {
+        d = glm::length(p) - 0.8f;
+    }
     if (d > 0.03f)
         return glm::vec4(0);
     const glm::vec3 border(0.97f);
     if (d > -0.09f)
         return {border, 1};
-    // Emblem: a star, a stripe or a ring.
     glm::vec3 c = base;
     const float a = std::atan2(p.y, p.x), r = glm::length(p);
-    switch (seed % 3) {
-    case 0:
+    switch (emblem) {
+    case Emblem::Star:
         if (r < 0.35f + 0.18f * std::cos(5 * a))
             c = border;
         break;
-    case 1:
+    case Emblem::Stripe:
         if (std::abs(p.y - p.x * 0.3f) < 0.14f)
             c = border;
         break;
-    default:
-        if (std::abs(r - 0.38f) < 0.09f)
+    case Emblem::Ring:
+        if (std::abs(r - 0.38f) < 0.09f || r < 0.12f)
+            c = border;
+        break;
+    case Emblem::Heart:
+        if (glm::length(p - glm::vec2(-0.25f, 0.3f)) < 0.11f) // its shine
             c = border;
         break;
     }
@@ -132,9 +145,8 @@ glm::vec4 Sticker(glm::vec2 p, int seed)
 }
 
 // A sprayed tag: two looping strokes with a dark outline.
-glm::vec4 Graffiti(glm::vec2 p, int seed)
+glm::vec4 Graffiti(glm::vec2 p, int seed, glm::vec3 colour)
 {
-    static const glm::vec3 colours[] = {{0.95f, 0.25f, 0.55f}, {0.2f, 0.8f, 0.9f}, {0.6f, 0.9f, 0.2f}};
     float d = 10;
     glm::vec2 prev(-0.8f, 0);
     for (int k = 1; k <= 12; ++k) {
@@ -144,7 +156,7 @@ glm::vec4 Graffiti(glm::vec2 p, int seed)
         prev = next;
     }
     const float stroke = Edge(d - 0.09f, 0.04f), outline = Edge(d - 0.14f, 0.04f);
-    const glm::vec3 c = glm::mix(glm::vec3(0.1f), colours[seed % 3], stroke);
+    const glm::vec3 c = glm::mix(glm::vec3(0.1f), colour, stroke);
     return {c, outline};
 }
 
@@ -170,6 +182,229 @@ glm::vec4 Crack(glm::vec2 p, int seed)
     }
     const float line = Edge(d - 0.008f, 0.02f);
     return {glm::vec3(0.92f, 0.96f, 1.0f), line * 0.95f};
+}
+
+// A crack run long across the glass from the edge: a jagged line with short branches off it.
+glm::vec4 LongCrack(glm::vec2 p, int seed)
+{
+    float d = 10;
+    glm::vec2 prev(-0.95f, -0.55f);
+    for (int k = 1; k <= 9; ++k) {
+        const float t = float(k) / 9.0f;
+        const glm::vec2 next(-0.95f + 1.9f * t, -0.55f + 1.1f * t + 0.12f * (Hash(k, 2, seed) - 0.5f));
+        d = std::min(d, Segment(p, prev, next));
+        if (k % 3 == 1) {
+            const float side = k % 2 == 0 ? 1.f : -1.f;
+            d = std::min(d, Segment(p, next, next + glm::vec2(-0.12f, 0.22f) * side));
+        }
+        prev = next;
+    }
+    const float line = Edge(d - 0.01f, 0.02f);
+    return {glm::vec3(0.92f, 0.96f, 1.0f), line * 0.95f};
+}
+
+// Sap dripped from a tree: a few round amber drops, each with a bright glint.
+glm::vec4 Sap(glm::vec2 p, int seed)
+{
+    float cover = 0, glint = 0;
+    for (int k = 0; k < 7; ++k) {
+        const glm::vec2 c(Hash(k, 1, seed) * 1.3f - 0.65f, Hash(k, 2, seed) * 1.3f - 0.65f);
+        const float r = 0.1f + 0.12f * Hash(k, 3, seed);
+        cover = std::max(cover, Edge(glm::length(p - c) - r, 0.04f));
+        glint = std::max(glint, Edge(glm::length(p - c - glm::vec2(-r, r) * 0.4f) - r * 0.25f, 0.03f));
+    }
+    return {glm::mix(glm::vec3(0.80f, 0.45f, 0.05f), glm::vec3(1.0f, 0.93f, 0.7f), glint), cover * 0.92f};
+}
+
+// Tar flicked up off the road: many small black specks.
+glm::vec4 Tar(glm::vec2 p, int seed)
+{
+    float cover = 0;
+    for (int k = 0; k < 26; ++k) {
+        const glm::vec2 c(Hash(k, 4, seed) * 1.7f - 0.85f, Hash(k, 5, seed) * 1.2f - 0.6f);
+        cover = std::max(cover, Edge(glm::length(p - c) - 0.035f - 0.05f * Hash(k, 6, seed), 0.03f));
+    }
+    return {glm::vec3(0.07f, 0.07f, 0.08f), cover};
+}
+
+// A parking ticket under the wiper or stuck on: a white slip with a red head and printed lines.
+glm::vec4 Ticket(glm::vec2 p)
+{
+    const glm::vec2 q{p.x * 0.94f - p.y * 0.34f, p.x * 0.34f + p.y * 0.94f}; // stuck on at a slant
+    const float d = std::max(std::abs(q.x) - 0.45f, std::abs(q.y) - 0.75f);
+    if (d > 0.02f)
+        return glm::vec4(0);
+    if (q.y > 0.5f)
+        return {0.88f, 0.2f, 0.2f, 1};
+    const bool line = q.y < 0.35f && q.y > -0.6f && std::fmod(q.y + 1.0f, 0.2f) < 0.06f && std::abs(q.x) < 0.32f;
+    return {line ? glm::vec3(0.35f, 0.38f, 0.45f) : glm::vec3(0.98f, 0.97f, 0.92f), 1};
+}
+
+// A wet leaf stuck flat: a pointed green blade with its midrib and veins.
+glm::vec4 Leaf(glm::vec2 p)
+{
+    const glm::vec2 q{p.x * 0.8f + p.y * 0.6f, -p.x * 0.6f + p.y * 0.8f};
+    const float halfWidth = 0.42f * (1 - q.x * q.x / 0.81f);
+    const float d = std::max(std::abs(q.y) - halfWidth, std::abs(q.x) - 0.9f);
+    const float stalk = Segment(q, {-1.0f, 0}, {-0.85f, 0}) - 0.03f;
+    if (std::min(d, stalk) > 0.02f)
+        return glm::vec4(0);
+    const bool vein =
+        std::abs(q.y) < 0.025f || std::abs(std::fmod(q.x + 2.0f - std::abs(q.y) * 0.8f, 0.3f) - 0.15f) < 0.02f;
+    return {vein ? glm::vec3(0.55f, 0.7f, 0.25f) : glm::vec3(0.30f, 0.55f, 0.18f), 1};
+}
+
+// Paint run down the panel: a band along the top with drips hanging from it.
+glm::vec4 PaintDrips(glm::vec2 p, int seed)
+{
+    float d = std::abs(p.y - 0.55f) - 0.1f;
+    for (int k = 0; k < 6; ++k) {
+        const float x = -0.7f + 0.28f * float(k) + 0.05f * Hash(k, 7, seed);
+        const float bottom = 0.3f - 0.9f * Hash(k, 8, seed);
+        d = std::min({d, Segment(p, {x, 0.55f}, {x, bottom}) - 0.045f, glm::length(p - glm::vec2(x, bottom)) - 0.075f});
+    }
+    if (std::abs(p.x) > 0.85f)
+        d = std::max(d, std::abs(p.x) - 0.85f);
+    return {glm::vec3(0.55f, 0.22f, 0.78f), Edge(d, 0.03f)};
+}
+
+// A coffee cup's ring: a brown ring, darker at its rim, with a splash beside it.
+glm::vec4 CoffeeRing(glm::vec2 p)
+{
+    const float ring = std::abs(glm::length(p - glm::vec2(-0.1f, 0)) - 0.5f) - 0.07f;
+    const float splash = glm::length(p - glm::vec2(0.62f, -0.42f)) - 0.13f;
+    const float d = std::min(ring, splash);
+    return {glm::vec3(0.42f, 0.25f, 0.12f), Edge(d, 0.05f) * 0.9f};
+}
+
+// A face drawn in chalk: a round head with two eyes and a grin, in dusty white strokes.
+glm::vec4 ChalkDoodle(glm::vec2 p, int seed)
+{
+    const float head = std::abs(glm::length(p) - 0.7f);
+    const float eyes =
+        std::min(glm::length(p - glm::vec2(-0.25f, 0.22f)), glm::length(p - glm::vec2(0.25f, 0.22f))) - 0.04f;
+    const float a = std::atan2(p.y, p.x);
+    const float grin = p.y < -0.05f && a < -0.5f && a > -2.64f ? std::abs(glm::length(p) - 0.4f) : 10.0f;
+    const float d = std::min({head, eyes, grin}) - 0.05f;
+    const float dust = 0.6f + 0.4f * Noise(p * 18.0f, seed);
+    return {glm::vec3(0.97f, 0.97f, 0.94f), Edge(d, 0.04f) * dust};
+}
+
+// A thrown egg: runny white round a bright yolk.
+glm::vec4 EggSplat(glm::vec2 p, int seed)
+{
+    const float n = Fbm(p * 3.0f, seed);
+    const float white = glm::length(p * glm::vec2(1.0f, 0.8f)) - (0.62f + (n - 0.5f) * 0.45f);
+    const float yolk = glm::length(p - glm::vec2(0.08f, 0.05f)) - 0.24f;
+    const glm::vec3 c = yolk < 0 ? glm::vec3(1.0f, 0.72f, 0.08f) : glm::vec3(0.98f, 0.96f, 0.82f);
+    return {c, std::max(Edge(white, 0.05f) * 0.85f, Edge(yolk, 0.03f))};
+}
+
+// Where tape was pulled off: two crossed strips of tacky beige with torn ends.
+glm::vec4 TapeMarks(glm::vec2 p, int seed)
+{
+    float d = 10;
+    for (float tilt : {0.45f, -0.55f}) {
+        const glm::vec2 along = glm::normalize(glm::vec2(1, tilt));
+        const float t = glm::dot(p, along), side = std::abs(glm::dot(p, glm::vec2(-along.y, along.x)));
+        const float ragged = 0.72f + 0.08f * Noise(glm::vec2(side * 20.0f, tilt * 9.0f), seed);
+        d = std::min(d, std::max(side - 0.14f, std::abs(t) - ragged));
+    }
+    return {glm::vec3(0.86f, 0.78f, 0.58f), Edge(d, 0.03f) * 0.95f};
+}
+
+// Hard water dried on: pale runs down from a line of drops.
+glm::vec4 WaterStreaks(glm::vec2 p, int seed)
+{
+    float cover = 0;
+    for (int k = 0; k < 7; ++k) {
+        const float x = -0.75f + 0.25f * float(k) + 0.06f * Hash(k, 9, seed);
+        const float top = 0.6f - 0.2f * Hash(k, 10, seed), bottom = -0.2f - 0.6f * Hash(k, 11, seed);
+        cover = std::max(cover, Edge(Segment(p, {x, top}, {x + 0.03f, bottom}) - 0.03f, 0.04f) * 0.8f);
+        cover = std::max(cover, Edge(glm::length(p - glm::vec2(x, top)) - 0.07f, 0.03f));
+    }
+    return {glm::vec3(0.93f, 0.95f, 0.97f), cover * 0.85f};
+}
+
+// Oil smeared on: a dark patch with a rainbow sheen through it.
+glm::vec4 OilSmear(glm::vec2 p, int seed)
+{
+    const float n = Fbm(p * 2.5f, seed);
+    const float d = glm::length(p * glm::vec2(0.8f, 1.2f)) - (0.6f + (n - 0.5f) * 0.5f);
+    const float band = 0.5f + 0.5f * std::sin(n * 22.0f);
+    const glm::vec3 sheen = glm::mix(glm::vec3(0.25f, 0.15f, 0.45f), glm::vec3(0.15f, 0.45f, 0.4f), band);
+    return {glm::mix(glm::vec3(0.06f, 0.06f, 0.07f), sheen, 0.45f * Fbm(p * 6.0f, seed + 3)), Edge(d, 0.05f) * 0.95f};
+}
+
+// Lines keyed into the paint, each a bright scratch over the dark groove it cut.
+glm::vec4 Keyed(const std::function<float(glm::vec2)>& distance, glm::vec2 p, float width)
+{
+    const float line = Edge(distance(p) - width, 0.02f);
+    const float dark = Edge(distance(p + glm::vec2(0, 0.03f)) - width * 1.5f, 0.02f);
+    const glm::vec3 c = glm::mix(glm::vec3(0.20f, 0.22f, 0.26f), glm::vec3(0.95f, 0.95f, 0.93f), line);
+    return {c, std::max(line, dark * 0.85f)};
+}
+
+enum class ScratchShape { Key, Scuffs, Swirls, Zigzag, Claw, Kerb };
+
+glm::vec4 ScratchMark(glm::vec2 p, ScratchShape shape, int seed)
+{
+    switch (shape) {
+    case ScratchShape::Key: // one long wavering line, end to end
+        return Keyed(
+            [](glm::vec2 q) {
+                return std::abs(q.y - 0.15f * std::sin(q.x * 4.0f)) + std::max(0.0f, std::abs(q.x) - 0.9f);
+            },
+            p, 0.018f);
+    case ScratchShape::Scuffs: // a patch of short strokes every which way
+        return Keyed(
+            [seed](glm::vec2 q) {
+                float d = 10;
+                for (int k = 0; k < 14; ++k) {
+                    const glm::vec2 c(Hash(k, 12, seed) * 1.2f - 0.6f, Hash(k, 13, seed) * 1.2f - 0.6f);
+                    const float a = Hash(k, 14, seed) * 3.0f;
+                    const glm::vec2 dir(std::cos(a) * 0.22f, std::sin(a) * 0.22f);
+                    d = std::min(d, Segment(q, c - dir, c + dir));
+                }
+                return d;
+            },
+            p, 0.012f);
+    case ScratchShape::Swirls: // rings rubbed round by a dirty cloth
+        return Keyed(
+            [](glm::vec2 q) {
+                const float r = glm::length(q);
+                return r > 0.85f ? 10.0f : std::abs(std::fmod(r + 0.05f, 0.2f) - 0.1f);
+            },
+            p, 0.012f);
+    case ScratchShape::Zigzag:
+        return Keyed(
+            [](glm::vec2 q) {
+                float d = 10;
+                for (int k = 0; k < 6; ++k)
+                    d = std::min(d, Segment(q, {-0.85f + 0.3f * float(k), k % 2 ? 0.35f : -0.35f},
+                                            {-0.55f + 0.3f * float(k), k % 2 ? -0.35f : 0.35f}));
+                return d;
+            },
+            p, 0.02f);
+    case ScratchShape::Claw: // three deep parallel rakes
+        return Keyed(
+            [](glm::vec2 q) {
+                float d = 10;
+                for (int k = -1; k <= 1; ++k)
+                    d = std::min(d, std::abs(q.y - 0.28f * float(k) - 0.25f * q.x * q.x) +
+                                        std::max(0.0f, std::abs(q.x) - 0.8f));
+                return d;
+            },
+            p, 0.035f);
+    case ScratchShape::Kerb: // a scraped arc round the rim's edge
+        return Keyed(
+            [](glm::vec2 q) {
+                const float a = std::atan2(q.y, q.x);
+                return a < 0.2f || a > 2.6f ? 10.0f : std::abs(glm::length(q) - 0.78f) - 0.05f * std::sin(a * 30.0f);
+            },
+            p, 0.05f);
+    }
+    return glm::vec4(0);
 }
 
 // Rust: orange-brown flaking with a dark pitted heart, inside a dark rim of lifted paint, so that it stands out of
@@ -204,29 +439,40 @@ glm::vec4 Scratch(glm::vec2 p, int seed)
     return {c, std::max(line, dark * 0.85f)};
 }
 
-enum class MarkKind { Mud, Droppings, Sticker, Graffiti, Grime, Crack };
-
-// Which kind each sticker number is: cracks for the glass's cracks, mud on the wheels, and the rest in turn.
-MarkKind KindOf(int index)
-{
-    if (index == 8 || index == 9)
-        return MarkKind::Crack;
-    if (index == 1 || index == 2 || index == 19 || index == 20 || index == 35 || index == 58)
-        return MarkKind::Mud;
-    static const MarkKind cycle[] = {MarkKind::Sticker,  MarkKind::Mud,   MarkKind::Droppings,
-                                     MarkKind::Graffiti, MarkKind::Grime, MarkKind::Sticker};
-    return cycle[index % 6];
-}
-
+// Each mark number's look. The numbers that one place of the car uses each look different, and each defect's name
+// says which it is, so that two marks side by side on a door are told apart by eye.
 glm::vec4 DecalPixel(int index, glm::vec2 p)
 {
-    switch (KindOf(index)) {
-    case MarkKind::Mud: return Mud(p, index);
-    case MarkKind::Droppings: return Droppings(p, index);
-    case MarkKind::Sticker: return Sticker(p, index);
-    case MarkKind::Graffiti: return Graffiti(p, index);
-    case MarkKind::Grime: return Grime(p, index);
-    case MarkKind::Crack: return Crack(p, index);
+    switch (DecalLookOf(index)) {
+    case DecalLook::Mud: return Mud(p, index);
+    case DecalLook::BirdDroppings: return Droppings(p, index);
+    case DecalLook::Grime: return Grime(p, index);
+    case DecalLook::Sap: return Sap(p, index);
+    case DecalLook::Tar: return Tar(p, index);
+    case DecalLook::RedGraffiti: return Graffiti(p, index, {0.92f, 0.18f, 0.2f});
+    case DecalLook::BlueGraffiti: return Graffiti(p, index, {0.2f, 0.55f, 0.95f});
+    case DecalLook::GreenGraffiti: return Graffiti(p, index, {0.5f, 0.88f, 0.2f});
+    case DecalLook::StarSticker: return Sticker(p, {0.98f, 0.72f, 0.1f}, Emblem::Star);
+    case DecalLook::StripedSticker: return Sticker(p, {0.15f, 0.45f, 0.85f}, Emblem::Stripe);
+    case DecalLook::TargetSticker: return Sticker(p, {0.9f, 0.2f, 0.2f}, Emblem::Ring);
+    case DecalLook::HeartSticker: return Sticker(p, {0.95f, 0.42f, 0.66f}, Emblem::Heart);
+    case DecalLook::Ticket: return Ticket(p);
+    case DecalLook::Leaf: return Leaf(p);
+    case DecalLook::PaintDrips: return PaintDrips(p, index);
+    case DecalLook::CoffeeRing: return CoffeeRing(p);
+    case DecalLook::ChalkDoodle: return ChalkDoodle(p, index);
+    case DecalLook::EggSplat: return EggSplat(p, index);
+    case DecalLook::TapeMarks: return TapeMarks(p, index);
+    case DecalLook::WaterStreaks: return WaterStreaks(p, index);
+    case DecalLook::OilSmear: return OilSmear(p, index);
+    case DecalLook::ChipCrack: return Crack(p, index);
+    case DecalLook::LongCrack: return LongCrack(p, index);
+    case DecalLook::KeyScratch: return ScratchMark(p, ScratchShape::Key, index);
+    case DecalLook::Scuffs: return ScratchMark(p, ScratchShape::Scuffs, index);
+    case DecalLook::Swirls: return ScratchMark(p, ScratchShape::Swirls, index);
+    case DecalLook::ZigzagScratch: return ScratchMark(p, ScratchShape::Zigzag, index);
+    case DecalLook::ClawMarks: return ScratchMark(p, ScratchShape::Claw, index);
+    case DecalLook::KerbScuff: return ScratchMark(p, ScratchShape::Kerb, index);
     }
     return glm::vec4(0);
 }
@@ -241,6 +487,78 @@ void RegisterMark(const std::string& path, const std::function<glm::vec4(glm::ve
 }
 
 } // namespace
+
+DecalLook DecalLookOf(int index)
+{
+    using L = DecalLook;
+    // By mark number, 1 to DecalCount; where a number serves several places, its look is one none of them repeats.
+    static const L looks[DecalCount + 1] = {
+        L::Mud, // (none)
+        L::Mud,
+        L::BirdDroppings,
+        L::BirdDroppings,
+        L::Sap,
+        L::Leaf, // 1-5
+        L::Mud,
+        L::Grime,
+        L::ChipCrack,
+        L::LongCrack,
+        L::Grime, // 6-10
+        L::BirdDroppings,
+        L::Sap,
+        L::Mud,
+        L::Grime,
+        L::BirdDroppings, // 11-15
+        L::StarSticker,
+        L::Grime,
+        L::Sap,
+        L::Mud,
+        L::Grime, // 16-20
+        L::Mud,
+        L::Tar,
+        L::Mud,
+        L::BirdDroppings,
+        L::StarSticker, // 21-25
+        L::RedGraffiti,
+        L::Grime,
+        L::Sap,
+        L::Tar,
+        L::BlueGraffiti, // 26-30
+        L::BlueGraffiti,
+        L::GreenGraffiti,
+        L::StripedSticker,
+        L::StripedSticker,
+        L::KerbScuff, // 31-35
+        L::OilSmear,
+        L::Grime,
+        L::Leaf,
+        L::TargetSticker,
+        L::StarSticker, // 36-40
+        L::Grime,
+        L::WaterStreaks,
+        L::GreenGraffiti,
+        L::HeartSticker,
+        L::Ticket, // 41-45
+        L::Tar,
+        L::Leaf,
+        L::WaterStreaks,
+        L::KeyScratch,
+        L::Scuffs, // 46-50
+        L::Swirls,
+        L::ZigzagScratch,
+        L::ChalkDoodle,
+        L::PaintDrips,
+        L::ClawMarks, // 51-55
+        L::Mud,
+        L::HeartSticker,
+        L::Tar,
+        L::CoffeeRing,
+        L::ChalkDoodle, // 56-60
+        L::EggSplat,
+        L::TapeMarks, // 61-62
+    };
+    return index >= 1 && index <= DecalCount ? looks[index] : L::Mud;
+}
 
 std::shared_ptr<Material> PaintableMaterial(const char* name, float gloss)
 {

@@ -28,6 +28,8 @@ using engine::Object;
 namespace meshkit = engine::meshkit;
 
 constexpr float WheelGloss = 0.45f;
+// Below this height on screen, in pixels, a wheel's spokes no longer read apart.
+constexpr float FarWheelPixels = 40;
 
 // One hub part: a rim design, drawn on the wheel of a standard saloon and scaled by each car's wheel place.
 struct HubDesign {
@@ -64,11 +66,22 @@ CarModel HubCar(const HubDesign& d)
     return m;
 }
 
+std::string HubMeshPath(const HubDesign& d)
+{
+    return engine::Format("_Refit/Mesh/Hub_{0}", d.id);
+}
+
+// The same wheel at the map's detail, a few dozen triangles: its tyre, and its rim's size and colour.
+std::string FarHubMeshPath(const HubDesign& d)
+{
+    return HubMeshPath(d) + "_Far";
+}
+
 std::shared_ptr<Mesh> HubMesh(const HubDesign& d)
 {
     const CarModel m = HubCar(d);
     const CarShape s(m);
-    auto mesh = BuildWheel(s, d.detail).Build(engine::Format("_Refit/Mesh/Hub_{0}", d.id));
+    auto mesh = BuildWheel(s, d.detail).Build(HubMeshPath(d));
     const float r = s.WheelRadius();
     mesh->blendShapes.push_back(
         Dent(*mesh, PanelDent, {s.TyreWidth() * 0.5f, r * 0.75f, 0}, r * 0.45f, {-0.03f, -0.05f, 0}));
@@ -86,8 +99,14 @@ void BuildHub(const HubDesign& d, Object& root)
 {
     Object& rim = Child(root, "Rim");
     auto& r = Child(rim, "Mesh").Add<engine::MeshRenderer>();
-    r.mesh = Library<Mesh>::Get(engine::Format("_Refit/Mesh/Hub_{0}", d.id));
+    r.mesh = Library<Mesh>::Get(HubMeshPath(d));
     r.SetMaterial(PaintableMaterial("CarWheel", WheelGloss));
+    // A full wheel seen small (a car across the hire yard, traffic on the map) is drawn at the map's detail, where
+    // its spokes would be a pixel or two apart.
+    if (d.detail == Detail::Full) {
+        r.farMesh = Library<Mesh>::Get(FarHubMeshPath(d));
+        r.farPixels = FarWheelPixels;
+    }
     if (std::string_view(d.id) == "60000")
         Child(rim, "HubNut");
     Child(root, "DustCap");
@@ -229,7 +248,12 @@ glm::vec2 HubWheelSize()
 void RegisterRefits()
 {
     for (const HubDesign& d : Hubs) {
-        Library<Mesh>::Register(engine::Format("_Refit/Mesh/Hub_{0}", d.id), [&d] { return HubMesh(d); });
+        Library<Mesh>::Register(HubMeshPath(d), [&d] { return HubMesh(d); });
+        if (d.detail == Detail::Full)
+            Library<Mesh>::Register(FarHubMeshPath(d), [&d] {
+                const CarShape s(HubCar(d));
+                return BuildWheel(s, Detail::Map).Build(FarHubMeshPath(d));
+            });
         engine::Resources::RegisterTemplate(engine::Format("_Refit/Refit_{0}", d.id),
                                             [&d](Object& root) { BuildHub(d, root); });
     }

@@ -39,6 +39,7 @@
 #include "framework/sound/VukSoundManager.h"
 #include "map/popups/GameAllBuildingPopup.h"
 #include "map/speedup/HandTipController.h"
+#include "progression/tasks/TaskController.h"
 
 namespace content::hud {
 namespace {
@@ -174,6 +175,15 @@ void StaminaBar(RectTransform& hud)
             rect->SetAnchoredPosition({0, 0});
 }
 
+// The main role's portrait under the stamina: the handbook's own button, built with the handbook.
+void RoleCorner(RectTransform& hud)
+{
+    constexpr const char* RoleButton = "_Hud/SpecialBtn_Handbook";
+    auto& region = Region(hud, UiRegion::LeftCenter, {0, 1}, {152, TopRowY - 296}, {264, 196}, {-SlideAway, 0});
+    if (Resources::HasTemplate(RoleButton))
+        Resources::Instantiate(RoleButton, &region.object());
+}
+
 struct SpecialButton {
     SpecialBtnId id;
     const char* popup;
@@ -183,15 +193,16 @@ struct SpecialButton {
 
 // The map's feature buttons, top to bottom. Each stays hidden until the game has what it opens.
 const SpecialButton SpecialButtons[] = {
-    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "Icons/RvTicket"},
+    {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "SignIn/Calendar"},
     {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
-    {SpecialBtnId::Task, "_Popup/GameRewardTaskPopup", "Icons/LevelStar"},
     {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
     {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
     {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
-    {SpecialBtnId::Handbook, "_Popup/GameIllustratedHandbookPopup", "Icons/IdentifyCard"},
+    {SpecialBtnId::Handbook1, "_Popup/GameIllustratedHandbookPopup", "Handbook/Book"},
     {SpecialBtnId::Ranking, "_Popup/GameRankingPopup", "Icons/RoleExp"},
     {SpecialBtnId::Team, "", "Icons/StaffCard"},
+    // Tasks: the achievements; the current task has its bar under the level (TaskBar).
+    {SpecialBtnId::Achievement, "_Popup/GameAchievementPopup", "_TaskIcons/Trophy"},
     {SpecialBtnId::CollectProp, "_Popup/GameCollectPropPopup", "Props/Sets"},
 };
 
@@ -220,6 +231,8 @@ void BuildSpecialButton(Object& o, const SpecialButton& spec)
     auto& dot = kit::RedDot(rect);
     dot.object().SetActive(false);
     button.RedPoint = &dot.object();
+    // The sign-in queues its calendar by itself while a claim is open.
+    button.AutoDailyPopup = spec.id == SpecialBtnId::DailyBouns;
     if (spec.daily) {
         button.CheckDailyTime = button.SetBtnDailyVisible = true;
         button.DailyNumText = &kit::Literal(
@@ -497,6 +510,64 @@ void OperationSurface(GameManager& manager, RectTransform& hud)
     surface.object().SetActive(false);
 }
 
+// ---- Tasks: the bar of the current task under the level and the energy, which opens the task popup. The
+// controller on the game manager's root keeps its text, fill and red point and shakes its clipboard; the tutorial
+// flies TaskAnimIcon in and moves the text's parent.
+constexpr glm::vec2 TaskBarSize{564, 132};
+constexpr float TaskTextLeft = 150;
+constexpr float TaskTextWidth = 384;
+
+void TaskBar(Object& root, RectTransform& hud)
+{
+    auto& region =
+        Region(hud, UiRegion::Task, {0, 1}, {24 + TaskBarSize.x / 2, TopRowY - 228}, TaskBarSize, {-SlideAway, 0});
+    auto& controller = root.Add<TaskController>();
+    auto& bar = Anchored(region, "TaskBtn", {0.5f, 0.5f}, {0, 0}, TaskBarSize);
+    Sprite(bar, "Hud/BarPill", true);
+    auto& button = bar.object().Add<GameSpecialBtnView>();
+    button.buttonName = Format("SpBtn_{0}", VukFramework::SpecialBtnName(SpecialBtnId::Task));
+    button.SpBtnId = SpecialBtnId::Task;
+    button.PopupName = TaskController::RewardTaskPopup;
+    controller.TaskBtn = &bar.object();
+
+    auto& shake = Anchored(bar, "TaskShake", {0, 0.5f}, {68, 4}, {136, 136});
+    Sprite(shake, "_TaskIcons/Clipboard").raycastTarget = false;
+    controller.TaskShake = &shake.object();
+    auto& anim = Anchored(bar, "TaskAnimIcon", {0, 0.5f}, {68, 4}, {136, 136});
+    auto& animIcon = Sprite(anim, "_TaskIcons/Clipboard");
+    animIcon.raycastTarget = false;
+    anim.object().SetActive(false);
+    controller.TaskAnimIcon = &animIcon;
+
+    auto& content =
+        Anchored(bar, "TaskContent", {0, 0.5f}, {TaskTextLeft + TaskTextWidth / 2, 0}, {TaskTextWidth, TaskBarSize.y});
+    auto& text = kit::Literal(
+        content, "", {.size = 34, .color = palette::White, .black = true, .box = {TaskTextWidth, 76}, .outline = true});
+    text.SetAlignment(TextAlign::Left);
+    text.SetWrap(true);
+    text.SetBestFit(true, kit::MinText);
+    text.raycastTarget = false;
+    text.rect().SetAnchoredPosition({0, 20});
+    controller.TaskContentText = &text;
+    auto& fill = kit::FillBar(content, "TaskProgress", {TaskTextWidth, 40}, 5);
+    fill.rect().Parent()->SetAnchoredPosition({0, -38});
+    controller.TaskProgress = &fill;
+    auto& progress =
+        kit::Literal(*fill.rect().Parent(), "0/0",
+                     {.size = 30, .color = palette::White, .black = true, .box = {300, 38}, .outline = true});
+    progress.rect().SetAnchoredPosition({0, 2});
+    progress.raycastTarget = false;
+    controller.TaskProgressText = &progress;
+
+    // The bar's own back takes its taps, wherever the clipboard stands in its shake.
+    auto& dot = kit::RedDot(bar);
+    dot.raycastTarget = false;
+    dot.object().SetActive(false);
+    controller.TaskRedPoint = &dot.object();
+    button.RedPoint = &dot.object();
+}
+// ---- End of tasks.
+
 RectTransform& Canvas(Object& root, std::string name, int order)
 {
     Object& o = Object::Create(std::move(name), &root);
@@ -554,7 +625,9 @@ void BuildGameManagerRoot(Object& root)
     LevelWidget(hud);
     CurrencyBars(hud);
     StaminaBar(hud);
+    RoleCorner(hud);
     RightColumn(hud);
+    TaskBar(root, hud);
     FeatureButtons(manager, hud);
     SpeedUpGroup(manager, hud);
     root.Add<HandTipController>();

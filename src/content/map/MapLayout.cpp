@@ -10,24 +10,30 @@ using Streets::DriveX;
 using Streets::LaneZ;
 using Streets::LayByZ;
 
-constexpr float RoadZ = -31;  // the main road along the bottom of the map
-constexpr float FrontZ = -15; // front edge of the plots along the lane
-constexpr float BackZ = -1;   // back wall of the rooms along the lane
-constexpr float TurnX = -28;  // the check stop, where a car faces the lane
+constexpr float RoadZ = -32.5f; // the main road along the bottom of the map
+constexpr float FrontZ = -15;   // front edge of the plots along the lane
+constexpr float BackZ = -1;     // back wall of the rooms along the lane
+constexpr float TurnX = -28;    // the check stop, where a car faces the lane
 // The check queue waits in a lay-by between the road and the lane, off both: cars leave the road for it here and
 // move up it toward the check stop, the longest car's length and half a metre apart.
 constexpr float QueueEntryX = 12;
 constexpr float QueueSpacing = LongestCar + 0.6f;
 constexpr int QueuePlaces = 6;
 constexpr float RoadStartX = 130, RoadEndX = -140;
-// From a street's middle line to the middle of either of its lanes.
-constexpr float RoadLane = 2, ServiceLane = 1.4f, DrivewayLane = 1.25f;
+// From a street's middle line to the middle of either of its lanes. The service lane's two lie far enough apart that
+// a long car turning off the near one into the driveway swings its tail clear of a wide car on the far one, and the
+// driveway's far enough that the widest cars pass side by side.
+constexpr float RoadLane = 2, ServiceLane = 2.15f, DrivewayLane = 1.6f;
+// The near lane's middle, in front of the plots, and the far lane's, on the road side.
+constexpr float NearLaneZ = LaneZ + ServiceLane, FarLaneZ = LaneZ - ServiceLane;
 // The check stop lies midway between the sides of the widest cars passing on the lane and on the road, so that the
 // longest car standing there, facing the lane, keeps clear of both.
 constexpr float CheckStopZ = LayByZ;
-constexpr float Midway = ((RoadZ + RoadLane + WidestCar / 2) + (LaneZ - ServiceLane - WidestCar / 2)) / 2;
+constexpr float Midway = ((RoadZ + RoadLane + WidestCar / 2) + (FarLaneZ - WidestCar / 2)) / 2;
 static_assert(CheckStopZ - Midway < 0.05f && Midway - CheckStopZ < 0.05f);
-static_assert(LaneZ - ServiceLane - WidestCar / 2 - (CheckStopZ + LongestCar / 2) > 0.5f);
+static_assert(FarLaneZ - WidestCar / 2 - (CheckStopZ + LongestCar / 2) > 0.5f);
+// The rooms' aisles, doors and ways in were laid against the near lane where it lies.
+static_assert(NearLaneZ + 16.6f < 0.05f && NearLaneZ + 16.6f > -0.05f);
 // The yard's bays stand this far apart: a car turning in from the lane keeps clear of the widest car in the next bay.
 constexpr float BaySpacing = 2.9f;
 constexpr float BayZ = -10; // cars waiting in rooms and the yard stand here, nose to the back wall
@@ -58,7 +64,7 @@ struct PlotRow {
 
 // One row per plot; everything else is derived from these footprints.
 constexpr PlotRow Plots[] = {
-    {"90000", PlotKind::Check, -31, -25, -26, -21},
+    {"90000", PlotKind::Check, -31, -25, -27.5f, -22.5f},
     {"10000", PlotKind::Yard, -52, -52 + BaySpacing* YardBays, FrontZ, BackZ},
     {"50000", PlotKind::Storage, -68, -54, FrontZ, BackZ},
     {"80000", PlotKind::Plant, -92, -70, FrontZ, 5},
@@ -84,7 +90,7 @@ constexpr PlotRow Plots[] = {
 
 Path CheckStopTo(float laneX)
 {
-    return {P(TurnX, CheckStopZ), P(TurnX, -21.5f), P(TurnX - 1.5f, LaneZ), P(laneX, LaneZ)};
+    return {P(TurnX, CheckStopZ), P(TurnX, FarLaneZ - 2.1f), P(TurnX - 1.5f, LaneZ), P(laneX, LaneZ)};
 }
 
 // Back, left and right walls; the front stays open to the lane so the work shows and the cars get in.
@@ -175,8 +181,9 @@ void LayLicense(AreaLayout& a)
     a.service.push_back({P(x + 9, -5), 0, {P(x + 7.5f, -11), P(x + 9, -5)}});
     // Points 4 on are the way away: out of the door, along the lane and down to the road's far lane, away from where
     // the new cars come in.
-    a.selfNode = {P(x + 3, LaneZ),     P(x + 4.5f, -13), P(x + 6, -8),   P(x + 7.5f, -11), P(x + 8, -13.5f),
-                  P(x + 9.5f, -16.5f), P(x + 12, LaneZ), P(x + 14, -24), P(x + 15, RoadZ), P(RoadStartX, RoadZ)};
+    a.selfNode = {P(x + 3, LaneZ),  P(x + 4.5f, -13),    P(x + 6, -8),     P(x + 7.5f, -11),
+                  P(x + 8, -13.5f), P(x + 9.5f, -16.5f), P(x + 12, LaneZ), P(x + 14, CheckStopZ + 0.2f),
+                  P(x + 15, RoadZ), P(RoadStartX, RoadZ)};
     a.rolePoints = {P(x + 6, -2.5f), P(x + 10.5f, -2.5f), P(x + 6, -9.5f)};
     a.walls = ThreeWalls(a.min, a.max);
     a.doors = {FrontDoor(a)};
@@ -207,9 +214,9 @@ void LayPlant(AreaLayout& a)
     // The scrap truck turns off the road onto the lane's west end and pulls up to the scrap pile; its last three
     // legs are the short approach inside the plant.
     a.bays.push_back(
-        {P(-76.5f, -6), 0, {P(-118, RoadZ + 2.5f), P(-96, -18), P(-80, -17.2f), P(-77, -12), P(-76.5f, -6)}});
+        {P(-76.5f, -6), 0, {P(-118, RoadZ + 2.5f), P(-96, LaneZ), P(-80, -17.2f), P(-77, -12), P(-76.5f, -6)}});
     // Its way out swings round past the shredder and back onto the road heading west.
-    a.selfNode = {P(-76.5f, -6), P(-80.5f, -11), P(-86, -17.5f), P(-98, -19.5f), P(-125, RoadZ - 1.5f)};
+    a.selfNode = {P(-76.5f, -6), P(-80.5f, -11), P(-86, -17.5f), P(-98, FarLaneZ), P(-125, RoadZ - 1.5f)};
     // The forklift's two runs from its stand: to the pile, and to the conveyor's loading end.
     a.service.push_back({P(-73.5f, -1.5f), 0, {P(-72, -11), P(-72.5f, -5), P(-73.5f, -1.5f)}});
     a.service.push_back({P(-78.5f, -4), 270, {P(-72, -11), P(-74.5f, -7), P(-76, -4.2f), P(-78.5f, -4)}});
@@ -270,7 +277,7 @@ void Lay(AreaLayout& a)
         break;
     case PlotKind::Check:
         a.service.push_back({P(TurnX, CheckStopZ), 0, {P(TurnX + 1.5f, LayByZ), P(TurnX, CheckStopZ)}});
-        a.rolePoints = {P(a.min.x + 1, -21.2f)};
+        a.rolePoints = {P(a.min.x + 1, a.max.y - 0.2f)};
         break;
     case PlotKind::Manager: LayManager(a); break;
     case PlotKind::Show: LayShow(a); break;

@@ -97,10 +97,12 @@ struct MapLayout {
 // The streets the routes run along: the service lane in front of the plots, the driveway up past the sell lot and
 // the back lane behind it.
 namespace Streets {
-inline constexpr float LaneZ = -18;
+inline constexpr float LaneZ = -18.75f;
 inline constexpr float DriveX = 0;
 inline constexpr float BackLaneZ = 42;
-inline constexpr float LayByZ = -24.2f;
+inline constexpr float LayByZ = -25.7f;
+// From the service lane's middle line to either edge of its asphalt.
+inline constexpr float LaneHalfWidth = 3.4f;
 } // namespace Streets
 
 // Walls stand this high, and the doors in them fill the openings to this height.

@@ -1064,7 +1064,7 @@ void DressCheck(const Dresser& d, const AreaLayout& a, glm::vec4 accent)
     const glm::vec3 stop = a.service[0].at, worker = a.rolePoints[0];
     const float side = worker.x > stop.x ? 1.f : -1.f;
     // Behind the worker from the car, and back from the lane's kerb so that its island keeps off the lane.
-    constexpr float KeepOffLane = 3.3f;
+    constexpr float KeepOffLane = Streets::LaneHalfWidth + 0.8f;
     const glm::vec3 booth{worker.x + side * 1.5f, 0, std::min(worker.z, Streets::LaneZ - KeepOffLane)};
     d.Box(booth + glm::vec3(-side * 0.55f, 0, -0.3f), {3.6f, 0.14f, 3.2f}, Kerb);
     Assembly m;
@@ -1242,9 +1242,9 @@ void DrawStreets(const Dresser& d)
     KerbRun(d, -GroundSize / 2, GroundSize / 2, roadZ + 4.2f, {0, 0.18f, 0.4f}, Kerb, StreetMouths());
     for (float x : ShopDriveways()) // dropped kerbs and a strip of asphalt up to the lane
         d.Flat({x, 0.013f, (roadZ + laneZ) / 2}, {DrivewayWidth, laneZ - roadZ}, Asphalt);
-    d.Flat({-2, 0.012f, laneZ}, {200, 5}, Asphalt);
+    d.Flat({-2, 0.012f, laneZ}, {200, 2 * Streets::LaneHalfWidth}, Asphalt);
     DrawLayBy(d);
-    d.Flat({0, 0.012f, 12}, {5, 60}, Asphalt);
+    d.Flat({0, 0.012f, 12}, {6, 60}, Asphalt);
     // The service lane and the driveway carry a lane either way, parted by dashes that break off at the mouths.
     Dashes(d, -100, -33, laneZ);
     Dashes(d, -23, -3, laneZ);
@@ -1275,9 +1275,9 @@ bool OpenGround(glm::vec2 at, float margin)
     for (const AreaLayout& a : Layout().areas)
         if (at.x > a.min.x - margin && at.x < a.max.x + margin && at.y > a.min.y - margin && at.y < a.max.y + margin)
             return false;
-    const bool street = std::abs(at.y - Streets::LaneZ) < 2.5f + margin ||
+    const bool street = std::abs(at.y - Streets::LaneZ) < Streets::LaneHalfWidth + margin ||
                         std::abs(at.y - Streets::BackLaneZ) < 2.2f + margin ||
-                        (std::abs(at.x) < 2.2f + margin && at.y < Streets::BackLaneZ);
+                        (std::abs(at.x) < 2.7f + margin && at.y < Streets::BackLaneZ);
     return !street && at.y > Streets::LaneZ;
 }
 
@@ -1508,13 +1508,13 @@ namespace {
 void LivedIn(const Dresser& d)
 {
     const MapLayout& m = Layout();
-    const float roadZ = m.road[0].z, verge = (Streets::LaneZ - 2.5f + roadZ + 4.4f) / 2;
+    const float roadZ = m.road[0].z, verge = (Streets::LaneZ - Streets::LaneHalfWidth + roadZ + 4.4f) / 2;
     const auto clearOfRoutes = [](float x) { return !InStreetMouth(x, 2); };
     // The lane's kerb on the road side, broken where cars cross it: the check stop, the way down from the licence
     // office and the way out at the far end.
     std::vector<glm::vec2> gaps = StreetMouths();
     gaps[0] = {m.checkQueue.front().x - 2.5f, m.checkQueue.front().x + 2.5f};
-    KerbRun(d, -92, 98, Streets::LaneZ - 2.7f, {0, 0.16f, 0.3f}, Kerb, gaps);
+    KerbRun(d, -92, 98, Streets::LaneZ - Streets::LaneHalfWidth - 0.2f, {0, 0.16f, 0.3f}, Kerb, gaps);
     const char* blooms[] = {"#F06BA8", "#FFC83D", "#F0524F", "#B569F0"};
     int n = 0;
     for (float x = -86; x <= 96; x += 9, ++n) {

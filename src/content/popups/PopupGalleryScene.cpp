@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <tuple>
 
 namespace content::popups {
@@ -73,6 +74,12 @@ constexpr std::pair<OpeType, int> InspectedProblems[] = {
     {OpeType::Left_Scratch, 2},     {OpeType::Head_SheetMetal, 2}, {OpeType::Glass_Crack1, 1},
     {OpeType::Engine_Replace2, 2},  {OpeType::Certificate_Km, 2},  {OpeType::Wheel_Tilt, 0},
     {OpeType::Certificate_Name, 0}, {OpeType::Ground_Oil, 1},
+};
+// The same car with eight marks side by side on its left flank, each of its own look: as many problems as its
+// outcome icons have room for.
+constexpr std::pair<OpeType, int> MarkedProblems[] = {
+    {OpeType::Left_Decal1, 2}, {OpeType::Left_Decal2, 2}, {OpeType::Left_Decal3, 2}, {OpeType::Left_Decal4, 2},
+    {OpeType::Left_Decal6, 2}, {OpeType::Left_Decal7, 2}, {OpeType::Left_Decal9, 2}, {OpeType::Left_Decal10, 2},
 };
 // The road and the tutorial step of the purchase result: past the step from which it offers to talk again.
 constexpr const char* ResultLevel = "Level_2";
@@ -176,13 +183,13 @@ void OpenReplaceShowCar()
 }
 
 // The identification popup over the gallery, for a car whose problems are known in advance.
-void OpenIdentify(bool expert)
+void OpenIdentify(bool expert, std::span<const std::pair<OpeType, int>> problems = InspectedProblems)
 {
     auto car = CarData::CreateCarData(InspectedCar);
     if (!car)
         return;
     car->AllOpeList.clear();
-    for (const auto& [type, outcome] : InspectedProblems) {
+    for (const auto& [type, outcome] : problems) {
         auto ope = std::make_shared<OpeData>();
         ope->Type = type;
         ope->IdentifyType = outcome;
@@ -286,6 +293,7 @@ void Build(engine::Scene&)
         {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},
         {"OpenRentalBtn", "txt_gallery_rental", [] { OpenRental(true); }},
         {"OpenRentalTipBtn", "txt_gallery_rental_tip", [] { OpenRental(false); }},
+        {"OpenIdentifyMarksBtn", "txt_gallery_identify_marks", [] { OpenIdentify(false, MarkedProblems); }},
     };
     auto& gallery = Object::Create("GalleryColumn").Add<GalleryColumn>();
     gallery.column = &column.object();

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/VerticalLayout.h"
 #include "framework/button/VukCommButtonView.h"
 
@@ -65,7 +66,11 @@ ui::Image& FilledBar(RectTransform& parent, glm::vec2 at, glm::vec2 size)
     return fill;
 }
 
-ui::ScrollRect& ScrollList(RectTransform& parent, glm::vec2 viewSize, float rowWidth)
+namespace {
+
+// A card of `viewSize` that clips and scrolls up and down over a content `width` wide, as tall as what its layout
+// holds.
+ui::ScrollRect& ScrollView(RectTransform& parent, glm::vec2 viewSize, float width)
 {
     auto& view = kit::Box(parent, "ScrollView", viewSize);
     // The view's own back takes the presses between the rows and around them, so that a drag from anywhere in it
@@ -76,16 +81,38 @@ ui::ScrollRect& ScrollList(RectTransform& parent, glm::vec2 viewSize, float rowW
     auto& content = RectTransform::Create("Content", view);
     content.SetAnchors({0.5f, 1}, {0.5f, 1});
     content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({rowWidth, 0});
-    auto& layout = content.object().Add<ui::VerticalLayout>();
-    layout.spacing = kit::Step;
-    layout.padding = {0, 0, 2 * kit::Step, 2 * kit::Step};
-    layout.controlWidth = layout.controlHeight = false;
-    layout.childAlignment = ui::Alignment::UpperCenter;
+    content.SetSizeDelta({width, 0});
     // The content is as tall as its rows, which is what the view scrolls over.
     content.object().Add<ui::ContentSizeFitter>().verticalFit = ui::FitMode::PreferredSize;
     scroll.content = &content;
     scroll.horizontal = false;
+    return scroll;
+}
+
+} // namespace
+
+ui::ScrollRect& ScrollList(RectTransform& parent, glm::vec2 viewSize, float rowWidth)
+{
+    auto& scroll = ScrollView(parent, viewSize, rowWidth);
+    auto& layout = scroll.content->object().Add<ui::VerticalLayout>();
+    layout.spacing = kit::Step;
+    layout.padding = {0, 0, 2 * kit::Step, 2 * kit::Step};
+    layout.controlWidth = layout.controlHeight = false;
+    layout.childAlignment = ui::Alignment::UpperCenter;
+    return scroll;
+}
+
+ui::ScrollRect& ScrollGrid(RectTransform& parent, glm::vec2 viewSize, glm::vec2 cellSize, int columns)
+{
+    auto& scroll = ScrollView(parent, viewSize, viewSize.x);
+    auto& grid = scroll.content->object().Add<ui::GridLayout>();
+    grid.cellSize = cellSize;
+    grid.constraint = ui::GridConstraint::FixedColumns;
+    grid.constraintCount = columns;
+    const float gap = columns > 1 ? (viewSize.x - float(columns) * cellSize.x) / float(columns + 1) : 0;
+    grid.spacing = {gap, 2 * kit::Step};
+    grid.padding = {gap, gap, 2 * kit::Step, 2 * kit::Step};
+    grid.childAlignment = ui::Alignment::UpperCenter;
     return scroll;
 }
 

@@ -38,6 +38,8 @@ ui::Image& FilledBar(ui::RectTransform& parent, glm::vec2 at, glm::vec2 size);
 // A list that scrolls up and down: a card of `viewSize` that clips, over a column of rows `rowWidth` wide, a step
 // apart, that the caller fills and sizes. Returns the scroll view; the column is its content.
 ui::ScrollRect& ScrollList(ui::RectTransform& parent, glm::vec2 viewSize, float rowWidth);
+// The same over a grid of cells of one size, `columns` to a row, spread evenly across the view.
+ui::ScrollRect& ScrollGrid(ui::RectTransform& parent, glm::vec2 viewSize, glm::vec2 cellSize, int columns);
 
 // A box of `size` placed by hand at `at`.
 ui::RectTransform& PlacedBox(ui::RectTransform& parent, std::string name, glm::vec2 at, glm::vec2 size);

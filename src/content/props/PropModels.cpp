@@ -10,7 +10,6 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Color.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
@@ -25,6 +24,9 @@ constexpr float ModelScale = 0.64f;
 constexpr float ModelLift = 0.02f;
 // A model that never opens keeps no room for a lid or a door.
 constexpr float StillScale = 0.85f;
+// Models are built facing -z and turned to face +z: the stage starts turned to see that side, so that a box opened
+// soon after it shows swings its lid away from the viewer.
+constexpr float ModelTurn = 180;
 
 std::shared_ptr<engine::Material> MaterialOf(Finish finish)
 {
@@ -153,16 +155,9 @@ void Turned(engine::MeshBuilder& b, const std::vector<glm::vec2>& profile, glm::
 void Plate(engine::MeshBuilder& b, const std::vector<glm::vec2>& outline, float depth, glm::vec3 at, glm::vec4 colour,
            float bevel, glm::vec3 euler)
 {
-    // Extruded upward in xz, then stood up: x stays, the outline's second axis becomes y, the height faces -z.
-    std::vector<glm::vec2> flat = outline;
-    float area = 0;
-    for (size_t i = 0; i < flat.size(); ++i) {
-        const glm::vec2 a = flat[i], c = flat[(i + 1) % flat.size()];
-        area += a.x * c.y - c.x * a.y;
-    }
-    if (area < 0)
-        std::reverse(flat.begin(), flat.end());
-    b.Append(meshkit::Extrude(flat, depth, bevel), At(at, euler) * At({0, 0, depth / 2}, {-90, 0, 0}), colour);
+    // Extruded upward in xz (either winding), then stood up: x stays, the outline's second axis becomes y, and the
+    // height faces -z.
+    b.Append(meshkit::Extrude(outline, depth, bevel), At(at, euler) * At({0, 0, depth / 2}, {-90, 0, 0}), colour);
 }
 
 void Rivets(engine::MeshBuilder& b, glm::vec3 from, glm::vec3 to, int count, glm::vec4 colour, float radius)
@@ -207,6 +202,7 @@ engine::Object& Model(engine::Object& root, bool still)
     engine::Object& model = engine::Object::Create("Model", &root);
     model.transform().SetLocalScale(glm::vec3(still ? StillScale : ModelScale));
     model.transform().SetLocalPosition({0, ModelLift, 0});
+    model.transform().SetLocalEuler({0, ModelTurn, 0});
     return model;
 }
 

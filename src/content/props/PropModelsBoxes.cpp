@@ -130,7 +130,9 @@ MeshBuilder IronBody()
     // The staple the padlock hangs from, and the dark inside.
     Box(b, {0.05f, 0.05f, 0.012f}, {0, top - 0.035f, -size.z / 2 - 0.006f}, IronDark, 0.004f);
     Box(b, {size.x - 0.04f, 0.01f, size.z - 0.04f}, {0, top - 0.008f, 0}, Hex("#262D3A"), 0.002f);
-    Heap(b, {size.x - 0.08f, size.z - 0.08f}, top - 0.02f, 0.026f, Hex("#F2C14E"), Hex("#FFE08A"), {1, 0.35f, 1}, 7);
+    // Silver and gold coins piled up to the rim.
+    Heap(b, {size.x - 0.06f, size.z - 0.06f}, top - 0.022f, 0.024f, Hex("#D5DEE8"), Hex("#F2C14E"), {1, 0.32f, 1}, 7);
+    Heap(b, {size.x - 0.14f, size.z - 0.12f}, top - 0.01f, 0.022f, Hex("#FFE08A"), Hex("#C3CCD8"), {1, 0.32f, 1}, 3);
     return b;
 }
 
@@ -438,6 +440,9 @@ MeshBuilder SafeDoor()
     const V s = SafeSize;
     Box(b, {s.x - 0.01f, s.y - 0.01f, 0.04f}, {-(s.x - 0.01f) / 2, 0, 0}, SafeGreen * 1.06f, 0.012f);
     Box(b, {s.x - 0.07f, s.y - 0.07f, 0.008f}, {-(s.x - 0.01f) / 2, 0, -0.022f}, SafeGreen * 0.92f, 0.006f);
+    // Inside, the steel plate over the lock's works.
+    Box(b, {s.x - 0.07f, s.y - 0.07f, 0.006f}, {-(s.x - 0.01f) / 2, 0, 0.022f}, Hex("#9AA8BA"), 0.003f);
+    Rivets(b, {-s.x + 0.05f, 0.1f, 0.026f}, {-0.04f, 0.1f, 0.026f}, 4, Hex("#5C6B84"), 0.006f);
     // A brass name plate at the top.
     Box(b, {0.12f, 0.03f, 0.006f}, {-(s.x - 0.01f) / 2, 0.09f, -0.026f}, Hex("#E0A93B"), 0.004f);
     Rivets(b, {-s.x + 0.04f, -0.118f, -0.022f}, {-0.03f, -0.118f, -0.022f}, 5, SafeDark, 0.007f);

@@ -1,6 +1,6 @@
-// The four collection sets and their eight pieces each: the lucky badge, the detective's lens, the second-chance coin
-// and the haggler's handbook. A set's pieces are the parts and companions of its object, in its colours, so that a
-// set's row reads as one family.
+// The four collection sets and their eight pieces each: the lucky badge, the detective's magnifier, the second-chance
+// coin and the bargaining handbook. A set's pieces are the parts and companions of its object, in its colours, so that
+// a set's row reads as one family.
 
 #include "content/props/PropModels.h"
 
@@ -31,6 +31,13 @@ std::vector<P> Star(float outer, float inner, int points)
     return star;
 }
 
+// The right half of an outline, from its top on the axis round to its bottom on the axis, made whole.
+std::vector<P> Mirrored(std::vector<P> half)
+{
+    for (size_t k = half.size() - 2; k >= 1; --k)
+        half.push_back({-half[k].x, half[k].y});
+    return half;
+}
 // A heart-shaped clover leaf, pointing up.
 std::vector<P> Leaf(float size)
 {
@@ -42,9 +49,7 @@ std::vector<P> Leaf(float size)
         const float y = size * (0.8f * std::cos(t) - 0.3f * std::cos(2 * t) - 0.1f * std::cos(3 * t));
         leaf.push_back({x, y});
     }
-    for (int k = 15; k >= 1; --k)
-        leaf.push_back({-leaf[size_t(k)].x, leaf[size_t(k)].y});
-    return leaf;
+    return Mirrored(leaf);
 }
 
 // --- The lucky badge: gold, clover green and ribbon red -----------------------------------------------------------
@@ -162,7 +167,8 @@ Look LuckyStar()
 {
     Look l;
     Plate(l.shiny, Star(0.14f, 0.06f, 5), 0.04f, {0, 0.07f, 0}, Gold, 0.012f);
-    Plate(l.shiny, Star(0.08f, 0.035f, 5), 0.01f, {0, 0.07f, -0.022f}, GoldLight, 0.003f);
+    Plate(l.satin, Star(0.09f, 0.04f, 5), 0.012f, {0, 0.07f, -0.02f}, Ribbon, 0.003f);
+    Plate(l.shiny, Star(0.035f, 0.016f, 5), 0.012f, {0, 0.07f, -0.027f}, GoldLight, 0.002f);
     Plinth(l.matt, Ribbon);
     return l;
 }
@@ -194,9 +200,11 @@ Look MedalCase()
     return l;
 }
 
-// --- The detective's lens: brass, dark wood, glass and tweed ------------------------------------------------------
+// --- The detective's magnifier: brass, dark wood, glass and tweed
+// ------------------------------------------------------
 
-const glm::vec4 Brass = Hex("#E0A93B"), Wood = Hex("#7A4526"), Lens = Hex("#BFE6FA"), Tweed = Hex("#8A7650");
+const glm::vec4 Brass = Hex("#E0A93B"), BrassDark = Hex("#B07F22"), Wood = Hex("#7A4526"), Lens = Hex("#BFE6FA"),
+                Tweed = Hex("#8A7650");
 const glm::vec4 TweedDark = Hex("#5E5038");
 
 void LensAndRim(MeshBuilder& glass, MeshBuilder& metal, V at, float r, V euler = {})
@@ -208,6 +216,7 @@ void LensAndRim(MeshBuilder& glass, MeshBuilder& metal, V at, float r, V euler =
     glass.Append(disc, At(at, euler));
 }
 
+// The magnifier's handle, turned in brass.
 void Handle(MeshBuilder& b, V at, V euler, float length)
 {
     Turned(b,
@@ -217,7 +226,10 @@ void Handle(MeshBuilder& b, V at, V euler, float length)
             {0.024f, length * 0.7f},
             {0.02f, length * 0.95f},
             {0, length}},
-           at, Wood, euler, 16);
+           at, Brass, euler, 16);
+    for (float t : {0.25f, 0.5f, 0.75f})
+        Ring(b, 0.021f, 0.006f, at + V(At(V(0), euler) * glm::vec4(0, length * t, 0, 0)), BrassDark,
+             euler + V(90, 0, 0), 16);
 }
 
 Look Magnifier()
@@ -225,7 +237,7 @@ Look Magnifier()
     Look l;
     LensAndRim(l.shiny, l.shiny, {0.04f, 0.12f, 0}, 0.1f, {0, 0, -30});
     Rod(l.shiny, 0.022f, 0.04f, {-0.025f, 0.015f, 0}, Brass, {0, 0, -30}, 14);
-    Handle(l.satin, {-0.035f, -0.0f, 0}, {0, 0, 150}, 0.14f);
+    Handle(l.shiny, {-0.035f, -0.0f, 0}, {0, 0, 150}, 0.14f);
     Plinth(l.matt, TweedDark);
     return l;
 }
@@ -251,7 +263,7 @@ Look LensRim()
 Look LensHandle()
 {
     Look l;
-    Handle(l.satin, {0, Base + 0.03f, 0}, {}, 0.24f);
+    Handle(l.shiny, {0, Base + 0.03f, 0}, {}, 0.24f);
     Rod(l.shiny, 0.024f, 0.03f, {0, Base + 0.26f, 0}, Brass, {}, 14);
     Plinth(l.matt, TweedDark, 0.12f);
     return l;
@@ -479,7 +491,7 @@ Look PiggyBank()
     return l;
 }
 
-// --- The haggler's handbook: navy leather, gold tooling and cream pages -------------------------------------------
+// --- The bargaining handbook: navy leather, gold tooling and cream pages -------------------------------------------
 
 const glm::vec4 Navy = Hex("#2A3F73"), NavyDark = Hex("#1C2B52"), Page = Hex("#FFF3D6");
 
@@ -515,7 +527,7 @@ void Book(MeshBuilder& satin, MeshBuilder& shiny, V at, V euler)
     shiny.Append(tooling, At(at, euler));
 }
 
-Look HagglersHandbook()
+Look BargainingHandbook()
 {
     Look l;
     Book(l.satin, l.shiny, {0, 0.05f, 0}, {0, 0, 0});
@@ -526,13 +538,15 @@ Look HagglersHandbook()
 Look BookCover()
 {
     Look l;
+    // Lying open with nothing in it, the boards tipped up a little from the spine, their gold border inside.
     for (float side : {-1.0f, 1.0f}) {
         MeshBuilder half;
-        Box(half, {0.012f, 0.27f, 0.2f}, {0, 0, 0.1f}, Navy, 0.005f);
-        Box(half, {0.004f, 0.24f, 0.18f}, {-side * 0.007f, 0, 0.1f}, Gold, 0.001f);
-        l.satin.Append(half, At({side * 0.01f, 0.05f, -0.1f}, {0, side * 35, 0}));
+        Box(half, {0.19f, 0.012f, 0.27f}, {side * 0.095f, 0, 0}, Navy, 0.005f);
+        Box(half, {0.17f, 0.004f, 0.24f}, {side * 0.095f, 0.007f, 0}, Gold, 0.001f);
+        Box(half, {0.15f, 0.004f, 0.22f}, {side * 0.095f, 0.009f, 0}, NavyDark, 0.001f);
+        l.satin.Append(half, At({side * 0.012f, Base + 0.03f, 0}, {-20, 0, side * 16}));
     }
-    Box(l.satin, {0.04f, 0.27f, 0.02f}, {0, 0.05f, -0.1f}, NavyDark, 0.008f);
+    Rod(l.satin, 0.02f, 0.27f, {0, Base + 0.02f, 0}, NavyDark, {70, 0, 0}, 12);
     return l;
 }
 
@@ -651,7 +665,7 @@ void RegisterCollections()
         {"Piece_40018", CoinRight},       {"Piece_40019", CoinEdge},
         {"Piece_40020", CoinArrow},       {"Piece_40021", CoinPurse},
         {"Piece_40022", CoinStack},       {"Piece_40023", Dice},
-        {"Piece_40024", PiggyBank},       {"Set_50004", HagglersHandbook},
+        {"Piece_40024", PiggyBank},       {"Set_50004", BargainingHandbook},
         {"Piece_40025", BookCover},       {"Piece_40026", BookPages},
         {"Piece_40027", Bookmark},        {"Piece_40028", BookClasp},
         {"Piece_40029", HandshakeEmblem}, {"Piece_40030", PriceTag},

@@ -152,6 +152,7 @@ Look RetroMirror()
     Turned(l.shiny, {{0, 0.03f}, {0.07f, 0.028f}, {0.095f, 0.015f}, {0.1f, 0}, {0.092f, -0.008f}}, head, Chrome,
            {90, -20, 0}, 32);
     Turned(l.shiny, {{0.088f, -0.008f}, {0, -0.01f}}, head, Hex("#CFEAF6"), {90, -20, 0}, 32);
+    Ring(l.shiny, 0.094f, 0.012f, head + V(0, 0, -0.002f), Chrome, {0, -20, 0}, 32);
     // A streak of sky across the glass.
     Box(l.shiny, {0.02f, 0.11f, 0.002f}, head + V(-0.02f, 0.0f, -0.012f), Cream, 0, {0, -20, 30});
     Tube(l.shiny, {{0.02f, 0.05f, 0.03f}, {0.0f, -0.01f, 0.05f}, {-0.06f, Base + 0.03f, 0.05f}}, 0.013f, ChromeDark,
@@ -445,18 +446,18 @@ Look RoofBox()
     MeshBuilder shell = meshkit::Loft(rings);
     shell.Recolor(Hex("#2F4F7F"));
     shell.SmoothNormals();
-    l.shiny.Append(shell, At({0, 0, 0}, {0, 25, 0}));
+    l.shiny.Append(shell, At({0, 0, 0}, {0, 62, 0}));
     // The lid's seam and lock, and the bars under it.
-    Box(l.satin, {0.005f, 0.004f, 0.3f}, {0, Base + 0.07f, 0}, Hex("#1E3152"), 0, {0, 25, 0});
+    Box(l.satin, {0.005f, 0.004f, 0.3f}, {0, Base + 0.07f, 0}, Hex("#1E3152"), 0, {0, 62, 0});
     for (float z : {-0.08f, 0.08f}) {
-        const V at = V(At(V(0), {0, 25, 0}) * glm::vec4(0, Base + 0.045f, z, 1));
-        Box(l.matt, {0.34f, 0.016f, 0.024f}, at, Ink, 0.005f, {0, 25, 0});
+        const V at = V(At(V(0), {0, 62, 0}) * glm::vec4(0, Base + 0.045f, z, 1));
+        Box(l.matt, {0.34f, 0.016f, 0.024f}, at, Ink, 0.005f, {0, 62, 0});
         for (float x : {-0.15f, 0.15f}) {
-            const V foot = V(At(V(0), {0, 25, 0}) * glm::vec4(x, Base + 0.02f, z, 1));
-            Box(l.matt, {0.03f, 0.04f, 0.04f}, foot, Rubber, 0.008f, {0, 25, 0});
+            const V foot = V(At(V(0), {0, 62, 0}) * glm::vec4(x, Base + 0.02f, z, 1));
+            Box(l.matt, {0.03f, 0.04f, 0.04f}, foot, Rubber, 0.008f, {0, 62, 0});
         }
     }
-    Disc(l.shiny, 0.012f, 0.006f, V(At(V(0), {0, 25, 0}) * glm::vec4(0, Base + 0.12f, -0.17f, 1)), Chrome, 10);
+    Disc(l.shiny, 0.012f, 0.006f, V(At(V(0), {0, 62, 0}) * glm::vec4(0, Base + 0.12f, -0.17f, 1)), Chrome, 10);
     return l;
 }
 
@@ -523,7 +524,7 @@ Look AntiqueKey()
     l.shiny.Append(key, stand);
     Ring(l.shiny, 0.02f, 0.005f, V(stand * glm::vec4(0, 0.2f, 0, 1)), Chrome, {0, 90, 0}, 16);
     Plate(l.satin, RoundedRect({0.06f, 0.09f}, 0.02f), 0.008f,
-          V(stand * glm::vec4(0, 0.2f, 0, 1)) + V(0.04f, -0.06f, 0.01f), Leather, 0.002f, {0, 0, -10});
+          V(stand * glm::vec4(0, 0.2f, 0, 1)) + V(-0.045f, -0.04f, 0), Leather, 0.002f, {0, 0, 25});
     return l;
 }
 

@@ -19,3 +19,16 @@ bool IsListedBuilding(AreaType type)
     default: return true;
     }
 }
+
+bool IsPipeline(AreaType type)
+{
+    switch (type) {
+    case AreaType::CollectionArea:
+    case AreaType::StorageArea:
+    case AreaType::RepairRoom:
+    case AreaType::CleanRoom:
+    case AreaType::SellArea:
+    case AreaType::LicenseArea: return true;
+    default: return false;
+    }
+}

@@ -65,3 +65,5 @@ std::string StarTypeLowerName(StarType star);
 // The kinds of area that the building list shows and expands: not the check area, the rooms of later features,
 // nor the car store and the auction room.
 bool IsListedBuilding(AreaType type);
+// The kinds a car passes through on its way from the road to its buyer, which climb by upgrade steps.
+bool IsPipeline(AreaType type);

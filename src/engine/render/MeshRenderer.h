@@ -26,6 +26,10 @@ public:
     std::vector<std::shared_ptr<Material>> materials; // one per submesh; the last serves any beyond
     std::shared_ptr<Material> overlay;                // a second pass over the whole mesh, or null
     std::shared_ptr<Mesh> shadowMesh; // a coarser shape that casts the shadow in the mesh's place, or null
+    // A coarser mesh of the same shape, drawn in the mesh's place while the renderer spans fewer than `farPixels`
+    // of its camera's height (a wheel seen from across a lot), with the same materials; or null.
+    std::shared_ptr<Mesh> farMesh;
+    float farPixels = 0;
     bool castShadows = true;
     bool receiveShadows = true;
     // Never moves or changes: may be merged with its neighbours into one draw. Set before the first frame; clear

@@ -11,6 +11,9 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -46,12 +49,27 @@ const Material* ScenePass::Alike(const Material* material)
     return added || !it->second->SameValues(*material) ? material : it->second;
 }
 
+const Mesh* ScenePass::Chosen(const MeshRenderer& r, const Bounds& bounds) const
+{
+    const Mesh* drawn = r.DrawnMesh();
+    if (!r.farMesh || drawn != r.mesh.get())
+        return drawn;
+    const glm::vec3 size = bounds.max - bounds.min;
+    const float extent = std::max({size.x, size.y, size.z}) * pixelsPerUnit_;
+    const float spans = perspective_ ? extent / std::max(glm::distance(eye_, bounds.Center()), 0.001f) : extent;
+    return spans < r.farPixels ? r.farMesh.get() : drawn;
+}
+
 void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderStats& stats)
 {
     items_.clear();
     alike_.clear();
     settling_.Next();
     eye_ = camera.transform().Position();
+    const float height = float(camera.PixelRect().w);
+    perspective_ = !camera.orthographic;
+    pixelsPerUnit_ = perspective_ ? height / (2 * std::tan(glm::radians(camera.fieldOfView) / 2))
+                                  : height / (2 * camera.orthographicSize);
     const Frustum frustum(camera.ViewProjection());
     for (MeshRenderer* r : batches.Loose()) {
         if (!camera.Sees(r->object().Layer()) || !r->mesh)
@@ -61,7 +79,7 @@ void ScenePass::Gather(const Camera& camera, const StaticBatch& batches, RenderS
             ++stats.culled;
             continue;
         }
-        const Mesh* mesh = r->DrawnMesh();
+        const Mesh* mesh = Chosen(*r, bounds);
         const glm::mat4& model = r->transform().LocalToWorld();
         const MaterialProperties* overrides = r->Overrides().Empty() ? nullptr : &r->Overrides();
         const bool mergeable = !overrides && mesh->VertexCount() <= MergedVertexLimit && mesh->uv1.empty();
@@ -278,7 +296,11 @@ std::vector<ShadowCaster> ScenePass::Casters(const Camera& camera, const StaticB
     for (MeshRenderer* r : batches.Loose()) {
         if (!r->castShadows || !r->mesh || !camera.Sees(r->object().Layer()) || AllTransparent(*r))
             continue;
-        const Mesh* mesh = r->shadowMesh ? r->shadowMesh.get() : r->DrawnMesh();
+        // A coarser shape casts in the mesh's place: the shadow of a wheel's spokes is lost in the map's filtering.
+        const Mesh* drawn = r->DrawnMesh();
+        const Mesh* mesh = r->shadowMesh                          ? r->shadowMesh.get()
+                           : r->farMesh && drawn == r->mesh.get() ? r->farMesh.get()
+                                                                  : drawn;
         out.push_back({mesh, r->transform().LocalToWorld(), r->WorldBounds(), r,
                        unsigned(HashMix(r->transform().Version(), mesh->Version()))});
     }

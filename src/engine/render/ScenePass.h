@@ -22,6 +22,7 @@ namespace engine {
 class Camera;
 class Material;
 class MaterialProperties;
+class MeshRenderer;
 class StaticBatch;
 
 class ScenePass {
@@ -61,8 +62,15 @@ private:
     const Material* Alike(const Material* material);
     // Replaces each run of mergeable items of one material (the opaque items are sorted) by one merged item.
     void Merge(RenderStats& stats);
+    // The renderer's far mesh where it spans fewer pixels of the camera's height than it asks and no blend shape
+    // bends it; else what it draws.
+    const Mesh* Chosen(const MeshRenderer& r, const Bounds& bounds) const;
 
     glm::vec3 eye_{0};
+    // Pixels of the camera's height that one unit spans: at a distance of one unit in perspective, anywhere when
+    // orthographic.
+    float pixelsPerUnit_ = 0;
+    bool perspective_ = true;
     std::shared_ptr<Material> fallback_; // for renderers given no material
     std::vector<Item> items_;
     std::unordered_map<size_t, const Material*> alike_; // this frame's mergeable materials by ValueHash

@@ -186,7 +186,11 @@ void GameSpecialBtnView::ApplyRule(engine::DateTime now)
 {
     const int step = GameData::CurFtueStep.Get();
     switch (SpBtnId) {
-    case SpecialBtnId::DailyBouns: SetVisible(step > DailyBonusStep, false); break;
+    case SpecialBtnId::DailyBouns:
+        SetVisible(step > DailyBonusStep, false);
+        if (RedPoint)
+            RedPoint->SetActive(VukKeys::GetSpeBtnDailyTime(SpBtnId).Date() < now);
+        break;
     case SpecialBtnId::Task: SetVisible(step > TaskStep, false); break;
     case SpecialBtnId::Handbook:
     case SpecialBtnId::Handbook1: SetVisible(step > HandbookStep, false); break;

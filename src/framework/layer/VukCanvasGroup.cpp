@@ -69,19 +69,12 @@ void VukCanvasGroup::OnListMove(const std::vector<std::string>& names, bool show
         Slide(show, seconds);
 }
 
-// Tweens of an object's position belong to the object, fades to its canvas group: both go.
-void VukCanvasGroup::KillTweens(engine::Object& o)
-{
-    engine::tween::Kill(o);
-    if (auto* group = o.Get<CanvasGroup>())
-        engine::tween::Kill(*group);
-}
-
 void VukCanvasGroup::Fade(bool raycast, float alpha, float seconds)
 {
     if (!SelfCanvas)
         return;
-    KillTweens(SelfCanvas->object());
+    // Only an earlier fade goes: a slide under way (the map's bars coming in as a popup opens) runs on.
+    engine::tween::Kill(*SelfCanvas);
     if (!raycast)
         SelfCanvas->blocksRaycasts = false;
     auto tween = engine::tween::Fade(*SelfCanvas, alpha, seconds);
@@ -96,7 +89,7 @@ void VukCanvasGroup::Slide(bool show, float seconds)
 {
     if (!MoveRoot)
         return;
-    KillTweens(*MoveRoot);
+    engine::tween::Kill(*MoveRoot);
     if (!show && SelfCanvas)
         SelfCanvas->blocksRaycasts = false;
     const glm::vec3 to = show ? ShowPos : HidePos;

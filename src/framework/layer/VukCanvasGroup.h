@@ -40,7 +40,6 @@ private:
     void OnListMove(const std::vector<std::string>& names, bool show, float seconds);
     void Fade(bool raycast, float alpha, float seconds);
     void Slide(bool show, float seconds);
-    void KillTweens(engine::Object& o);
 };
 
 } // namespace VukFramework

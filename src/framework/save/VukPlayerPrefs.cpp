@@ -287,6 +287,21 @@ void VukPlayerPrefs::SetString(std::string_view key, std::string_view value)
     IsSave = true;
 }
 
+std::vector<std::string> VukPlayerPrefs::KeysWithPrefix(std::string_view prefix)
+{
+    const Document& d = Data();
+    std::vector<std::string> keys;
+    auto collect = [&](const auto& map) {
+        for (const auto& [key, value] : map)
+            if (std::string_view(key).starts_with(prefix))
+                keys.push_back(key);
+    };
+    collect(d.ints);
+    collect(d.floats);
+    collect(d.strings);
+    return keys;
+}
+
 void VukPlayerPrefs::DeleteKey(std::string_view key)
 {
     Document& d = Data();

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <tsl/ordered_map.h>
+#include <vector>
 
 namespace VukFramework {
 
@@ -43,6 +44,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
+    // The keys of every kind that start with `prefix`, in the order they were stored.
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     // Both write the file at once.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

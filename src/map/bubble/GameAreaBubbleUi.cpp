@@ -35,19 +35,6 @@ constexpr float RefreshAgain = 0.5f;
 constexpr float CountsShift = 20;
 constexpr const char* AdPlacement = "GetBuildReward_";
 
-bool IsPipeline(AreaType t)
-{
-    switch (t) {
-    case AreaType::CollectionArea:
-    case AreaType::StorageArea:
-    case AreaType::RepairRoom:
-    case AreaType::CleanRoom:
-    case AreaType::SellArea:
-    case AreaType::LicenseArea: return true;
-    default: return false;
-    }
-}
-
 // Rewards collected so far and in all, for an area that climbs by levels.
 std::pair<int, int> LevelProgress(const BdArea& area)
 {

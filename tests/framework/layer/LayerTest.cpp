@@ -152,7 +152,9 @@ TEST_F(Layers, APopupLowersOnlyWhatItLifted)
     EXPECT_FALSE(VukPopupBase::HudCovered());
 }
 
-TEST_F(Layers, AFadeCancelsASlideOfTheSameRegion)
+// A popup that opens while the map's bars slide in fades them without stopping the slide: once it closes they are
+// back where they belong, not stranded off screen. A slide leaves a fade under way to finish as well.
+TEST_F(Layers, AFadeAndASlideOfTheSameRegionBothFinish)
 {
     Object& region = Object::Create("Region");
     auto& group = region.Add<engine::ui::CanvasGroup>();
@@ -160,14 +162,21 @@ TEST_F(Layers, AFadeCancelsASlideOfTheSameRegion)
     canvasGroup.SelfName = "Region";
     canvasGroup.HidePos = {0, 300, 0};
     Step();
-    VukEvents::MoveCanvasAc.Raise("Region", false, 1.0f);
+    VukEvents::MoveCanvasAc.Raise("Region", false, 0.2f);
     Step();
-    VukEvents::SetCanvasAlphaAc.Raise(UiRegion::AllCanvas, true, 0.5f, 0.1f);
-    const float y = region.transform().LocalPosition().y;
+    VukEvents::SetCanvasAlphaAc.Raise(UiRegion::AllCanvas, false, 0.0f, 0.1f);
     for (int i = 0; i < 30; ++i)
         Step();
-    EXPECT_FLOAT_EQ(region.transform().LocalPosition().y, y) << "the slide was cancelled";
-    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(region.transform().LocalPosition().y, 300) << "the slide was cancelled by the fade";
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    VukEvents::SetCanvasAlphaAc.Raise("Region", true, 1.0f, 0.2f);
+    Step();
+    VukEvents::MoveCanvasAc.Raise(UiRegion::AllCanvas, true, 0.1f);
+    for (int i = 0; i < 30; ++i)
+        Step();
+    EXPECT_FLOAT_EQ(group.Alpha(), 1) << "the fade was cancelled by the slide";
+    EXPECT_FLOAT_EQ(region.transform().LocalPosition().y, 0);
+    EXPECT_TRUE(group.blocksRaycasts);
 }
 
 // Interface regions are placed by their anchored position, which the layout writes over any plain move.
