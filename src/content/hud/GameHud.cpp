@@ -350,9 +350,13 @@ void FeatureButtons(GameManager& manager, RectTransform& hud)
     BuyCarsButton(manager, bottomLeft, {96, 150});
     manager.NewPropBtn = FeatureButton(bottomLeft, "NewPropBtn", "Icons/BoxTool", {240, 150});
     WorkerEventButton(manager, bottomLeft, {96, 300});
-    manager.NewPropCountText =
-        &kit::Literal(*manager.NewPropBtn->Get<RectTransform>(), "0",
-                      {.size = 34, .color = palette::White, .black = true, .box = {80, 44}, .outline = true});
+    // How many finds wait, on a red badge over the toolbox's upper left corner, clear of the speed-up's names.
+    auto& count = kit::RedDot(*manager.NewPropBtn->Get<RectTransform>()).rect();
+    count.SetAnchors({0, 1}, {0, 1});
+    count.SetSize({60, 60});
+    count.SetAnchoredPosition({18, -6});
+    manager.NewPropCountText = &kit::Literal(
+        count, "0", {.size = 34, .color = palette::White, .black = true, .box = {56, 48}, .outline = true});
     // The building list's red point, on its button once the list is in the game.
     auto& expand = Anchored(bottomLeft, "ExpandBtn", {0, 0}, {240, 300}, {132, 132});
     expand.object().SetActive(false);

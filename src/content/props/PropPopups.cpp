@@ -43,11 +43,17 @@ constexpr glm::vec2 ButtonSize{400, 150};
 constexpr float ButtonsY = -66, ButtonsX = 214;
 
 // The item's stage: a warm glow and its rays behind the picture the stage camera draws, which is also what a
-// finger turns the item by. The glow stands on the dimmer, so that it goes with it once a box's content is taken.
+// finger turns the item by. The backdrop and the glow stand on the dimmer, so that they go with it once a box's
+// content is taken.
 void Stage(Popup& popup, RectTransform& root)
 {
     if (auto* dimmer = root.object().Find("Dimmer"))
         if (auto* back = dimmer->Get<RectTransform>()) {
+            // A room of its own: the stage fills the screen, and the map beneath is not drawn while it shows.
+            auto& room = kit::Stretched(*back, "Backdrop").object().Add<ui::Image>();
+            room.SetSprite(engine::Library<ui::Sprite>::Get("Props/Backdrop"));
+            room.SetPreserveAspect(false);
+            room.raycastTarget = false;
             auto& rays = popups::PlacedPicture(*back, "Rays", "Props/Rays", {0, StageY}, StageSize + 140);
             rays.SetColor({1, 1, 1, 0.6f});
             popups::PlacedPicture(*back, "Glow", "Hud/Glow", {0, StageY}, StageSize * 0.9f);
@@ -218,6 +224,12 @@ void BuildNewPropPopup(Object& root)
     auto& ok = kit::Button(content, "OkBtn", "txt_new_prop_ok",
                            {.tone = kit::Tone::Green, .size = {480, 150}, .popup = &popup});
     ok.object().Get<RectTransform>()->SetAnchoredPosition({0, ButtonsY});
+    // Over the collect button, where the box's buttons stood: what the box held is the player's now.
+    auto& found = PlacedBox(*ok.object().Get<RectTransform>(), "Found", {0, 146}, {PanelWidth - 120, 104});
+    popups::SlicedBack(found, "Kit/Card");
+    PlacedLabel(found, VukFramework::GameLocalization::Get("txt_new_prop_found"), {0, 0}, {PanelWidth - 180, 90},
+                {.size = 36, .color = palette::Ink, .black = true})
+        .SetWrap(true);
     popup.OkBtn = &ok.object();
     ok.object().SetActive(false);
 }
@@ -226,8 +238,8 @@ void BuildHelpPopup(Object& root)
 {
     auto [popup, body] = kit::Sheet<GamePropHelpPopup>(root, {.title = "txt_prop_help_title", .height = 900});
     const std::pair<const char*, const char*> rows[] = {
-        {"Props/Help", "txt_prop_help_find"},
-        {"Icons/BoxTool", "txt_prop_help_box"},
+        {"PropIcons/ico_Prop_20003", "txt_prop_help_find"},
+        {"PropIcons/ico_Box_10001", "txt_prop_help_box"},
         {"Props/Lens", "txt_prop_help_check"},
         {"Props/Sets", "txt_prop_help_sets"},
     };

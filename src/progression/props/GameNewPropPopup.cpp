@@ -167,6 +167,7 @@ engine::Sequence GameNewPropPopup::Opening()
         BuildStage();
     co_await engine::NextFrame();
     co_await Load();
+    CoverCameras(true);
     if (OpeCtrl) {
         OpeCtrl->OnPressEvent = [self = Ref<GameNewPropPopup>(this)](bool down, const engine::ui::PointerEvent& e) {
             if (self)
@@ -516,6 +517,8 @@ engine::Sequence GameNewPropPopup::OpenSequence()
     co_await engine::Until([this] { return m_Continue; });
 
     ChangeCanvas(true, false, 1, -1);
+    // The prize flies over the map to the collection button.
+    CoverCameras(false);
     if (bgCanvas)
         bgCanvas->object().SetActive(false);
     Show(Root, false);
@@ -656,8 +659,29 @@ void GameNewPropPopup::ChangeCamPos(glm::vec3 position, glm::vec3 rotation, std:
 
 // ---- Closing ----
 
+void GameNewPropPopup::CoverCameras(bool covered)
+{
+    if (!covered) {
+        for (auto& camera : m_CoveredCameras)
+            if (camera)
+                camera->SetEnabled(true);
+        m_CoveredCameras.clear();
+        return;
+    }
+    engine::Camera* stage = ShowProp ? ShowProp->ShowCamera.Get() : nullptr;
+    if (!stage || !m_CoveredCameras.empty())
+        return;
+    for (engine::Camera* other : engine::Camera::Sorted())
+        if (other != stage && other != ShowProp->UICamera.Get() && !other->target && other->Enabled() &&
+            other->depth < stage->depth) {
+            m_CoveredCameras.emplace_back(other);
+            other->SetEnabled(false);
+        }
+}
+
 void GameNewPropPopup::ProcessClose()
 {
+    CoverCameras(false);
     VukPopupBase::ProcessClose();
     ChangeCanvas(true, true, 1, -1);
     if (auto* map = GameMapSceneManager::Instance)
@@ -671,6 +695,7 @@ void GameNewPropPopup::OnDestroy()
 {
     // The base lowers the top bars only if this popup still holds them up: never a second time.
     VukPopupBase::OnDestroy();
+    CoverCameras(false);
     if (m_Subscribed)
         VukEvents::PowerChangeAc.Remove(this, &GameNewPropPopup::OnPowerChange);
     m_Subscribed = false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Object;
 class RenderTexture;
 class Sequence;
@@ -147,6 +148,9 @@ private:
     void OnPress(bool down, glm::vec2 position);
     void OnDrag(int phase, glm::vec2 delta);
 
+    // The stage's backdrop fills the screen: the cameras beneath it are off while it shows.
+    void CoverCameras(bool covered);
+    std::vector<engine::Ref<engine::Camera>> m_CoveredCameras;
     bool m_Subscribed = false;
     // Set once an outcome has begun: a second tap, a second video or a close is then too late.
     bool m_Dealt = false;
