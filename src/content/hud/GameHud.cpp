@@ -175,11 +175,11 @@ void StaminaBar(RectTransform& hud)
             rect->SetAnchoredPosition({0, 0});
 }
 
-// The main role's portrait under the stamina: the handbook's own button, built with the handbook.
+// The main role's portrait under the task bar: the handbook's own button, built with the handbook.
 void RoleCorner(RectTransform& hud)
 {
     constexpr const char* RoleButton = "_Hud/SpecialBtn_Handbook";
-    auto& region = Region(hud, UiRegion::LeftCenter, {0, 1}, {152, TopRowY - 296}, {264, 196}, {-SlideAway, 0});
+    auto& region = Region(hud, UiRegion::LeftCenter, {0, 1}, {152, TopRowY - 416}, {264, 196}, {-SlideAway, 0});
     if (Resources::HasTemplate(RoleButton))
         Resources::Instantiate(RoleButton, &region.object());
 }
