@@ -241,7 +241,8 @@ void BuildSpoiler(const CarModel& m, int design, Object& root)
 
 glm::vec2 HubWheelSize()
 {
-    const CarShape s(HubCar(Hubs[1]));
+    const CarModel m = HubCar(Hubs[1]);
+    const CarShape s(m);
     return {s.TyreWidth(), s.WheelRadius()};
 }
 
@@ -251,7 +252,8 @@ void RegisterRefits()
         Library<Mesh>::Register(HubMeshPath(d), [&d] { return HubMesh(d); });
         if (d.detail == Detail::Full)
             Library<Mesh>::Register(FarHubMeshPath(d), [&d] {
-                const CarShape s(HubCar(d));
+                const CarModel m = HubCar(d);
+                const CarShape s(m);
                 return BuildWheel(s, Detail::Map).Build(FarHubMeshPath(d));
             });
         engine::Resources::RegisterTemplate(engine::Format("_Refit/Refit_{0}", d.id),

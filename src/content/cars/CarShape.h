@@ -37,6 +37,8 @@ enum class Detail { Full, Map };
 class CarShape {
 public:
     explicit CarShape(const CarModel& model);
+    // The shape keeps the model it is given by reference: a temporary would be gone before the shape is used.
+    explicit CarShape(CarModel&&) = delete;
 
     const CarModel& Model() const { return model_; }
     float HalfLength() const { return halfLength_; }
