@@ -11,6 +11,7 @@
 #include "engine/ui/Color.h"
 
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 
@@ -171,10 +172,11 @@ void Rivets(engine::MeshBuilder& b, glm::vec3 from, glm::vec3 to, int count, glm
 void Heap(engine::MeshBuilder& b, glm::vec2 size, float y, float lump, glm::vec4 a, glm::vec4 c, glm::vec3 squash,
           int seed)
 {
-    int n = seed;
+    // A small generator of its own, in unsigned arithmetic so that it wraps as it should.
+    uint32_t n = uint32_t(seed);
     for (float x = -size.x / 2 + lump; x <= size.x / 2 - lump * 0.5f; x += lump * 1.3f)
         for (float z = -size.y / 2 + lump; z <= size.y / 2 - lump * 0.5f; z += lump * 1.3f) {
-            n = (n * 1103515245 + 12345) & 0x7fffffff;
+            n = (n * 1103515245u + 12345u) & 0x7fffffffu;
             const float r = float(n % 1000) / 1000.0f;
             b.Append(meshkit::Sphere(lump, 4, 8),
                      At({x + (r - 0.5f) * lump * 0.6f, y + r * lump * 0.5f, z}, {r * 40, r * 360, 0}, squash),
