@@ -39,7 +39,7 @@ void Stage(GameGachaRoleLVPopup& popup, RectTransform& body)
 {
     auto& stage = kit::Box(body, "RoleStage", {780, 380});
     auto& frame = PlacedBox(stage, "Frame", {0, 0}, {300, 370});
-    content::handbook::Sprite(frame, "Roster/FrameLegend", true);
+    content::handbook::Sprite(frame, "Handbook/RoleStage", true);
     PlacedPicture(frame, "Kit/Glow", {0, 30}, 300).SetColor({1, 1, 1, 0.7f});
     popup.roleBackground = &PlacedPicture(frame, "Kit/Glow", {0, 30}, 240);
     popup.roleBackground->object().SetName("roleBackground");
@@ -63,7 +63,7 @@ void About(GameGachaRoleLVPopup& popup, RectTransform& body)
     PlacedLabel(noArea, "", {0, 0}, {120, 110}, OnColour(28, {120, 110}))
         .SetText(GameLocalization::Get("txt_gacha_role_all_areas"));
     popup.staticTextTip = &noArea.object();
-    auto& des = PlacedLabel(card, "", {80, 0}, {580, 160}, {.size = 32, .color = palette::Ink, .black = false}, true);
+    auto& des = PlacedLabel(card, "", {170, 0}, {580, 160}, {.size = 32, .color = palette::Ink, .black = false}, true);
     des.SetWrap(true);
     popup.roleResult = &des;
 }

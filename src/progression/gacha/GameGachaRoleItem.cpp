@@ -28,7 +28,8 @@ void ShowBust(const engine::Ref<engine::ui::Image>& image, const SpecialEmployee
     if (!image)
         return;
     image->SetSprite(engine::Library<engine::ui::Sprite>::Get(employee.GetRoleBusts()));
-    image->SetNativeSize();
+    // The template sizes the picture; the portraits are drawn larger than any one place shows them.
+    image->SetPreserveAspect(true);
 }
 
 } // namespace

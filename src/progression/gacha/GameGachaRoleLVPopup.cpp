@@ -45,7 +45,8 @@ void Bust(const engine::Ref<engine::ui::Image>& image, const std::string& path)
     if (!image)
         return;
     image->SetSprite(engine::Library<engine::ui::Sprite>::Get(path));
-    image->SetNativeSize();
+    // The template sizes the picture; the portraits are drawn larger than any one place shows them.
+    image->SetPreserveAspect(true);
 }
 
 } // namespace
