@@ -7,4 +7,7 @@ namespace content::gacha {
 // portraits "_RoleBusts/role_<id>" of the special employees.
 void RegisterRoster();
 
+// The roster alone on a sheet, as the popup gallery shows it.
+inline constexpr const char* RosterSheetPath = "_Popup/GameGachaRosterSheet";
+
 } // namespace content::gacha

@@ -25,6 +25,7 @@ namespace content::gacha {
 
 void RegisterLevelPopup();
 void RegisterPortraits();
+void RegisterRosterSheet();
 
 namespace {
 
@@ -44,7 +45,7 @@ void BuildGroup(engine::Object& root)
     auto& band = PlacedBox(rect, "Band", {0, 0}, {RosterWidth, 64});
     content::popups::SlicedBack(band, "Kit/Header").SetColor(palette::Header);
     group.ClassifyText =
-        &PlacedLabel(band, "", {-120, 2}, {RosterWidth - 300, 56}, OnColour(36, {RosterWidth - 300, 56}), true);
+        &PlacedLabel(band, "", {24, 2}, {RosterWidth - 300, 56}, OnColour(36, {RosterWidth - 300, 56}), true);
     auto& count = PlacedBox(band, "Count", {RosterWidth / 2 - 96, 0}, {150, 48});
     content::popups::SlicedBack(count, "Hud/TipBack");
     group.ClassifySize = &PlacedLabel(count, "0/0", {0, 2}, {140, 44}, OnColour(32, {140, 44}));
@@ -79,7 +80,7 @@ void BuildRow(engine::Object& root)
     auto& owned = kit::Stretched(rect, "LockContent");
     row.LockContent = &owned.object();
     auto& tag = PlacedBox(owned, "RarityTag", {0, 146}, {150, 44});
-    content::popups::SlicedBack(tag, "Kit/Toast");
+    content::popups::SlicedBack(tag, "Kit/Card");
     row.roleName =
         &PlacedLabel(tag, "", {0, 2}, {144, 40},
                      {.size = 30, .color = palette::White, .black = true, .box = {144, 40}, .outline = true});
@@ -121,6 +122,7 @@ void RegisterRoster()
 {
     RegisterPortraits();
     RegisterLevelPopup();
+    RegisterRosterSheet();
     engine::Resources::RegisterTemplate(::gacha::RosterGroupPath, BuildGroup);
     engine::Resources::RegisterTemplate(::gacha::RosterGridPath, BuildGrid);
     engine::Resources::RegisterTemplate(GameGachaRoleItem::TemplatePath, BuildRow);
