@@ -17,6 +17,7 @@
 #include "app/Props.h"
 #include "app/Ranking.h"
 #include "app/Rental.h"
+#include "app/Roster.h"
 #include "app/Tasks.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
@@ -109,6 +110,7 @@ void Boot()
     ConnectRental();
     ConnectHireYard();
     ConnectHandbook();
+    ConnectRoster();
     ConnectRanking();
     ConnectTasks();
     ConnectProps();

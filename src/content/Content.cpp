@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/gacha/RosterContent.h"
 #include "content/handbook/HandbookContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
@@ -68,6 +69,7 @@ void RegisterAll()
     challenge::RegisterChallengePopups();
     rental::RegisterScene();
     handbook::Register();
+    gacha::RegisterRoster();
     ranking::RegisterPopup();
     tasks::RegisterTasks();
     props::RegisterPropModels();

@@ -10,6 +10,7 @@
 #include "car/GameCarHandler.h"
 #include "car/GameSideCarItem.h"
 #include "content/buy/BuyContent.h"
+#include "content/gacha/RosterContent.h"
 #include "content/kit/Kit.h"
 #include "content/popups/AreaUpgradePopup.h"
 #include "content/popups/Popups.h"
@@ -288,6 +289,7 @@ void Build(engine::Scene&)
         {"OpenSupplyBtn", "txt_gallery_supply", [] { OpenSupply("RV1001"); }},
         {"OpenReplaceShowCarBtn", "txt_gallery_replace", OpenReplaceShowCar},
         {"OpenOwnersBtn", "txt_gallery_owners", [] { Open(buy::OwnerSheetPath); }},
+        {"OpenRosterBtn", "txt_gallery_roster", [] { Open(gacha::RosterSheetPath); }},
         {"OpenIdentifyBtn", "txt_gallery_identify", [] { OpenIdentify(false); }},
         {"OpenIdentifyExpertBtn", "txt_gallery_identify_expert", [] { OpenIdentify(true); }},
         {"OpenPurchaseResultBtn", "txt_gallery_purchase_result", OpenPurchaseResult},

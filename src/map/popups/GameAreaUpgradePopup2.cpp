@@ -45,7 +45,6 @@ constexpr const char* StaffPriceEmployee = "10010";
 constexpr const char* ItemPriceEmployee = "10019";
 constexpr int PipelineLevelEvent = 4;
 constexpr float TipHeight = 550;
-constexpr glm::vec4 NotHiredTint{0.55f, 0.58f, 0.63f, 1};
 constexpr float PulseSeconds = 0.4f;
 constexpr float ProgressSecondsPerBar = 5;
 constexpr float PulseScale[GameAreaUpgradePopup2::ValueCount] = {0.6f, 0.5f, 1, 1};
@@ -345,7 +344,7 @@ void GameAreaUpgradePopup2::ShowEmployee()
     if (EmployeeIcon && SelfEmployee) {
         EmployeeIcon->SetSprite(engine::Library<engine::ui::Sprite>::Get(SelfEmployee->GetIcon()));
         // Greyed while the employee is not hired yet.
-        EmployeeIcon->SetColor(owned ? glm::vec4(1) : NotHiredTint);
+        EmployeeIcon->SetGrey(!owned);
     }
     ShowParent(EmployeeInfoText, owned);
     ShowParent(EmployeeLvText, owned);
