@@ -223,3 +223,29 @@ TEST_F(GachaDraws, ASavedListThatPointsNowhereIsRolledAnew)
 }
 
 } // namespace
+
+namespace {
+
+// The preview counts openings of four: one that holds an epic resets the counter even while pity is due; one on
+// which it falls due turns its first rare card, and one without a rare card keeps it due for the next.
+TEST_F(GachaDraws, ThePreviewKeepsItsOwnPity)
+{
+    const GachaData& rares = Box("10100", 1, 0, 0, 3, 0);
+    EXPECT_EQ(gacha::PreviewRarities(rares, 4), std::vector<Rarity>(4, Rarity::Rare));
+    EXPECT_EQ(gacha::PreviewRarities(rares, 4), std::vector<Rarity>(4, Rarity::Rare));
+    EXPECT_EQ(gacha::PreviewRarities(rares, 4),
+              (std::vector<Rarity>{Rarity::Epic, Rarity::Rare, Rarity::Rare, Rarity::Rare}));
+    EXPECT_EQ(rares.nowEpicMinimum().Get(), 0);
+
+    rares.nowEpicMinimum().Set(7);
+    const GachaData& epics = Box("10100", 0, 1, 0, 3, 0);
+    gacha::PreviewRarities(epics, 4);
+    EXPECT_EQ(epics.nowEpicMinimum().Get(), 0) << "an opening with an epic resets the counter";
+
+    const GachaData& legendsDue = Box("10100", 0, 1, 0, 0, 2);
+    gacha::PreviewRarities(legendsDue, 4);
+    EXPECT_EQ(gacha::PreviewRarities(legendsDue, 4), std::vector<Rarity>(4, Rarity::Epic));
+    EXPECT_EQ(legendsDue.nowTaleMinimum().Get(), 2) << "no rare to turn: still due";
+}
+
+} // namespace

@@ -112,6 +112,35 @@ std::vector<Rarity> RollRarities(const GachaData& box, int size)
     return rolled;
 }
 
+std::vector<Rarity> PreviewRarities(const GachaData& box, int count)
+{
+    std::vector<Rarity> rolled;
+    for (int i = 0; i < count; ++i) {
+        const float u = engine::Random::Value();
+        rolled.push_back(u <= box.rareOdds                  ? Rarity::Rare
+                         : u <= box.rareOdds + box.epicOdds ? Rarity::Epic
+                                                            : Rarity::Legend);
+    }
+    auto pity = [&](const VukFramework::Saved<int>& counter, int limit, Rarity rarity, const char* log) {
+        if (limit == 0)
+            return;
+        const int now = counter.Get() + 1;
+        const auto rare = std::find(rolled.begin(), rolled.end(), Rarity::Rare);
+        if (std::find(rolled.begin(), rolled.end(), rarity) != rolled.end()) {
+            counter.Set(0);
+        } else if (now >= limit && rare != rolled.end()) {
+            engine::log::Info("{}", log);
+            *rare = rarity;
+            counter.Set(0);
+        } else {
+            counter.Set(now);
+        }
+    };
+    pity(box.nowEpicMinimum(), box.epicMinimum, Rarity::Epic, "史诗保底");
+    pity(box.nowTaleMinimum(), box.taleMinimum, Rarity::Legend, "传奇保底");
+    return rolled;
+}
+
 std::string PickId(const Weights& pool, float total)
 {
     if (pool.empty())

@@ -20,6 +20,11 @@ using Weights = tsl::ordered_map<std::string, float>;
 // pity that falls due on a rolled legend keeps the legend.
 std::vector<Rarity> RollRarities(const GachaData& box, int size);
 
+// The box preview's opening of `count` cards, rolled on the spot: its pity counts openings, not cards. An opening
+// that holds an epic (a legend) resets that counter; one on which the pity falls due turns its first rare card,
+// and one without a rare card to turn keeps it due for the next opening.
+std::vector<Rarity> PreviewRarities(const GachaData& box, int count);
+
 // The weighted pick: a whole number in [0, total - 1] walked through the pool in order; "" from an empty pool.
 std::string PickId(const Weights& pool, float total);
 // The pick drops to weight 1 and every other employee gains 1.
