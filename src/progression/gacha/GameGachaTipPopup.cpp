@@ -5,6 +5,7 @@
 #include "data/meta/GachaData.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/VukTipMessage.h"
@@ -59,6 +60,11 @@ void GameGachaTipPopup::setGachaType(GachaType type)
         FreeButton->SetActive(true);
     else if (type == GachaType::Gem && BuyButton)
         BuyButton->SetActive(true);
+    const GachaData* box = GameGachaPopup::Box(BoxId);
+    if (BuyPriceText && box)
+        BuyPriceText->SetText(VukKeys::GetStringStr(box->consume, 0));
+    if (LegendPreview)
+        LegendPreview->SetActive(BoxId != GameGachaPopup::FreeBox);
 }
 
 void GameGachaTipPopup::GetCachaType()

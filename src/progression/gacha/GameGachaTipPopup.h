@@ -12,6 +12,9 @@
 namespace engine {
 class Object;
 } // namespace engine
+namespace engine::ui {
+class Text;
+} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework
@@ -29,6 +32,9 @@ public:
     engine::Ref<engine::Object> FreeButton;
     engine::Ref<VukFramework::VukAdsBtnRv> RvButton;
     engine::Ref<engine::Object> BuyButton;
+    // The gem price on the buy button, and the legend's place among what the box holds (the free box has none).
+    engine::Ref<engine::ui::Text> BuyPriceText;
+    engine::Ref<engine::Object> LegendPreview;
     std::vector<std::string> _rareIDList, _epicIDList, _taleIDList;
 
     GachaType gachaType() const { return _gachaType; }
