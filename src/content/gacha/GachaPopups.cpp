@@ -35,7 +35,6 @@ using ui::RectTransform;
 
 constexpr float Width = 900;
 constexpr float PageHeight = 1360;
-constexpr float BoxCardHeight = 620;
 const glm::vec4 LegendGold = ui::Hex("#E08E00");
 
 std::string Text(std::string_view key)
@@ -55,7 +54,7 @@ ui::Image& Art(RectTransform& parent, std::string name, std::string_view path, g
 // A small badge over a button's upper left corner: the recruit cards a draw takes.
 ui::Text& CardBadge(RectTransform& button, const char* name)
 {
-    auto& badge = PlacedBox(button, name, {-110, 62}, {150, 60});
+    auto& badge = PlacedBox(button, name, {-120, 90}, {150, 60});
     content::popups::SlicedBack(badge, "Kit/Card");
     auto& count = PlacedLabel(badge, "X1", {22, 0}, {90, 52}, {.size = 34, .color = palette::Ink, .black = true});
     kit::IconBefore(count, "Icons/RecruitCard", 48, 4).raycastTarget = false;
@@ -89,28 +88,45 @@ void Odds(RectTransform& card, glm::vec2 at, engine::Ref<ui::Text>& rare, engine
 }
 
 // The card of a box: its chest and name, what it holds and at what odds, a look inside, and its draw buttons below.
-RectTransform& BoxCard(RectTransform& page, const char* name, float y, const char* chest, const char* title,
-                       const char* description, const char* preview, GameGachaPopup& popup)
+// `top` is the height of the card's upper half, where the chest and the texts stand.
+struct BoxLooks {
+    const char* name;
+    const char* chest;
+    const char* title;
+    const char* description;
+    const char* preview;
+    float height;
+};
+
+RectTransform& BoxCard(RectTransform& page, const BoxLooks& looks, float y, GameGachaPopup& popup)
 {
-    auto& card = PlacedBox(page, name, {0, y}, {Width - 48, BoxCardHeight});
+    auto& card = PlacedBox(page, looks.name, {0, y}, {Width - 48, looks.height});
     content::popups::SlicedBack(card, "Kit/Row");
-    PlacedPicture(card, "Glow", "Kit/Glow", {-250, 120}, 380).raycastTarget = false;
-    PlacedPicture(card, "Chest", chest, {-250, 110}, 300).raycastTarget = false;
-    PlacedLabel(card, Text(title), {150, 220}, {500, 76}, {.size = 50, .color = palette::Header, .black = true});
-    auto& des = PlacedLabel(card, Text(description), {150, 130}, {500, 110}, {.size = 32, .color = palette::SoftInk});
+    const float top = looks.height / 2;
+    PlacedPicture(card, "Glow", "Kit/Glow", {-250, top - 150}, 340).raycastTarget = false;
+    PlacedPicture(card, "Chest", looks.chest, {-250, top - 160}, 250).raycastTarget = false;
+    PlacedLabel(card, Text(looks.title), {150, top - 64}, {500, 76},
+                {.size = 50, .color = palette::Header, .black = true});
+    auto& des = PlacedLabel(card, Text(looks.description), {150, top - 150}, {500, 100},
+                            {.size = 32, .color = palette::SoftInk});
     des.SetWrap(true);
-    auto& look =
-        kit::Button(card, preview, "txt_gacha_preview", {.tone = kit::Tone::Blue, .size = {300, 96}, .popup = &popup});
-    look.object().Get<RectTransform>()->SetAnchoredPosition({150, 24});
+    auto& look = kit::Button(card, looks.preview, "txt_gacha_preview",
+                             {.tone = kit::Tone::Blue, .size = {300, 96}, .popup = &popup});
+    look.object().Get<RectTransform>()->SetAnchoredPosition({150, top - 244});
     return card;
 }
 
+constexpr float FreeHeight = 500;
+constexpr float ExpertHeight = 680;
+
 void FreeBoxCard(GameGachaPopup& popup, RectTransform& page, float y)
 {
-    auto& card = BoxCard(page, "FreeBoxCard", y, "Gacha/BoxFree", "txt_gacha_free_box", "txt_gacha_free_box_des",
-                         "OpenFreeBox", popup);
-    Odds(card, {0, -76}, popup.rareOddsText1, popup.epicOddsText1, popup.taleOddsText1, false);
-    auto& buttons = PlacedBox(card, "Buttons", {0, -196}, {Width - 96, 150});
+    auto& card = BoxCard(
+        page,
+        {"FreeBoxCard", "Gacha/BoxFree", "txt_gacha_free_box", "txt_gacha_free_box_des", "OpenFreeBox", FreeHeight}, y,
+        popup);
+    Odds(card, {0, -74}, popup.rareOddsText1, popup.epicOddsText1, popup.taleOddsText1, false);
+    auto& buttons = PlacedBox(card, "Buttons", {0, -172}, {Width - 96, 150});
     auto& free = kit::Button(buttons, "FreeBox", "txt_gacha_free", {.size = {440, 136}, .popup = &popup});
     popup.FreeButton = &free.object();
     auto& rv = kit::RewardedButton(buttons, "RvBox", "txt_gacha_rv_draw", {.size = {440, 136}});
@@ -130,19 +146,21 @@ void FreeBoxCard(GameGachaPopup& popup, RectTransform& page, float y)
 
 void ExpertBoxCard(GameGachaPopup& popup, RectTransform& page, float y)
 {
-    auto& card = BoxCard(page, "ExpertBoxCard", y, "Gacha/BoxExpert", "txt_gacha_expert_box",
-                         "txt_gacha_expert_box_des", "OpenExpertBox", popup);
-    Odds(card, {0, -70}, popup.rareOddsText2, popup.epicOddsText2, popup.taleOddsText2, true);
-    popup.minimumSizeText =
-        &PlacedLabel(card, "", {0, -124}, {760, 50}, {.size = 32, .color = LegendGold, .black = true});
-    // What the player holds of recruit cards, beside the chest.
-    auto& owned = PlacedBox(card, "CardCount", {-250, -18}, {180, 64});
+    auto& card = BoxCard(page,
+                         {"ExpertBoxCard", "Gacha/BoxExpert", "txt_gacha_expert_box", "txt_gacha_expert_box_des",
+                          "OpenExpertBox", ExpertHeight},
+                         y, popup);
+    // What the player holds of recruit cards, under the chest.
+    auto& owned = PlacedBox(card, "CardCount", {-250, ExpertHeight / 2 - 330}, {180, 64});
     content::popups::SlicedBack(owned, "Kit/Card");
     popup.CardButtonText =
         &PlacedLabel(owned, "X0", {26, 0}, {110, 56}, {.size = 36, .color = palette::Ink, .black = true});
     kit::IconBefore(*popup.CardButtonText, "Icons/RecruitCard", 52, 4).raycastTarget = false;
+    Odds(card, {0, -56}, popup.rareOddsText2, popup.epicOddsText2, popup.taleOddsText2, true);
+    popup.minimumSizeText =
+        &PlacedLabel(card, "", {0, -108}, {760, 50}, {.size = 32, .color = LegendGold, .black = true});
 
-    auto& buttons = PlacedBox(card, "Buttons", {0, -218}, {Width - 96, 150});
+    auto& buttons = PlacedBox(card, "Buttons", {0, -256}, {Width - 96, 150});
     auto one =
         kit::PriceButton(buttons, "GemBox", "Gem", "100",
                          {.tone = kit::Tone::Blue, .size = {380, 136}, .popup = &popup, .verb = "txt_gacha_draw_one"});
@@ -211,9 +229,9 @@ void BuildStaffPopup(engine::Object& root)
     popup.managerTab = tabs.control->tabs[0];
     popup.recruitTab = tabs.control->tabs[1];
     RosterPage(popup, *tabs.pages[0]);
-    const float half = (PageHeight - 100) / 4;
-    FreeBoxCard(popup, *tabs.pages[1], half + 6);
-    ExpertBoxCard(popup, *tabs.pages[1], -half - 6);
+    const float page = PageHeight - 100, gap = 2 * kit::Step;
+    FreeBoxCard(popup, *tabs.pages[1], page / 2 - gap - FreeHeight / 2);
+    ExpertBoxCard(popup, *tabs.pages[1], -page / 2 + gap + ExpertHeight / 2);
 }
 
 // ---- The reveal ----
@@ -260,10 +278,10 @@ void BuildRevealPopup(engine::Object& root)
     auto& burst = Art(stage, "Burst", "Gacha/Burst", {0, 100}, {1000, 1000});
     popup.Burst = &burst.object();
     burst.object().SetActive(false);
-    auto& open = Art(stage, "BoxOpen", "Gacha/BoxOpen", {0, -600}, {340, 340});
+    auto& open = Art(stage, "BoxOpen", "Gacha/BoxOpen", {0, -560}, {340, 340});
     popup.BoxOpen = &open.object();
     open.object().SetActive(false);
-    popup.BoxLock = &Art(stage, "BoxLock", "Gacha/BoxExpert", {0, -600}, {340, 340}).object();
+    popup.BoxLock = &Art(stage, "BoxLock", "Gacha/BoxExpert", {0, -560}, {340, 340}).object();
     popup.CardEndPosition = &PlacedBox(stage, "CardEndPosition", {0, 980}, {10, 10}).object();
 
     popup.item = &RevealCard(stage, "item", {0, 130}, LargeCard);
@@ -276,7 +294,7 @@ void BuildRevealPopup(engine::Object& root)
     popup.TipText = &PlacedLabel(stage, "", {0, -300}, {800, 70},
                                  {.size = 44, .color = palette::White, .black = true, .outline = true});
     auto& collect = kit::Button(stage, "EndGet", "txt_gacha_collect", {.size = {440, 140}, .popup = &popup});
-    collect.object().Get<RectTransform>()->SetAnchoredPosition({0, -420});
+    collect.object().Get<RectTransform>()->SetAnchoredPosition({0, -820});
     popup.EndButton = &collect.object();
 }
 

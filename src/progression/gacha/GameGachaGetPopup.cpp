@@ -44,9 +44,13 @@ void GameGachaGetCardItem::setId(const std::string& Id)
     }
     if (roleBackground && size_t(rarity) < roleBgSprite.size())
         roleBackground->SetSprite(roleBgSprite[size_t(rarity)]);
-    if (roleImage && it != employees.end()) {
-        roleImage->SetSprite(engine::Library<engine::ui::Sprite>::Get(it->second->GetRoleBusts()));
-        roleImage->SetNativeSize();
+    if (roleImage) {
+        auto bust =
+            it == employees.end() ? nullptr : engine::Library<engine::ui::Sprite>::Get(it->second->GetRoleBusts());
+        roleImage->object().SetActive(bool(bust));
+        // The bust keeps its proportions inside the card's window, large or small.
+        if (bust)
+            roleImage->SetSprite(bust);
     }
     if (CardBack) {
         CardBack->SetActive(true);

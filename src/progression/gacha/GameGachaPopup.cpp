@@ -53,10 +53,13 @@ std::string OddsText(float odds)
     return engine::Format("{0}%", engine::ShortestDouble(std::round(double(odds) * 1e6) / 1e4));
 }
 
+// A price or a card count stands in a holder of its own with its icon, which shows and hides with it.
 void ShowText(const engine::Ref<engine::ui::Text>& text, bool shown)
 {
-    if (text)
-        text->object().SetActive(shown);
+    if (!text)
+        return;
+    engine::Object* holder = text->object().Parent();
+    (holder ? *holder : text->object()).SetActive(shown);
 }
 
 } // namespace

@@ -77,6 +77,8 @@ public:
     engine::Ref<engine::ui::Text> LockSizeText;
     engine::Ref<engine::Object> sizeBackground;
     engine::Ref<engine::ui::Text> sizeText, minimumSizeText;
+    // The prices and card counts of the expert draws; each stands in a holder of its own, with its icon, that shows
+    // and hides with it.
     engine::Ref<engine::ui::Text> GemButtonValueText, RollButtonValueText, Gem10ButtonValueText, Roll10ButtonValueText;
     engine::Ref<engine::ui::Text> rareOddsText1, epicOddsText1, taleOddsText1;
     engine::Ref<engine::ui::Text> rareOddsText2, epicOddsText2, taleOddsText2;
