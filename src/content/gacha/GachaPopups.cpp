@@ -269,7 +269,7 @@ GameGachaGetCardItem& RevealCard(RectTransform& parent, std::string name, glm::v
 
 void BuildRevealPopup(engine::Object& root)
 {
-    auto [popup, body] = kit::Sheet<GameGachaGetPopup>(root, {.width = 1080, .height = 1800, .close = false});
+    auto [popup, body] = kit::Sheet<GameGachaGetPopup>(root, {.title = "txt_gacha_title", .width = 1080, .height = 1800, .close = false});
     engine::Object* panel = root.Find("Panel");
     for (const char* part : {"Shadow", "Back", "Header"})
         if (engine::Object* o = panel->Find(part))
