@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/Gacha.h"
 #include "app/Handbook.h"
 #include "app/HireYard.h"
 #include "app/Offers.h"
@@ -110,6 +111,7 @@ void Boot()
     ConnectHireYard();
     ConnectHandbook();
     ConnectRanking();
+    ConnectGacha();
     ConnectTasks();
     ConnectProps();
     // One figure serves the repair and the wash bays; each wears its building's colour.

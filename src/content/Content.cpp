@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/gacha/GachaContent.h"
 #include "content/handbook/HandbookContent.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/HudTemplates.h"
@@ -69,6 +70,7 @@ void RegisterAll()
     rental::RegisterScene();
     handbook::Register();
     ranking::RegisterPopup();
+    gacha::RegisterPopups();
     tasks::RegisterTasks();
     props::RegisterPropModels();
     props::RegisterPropPopups();
