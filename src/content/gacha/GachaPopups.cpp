@@ -269,7 +269,8 @@ GameGachaGetCardItem& RevealCard(RectTransform& parent, std::string name, glm::v
 
 void BuildRevealPopup(engine::Object& root)
 {
-    auto [popup, body] = kit::Sheet<GameGachaGetPopup>(root, {.title = "txt_gacha_title", .width = 1080, .height = 1800, .close = false});
+    auto [popup, body] = kit::Sheet<GameGachaGetPopup>(
+        root, {.title = "txt_gacha_title", .width = 1080, .height = 1800, .close = false});
     engine::Object* panel = root.Find("Panel");
     for (const char* part : {"Shadow", "Back", "Header"})
         if (engine::Object* o = panel->Find(part))
@@ -296,6 +297,9 @@ void BuildRevealPopup(engine::Object& root)
     auto& collect = kit::Button(stage, "EndGet", "txt_gacha_collect", {.size = {440, 140}, .popup = &popup});
     collect.object().Get<RectTransform>()->SetAnchoredPosition({0, -820});
     popup.EndButton = &collect.object();
+    // The tap that sends the cards off is offered once they have all turned.
+    collect.object().SetActive(false);
+    popup.TipText->object().SetActive(false);
 }
 
 // ---- The preview ----
