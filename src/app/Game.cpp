@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/Gacha.h"
 #include "app/Handbook.h"
 #include "app/HireYard.h"
 #include "app/Offers.h"
@@ -112,6 +113,7 @@ void Boot()
     ConnectHandbook();
     ConnectRoster();
     ConnectRanking();
+    ConnectGacha();
     ConnectTasks();
     ConnectProps();
     // One figure serves the repair and the wash bays; each wears its building's colour.

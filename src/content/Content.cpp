@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/gacha/GachaContent.h"
 #include "content/gacha/RosterContent.h"
 #include "content/handbook/HandbookContent.h"
 #include "content/hud/GameHud.h"
@@ -71,6 +72,7 @@ void RegisterAll()
     handbook::Register();
     gacha::RegisterRoster();
     ranking::RegisterPopup();
+    gacha::RegisterPopups();
     tasks::RegisterTasks();
     props::RegisterPropModels();
     props::RegisterPropPopups();

@@ -93,21 +93,54 @@ Samples WoodBoxOpen()
     return open;
 }
 
+// A shimmer that swells to its end: noise through a rising band, trembling, over a climbing tone.
+struct ShimmerShape {
+    float seconds;
+    uint32_t seed;
+    float bandFrom, bandTo, tremoloHz, tremoloDepth, toneFrom, toneTo, toneLevel, release;
+};
+Samples Shimmer(const ShimmerShape& s)
+{
+    Samples shimmer = Noise(s.seconds, s.seed);
+    kit::SweepBandPass(shimmer, s.bandFrom, s.bandTo, 3);
+    kit::Tremolo(shimmer, s.tremoloHz, s.tremoloDepth);
+    Mix(shimmer, Tone(Wave::Triangle, s.seconds, s.toneFrom, s.toneTo), s.toneLevel);
+    Shape(shimmer, {.attack = s.seconds * 0.9f, .decay = 0, .sustain = 1, .release = s.release});
+    return shimmer;
+}
+
 // The prize box shivers with a rising shimmer, then bursts open on a bright chord.
 Samples GachaOpenBox()
 {
     constexpr float BuildUp = 0.7f;
     constexpr float Burst[] = {84, 88, 91, 96};
-    Samples shimmer = Noise(BuildUp, 61);
-    kit::SweepBandPass(shimmer, 900, 5500, 3);
-    kit::Tremolo(shimmer, 14, 0.5f);
-    Mix(shimmer, Tone(Wave::Triangle, BuildUp, 260, 1040), 0.25f);
-    Shape(shimmer, {.attack = BuildUp * 0.9f, .decay = 0, .sustain = 1, .release = 0.08f});
+    Samples shimmer = Shimmer({BuildUp, 61, 900, 5500, 14, 0.5f, 260, 1040, 0.25f, 0.08f});
     Samples burst = kit::Thump(240, 90, 0.15f);
     for (float pitch : Burst)
         Mix(burst, kit::Struck(NoteHz(pitch), kit::Bell), 0.45f, 0.01f);
     Mix(shimmer, burst, 1, BuildUp - 0.02f);
     Reverb(shimmer, 0.8f, 0.25f);
+    return shimmer;
+}
+
+// A card turned over: a quick flick of air and the soft snap of card on card.
+Samples GachaFlip()
+{
+    Samples flick = PinkNoise(0.12f, 71);
+    kit::SweepBandPass(flick, 1800, 4200, 2);
+    Shape(flick, {.attack = 0.02f, .decay = 0.05f, .sustain = 0.4f, .release = 0.05f});
+    Mix(flick, kit::Knock(2400, 4, 0.03f, 72), 0.5f, 0.08f);
+    return flick;
+}
+
+// A rare card gathers itself: a shimmer that climbs, then a bright two-note call as it turns.
+Samples GachaRare()
+{
+    constexpr float Rise = 0.45f;
+    constexpr float Call[] = {79, 84, 88, 91};
+    Samples shimmer = Shimmer({Rise, 73, 1200, 6000, 18, 0.4f, 440, 1320, 0.3f, 0.06f});
+    Mix(shimmer, kit::Run(Call, 0.06f, kit::Bell), 0.7f, Rise - 0.02f);
+    Reverb(shimmer, 0.7f, 0.22f);
     return shimmer;
 }
 
@@ -119,6 +152,8 @@ constexpr Sound Table[] = {
     {"_Sounds/box_open_01", SoundKind::Effect, BoxOpen},
     {"_Sounds/wood_box_open", SoundKind::Effect, WoodBoxOpen},
     {"_Sounds/Gacha_OpenBox", SoundKind::Effect, GachaOpenBox},
+    {"_Sounds/Gacha_Flip", SoundKind::Effect, GachaFlip},
+    {"_Sounds/Gacha_Rare", SoundKind::Effect, GachaRare},
 };
 
 } // namespace

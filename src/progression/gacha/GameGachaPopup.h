@@ -7,6 +7,9 @@
 #include "engine/scene/Ref.h"
 #include "framework/popup/VukPopupBase.h"
 
+#include "progression/gacha/GachaDraws.h"
+
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +27,8 @@ class ComUiTab;
 class ComUiTabControl;
 class VukAdsBtnRv;
 } // namespace VukFramework
+class GachaData;
+class GameGachaGetPopup;
 class GameGachaRoleClassifyItem;
 class GameGachaRoleItem;
 
@@ -33,6 +38,21 @@ public:
     static constexpr const char* FreeBox = "10000";
     static constexpr const char* ExpertBox = "10100";
     static constexpr int ListSize = 100;
+    static constexpr const char* GetPopupPath = "_Popup/GameGachaGetPopup";
+    static constexpr const char* TipPopupPath = "_Popup/GameGachaTipPopup";
+    static constexpr const char* RvPlace = "内容_RV抽卡";
+    static constexpr const char* RvType = "抽卡";
+    static constexpr const char* CardReason = "抽奖券抽奖消耗";
+    static constexpr const char* GemReason = "钻石抽奖消耗";
+    static constexpr const char* GemShortageOffer = "RV1101";
+    static constexpr float ToastHeight = 550;
+    // Draw kinds, as the analytics event reports them.
+    enum DrawKind { FreeDraw = 0, GemDraw = 1, CardDraw = 2, RvDraw = 3, TenDraw = 4 };
+    // While a tutorial stage runs up to this step, every draw shows the tutorial's own employee.
+    static constexpr int TutorialDrawStep = 84009;
+    static constexpr const char* TutorialCard = "10000";
+    // Whether a tutorial stage runs; the tutorial connects it.
+    static inline std::function<bool()> TutorialRuns = [] { return false; };
 
     // The open popup, or none.
     static inline engine::Ref<GameGachaPopup> instance;
@@ -57,6 +77,8 @@ public:
     engine::Ref<engine::ui::Text> LockSizeText;
     engine::Ref<engine::Object> sizeBackground;
     engine::Ref<engine::ui::Text> sizeText, minimumSizeText;
+    // The prices and card counts of the expert draws; each stands in a holder of its own, with its icon, that shows
+    // and hides with it.
     engine::Ref<engine::ui::Text> GemButtonValueText, RollButtonValueText, Gem10ButtonValueText, Roll10ButtonValueText;
     engine::Ref<engine::ui::Text> rareOddsText1, epicOddsText1, taleOddsText1;
     engine::Ref<engine::ui::Text> rareOddsText2, epicOddsText2, taleOddsText2;
@@ -71,8 +93,8 @@ public:
     // Rolls `size` rarities for a box (0 rare, 1 epic, 2 legend), counting its pity.
     std::vector<int> GetGachaValue(const std::string& BoxId, int size);
     // The weighted pick inside one rarity pool, and the weight update that keeps a pick from coming up again soon.
-    static std::string GetId(std::map<std::string, float>& dic, float MaxOdds);
-    static void setDic(std::map<std::string, float>& dic, const std::string& Id, float& MaxOdds);
+    static std::string GetId(gacha::Weights& dic, float MaxOdds);
+    static void setDic(gacha::Weights& dic, const std::string& Id, float& MaxOdds);
     std::vector<std::string> StartFreeGachaList(int size);
     std::vector<std::string> StartExpertGachaList(int size);
     void StartGachaList();
@@ -87,7 +109,24 @@ public:
     void ClickChildBtn(const std::string& name) override;
     void ClosePopup() override;
 
+    // The box's record, or null when the sheet lacks it.
+    static const GachaData* Box(const std::string& BoxId);
+    // Today's draws of the free box.
+    static int FreeDraws();
+    // The state of the boxes' buttons, prices and countdowns; the end of startRoleItem.
+    void SetButtons();
+
 protected:
     void ProcessStart() override;
     void ProcessShowFinished() override;
+
+private:
+    // A reveal under way: no other draw starts until it has gone.
+    bool Revealing() const;
+    void FreeBoxClick();
+    void GemBoxClick();
+    void TenDrawClick();
+    void SpendTip(const engine::Ref<engine::Object>& at, const std::string& asset, float amount);
+
+    engine::Ref<GameGachaGetPopup> reveal_;
 };

@@ -8,29 +8,16 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/ads/VukAdsBtnRv.h"
 #include "framework/keys/VukKeys.h"
+#include "framework/widget/RefWidgets.h"
 #include "progression/offers/GameRvEvent.h"
 #include "progression/offers/GameRvEventPopup.h"
 #include "progression/offers/RvOffers.h"
 
 #include <cmath>
 
+using VukFramework::SetText;
+using VukFramework::Show;
 using VukFramework::VukKeys;
-
-namespace {
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-} // namespace
 
 GameRvEventLimitSizePopup::RVEventType GameRvEventLimitSizePopup::GetEventType(const std::string& eventId)
 {

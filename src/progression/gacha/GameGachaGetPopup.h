@@ -1,0 +1,93 @@
+#pragma once
+// The reveal of a draw: the box opens, the cards fly out of it, grow and turn over one after the other, and a tap
+// sends them flying off before the popup closes. One card shows large; several fill the rows of small ones. The
+// shop's boxes add a last card with the cash they give.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Sequence.h"
+#include "framework/popup/VukPopupBase.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Object;
+} // namespace engine
+namespace engine::ui {
+class Image;
+class Sprite;
+class Text;
+} // namespace engine::ui
+class GameGachaGetPopup;
+
+// One card of the reveal: its back, and its face with the employee's bust, rarity label and frame.
+class GameGachaGetCardItem : public engine::Component {
+public:
+    engine::Ref<GameGachaGetPopup> popup;
+    engine::Ref<engine::ui::Text> roleName;
+    engine::Ref<engine::ui::Image> roleBackground, roleImage;
+    engine::Ref<engine::Object> CardBack, Card;
+    // By rarity: 0 rare, 1 epic, 2 legend.
+    std::vector<std::shared_ptr<engine::ui::Sprite>> roleBgSprite;
+    std::vector<glm::vec4> roleTypeTextColor;
+    // Turned over.
+    bool getType = false;
+    // A rare card builds up before it turns: it shakes and glows.
+    engine::Ref<engine::Object> Glow;
+
+    void setId(const std::string& Id);
+    void CardClick();
+    engine::Sequence CardAnim();
+    // The rarity index of the card's employee (0 rare, 1 epic, 2 legend); 0 for the cash card.
+    int rarity = 0;
+};
+
+class GameGachaGetPopup : public VukFramework::VukPopupBase {
+public:
+    static constexpr const char* TemplatePath = "_Popup/GameGachaGetPopup";
+    static constexpr const char* OpenSound = "_Sounds/Gacha_OpenBox";
+    static constexpr const char* FlipSound = "_Sounds/Gacha_Flip";
+    static constexpr const char* RareSound = "_Sounds/Gacha_Rare";
+    static constexpr const char* CashCard = "Cash";
+    static constexpr float FlyTime = 0.3f;
+    static constexpr float AwayTime = 0.5f;
+
+    std::string BoxId;
+    std::vector<int> cardLv;
+    std::vector<std::string> cardId;
+    engine::Ref<GameGachaGetCardItem> item;
+    glm::vec3 ItemPosition{0};
+    std::vector<engine::Ref<GameGachaGetCardItem>> Items;
+    std::vector<glm::vec3> cardPosition;
+    engine::Ref<engine::Object> BoxLock, CardEndPosition, EndButton;
+    // The opened box that stays while the cards show, and the light that bursts from it.
+    engine::Ref<engine::Object> BoxOpen, Burst;
+    int getCount = 0;
+    engine::Ref<engine::ui::Text> TipText;
+    engine::Ref<engine::Object> Grid;
+    bool m_ShowCashReward = false;
+    std::function<void()> OnPlayAnimFinish, OnEndAnimFinish;
+
+    void SetLvOrId(const std::vector<std::string>& Id);
+    void SetLvOrId(const std::vector<std::string>& Id, float RewardCash);
+    engine::Sequence BoxOpenAnim();
+    engine::Sequence EndCardAnim();
+    void setText(const std::string& text);
+    // The reveal has shown every card and waits for the tap that sends them off.
+    bool Revealed() const { return revealed_; }
+
+    void ClickChildBtn(const std::string& name) override;
+    void ClosePopup() override;
+
+protected:
+    void ProcessStart() override;
+
+private:
+    void Hide(GameGachaGetCardItem& card) const;
+    bool revealed_ = false;
+    bool leaving_ = false;
+};
