@@ -166,6 +166,16 @@ glm::vec2 TapPoint(const engine::ProbeTarget& target)
     return free.value_or(target.center);
 }
 
+// Whether a control of the heads-up display would take a tap meant for the target.
+bool UnderHud(const engine::ProbeTarget& target)
+{
+    constexpr std::string_view HudPath = "GameManagerRoot/HudCanvas/";
+    if (!engine::Probe::hitAt)
+        return false;
+    const std::string taker = engine::Probe::hitAt(TapPoint(target));
+    return taker != target.path && taker.rfind(HudPath, 0) == 0;
+}
+
 } // namespace
 
 Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRandom_(seed)
@@ -367,7 +377,8 @@ Answer Commands::Look(const Args& a)
         const auto target = player_.FindTarget(name);
         if (!target)
             return Answer::Fail("nothing named " + a[0]);
-        if (target->onScreen)
+        // In view, and not under a control of the heads-up display (a player drags it out from under those too).
+        if (target->onScreen && !UnderHud(*target))
             return {};
         // Close in, the map stops at its edge before a building there comes into view, and a building across the
         // town is further than the drags left can take it: step back first, as a player would.
