@@ -112,12 +112,21 @@ rss=$(field frame 2 rss_mb)
 hireyard_ms=$(field frame 3 frame_ms)
 roadside_ms=$(field frame 4 frame_ms)
 
-# The identification stage: the inspected car on its stand with the popup over it, against the map's drawn frame of
-# the same run. The stage is opened from the popup gallery, which sets up a car of known defects.
-run identify <<EOF
-start
-wait 5
-bench $bench_frames
+# Scenes measured against the map's drawn frame of their own run: each play starts on the map, benches it, goes
+# where its script says and benches again. Each adds "label|scene ms|map ms|draw calls|triangles" to the table.
+over_map_rows=()
+over_map() {
+    local name=$1 label=$2
+    { printf 'start\nwait 5\nbench %s\n' "$bench_frames" && cat && printf 'bench %s\n' "$bench_frames"; } | run "$name"
+    local scene_ms map_ms
+    map_ms=$(field "$name" 1 frame_ms) scene_ms=$(field "$name" 2 frame_ms)
+    [[ -n $scene_ms && -n $map_ms ]] || { echo "benchmark: the $name run gave no frame" >&2 && exit 1; }
+    over_map_rows+=("$label|$scene_ms|$map_ms|$(field "$name" 2 draw_calls)|$(field "$name" 2 triangles)")
+}
+
+# The identification stage: the inspected car on its stand with the popup over it, opened from the popup gallery,
+# which sets up a car of known defects.
+over_map identify "identification stage" <<EOF
 scene PopupGallery
 wait 0.5
 tap OpenIdentifyBtn
@@ -125,59 +134,43 @@ until GameIdentifyCarPopup
 wait 4
 tap 60 480
 wait 1
-bench $bench_frames
 EOF
-identify_map_ms=$(field identify 1 frame_ms)
-identify_ms=$(field identify 2 frame_ms)
-identify_calls=$(field identify 2 draw_calls)
-identify_tris=$(field identify 2 triangles)
 
-# The auction's sale room while the bidding runs, entered through the auction house's door, against the map's drawn
-# frame of the same run.
-run auction <<EOF
-start
-wait 5
-bench $bench_frames
+# The auction's sale room while the bidding runs, entered through the auction house's door.
+over_map auction "the auction's sale room" <<EOF
 tap SpBtn_Auction
 until GameAuctionPopup 5
 wait 1
 tap EnterBtn
 until BidBtn 20
 wait 2
-bench $bench_frames
 EOF
-auction_map_ms=$(field auction 1 frame_ms)
-auction_ms=$(field auction 2 frame_ms)
-auction_calls=$(field auction 2 draw_calls)
-auction_tris=$(field auction 2 triangles)
 
-# The handbook open over the map from its button, its role panel and first cards in view, against the map's drawn
-# frame of the same run.
-run handbook <<EOF
-start
-wait 5
-bench $bench_frames
+# The handbook open over the map from its button, its role panel and first cards in view.
+over_map handbook "the handbook open over the map" <<EOF
 tap SpBtn_Handbook1
 until GameIllustratedHandbookPopup 5
 wait 2
-bench $bench_frames
 EOF
-handbook_map_ms=$(field handbook 1 frame_ms)
-handbook_ms=$(field handbook 2 frame_ms)
-handbook_calls=$(field handbook 2 draw_calls)
-# The new-prop stage: a find from storage turning on its own stage over the map, against the map's drawn frame of
-# the same run, on the sample save whose storage holds finds.
-run_save=tests/saves/props run newprop <<EOF
-start
-wait 5
-bench $bench_frames
+
+# The ten-draw's reveal: ten cards turning over in the staff popup, bought with gems.
+over_map tendraw "a ten-draw's reveal over the map" <<EOF
+tap SpBtn_Team
+until GameGachaPopup 5
+wait 1
+tap Tab2
+wait 0.5
+set-saved ComCurrencyAm_Gem_1 2500.0
+tap 10GemBox
+until Card3 3
+EOF
+
+# The new-prop stage: a find from storage turning on its own stage, on the sample save whose storage holds finds.
+run_save=tests/saves/props over_map newprop "the new-prop stage" <<EOF
 tap NewPropBtn
 until GameNewPropPopup 5
 wait 2
-bench $bench_frames
 EOF
-newprop_map_ms=$(field newprop 1 frame_ms)
-newprop_ms=$(field newprop 2 frame_ms)
 
 # The same frames in a real window, where the empty frame too shows its picture: what a player's frame costs. Only
 # where there is an X server to make (xvfb-run).
@@ -201,14 +194,11 @@ printf '%-58s %s\n' "a roadside of the buy scenes against the map's drawn frame"
     "$(awk -v a="$roadside_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($roadside_ms ms against $frame_ms ms)"
 printf '%-58s %s\n' "in view at the default zoom" \
     "$calls draw calls ($shadow_calls into the shadow map, $ui_calls of the interface), $tris triangles"
-printf '%-58s %s\n' "identification stage against the map's frame, same run" \
-    "$(awk -v a="$identify_ms" -v b="$identify_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($identify_ms ms against $identify_map_ms ms; $identify_calls draw calls, $identify_tris triangles)"
-printf '%-58s %s\n' "the auction's sale room against the map's frame, same run" \
-    "$(awk -v a="$auction_ms" -v b="$auction_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($auction_ms ms against $auction_map_ms ms; $auction_calls draw calls, $auction_tris triangles)"
-printf '%-58s %s\n' "the handbook open over the map against the map's frame" \
-    "$(awk -v a="$handbook_ms" -v b="$handbook_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($handbook_ms ms against $handbook_map_ms ms; $handbook_calls draw calls)"
-printf '%-58s %s\n' "the new-prop stage against the map's frame, same run" \
-    "$(awk -v a="$newprop_ms" -v b="$newprop_map_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }') x ($newprop_ms ms against $newprop_map_ms ms)"
+for row in "${over_map_rows[@]}"; do
+    IFS='|' read -r label scene_ms map_ms scene_calls scene_tris <<<"$row"
+    printf '%-58s %s\n' "$label against the map, same run" \
+        "$(awk -v a="$scene_ms" -v b="$map_ms" 'BEGIN { printf "%.2f", a / b }') x ($scene_ms ms against $map_ms ms; $scene_calls draw calls, $scene_tris triangles)"
+done
 printf '%-58s %s\n' "launch to the start button beyond the fixed waits" "$launch_s s"
 printf '%-58s %s\n' "memory with the map drawn" "$rss MB resident"
 
@@ -248,7 +238,7 @@ if [[ $mode != normal ]]; then
 fi
 
 # Every figure must have been read; a missing one means a command's answer changed.
-for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$hireyard_ms" "$roadside_ms" "$identify_ms" "$identify_map_ms" "$auction_ms" "$auction_map_ms" "$handbook_ms" "$handbook_map_ms" "$newprop_ms" "$newprop_map_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
+for v in "$game_s" "$wall_s" "$p99" "$frame_ms" "$hireyard_ms" "$roadside_ms" "$frame_mean_ms" "$frame_p99" "$empty_ms" "$calls" "$tris" "$rss" \
     ${window_ms+"$window_ms" "$window_empty_ms"} ${mean_objects8+"$mean_objects8" "$heap8" "$free8"}; do
     [[ -n $v && $v != null ]] || { echo "benchmark: a figure is missing" >&2 && exit 1; }
 done

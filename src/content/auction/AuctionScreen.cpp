@@ -4,6 +4,7 @@
 // in the middle, the four bidders' cards below it and the two buttons at the bottom; after the sale, the result.
 
 #include "content/auction/AuctionScreen.h"
+#include "content/popups/PopupNames.h"
 
 #include "acquisition/auction/GameAuctionBubbleUi.h"
 #include "acquisition/auction/GameAuctionSceneManager.h"
@@ -29,15 +30,8 @@
 namespace content::auction {
 namespace {
 
-using engine::Library;
-using engine::Object;
-using engine::ui::RectTransform;
+using namespace content::popups::names;
 using VukFramework::GameLocalization;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedBox;
-using popups::PlacedLabel;
-using popups::PlacedPicture;
 
 constexpr int ScreenOrder = 20;
 constexpr glm::vec2 Screen{1080, 1920};

@@ -8,6 +8,7 @@
 #include "content/auction/AuctionLooks.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -27,12 +28,7 @@
 namespace content::auction {
 namespace {
 
-using engine::Object;
-using engine::ui::RectTransform;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedLabel;
-using popups::PlacedPicture;
+using namespace content::popups::names;
 using Popup = GameAuctionPopup;
 
 constexpr float Width = 900;

@@ -8,6 +8,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/core/Curve.h"
 #include "engine/render/ParticleSystem.h"
@@ -36,15 +37,12 @@ namespace {
 using namespace engine;
 using ui::CanvasGroup;
 using ui::Image;
-using ui::RectTransform;
+using namespace content::popups::names;
+using popups::AnchoredBox;
+using popups::SlicedBack;
 using ui::Text;
 using VukFramework::VukAdsBtnRv;
 using VukFramework::VukCommButtonView;
-namespace palette = kit::palette;
-using popups::AnchoredBox;
-using popups::PlacedLabel;
-using popups::PlacedPicture;
-using popups::SlicedBack;
 
 // Below the popups, above the world; the heads-up display's top bar stays above it.
 constexpr int InterfaceOrder = 20;

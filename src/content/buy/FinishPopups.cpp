@@ -7,6 +7,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/core/Curve.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,14 +28,8 @@
 namespace content::buy {
 namespace {
 
-using engine::Library;
-using engine::Object;
-using engine::ui::RectTransform;
+using namespace content::popups::names;
 using VukFramework::GameLocalization;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedLabel;
-using popups::PlacedPicture;
 using Popup = GameIdentifyFinishPopup;
 
 constexpr float Width = 900;

@@ -4,6 +4,7 @@
 // the outcome icon, the 3D hood button, the hint glow over a problem and the help popup.
 
 #include "content/buy/BuyContent.h"
+#include "content/popups/PopupNames.h"
 
 #include "content/cars/CarGeometry.h"
 #include "content/kit/Kit.h"
@@ -44,13 +45,9 @@
 namespace content::buy {
 namespace {
 
-using engine::Library;
-using engine::Object;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
+using namespace content::popups::names;
 namespace meshkit = engine::meshkit;
 using ui::Image;
-using ui::RectTransform;
 using ui::Text;
 
 // The layer the 3D hood button answers taps on, and the one its faces are drawn on.

@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -17,12 +18,7 @@
 namespace content::buy {
 namespace {
 
-using engine::Library;
-using engine::ui::RectTransform;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedLabel;
-using popups::PlacedPicture;
+using namespace content::popups::names;
 
 constexpr glm::vec2 CardSize{860, 300};
 constexpr int MostStars = 6;

@@ -5,6 +5,7 @@
 #include "content/challenge/ChallengeContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -20,12 +21,7 @@
 namespace content::challenge {
 namespace {
 
-using engine::Library;
-using engine::ui::RectTransform;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedLabel;
-using popups::PlacedPicture;
+using namespace content::popups::names;
 
 constexpr float RowWidth = 860;
 constexpr glm::vec2 CardSize{640, 460};

@@ -5,6 +5,7 @@
 #include "content/gacha/GachaContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -25,13 +26,7 @@ namespace content::gacha {
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using content::popups::PlacedBox;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using engine::Library;
-using ui::RectTransform;
+using namespace content::popups::names;
 
 constexpr float Width = 900;
 constexpr float PageHeight = 1360;

@@ -5,6 +5,7 @@
 #include "content/handbook/HandbookLooks.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -21,14 +22,8 @@ namespace content::gacha {
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
+using namespace content::popups::names;
 using content::handbook::OnColour;
-using content::popups::PlacedBox;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using engine::Library;
-using ui::RectTransform;
 using VukFramework::GameLocalization;
 
 constexpr const char* BustPrefix = "_RoleBusts/role_";

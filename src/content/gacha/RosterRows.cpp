@@ -6,6 +6,7 @@
 #include "content/handbook/HandbookLooks.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -29,13 +30,8 @@ void RegisterRosterSheet();
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
+using namespace content::popups::names;
 using content::handbook::OnColour;
-using content::popups::PlacedBox;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using ui::RectTransform;
 
 void BuildGroup(engine::Object& root)
 {

@@ -2,6 +2,7 @@
 
 #include "content/handbook/HandbookContent.h"
 #include "content/handbook/HandbookLooks.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "engine/core/Format.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,13 +28,7 @@ void RegisterPopup();
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using content::popups::PlacedBox;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using engine::Library;
-using ui::RectTransform;
+using namespace content::popups::names;
 using VukFramework::GameLocalization;
 using VukFramework::VukCommButtonView;
 

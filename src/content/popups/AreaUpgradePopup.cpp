@@ -2,6 +2,7 @@
 // markers (or, once the star is complete, the star-up panel with its video button), and a row per item.
 
 #include "content/popups/AreaUpgradePopup.h"
+#include "content/popups/PopupNames.h"
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
@@ -23,11 +24,8 @@
 namespace content::popups {
 namespace {
 
-using engine::Library;
-using engine::Object;
+using namespace content::popups::names;
 using engine::Ref;
-using ui::RectTransform;
-namespace palette = kit::palette;
 
 constexpr float BarWidth = 720;
 constexpr float RowWidth = 800;

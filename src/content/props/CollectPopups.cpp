@@ -3,6 +3,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "content/props/PropPopupsContent.h"
 #include "engine/scene/Resources.h"
@@ -22,12 +23,7 @@
 namespace content::props {
 namespace {
 
-using engine::Object;
-using engine::ui::RectTransform;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedBox;
-using popups::PlacedLabel;
+using namespace content::popups::names;
 using VukFramework::GameLocalization;
 
 constexpr glm::vec2 RowSize{880, 600};

@@ -5,6 +5,7 @@
 #include "content/hud/HudTemplates.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "content/props/PropPopupsContent.h"
 #include "engine/core/Format.h"
@@ -25,12 +26,7 @@
 namespace content::props {
 namespace {
 
-using engine::Object;
-using engine::ui::RectTransform;
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using popups::PlacedBox;
-using popups::PlacedLabel;
+using namespace content::popups::names;
 using Popup = GameNewPropPopup;
 using VukFramework::VukKeys;
 

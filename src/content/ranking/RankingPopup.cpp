@@ -3,6 +3,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "content/ranking/RankingContent.h"
 #include "engine/scene/Object.h"
@@ -19,13 +20,7 @@ namespace content::ranking {
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using content::popups::PlacedBox;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using engine::Library;
-using ui::RectTransform;
+using namespace content::popups::names;
 
 constexpr float Width = 820;
 constexpr float RowHeight = 116;

@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/map/MapModels.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "content/rental/RentalContent.h"
 #include "engine/scene/Object.h"
@@ -19,11 +20,7 @@ namespace content::rental {
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using ui::RectTransform;
+using namespace content::popups::names;
 using VukFramework::VukAdsBtnRv;
 
 constexpr float Width = 820;

@@ -4,6 +4,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "content/signin/SignInContent.h"
 #include "engine/core/Format.h"
@@ -23,12 +24,7 @@ namespace content::signin {
 
 namespace {
 
-namespace ui = engine::ui;
-namespace palette = kit::palette;
-using content::popups::PlacedLabel;
-using content::popups::PlacedPicture;
-using engine::Library;
-using ui::RectTransform;
+using namespace content::popups::names;
 using VukFramework::GameLocalization;
 
 constexpr float Width = 830;

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
 #include "content/tasks/TasksContent.h"
 #include "engine/core/Format.h"
@@ -20,13 +21,9 @@
 namespace content::tasks {
 namespace {
 
-namespace ui = engine::ui;
-using engine::Library;
-using ui::RectTransform;
-using VukFramework::GameLocalization;
-namespace palette = kit::palette;
-using popups::PlacedLabel;
+using namespace content::popups::names;
 using popups::SlicedBack;
+using VukFramework::GameLocalization;
 
 constexpr glm::vec2 ChipSize{216, 84};
 constexpr glm::vec2 RowSize{860, 260};
