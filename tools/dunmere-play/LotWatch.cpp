@@ -139,7 +139,7 @@ void LotWatch::LookInRooms(double now)
 
 void LotWatch::LookEverywhere(double now)
 {
-    constexpr size_t NamedMeetings = 5;
+    constexpr size_t NamedMeetings = 20;
     // A new car waits high above the road until its model is built and its actor puts it down.
     constexpr float OnTheGround = 5;
     std::vector<std::pair<const GameCarAction*, engine::Shape>> bodies;
