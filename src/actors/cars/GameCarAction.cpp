@@ -368,7 +368,7 @@ bool GameCarAction::PressingOnNear() const
 {
     const glm::vec3 at = transform().Position();
     for (const GameCarAction* other : Traffic())
-        if (other != this && other->m_GiveWayFor < 0 && other->object().ActiveInHierarchy() &&
+        if (other != this && other->m_GiveWayFor < 0 && other->Driving() && other->object().ActiveInHierarchy() &&
             glm::distance(other->transform().Position(), at) < 2 * LookDistance + CarReach)
             return true;
     return false;
@@ -379,6 +379,8 @@ float GameCarAction::TrafficFactor()
     if (!Driving()) {
         m_Ahead.clear();
         m_AheadAt.clear();
+        // A car that stops while pressing on no longer holds back the cars round it from pressing on in turn.
+        m_GiveWayFor = 0;
         m_Standing = false;
         return 1;
     }
