@@ -195,7 +195,7 @@ struct SpecialButton {
 const SpecialButton SpecialButtons[] = {
     {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "SignIn/Calendar"},
     {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
-    {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
+    {SpecialBtnId::Store, "_Popup/GameStorePopup", "Store/Shop"},
     {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
     {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
     {SpecialBtnId::Handbook1, "_Popup/GameIllustratedHandbookPopup", "Handbook/Book"},
