@@ -124,6 +124,8 @@ void Buttons(RectTransform& row, GameStoreChildItem& item, const GameStoreItem& 
         parts.button->object().Get<RectTransform>()->SetAnchoredPosition({x, y});
         item.GemPriceBtn = &parts.button->object();
         item.GemPriceText = parts.price;
+        item.PriceColor = palette::White;
+        item.ShortColor = palette::Shortage;
         y = -54;
     }
     if (free) {
@@ -190,8 +192,10 @@ void Row(RectTransform& section, GameStorePopup& popup, const GameStoreItem& goo
                                    {.size = 48, .color = palette::Ink, .black = true}, true);
     const bool span = goods.RewardType == "Cash" || goods.RewardType == "Steel";
     auto& line = PlacedLabel(row, span ? "" : Text(goods.IsBox() ? "txt_store_box_tip" : "txt_store_no_money_tip"),
-                             {textLeft, -66}, {textWidth, 48}, {.size = 30, .color = palette::SoftInk}, true);
+                             {textLeft, -72}, {textWidth, 72}, {.size = 30, .color = palette::SoftInk}, true);
+    line.SetWrap(true);
     line.SetBestFit(true);
+    line.SetLineSpacing(0.9f);
     if (span)
         item.DesText = &line;
     Buttons(row, item, goods);

@@ -105,8 +105,10 @@ void GameStoreChildItem::UpdateUi()
     }
     if (NameText)
         NameText->SetText(item.GetName());
-    if (GemPriceText)
+    if (GemPriceText) {
         GemPriceText->SetText(item.GetPriceStr());
+        GemPriceText->SetColor(VukKeys::GetCurrency(VukKeys::AssetKey_Gem) >= item.GemPrice ? PriceColor : ShortColor);
+    }
     ShowAmount();
     UpdateRvBtn();
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Sequence.h"
 #include "progression/gacha/GachaDraws.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ public:
     engine::Ref<VukFramework::VukAdsBtnRv> RvBtn;
     // The small play mark inside the video button's caption.
     engine::Ref<engine::Object> RvCntIcon;
+    // The gem price as it reads when the player can pay it, and when not.
+    glm::vec4 PriceColor{1, 1, 1, 1}, ShortColor{0.94f, 0.32f, 0.31f, 1};
     // Where the video button's caption stands with its play mark and without it.
     glm::vec2 CaptionWithIcon{15, 8}, CaptionAlone{0, 8};
     // [0] the video button available, [1] not.
