@@ -140,7 +140,9 @@ void Buttons(RectTransform& row, GameStoreChildItem& item, const GameStoreItem& 
         auto& rv = kit::RewardedButton(row, "RvBtn", "txt_store_pop_rv_btn", {.size = {ButtonWidth, height}});
         rv.object().Get<RectTransform>()->SetAnchoredPosition({x, y});
         item.RvBtn = &rv;
+        // The row shows and hides the play mark with the button's state, so the button leaves it alone.
         item.RvCntIcon = rv.RvIcon;
+        rv.RvIcon = nullptr;
         if (auto* label = rv.object().FindDeep("Label"))
             if (auto* text = label->Get<ui::Text>()) {
                 item.RvCntText = text;
@@ -237,10 +239,10 @@ void Detail(Object& root, GameStorePopup& popup)
     catcher.object().Add<ui::Image>().SetColor({1, 1, 1, 0});
     catcher.object().Add<VukCommButtonView>().buttonName = GameStorePopup::CloseDetail;
     popup.DetailRoot = &catcher.object();
-    auto& bubble = PlacedBox(catcher, "DetailInfo", {0, 0}, {620, 150});
+    auto& bubble = PlacedBox(catcher, "DetailInfo", {0, 0}, {760, 150});
     content::popups::SlicedBack(bubble, "Kit/Toast");
     popup.DetailInfo = &bubble.object();
-    auto& text = PlacedLabel(bubble, "", {0, 0}, {560, 110}, {.size = 36, .color = palette::White, .black = true});
+    auto& text = PlacedLabel(bubble, "", {0, 0}, {700, 110}, {.size = 36, .color = palette::White, .black = true});
     text.SetWrap(true);
     text.SetBestFit(true);
     popup.DetailText = &text;
