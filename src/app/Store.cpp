@@ -6,6 +6,7 @@
 #include "flow/special/GameSpecialBtnView.h"
 #include "progression/GameOfflinePopup.h"
 #include "progression/offers/GameRvEvent.h"
+#include "services/store/GameStoreChildItem.h"
 #include "services/store/GameStoreControl.h"
 
 #include <string>
@@ -31,6 +32,7 @@ void ConnectStore()
         if (!GameStoreControl::Instance && GameManager::Instance)
             GameManager::Instance->object().Add<GameStoreControl>();
     };
+    GameStoreChildItem::TutorialRuns = [] { return GameManagerHooks::TutorialRunning(); };
     GameRvEvent::GoToStore = GoToStore;
     GameOfflinePopup::GoToStore = GoToStore;
     GameSpecialBtnView::Hooks::StoreFreeBoxOpen = [] { return GameStoreControl::FreeBoxOpen(); };

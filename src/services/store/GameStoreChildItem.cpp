@@ -243,7 +243,7 @@ void GameStoreChildItem::ClickChildBtn(const std::string& name)
             BuyForGems();
     } else if (name == "FreeBtn" && item.IsBox()) {
         // A second tap before the row has changed finds the day's opening used; the tutorial's box opens anyway.
-        if (!item.FreeRvDaily() && !GameGachaPopup::TutorialRuns())
+        if (!item.FreeRvDaily() && !TutorialRuns())
             return;
         item.SetFreeRvDaily(false);
         OpenBox();
@@ -301,7 +301,7 @@ void GameStoreChildItem::GachaOpen(const std::string& boxId, int eventType)
     if (int(BoxList.size()) != ListSize)
         BoxList = LoadList(box);
     std::vector<std::string> cards;
-    if (GameGachaPopup::TutorialRuns() && GameData::MapWeakFtueStep.Get() <= TutorialBoxStep)
+    if (TutorialRuns() && GameData::MapWeakFtueStep.Get() <= TutorialBoxStep)
         cards = {TutorialCard, TutorialCard};
     else
         cards = DrawCards(box, BoxList, n);

@@ -10,6 +10,7 @@
 #include "engine/scene/Sequence.h"
 #include "progression/gacha/GachaDraws.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ public:
     // While the tutorial's free box is under way (up to this step) it gives these two cards.
     static constexpr int TutorialBoxStep = 84009;
     static constexpr const char* TutorialCard = "10000";
+    // Whether a tutorial stage runs; the tutorial connects it.
+    static inline std::function<bool()> TutorialRuns = [] { return false; };
 
     engine::Ref<GameStorePopup> Popup;
     std::string StoreId;
