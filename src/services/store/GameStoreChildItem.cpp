@@ -110,6 +110,12 @@ void GameStoreChildItem::UpdateUi()
         GemPriceText->SetColor(VukKeys::GetCurrency(VukKeys::AssetKey_Gem) >= item.GemPrice ? PriceColor : ShortColor);
     }
     ShowAmount();
+    // Goods that come to nothing (steel without the plant's tables) are not sold.
+    if (!item.IsBox() && item.GetRewardNum() <= 0) {
+        Show(GemPriceBtn, false);
+        if (RvBtn)
+            RvBtn->object().SetActive(false);
+    }
     UpdateRvBtn();
 }
 

@@ -11,8 +11,14 @@
 #include "data/car/CarDealerLever.h"
 #include "data/meta/GachaData.h"
 #include "data/sheets/GameGldBase.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "flow/special/GameSpecialBtnView.h"
+#include "framework/keys/VukKeys.h"
 #include "framework/save/VukPlayerPrefs.h"
 
+using VukFramework::SpecialBtnId;
 using VukFramework::VukPlayerPrefs;
 
 namespace {
@@ -142,6 +148,43 @@ TEST_F(Store, DailyCountersResetOnceACalendarDay)
     engine::Clock::Set(At(17, 0, 1));
     item.UpdateWatchRvNum();
     EXPECT_EQ(item.WatchRvDailyNum(), 0) << "just after midnight after a reset at 23:59";
+}
+
+// The map's store button lights its red point while the free box's opening of the day is still to be had: off once
+// it is used, on again the next day.
+TEST_F(Store, TheStoreButtonShowsTheFreeBoxOfTheDay)
+{
+    GameGldBase sheet;
+    sheet.Init("商店", "安卓内购包Id,售价(GEM),广告上限,道具类型,道具ID,道具数量\n"
+                       "com.ostrel.dunmere.gb.box1,0,3,Box,20100,1\n");
+    GameStoreControl::InitStoreItems(sheet);
+    GameSpecialBtnView::Hooks::StoreFreeBoxOpen = [] { return GameStoreControl::FreeBoxOpen(); };
+    GameData::Level = 5;
+    engine::Resources::RegisterTemplate("Test/StoreButton", [](engine::Object& o) {
+        auto& b = o.Add<GameSpecialBtnView>();
+        b.SpBtnId = SpecialBtnId::Store;
+        b.PopupName = "Test/StoreButton";
+        b.RedPoint = &engine::Object::Create("RedPoint", &o);
+    });
+    auto& button = *engine::Resources::Instantiate("Test/StoreButton")->Get<GameSpecialBtnView>();
+    const auto free = GameStoreControl::Find(GameStoreControl::FreeBoxId);
+    struct Step {
+        int passHours;
+        bool use;
+        bool lit;
+    };
+    const Step steps[] = {{0, false, true}, {0, true, false}, {13, false, false}, {1, false, true}};
+    for (const Step& step : steps) {
+        engine::Clock::Set(engine::Clock::Now().AddSeconds(step.passHours * 3600));
+        if (step.use)
+            free->SetFreeRvDaily(false);
+        button.ForceUpdate();
+        button.UpdateState();
+        EXPECT_EQ(button.RedPoint->ActiveSelf(), step.lit) << "after " << step.passHours << " h";
+    }
+    engine::World::Reset();
+    VukFramework::VukKeys::SpBtnDic.clear();
+    GameSpecialBtnView::Hooks::Reset();
 }
 
 class StoreBoxes : public Store {
