@@ -3,6 +3,7 @@
 // turn; and the box preview, which opens four cards at once.
 
 #include "content/gacha/GachaContent.h"
+#include "content/handbook/HandbookLooks.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/popups/PopupNames.h"
@@ -27,6 +28,7 @@ namespace content::gacha {
 namespace {
 
 using namespace content::popups::names;
+using content::handbook::OnColour;
 
 constexpr float Width = 900;
 constexpr float PageHeight = 1360;
@@ -257,6 +259,14 @@ GameGachaGetCardItem& RevealCard(RectTransform& parent, std::string name, glm::v
     card.roleName = &PlacedLabel(faceRect, "", {0, -size.y * 0.4f}, {size.x * 0.8f, size.y * 0.13f},
                                  {.size = std::max(30.0f, size.y * 0.085f), .color = palette::Header, .black = true});
     card.roleName->SetBestFit(true);
+    // Who it is, on the large card: a tag over the foot of the bust.
+    if (size.x >= LargeCard.x) {
+        auto& tag = PlacedBox(faceRect, "NameTag", {0, -size.y * 0.22f}, {size.x * 0.82f, 60});
+        content::popups::SlicedBack(tag, "Hud/TipBack");
+        card.nameText = &PlacedLabel(tag, "", {0, 2}, {size.x * 0.78f, 54}, OnColour(38, {size.x * 0.78f, 54}));
+    }
+    // Sparks as the face of an epic or a legend shows.
+    card.Sparks = &content::handbook::LevelBurst(rect, {0, 0}, size.x * 0.35f);
     face.object().SetActive(false);
     rect.object().SetActive(false);
     return card;
@@ -266,6 +276,13 @@ void BuildRevealPopup(engine::Object& root)
 {
     auto [popup, body] = kit::Sheet<GameGachaGetPopup>(
         root, {.title = "txt_gacha_title", .width = 1080, .height = 1800, .close = false});
+    // The stage: a deep blue light over the whole screen, in front of which the cards show.
+    auto& dimmer = *root.Find("Dimmer")->Get<RectTransform>();
+    auto& back = kit::Stretched(dimmer, "StageBack");
+    auto& backImage = back.object().Add<ui::Image>();
+    backImage.SetSprite(Library<ui::Sprite>::Get("Gacha/Stage"));
+    backImage.raycastTarget = false;
+    popup.StageBack = &back.object();
     engine::Object* panel = root.Find("Panel");
     for (const char* part : {"Shadow", "Back", "Header"})
         if (engine::Object* o = panel->Find(part))
