@@ -8,6 +8,8 @@
 #include "content/kit/Palette.h"
 #include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
+#include "data/GameData.h"
+#include "data/building/SpecialEmployee.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/events/ScrollRect.h"
@@ -316,10 +318,18 @@ void BuildRevealPopup(engine::Object& root)
 
 // ---- The preview ----
 
+const SpecialEmployee* FirstOfRarity(int rarity)
+{
+    for (const auto& [id, employee] : GameData::Instance().AllSpecialEmployeeDic)
+        if (int(employee->Type) == rarity)
+            return employee.get();
+    return nullptr;
+}
+
 void BuildPreviewPopup(engine::Object& root)
 {
     auto [popup, body] =
-        kit::Sheet<GameGachaTipPopup>(root, {.title = "txt_gacha_preview", .width = 860, .height = 1000});
+        kit::Sheet<GameGachaTipPopup>(root, {.title = "txt_gacha_preview", .width = 860, .height = 1100, .fit = true});
     auto& stage = kit::Box(body, "Stage", {780, 380});
     PlacedPicture(stage, "Glow", "Gacha/Burst", {0, 0}, 420).raycastTarget = false;
     PlacedPicture(stage, "Chest", "Gacha/BoxOpen", {0, 0}, 320).raycastTarget = false;
@@ -335,7 +345,10 @@ void BuildPreviewPopup(engine::Object& root)
     for (int i = 0; i < 3; ++i) {
         auto& kind =
             PlacedBox(frames, std::string("Kind") + std::to_string(i + 1), {float(i - 1) * 220, 0}, {180, 220});
-        Art(kind, "Frame", kinds[i].picture, {0, 24}, {126, 168});
+        auto& frame = Art(kind, "Frame", kinds[i].picture, {0, 24}, {126, 168});
+        // Who may come out: the first employee of the rarity in the window of its frame.
+        if (const SpecialEmployee* sample = FirstOfRarity(i + 1))
+            Art(*frame.object().Get<RectTransform>(), "Sample", sample->GetRoleBusts(), {0, 14}, {106, 106});
         PlacedLabel(kind, Text(kinds[i].key), {0, -88}, {180, 48},
                     {.size = 32, .color = kinds[i].color, .black = true});
         if (i == 2)
@@ -350,6 +363,7 @@ void BuildPreviewPopup(engine::Object& root)
                          {.tone = kit::Tone::Blue, .size = {460, 136}, .popup = &popup, .verb = "txt_gacha_tip_buy"});
     popup.BuyButton = &buy.button->object();
     popup.BuyPriceText = buy.price;
+    kit::Box(body, "Foot", {780, kit::Step});
 }
 
 } // namespace

@@ -29,14 +29,16 @@ using VukFramework::GameLocalization;
 constexpr const char* BustPrefix = "role_";
 constexpr const char* IconPrefix = "_RoleIcons/icon_role_";
 
-// The portrait on a legend's frame with its level tag and stars, and the burst of a level gained.
+// The portrait on its rarity's frame with its level tag and stars, and the burst of a level gained.
 void Stage(GameGachaRoleLVPopup& popup, RectTransform& body)
 {
     auto& stage = kit::Box(body, "RoleStage", {780, 380});
+    // The frame tells the rarity, as the roster's and the reveal's cards do.
     auto& frame = PlacedBox(stage, "Frame", {0, 0}, {300, 370});
-    content::handbook::Sprite(frame, "Handbook/RoleStage", true);
-    PlacedPicture(frame, "Kit/Glow", {0, 30}, 300).SetColor({1, 1, 1, 0.7f});
-    popup.roleBackground = &PlacedPicture(frame, "Kit/Glow", {0, 30}, 240);
+    popup.roleFrame = &content::handbook::Sprite(frame, "Roster/FrameRare", true);
+    popup.roleFrameSprites = RarityFrames();
+    PlacedPicture(frame, "Kit/Glow", {0, 30}, 320).SetColor({1, 1, 1, 0.7f});
+    popup.roleBackground = &PlacedPicture(frame, "Kit/Glow", {0, 30}, 268);
     popup.roleBackground->object().SetName("roleBackground");
     popup.stars = content::handbook::StarRow(frame, "stars", {0, -140}, 40, true);
     auto& tag = PlacedBox(stage, "LevelTag", {-260, 130}, {150, 60});

@@ -73,6 +73,8 @@ void GameGachaRoleLVPopup::UiStart()
     started_ = true;
     const SpecialEmployee& employee = *SelfEmployee;
     Bust(roleBackground, employee.GetRoleBusts());
+    if (const size_t rarity = size_t(employee.Type); roleFrame && rarity < roleFrameSprites.size())
+        roleFrame->SetSprite(roleFrameSprites[rarity]);
     SetShown(LvMaxTip, false);
     SetText(roleName, employee.GetName());
     SetLv(employee.Lv(), false);
