@@ -31,13 +31,7 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        GameData::Instance().InitGame();
-        static bool registered = false;
-        if (!registered) {
-            content::kit::Register();
-            content::handbook::Register();
-            registered = true;
-        }
+        WithShippedSheets([] { content::handbook::Register(); });
         GameData::Level = 5;
         DataHooks::RefreshHandbookRedDots = [](int type) { GameIllustratedHandbookPopup::setRedImage(type); };
         VukFramework::VukEvents::HandBoolLvAc.Add(

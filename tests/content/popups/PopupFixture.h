@@ -3,7 +3,9 @@
 // analytics events recorded. Popups open as the game opens them and frames pass in steps of a tenth of a second.
 
 #include "../../framework/data/DataFixture.h"
+#include "content/kit/Kit.h"
 #include "content/popups/Popups.h"
+#include "data/GameData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +42,20 @@ protected:
         engine::World::Reset();
         VukFramework::GlobalSettingData::Mutable() = {};
         DataFixture::TearDown();
+    }
+
+    // The shipped sheets loaded afresh, and the interface kit with the templates that `registerContent` adds
+    // registered once per test program (each caller's lambda is its own type, so each registers once).
+    template <class F>
+    static void WithShippedSheets(F registerContent)
+    {
+        GameData::Instance().InitGame();
+        static bool registered = false;
+        if (!registered) {
+            content::kit::Register();
+            registerContent();
+            registered = true;
+        }
     }
 
     void Wait(float seconds)

@@ -17,13 +17,7 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        GameData::Instance().InitGame();
-        static bool registered = false;
-        if (!registered) {
-            content::kit::Register();
-            content::gacha::RegisterPopups();
-            registered = true;
-        }
+        WithShippedSheets([] { content::gacha::RegisterPopups(); });
         map = &engine::Object::Create("MapCamera").Add<engine::Camera>();
     }
 
