@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        WithShippedSheets([] { content::handbook::Register(); });
+        GameData::Instance().InitGame();
+        RegisterOnce<content::kit::Register, content::handbook::Register>();
         GameData::Level = 5;
         DataHooks::RefreshHandbookRedDots = [](int type) { GameIllustratedHandbookPopup::setRedImage(type); };
         VukFramework::VukEvents::HandBoolLvAc.Add(

@@ -3,9 +3,7 @@
 // analytics events recorded. Popups open as the game opens them and frames pass in steps of a tenth of a second.
 
 #include "../../framework/data/DataFixture.h"
-#include "content/kit/Kit.h"
 #include "content/popups/Popups.h"
-#include "data/GameData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -44,18 +42,11 @@ protected:
         DataFixture::TearDown();
     }
 
-    // The shipped sheets loaded afresh, and the interface kit with the templates that `registerContent` adds
-    // registered once per test program (each caller's lambda is its own type, so each registers once).
-    template <class F>
-    static void WithShippedSheets(F registerContent)
+    // Runs the register functions of the content a test opens, once in the test process.
+    template <auto... Registers>
+    static void RegisterOnce()
     {
-        GameData::Instance().InitGame();
-        static bool registered = false;
-        if (!registered) {
-            content::kit::Register();
-            registerContent();
-            registered = true;
-        }
+        [[maybe_unused]] static const bool done = ((Registers(), ...), true);
     }
 
     void Wait(float seconds)

@@ -17,7 +17,8 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        WithShippedSheets([] { content::gacha::RegisterPopups(); });
+        GameData::Instance().InitGame();
+        RegisterOnce<content::kit::Register, content::gacha::RegisterPopups>();
         map = &engine::Object::Create("MapCamera").Add<engine::Camera>();
     }
 

@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        WithShippedSheets([] { content::gacha::RegisterRoster(); });
+        GameData::Instance().InitGame();
+        RegisterOnce<content::kit::Register, content::gacha::RegisterRoster>();
         GameRvEvent::GoToStore = [this](int section, const std::string&) { storeSections.push_back(section); };
         VukFramework::VukEvents::WorkerUnlockAc.Add(this, [this](std::string id) { unlocked.push_back(id); });
     }
