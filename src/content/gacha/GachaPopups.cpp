@@ -258,7 +258,8 @@ GameGachaGetCardItem& RevealCard(RectTransform& parent, std::string name, glm::v
     auto& bust = Art(faceRect, "roleImage", "Gacha/CardBack", {0, size.y * 0.1f}, {size.x * 0.8f, size.y * 0.66f});
     bust.SetPreserveAspect(true);
     card.roleImage = &bust;
-    card.roleName = &PlacedLabel(faceRect, "", {0, -size.y * 0.4f}, {size.x * 0.8f, size.y * 0.13f},
+    // The band's middle stands 0.372 of the card's height below its centre (the frame's own proportions).
+    card.roleName = &PlacedLabel(faceRect, "", {0, -size.y * 0.372f}, {size.x * 0.8f, size.y * 0.13f},
                                  {.size = std::max(30.0f, size.y * 0.085f), .color = palette::Header, .black = true});
     card.roleName->SetBestFit(true);
     // Who it is, on the large card: a tag over the foot of the bust.
