@@ -96,6 +96,9 @@ engine::Sequence GameGachaGetCardItem::CardAnim()
         }
         tween::LocalRotate(transform(), {0, 0, 0}, 0.07f);
         tween::Scale(transform(), swell, 0.15f).SetEase(Ease::OutSine);
+        // A legend swells the light of the whole stage as it comes.
+        if (rarity == 2 && popup && popup->Burst)
+            tween::Scale(popup->Burst->transform(), 1.35f, 0.15f).SetEase(Ease::OutSine);
         co_await engine::Seconds(0.15f);
     }
     if (CardBack) {
@@ -114,6 +117,8 @@ engine::Sequence GameGachaGetCardItem::CardAnim()
         tween::Scale(transform(), 1.0f, FlipTime).SetEase(Ease::OutBack);
         VukFramework::views::PlayEffect(Sparks);
     }
+    if (rarity == 2 && popup && popup->Burst)
+        tween::Scale(popup->Burst->transform(), 1.0f, 0.6f).SetEase(Ease::InOutSine);
     co_await engine::Seconds(FlipTime);
 }
 
