@@ -12,6 +12,7 @@
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/sound/VukSoundManager.h"
+#include "framework/util/ViewRefs.h"
 
 using VukFramework::GameLocalization;
 namespace tween = engine::tween;
@@ -45,6 +46,8 @@ void GameGachaGetCardItem::setId(const std::string& Id)
     }
     if (roleBackground && size_t(rarity) < roleBgSprite.size())
         roleBackground->SetSprite(roleBgSprite[size_t(rarity)]);
+    if (nameText)
+        nameText->SetText(it == employees.end() ? std::string() : it->second->GetName());
     if (roleImage) {
         auto bust =
             it == employees.end() ? nullptr : engine::Library<engine::ui::Sprite>::Get(it->second->GetRoleBusts());
@@ -63,6 +66,8 @@ void GameGachaGetCardItem::setId(const std::string& Id)
     }
     if (Glow)
         Glow->SetActive(false);
+    if (Sparks)
+        Sparks->SetActive(false);
     getType = false;
 }
 
@@ -92,6 +97,9 @@ engine::Sequence GameGachaGetCardItem::CardAnim()
         }
         tween::LocalRotate(transform(), {0, 0, 0}, 0.07f);
         tween::Scale(transform(), swell, 0.15f).SetEase(Ease::OutSine);
+        // A legend swells the light of the whole stage as it comes.
+        if (rarity == 2 && popup && popup->Burst)
+            tween::Scale(popup->Burst->transform(), 1.35f, 0.15f).SetEase(Ease::OutSine);
         co_await engine::Seconds(0.15f);
     }
     if (CardBack) {
@@ -106,8 +114,12 @@ engine::Sequence GameGachaGetCardItem::CardAnim()
     }
     if (CardBack)
         CardBack->SetActive(false);
-    if (rarity > 0)
+    if (rarity > 0) {
         tween::Scale(transform(), 1.0f, FlipTime).SetEase(Ease::OutBack);
+        VukFramework::views::PlayEffect(Sparks);
+    }
+    if (rarity == 2 && popup && popup->Burst)
+        tween::Scale(popup->Burst->transform(), 1.0f, 0.6f).SetEase(Ease::InOutSine);
     co_await engine::Seconds(FlipTime);
 }
 
@@ -194,6 +206,9 @@ void GameGachaGetPopup::PlaceCashCards()
 void GameGachaGetPopup::ProcessStart()
 {
     VukPopupBase::ProcessStart();
+    onStage_ = StageBack.Get() != nullptr;
+    if (onStage_)
+        worldCover_.Cover();
     if (EndButton)
         EndButton->SetActive(false);
     if (TipText)
@@ -288,6 +303,8 @@ engine::Sequence GameGachaGetPopup::EndCardAnim()
     leaving_ = true;
     if (EndButton)
         EndButton->SetActive(false);
+    // The cards fly off over the map, which draws again from here.
+    LeaveStage();
     const glm::vec3 end = CardEndPosition ? CardEndPosition->transform().Position() : glm::vec3(0);
     if (cardId.size() < 2) {
         if (item) {
@@ -309,6 +326,33 @@ engine::Sequence GameGachaGetPopup::EndCardAnim()
         OnEndAnimFinish();
     co_await engine::Seconds(AwayTime);
     VukPopupBase::ClosePopup();
+}
+
+void GameGachaGetPopup::LeaveStage()
+{
+    onStage_ = false;
+    if (StageBack)
+        StageBack->SetActive(false);
+    worldCover_.Uncover();
+}
+
+void GameGachaGetPopup::OnEnable()
+{
+    VukPopupBase::OnEnable();
+    if (onStage_ && !worldCover_.Covering())
+        worldCover_.Cover();
+}
+
+void GameGachaGetPopup::OnDisable()
+{
+    worldCover_.Uncover();
+    VukPopupBase::OnDisable();
+}
+
+void GameGachaGetPopup::OnDestroy()
+{
+    worldCover_.Uncover();
+    VukPopupBase::OnDestroy();
 }
 
 void GameGachaGetPopup::ClickChildBtn(const std::string& name)
