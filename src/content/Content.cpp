@@ -31,6 +31,7 @@
 #include "content/services/ServiceTemplates.h"
 #include "content/signin/SignInContent.h"
 #include "content/sounds/Sounds.h"
+#include "content/store/StoreContent.h"
 #include "content/tasks/TasksContent.h"
 
 namespace content {
@@ -77,6 +78,7 @@ void RegisterAll()
     props::RegisterPropModels();
     props::RegisterPropPopups();
     signin::RegisterPopups();
+    store::RegisterPopup();
 }
 
 } // namespace content

@@ -3,10 +3,13 @@
 // turn; and the box preview, which opens four cards at once.
 
 #include "content/gacha/GachaContent.h"
+#include "content/handbook/HandbookLooks.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/popups/PopupNames.h"
 #include "content/popups/PopupParts.h"
+#include "data/GameData.h"
+#include "data/building/SpecialEmployee.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/events/ScrollRect.h"
@@ -27,6 +30,7 @@ namespace content::gacha {
 namespace {
 
 using namespace content::popups::names;
+using content::handbook::OnColour;
 
 constexpr float Width = 900;
 constexpr float PageHeight = 1360;
@@ -254,9 +258,18 @@ GameGachaGetCardItem& RevealCard(RectTransform& parent, std::string name, glm::v
     auto& bust = Art(faceRect, "roleImage", "Gacha/CardBack", {0, size.y * 0.1f}, {size.x * 0.8f, size.y * 0.66f});
     bust.SetPreserveAspect(true);
     card.roleImage = &bust;
-    card.roleName = &PlacedLabel(faceRect, "", {0, -size.y * 0.4f}, {size.x * 0.8f, size.y * 0.13f},
+    // The band's middle stands 0.372 of the card's height below its centre (the frame's own proportions).
+    card.roleName = &PlacedLabel(faceRect, "", {0, -size.y * 0.372f}, {size.x * 0.8f, size.y * 0.13f},
                                  {.size = std::max(30.0f, size.y * 0.085f), .color = palette::Header, .black = true});
     card.roleName->SetBestFit(true);
+    // Who it is, on the large card: a tag over the foot of the bust.
+    if (size.x >= LargeCard.x) {
+        auto& tag = PlacedBox(faceRect, "NameTag", {0, -size.y * 0.22f}, {size.x * 0.82f, 60});
+        content::popups::SlicedBack(tag, "Hud/TipBack");
+        card.nameText = &PlacedLabel(tag, "", {0, 2}, {size.x * 0.78f, 54}, OnColour(38, {size.x * 0.78f, 54}));
+    }
+    // Sparks as the face of an epic or a legend shows.
+    card.Sparks = &content::handbook::LevelBurst(rect, {0, 0}, size.x * 0.35f);
     face.object().SetActive(false);
     rect.object().SetActive(false);
     return card;
@@ -266,6 +279,13 @@ void BuildRevealPopup(engine::Object& root)
 {
     auto [popup, body] = kit::Sheet<GameGachaGetPopup>(
         root, {.title = "txt_gacha_title", .width = 1080, .height = 1800, .close = false});
+    // The stage: a deep blue light over the whole screen, in front of which the cards show.
+    auto& dimmer = *root.Find("Dimmer")->Get<RectTransform>();
+    auto& back = kit::Stretched(dimmer, "StageBack");
+    auto& backImage = back.object().Add<ui::Image>();
+    backImage.SetSprite(Library<ui::Sprite>::Get("Gacha/Stage"));
+    backImage.raycastTarget = false;
+    popup.StageBack = &back.object();
     engine::Object* panel = root.Find("Panel");
     for (const char* part : {"Shadow", "Back", "Header"})
         if (engine::Object* o = panel->Find(part))
@@ -299,10 +319,18 @@ void BuildRevealPopup(engine::Object& root)
 
 // ---- The preview ----
 
+const SpecialEmployee* FirstOfRarity(int rarity)
+{
+    for (const auto& [id, employee] : GameData::Instance().AllSpecialEmployeeDic)
+        if (int(employee->Type) == rarity)
+            return employee.get();
+    return nullptr;
+}
+
 void BuildPreviewPopup(engine::Object& root)
 {
     auto [popup, body] =
-        kit::Sheet<GameGachaTipPopup>(root, {.title = "txt_gacha_preview", .width = 860, .height = 1000});
+        kit::Sheet<GameGachaTipPopup>(root, {.title = "txt_gacha_preview", .width = 860, .height = 1100, .fit = true});
     auto& stage = kit::Box(body, "Stage", {780, 380});
     PlacedPicture(stage, "Glow", "Gacha/Burst", {0, 0}, 420).raycastTarget = false;
     PlacedPicture(stage, "Chest", "Gacha/BoxOpen", {0, 0}, 320).raycastTarget = false;
@@ -318,7 +346,10 @@ void BuildPreviewPopup(engine::Object& root)
     for (int i = 0; i < 3; ++i) {
         auto& kind =
             PlacedBox(frames, std::string("Kind") + std::to_string(i + 1), {float(i - 1) * 220, 0}, {180, 220});
-        Art(kind, "Frame", kinds[i].picture, {0, 24}, {126, 168});
+        auto& frame = Art(kind, "Frame", kinds[i].picture, {0, 24}, {126, 168});
+        // Who may come out: the first employee of the rarity in the window of its frame.
+        if (const SpecialEmployee* sample = FirstOfRarity(i + 1))
+            Art(*frame.object().Get<RectTransform>(), "Sample", sample->GetRoleBusts(), {0, 14}, {106, 106});
         PlacedLabel(kind, Text(kinds[i].key), {0, -88}, {180, 48},
                     {.size = 32, .color = kinds[i].color, .black = true});
         if (i == 2)
@@ -333,6 +364,7 @@ void BuildPreviewPopup(engine::Object& root)
                          {.tone = kit::Tone::Blue, .size = {460, 136}, .popup = &popup, .verb = "txt_gacha_tip_buy"});
     popup.BuyButton = &buy.button->object();
     popup.BuyPriceText = buy.price;
+    kit::Box(body, "Foot", {780, kit::Step});
 }
 
 } // namespace

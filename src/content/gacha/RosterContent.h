@@ -3,8 +3,8 @@
 
 namespace content::gacha {
 
-// "_Popup/GameGachaRoleItem", the group header and grid, "_Popup/GameGachaRoleLVPopup", and the half-length
-// portraits "_RoleBusts/role_<id>" of the special employees.
+// "_Popup/GameGachaRoleItem", the group header and grid, "_Popup/GameGachaRoleLVPopup", and the special employees'
+// icons "_RoleIcons/icon_role_<id>" as their portraits "_RoleBusts/role_<id>".
 void RegisterRoster();
 
 // The roster alone on a sheet, as the popup gallery shows it.

@@ -1,4 +1,4 @@
-// An employee's level-up popup, and the employees' portraits under the names the roster and the popup ask for.
+// An employee's level-up popup, and the employees' portraits under the names of their icons.
 
 #include "content/gacha/RosterContent.h"
 #include "content/gacha/RosterLooks.h"
@@ -26,17 +26,19 @@ using namespace content::popups::names;
 using content::handbook::OnColour;
 using VukFramework::GameLocalization;
 
-constexpr const char* BustPrefix = "_RoleBusts/role_";
-constexpr const char* IconPrefix = "icon_role_";
+constexpr const char* BustPrefix = "role_";
+constexpr const char* IconPrefix = "_RoleIcons/icon_role_";
 
-// The portrait on a legend's frame with its level tag and stars, and the burst of a level gained.
+// The portrait on its rarity's frame with its level tag and stars, and the burst of a level gained.
 void Stage(GameGachaRoleLVPopup& popup, RectTransform& body)
 {
     auto& stage = kit::Box(body, "RoleStage", {780, 380});
+    // The frame tells the rarity, as the roster's and the reveal's cards do.
     auto& frame = PlacedBox(stage, "Frame", {0, 0}, {300, 370});
-    content::handbook::Sprite(frame, "Handbook/RoleStage", true);
-    PlacedPicture(frame, "Kit/Glow", {0, 30}, 300).SetColor({1, 1, 1, 0.7f});
-    popup.roleBackground = &PlacedPicture(frame, "Kit/Glow", {0, 30}, 240);
+    popup.roleFrame = &content::handbook::Sprite(frame, "Roster/FrameRare", true);
+    popup.roleFrameSprites = RarityFrames();
+    PlacedPicture(frame, "Kit/Glow", {0, 30}, 320).SetColor({1, 1, 1, 0.7f});
+    popup.roleBackground = &PlacedPicture(frame, "Kit/Glow", {0, 30}, 268);
     popup.roleBackground->object().SetName("roleBackground");
     popup.stars = content::handbook::StarRow(frame, "stars", {0, -140}, 40, true);
     auto& tag = PlacedBox(stage, "LevelTag", {-260, 130}, {150, 60});
@@ -151,15 +153,15 @@ glm::vec4 RarityColour(int rarity)
 
 void RegisterPortraits()
 {
-    // The staff pictures stand as the employees' half-length portraits.
-    for (const std::string& file : engine::Resources::List("_RoleIcons")) {
+    // The special employees' portraits, drawn from their figures, also stand as their icons in the area popups.
+    for (const std::string& file : engine::Resources::List("_RoleBusts")) {
         const std::string name = file.substr(file.rfind('/') + 1);
         const std::string stem = name.substr(0, name.rfind('.'));
-        if (stem.rfind(IconPrefix, 0) != 0)
+        if (stem.rfind(BustPrefix, 0) != 0)
             continue;
-        const std::string id = stem.substr(std::string(IconPrefix).size());
-        Library<ui::Sprite>::Register(BustPrefix + id,
-                                      [stem] { return Library<ui::Sprite>::Get("_RoleIcons/" + stem); });
+        const std::string id = stem.substr(std::string(BustPrefix).size());
+        Library<ui::Sprite>::Register(std::string(IconPrefix) + id,
+                                      [stem] { return Library<ui::Sprite>::Get("_RoleBusts/" + stem); });
     }
 }
 

@@ -26,6 +26,9 @@ enum class PlotKind {
     Side
 };
 
+// The colour of a kind's roof trim, sign and workers' overalls.
+glm::vec4 Accent(PlotKind kind);
+
 using Path = std::vector<glm::vec3>;
 
 // A place where one car stands, with the route that brings it there (or, for sell bays: approach, park, out).

@@ -34,6 +34,25 @@ const glm::vec4 Grass = Hex("#8CCB5E"), GrassDark = Hex("#7BBE52"), Asphalt = He
                 Tyre = Hex("#2E3038"), Water = Hex("#7FD3E8"), Roof = Hex("#D4674A"), Wood = Hex("#C99A62"),
                 Glass = Hex("#7FC4E0"), Sand = Hex("#E6C27F"), Cone = Hex("#F28C28"), SiteYellow = Hex("#FFC83D");
 
+struct Blob {
+    glm::vec3 at;
+    float radius;
+    glm::vec4 colour;
+};
+
+// A clump of leaves: a second ball partly inside the first, each hiding what of the other is in it. Returns the
+// first, which hides the top of what it stands on.
+MeshBuilder Clump(const Dresser& d, const Blob& main, const Blob& second)
+{
+    MeshBuilder first = Dresser::BallAt(main.at, main.radius);
+    const MeshBuilder other = Dresser::BallAt(second.at, second.radius);
+    d.Ball(main.at, main.radius, main.colour, &other);
+    d.Ball(second.at, second.radius, second.colour, &first);
+    return first;
+}
+
+} // namespace
+
 glm::vec4 Accent(PlotKind kind)
 {
     switch (kind) {
@@ -53,25 +72,6 @@ glm::vec4 Accent(PlotKind kind)
     }
     return WallCream;
 }
-
-struct Blob {
-    glm::vec3 at;
-    float radius;
-    glm::vec4 colour;
-};
-
-// A clump of leaves: a second ball partly inside the first, each hiding what of the other is in it. Returns the
-// first, which hides the top of what it stands on.
-MeshBuilder Clump(const Dresser& d, const Blob& main, const Blob& second)
-{
-    MeshBuilder first = Dresser::BallAt(main.at, main.radius);
-    const MeshBuilder other = Dresser::BallAt(second.at, second.radius);
-    d.Ball(main.at, main.radius, main.colour, &other);
-    d.Ball(second.at, second.radius, second.colour, &first);
-    return first;
-}
-
-} // namespace
 
 void Tree(const Dresser& d, glm::vec3 at, float size)
 {

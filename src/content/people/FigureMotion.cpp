@@ -19,25 +19,28 @@ using engine::AnimationClip;
 using engine::Vec3Key;
 constexpr float Pi = 3.14159265f;
 
-// A pose in degrees: forward swings are positive.
-struct Pose {
-    float drop = 0;                 // how far the hips sink (kneeling, crouching)
-    float lean = 0, twist = 0;      // the spine's pitch forward and yaw
-    float nod = 0;                  // the head's pitch down
-    float armL = 0, armR = 0;       // upper arms forward
-    float spreadL = 8, spreadR = 8; // upper arms out to the side
-    float elbowL = 0, elbowR = 0;   // forearms bent forward
-    float legL = 0, legR = 0;       // thighs forward
-    float bob = 0;                  // hips up
-};
-
 Pose Mix(const Pose& a, const Pose& b, float t)
 {
     auto m = [t](float x, float y) { return x + (y - x) * t; };
     return {m(a.drop, b.drop),     m(a.lean, b.lean),     m(a.twist, b.twist),     m(a.nod, b.nod),
             m(a.armL, b.armL),     m(a.armR, b.armR),     m(a.spreadL, b.spreadL), m(a.spreadR, b.spreadR),
             m(a.elbowL, b.elbowL), m(a.elbowR, b.elbowR), m(a.legL, b.legL),       m(a.legR, b.legR),
-            m(a.bob, b.bob)};
+            m(a.bob, b.bob),       m(a.tilt, b.tilt)};
+}
+
+// Where each joint turns to, in degrees, and where the hips stand, for a pose. Arms hang down -y: swinging forward
+// is a negative turn about x; the left arm spreads to -x.
+std::vector<std::pair<const char*, glm::vec3>> JointAngles(const Pose& p)
+{
+    return {{Bones::Spine, {p.lean, p.twist, 0}},    {Bones::Head, {p.nod - p.lean * 0.4f, -p.twist * 0.5f, p.tilt}},
+            {Bones::ArmL, {-p.armL, 0, -p.spreadL}}, {Bones::ArmR, {-p.armR, 0, p.spreadR}},
+            {Bones::ForearmL, {-p.elbowL, 0, 0}},    {Bones::ForearmR, {-p.elbowR, 0, 0}},
+            {Bones::LegL, {-p.legL, 0, 0}},          {Bones::LegR, {-p.legR, 0, 0}}};
+}
+
+glm::vec3 HipsAt(const Pose& p)
+{
+    return {0, HipHeight - p.drop + p.bob, 0};
 }
 
 using Motion = std::function<Pose(float phase)>; // phase 0..1 over the clip
@@ -50,17 +53,10 @@ std::shared_ptr<AnimationClip> MakeClip(const std::string& name, float length, b
     for (int i = 0; i <= samples; ++i) {
         float phase = float(i) / float(samples);
         float t = phase * length;
-        Pose p = motion(phase);
-        // Arms hang down -y: swinging forward is a negative turn about x; the left arm spreads to -x.
-        euler[Bones::Spine].push_back({t, {p.lean, p.twist, 0}});
-        euler[Bones::Head].push_back({t, {p.nod - p.lean * 0.4f, -p.twist * 0.5f, 0}});
-        euler[Bones::ArmL].push_back({t, {-p.armL, 0, -p.spreadL}});
-        euler[Bones::ArmR].push_back({t, {-p.armR, 0, p.spreadR}});
-        euler[Bones::ForearmL].push_back({t, {-p.elbowL, 0, 0}});
-        euler[Bones::ForearmR].push_back({t, {-p.elbowR, 0, 0}});
-        euler[Bones::LegL].push_back({t, {-p.legL, 0, 0}});
-        euler[Bones::LegR].push_back({t, {-p.legR, 0, 0}});
-        hips.push_back({t, {0, HipHeight - p.drop + p.bob, 0}});
+        const Pose p = motion(phase);
+        for (const auto& [path, angles] : JointAngles(p))
+            euler[path].push_back({t, angles});
+        hips.push_back({t, HipsAt(p)});
     }
     auto clip = std::make_shared<AnimationClip>(name, length, loop);
     for (auto& [path, keys] : euler)
@@ -392,6 +388,17 @@ void AddStateLengths(engine::Object& body, Motions kind)
         if (!state.clips.empty())
             behaviour.StateAnim = std::const_pointer_cast<AnimationClip>(state.clips.front().clip);
     }
+}
+
+void HoldPose(engine::Object& body, const Pose& pose)
+{
+    if (auto* animator = body.Get<engine::Animator>())
+        animator->SetEnabled(false);
+    for (const auto& [path, angles] : JointAngles(pose))
+        if (engine::Object* joint = body.Find(path))
+            joint->transform().SetLocalEuler(angles);
+    if (engine::Object* hips = body.Find(Bones::Pelvis))
+        hips->transform().SetLocalPosition(HipsAt(pose));
 }
 
 void RegisterControllers()

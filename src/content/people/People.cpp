@@ -3,6 +3,7 @@
 #include "content/people/ActorBubbles.h"
 #include "content/people/FigureMotion.h"
 #include "content/people/Figures.h"
+#include "content/people/Portraits.h"
 #include "content/people/WorkerTools.h"
 #include "engine/core/Format.h"
 #include "engine/render/Material.h"
@@ -68,6 +69,19 @@ Look WorkerLook(glm::vec4 overalls, int n)
     l.girth = 1.0f + 0.06f * float(n % 3);
     l.shoes = Hex("#3A2A22");
     return l;
+}
+
+// A special employee's own look, in the accent of the area the employee table sends them to (their own colour
+// where no row names the figure): overalls for every other one, a shirt for the rest.
+Look StaffLook(int n)
+{
+    const std::optional<glm::vec4> accent = StaffAccent(n);
+    Look look = WorkerLook(accent.value_or(Tops[(n * 3) % 10]), n);
+    look.overalls = n % 2 == 0;
+    look.hairStyle = Hair((n * 5) % 6);
+    if (!look.overalls)
+        look.top = look.bottom, look.bottom = Bottoms[n % 6];
+    return look;
 }
 
 // A soft round shadow under a person.
@@ -153,13 +167,9 @@ void Register()
         AddTool(r, "License", "Body");
     });
     // The special employees: each their own look, able to stand at any counter and do the paperwork.
-    for (int n = 1; n <= 22; ++n) {
-        Look look = WorkerLook(Tops[(n * 3) % 10], n);
-        look.overalls = n % 2 == 0;
-        look.hairStyle = Hair((n * 5) % 6);
-        Resources::RegisterTemplate(engine::Format("_Role/role_employee_{0:D2}", n),
-                                    [look](Object& r) { BuildPerson(r, look, Motions::License); });
-    }
+    for (int n = 1; n <= StaffFigures; ++n)
+        Resources::RegisterTemplate(StaffFigurePath(n),
+                                    [n](Object& r) { BuildPerson(r, StaffLook(n), Motions::License); });
     for (const char* path : {"_Prefab/ComRoleShadow", "_Role/ComRoleShadow"})
         Resources::RegisterTemplate(path, [](Object& r) { BuildShadow(r, 0.8f * FigureScale); });
     Resources::RegisterTemplate("_Prefab/ComWorkerShadow", [](Object& r) { BuildShadow(r, 0.95f * FigureScale); });

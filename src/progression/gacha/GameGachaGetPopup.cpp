@@ -5,12 +5,14 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/sound/VukSoundManager.h"
+#include "framework/util/ViewRefs.h"
 
 using VukFramework::GameLocalization;
 namespace tween = engine::tween;
@@ -44,6 +46,8 @@ void GameGachaGetCardItem::setId(const std::string& Id)
     }
     if (roleBackground && size_t(rarity) < roleBgSprite.size())
         roleBackground->SetSprite(roleBgSprite[size_t(rarity)]);
+    if (nameText)
+        nameText->SetText(it == employees.end() ? std::string() : it->second->GetName());
     if (roleImage) {
         auto bust =
             it == employees.end() ? nullptr : engine::Library<engine::ui::Sprite>::Get(it->second->GetRoleBusts());
@@ -62,6 +66,8 @@ void GameGachaGetCardItem::setId(const std::string& Id)
     }
     if (Glow)
         Glow->SetActive(false);
+    if (Sparks)
+        Sparks->SetActive(false);
     getType = false;
 }
 
@@ -91,6 +97,9 @@ engine::Sequence GameGachaGetCardItem::CardAnim()
         }
         tween::LocalRotate(transform(), {0, 0, 0}, 0.07f);
         tween::Scale(transform(), swell, 0.15f).SetEase(Ease::OutSine);
+        // A legend swells the light of the whole stage as it comes.
+        if (rarity == 2 && popup && popup->Burst)
+            tween::Scale(popup->Burst->transform(), 1.35f, 0.15f).SetEase(Ease::OutSine);
         co_await engine::Seconds(0.15f);
     }
     if (CardBack) {
@@ -105,8 +114,12 @@ engine::Sequence GameGachaGetCardItem::CardAnim()
     }
     if (CardBack)
         CardBack->SetActive(false);
-    if (rarity > 0)
+    if (rarity > 0) {
         tween::Scale(transform(), 1.0f, FlipTime).SetEase(Ease::OutBack);
+        VukFramework::views::PlayEffect(Sparks);
+    }
+    if (rarity == 2 && popup && popup->Burst)
+        tween::Scale(popup->Burst->transform(), 1.0f, 0.6f).SetEase(Ease::InOutSine);
     co_await engine::Seconds(FlipTime);
 }
 
@@ -154,16 +167,48 @@ void GameGachaGetPopup::SetLvOrId(const std::vector<std::string>& Id, float Rewa
         Hide(*Items[i]);
     }
     if (!Items.empty() && Items.back()) {
+        // The cash card is never turned: it comes out face up, the amount under a note.
         GameGachaGetCardItem& cash = *Items.back();
         if (cash.roleName)
             cash.roleName->SetText(VukFramework::VukKeys::GetStringStr(RewardCash, 2));
+        if (cash.roleImage)
+            cash.roleImage->SetSprite(engine::Library<engine::ui::Sprite>::Get(CashPicture));
+        if (cash.CardBack)
+            cash.CardBack->SetActive(false);
+        if (cash.Card) {
+            cash.Card->SetActive(true);
+            cash.Card->transform().SetLocalEuler({0, 0, 0});
+        }
         Hide(cash);
+    }
+}
+
+void GameGachaGetPopup::PlaceCashCards()
+{
+    // The rows of the small cards, each row's cards centred on the first card's place, a card's width apart.
+    auto rectOf = [this](size_t i) { return Items[i] ? Items[i]->object().Get<engine::ui::RectTransform>() : nullptr; };
+    if (Items.size() < 6 || !rectOf(0) || !rectOf(1) || !rectOf(2) || !rectOf(5))
+        return;
+    const glm::vec2 first = rectOf(0)->AnchoredPosition();
+    const float dx = (rectOf(2)->AnchoredPosition().x - rectOf(1)->AnchoredPosition().x) / 2;
+    const float dy = rectOf(5)->AnchoredPosition().y - first.y;
+    const size_t count = std::min(cardId.size(), Items.size()), perRow = 5;
+    for (size_t i = 0; i < count; ++i) {
+        const bool cash = i + 1 == count;
+        auto* rect = cash ? rectOf(Items.size() - 1) : rectOf(i);
+        if (!rect)
+            continue;
+        const size_t row = i / perRow, inRow = std::min(perRow, count - row * perRow);
+        rect->SetAnchoredPosition(first + glm::vec2((float(i % perRow) - float(inRow - 1) / 2) * dx, float(row) * dy));
     }
 }
 
 void GameGachaGetPopup::ProcessStart()
 {
     VukPopupBase::ProcessStart();
+    onStage_ = StageBack.Get() != nullptr;
+    if (onStage_)
+        worldCover_.Cover();
     if (EndButton)
         EndButton->SetActive(false);
     if (TipText)
@@ -199,6 +244,14 @@ engine::Sequence GameGachaGetPopup::BoxOpenAnim()
         }
         co_await engine::Frames(2);
         Grid->SetActive(false);
+    } else if (m_ShowCashReward) {
+        PlaceCashCards();
+        co_await engine::Frames(2);
+        cardPosition.clear();
+        for (size_t i = 0; i < cardId.size(); ++i) {
+            const auto& card = i + 1 == cardId.size() ? Items.back() : Items[std::min(i, Items.size() - 1)];
+            cardPosition.push_back(card ? card->transform().Position() : glm::vec3(0));
+        }
     }
     const glm::vec3 box = BoxLock ? BoxLock->transform().Position() : glm::vec3(0);
     if (cardId.size() == 1 && item) {
@@ -250,6 +303,8 @@ engine::Sequence GameGachaGetPopup::EndCardAnim()
     leaving_ = true;
     if (EndButton)
         EndButton->SetActive(false);
+    // The cards fly off over the map, which draws again from here.
+    LeaveStage();
     const glm::vec3 end = CardEndPosition ? CardEndPosition->transform().Position() : glm::vec3(0);
     if (cardId.size() < 2) {
         if (item) {
@@ -271,6 +326,33 @@ engine::Sequence GameGachaGetPopup::EndCardAnim()
         OnEndAnimFinish();
     co_await engine::Seconds(AwayTime);
     VukPopupBase::ClosePopup();
+}
+
+void GameGachaGetPopup::LeaveStage()
+{
+    onStage_ = false;
+    if (StageBack)
+        StageBack->SetActive(false);
+    worldCover_.Uncover();
+}
+
+void GameGachaGetPopup::OnEnable()
+{
+    VukPopupBase::OnEnable();
+    if (onStage_ && !worldCover_.Covering())
+        worldCover_.Cover();
+}
+
+void GameGachaGetPopup::OnDisable()
+{
+    worldCover_.Uncover();
+    VukPopupBase::OnDisable();
+}
+
+void GameGachaGetPopup::OnDestroy()
+{
+    worldCover_.Uncover();
+    VukPopupBase::OnDestroy();
 }
 
 void GameGachaGetPopup::ClickChildBtn(const std::string& name)

@@ -3,6 +3,7 @@
 // sends them flying off before the popup closes. One card shows large; several fill the rows of small ones. The
 // shop's boxes add a last card with the cash they give.
 
+#include "engine/render/CameraCover.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
@@ -29,6 +30,8 @@ class GameGachaGetCardItem : public engine::Component {
 public:
     engine::Ref<GameGachaGetPopup> popup;
     engine::Ref<engine::ui::Text> roleName;
+    // The employee's name under the bust, on the large card (none on the small ones).
+    engine::Ref<engine::ui::Text> nameText;
     engine::Ref<engine::ui::Image> roleBackground, roleImage;
     engine::Ref<engine::Object> CardBack, Card;
     // By rarity: 0 rare, 1 epic, 2 legend.
@@ -36,8 +39,8 @@ public:
     std::vector<glm::vec4> roleTypeTextColor;
     // Turned over.
     bool getType = false;
-    // A rare card builds up before it turns: it shakes and glows.
-    engine::Ref<engine::Object> Glow;
+    // A rare card builds up before it turns: it shakes and glows, and sparks fly as its face shows.
+    engine::Ref<engine::Object> Glow, Sparks;
 
     void setId(const std::string& Id);
     void CardClick();
@@ -53,6 +56,7 @@ public:
     static constexpr const char* FlipSound = "_Sounds/Gacha_Flip";
     static constexpr const char* RareSound = "_Sounds/Gacha_Rare";
     static constexpr const char* CashCard = "Cash";
+    static constexpr const char* CashPicture = "Icons/Cash";
     static constexpr float FlyTime = 0.3f;
     static constexpr float AwayTime = 0.5f;
 
@@ -66,6 +70,8 @@ public:
     engine::Ref<engine::Object> BoxLock, CardEndPosition, EndButton;
     // The opened box that stays while the cards show, and the light that bursts from it.
     engine::Ref<engine::Object> BoxOpen, Burst;
+    // The stage the cards show on: it hides the map, whose cameras rest meanwhile, until the cards fly off.
+    engine::Ref<engine::Object> StageBack;
     int getCount = 0;
     engine::Ref<engine::ui::Text> TipText;
     engine::Ref<engine::Object> Grid;
@@ -85,9 +91,17 @@ public:
 
 protected:
     void ProcessStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Hide(GameGachaGetCardItem& card) const;
+    // Without a grid the cards of a shop's box, the cash card last, stand centred in rows of five.
+    void PlaceCashCards();
+    void LeaveStage();
+    engine::CameraCover worldCover_;
+    bool onStage_ = false;
     bool revealed_ = false;
     bool leaving_ = false;
 };

@@ -20,6 +20,7 @@
 #include "framework/widget/ComUiTabControl.h"
 #include "framework/widget/RefWidgets.h"
 #include "progression/gacha/GameGachaGetPopup.h"
+#include "progression/gacha/GameGachaRoster.h"
 #include "progression/gacha/GameGachaTipPopup.h"
 #include "progression/offers/GameRvEvent.h"
 
@@ -266,13 +267,13 @@ void GameGachaPopup::SetButtons()
         SetText(RollButtonValueText, "X" + std::to_string(cards));
         SetText(Roll10ButtonValueText, "X" + std::to_string(std::min(cards, 10)));
         ShowText(Gem10ButtonValueText, cards < 10);
-        SetText(Gem10ButtonValueText,
-                VukKeys::GetStringStr(float(10 - std::min(cards, 10)) * consume * DrawDiscount(), 0));
+        gacha::ShowPrice(Gem10ButtonValueText.Get(), Gem, float(10 - std::min(cards, 10)) * consume * DrawDiscount(),
+                         0);
     } else {
         ShowText(GemButtonValueText, true);
         ShowText(Gem10ButtonValueText, true);
-        SetText(GemButtonValueText, VukKeys::GetStringStr(consume, 0));
-        SetText(Gem10ButtonValueText, VukKeys::GetStringStr(DrawDiscount() * consume * 10, 0));
+        gacha::ShowPrice(GemButtonValueText.Get(), Gem, consume, 0);
+        gacha::ShowPrice(Gem10ButtonValueText.Get(), Gem, DrawDiscount() * consume * 10, 0);
         ShowText(RollButtonValueText, false);
         ShowText(Roll10ButtonValueText, false);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/events/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/LayoutPass.h"
 #include "flow/special/GameSpecialBtnView.h"
 #include "framework/keys/VukKeys.h"
@@ -20,6 +21,14 @@
 #include "progression/gacha/GameGachaRoster.h"
 
 namespace gacha {
+
+void ShowPrice(engine::ui::Text* text, const char* currency, float price, int decimals, glm::vec4 enough)
+{
+    if (!text)
+        return;
+    text->SetText(VukFramework::VukKeys::GetStringStr(price, decimals));
+    text->SetColor(VukFramework::VukKeys::GetCurrency(currency) < price ? ShortInk : enough);
+}
 
 void BuildRoster(engine::Object* unlockContent, engine::Object& scrollContent,
                  std::map<std::string, engine::Ref<GameGachaRoleClassifyItem>>& groups,

@@ -18,6 +18,7 @@
 #include "framework/util/ViewRefs.h"
 #include "progression/gacha/GameGachaPopup.h"
 #include "progression/gacha/GameGachaRoleItem.h"
+#include "progression/gacha/GameGachaRoster.h"
 #include "progression/offers/GameRvEvent.h"
 
 #include <algorithm>
@@ -28,8 +29,6 @@ using VukFramework::views::SetText;
 
 namespace {
 
-constexpr glm::vec4 Short{0.92f, 0.23f, 0.2f, 1};
-constexpr glm::vec4 Enough{1, 1, 1, 1};
 constexpr float StarPopSeconds = 0.5f;
 
 float CashCost(const EmployeeLv* level)
@@ -73,6 +72,8 @@ void GameGachaRoleLVPopup::UiStart()
     started_ = true;
     const SpecialEmployee& employee = *SelfEmployee;
     Bust(roleBackground, employee.GetRoleBusts());
+    if (const size_t rarity = size_t(employee.Type); roleFrame && rarity < roleFrameSprites.size())
+        roleFrame->SetSprite(roleFrameSprites[rarity]);
     SetShown(LvMaxTip, false);
     SetText(roleName, employee.GetName());
     SetLv(employee.Lv(), false);
@@ -103,23 +104,23 @@ void GameGachaRoleLVPopup::UiStart()
             button->SetMaterial(GameManager::Instance->GrayMat);
         SetText(buttonCardSize, engine::Format("{0}/{1}", cards, needed));
         if (buttonCardSize)
-            buttonCardSize->SetColor(Short);
+            buttonCardSize->SetColor(gacha::ShortInk);
         SetShown(GamLvContent, level != 0);
         deficiencyCardValue = float(row ? row->deficiencyCardValue : 0) * float(needed - cards);
         SetText(deficiencyCardValueText, engine::Format("X{0}", needed - cards));
-        SetText(lvUpGemValue, VukKeys::GetStringStr(deficiencyCardValue, 1));
+        gacha::ShowPrice(lvUpGemValue.Get(), "Gem", deficiencyCardValue, 1);
         LvUupValue = CashCost(row.get());
         SetText(lvUpValueText, VukKeys::GetStringStr(LvUupValue, 1));
         SetShown(MoneyContetn, LvUupValue != 0);
-        SetText(buttonMoneydSize, VukKeys::GetStringStr(LvUupValue, 1));
+        gacha::ShowPrice(buttonMoneydSize.Get(), "Cash", LvUupValue, 1, gacha::PanelInk);
     } else {
         if (button)
             button->SetMaterial(nullptr);
         SetText(buttonCardSize, engine::Format("{0}/{1}", cards, needed));
         if (buttonCardSize)
-            buttonCardSize->SetColor(Enough);
+            buttonCardSize->SetColor(gacha::EnoughInk);
         LvUupValue = CashCost(row.get());
-        SetText(buttonMoneydSize, VukKeys::GetStringStr(LvUupValue, 1));
+        gacha::ShowPrice(buttonMoneydSize.Get(), "Cash", LvUupValue, 1, gacha::PanelInk);
         SetShown(MoneyContetn, LvUupValue != 0);
         SetShown(GamLvContent, false);
     }

@@ -17,6 +17,7 @@ class Object;
 }
 namespace engine::ui {
 class Image;
+class Sprite;
 class Text;
 } // namespace engine::ui
 class GameGachaRoleItem;
@@ -39,6 +40,9 @@ public:
     engine::Ref<engine::ui::Image> fill;
     engine::Ref<engine::Object> LvMaxTip, CardContetn, MoneyContetn;
     engine::Ref<engine::ui::Image> roleBackground;
+    // The frame the bust stands in, of the employee's rarity: index 1 rare, 2 epic, 3 legend.
+    engine::Ref<engine::ui::Image> roleFrame;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> roleFrameSprites;
     engine::Ref<engine::ui::Text> cardSize, roleName, roleCode, roleResult;
     engine::Ref<engine::ui::Image> roleIcon;
     engine::Ref<engine::Object> staticTextTip;
