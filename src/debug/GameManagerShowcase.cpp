@@ -22,6 +22,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Tween.h"
 #include "flow/GameManager.h"
+#include "flow/SceneController.h"
 #include "framework/VukEvents.h"
 #include "framework/camera/GameCameraDrag.h"
 #include "framework/camera/GameCameraPinch.h"
@@ -161,16 +162,34 @@ void ShowSpawners(GameMapSceneManager& map, bool shown)
             parent->SetActive(shown);
 }
 
+// The price panels over locked plots. An area that rebuilds its looks makes its marker again, so they are hidden
+// again after each opening.
+void HideLockLabels(const GameMapSceneManager& map)
+{
+    const auto hide = [](const GameBdArea* area) {
+        if (area && area->SelfParkingLock && area->SelfParkingLock->UiRoot)
+            area->SelfParkingLock->UiRoot->transform().SetLocalScale(glm::vec3(0));
+    };
+    for (const auto& area : map.GameBdAreas)
+        hide(area.Get());
+    for (const auto& bywork : map.GameByworks)
+        hide(bywork.Get());
+}
+
 void OpenArea(GameManager& manager, const std::string& areaId)
 {
     if (GameBdArea* area = Area(areaId); area && area->SelfArea)
         manager.UnlockBdArea(*area->SelfArea);
+    if (Map())
+        HideLockLabels(*Map());
 }
 
 void RaiseBywork(GameManager& manager, const std::string& areaId)
 {
     if (GameBdAreaBywork* bywork = Bywork(areaId))
         manager.UnlockByWork(*bywork);
+    if (Map())
+        HideLockLabels(*Map());
 }
 
 void FillSellBays()
@@ -300,13 +319,14 @@ engine::Sequence GameManager::StartVideoSync()
     // 0: the interface, the bubbles and the lock markers go; the camera closes in on the sell lot.
     if (Object* hud = object().Find(InterfaceRoot))
         hud->SetActive(false);
+    // The bubbles over the world keep being made and placed while the film runs, so their parents are switched
+    // off rather than shrunk: a scale of 0 leaves no way from the world back to a child's place.
     for (const auto& parent : map->BubbleParents)
         if (parent)
-            for (size_t i = 0; i < parent->ChildCount(); ++i)
-                parent->Child(i).transform().SetLocalScale(glm::vec3(0));
-    for (const auto& area : map->GameBdAreas)
-        if (area && area->SelfParkingLock && area->SelfParkingLock->UiRoot)
-            area->SelfParkingLock->UiRoot->transform().SetLocalScale(glm::vec3(0));
+            parent->SetActive(false);
+    HideLockLabels(*map);
+    // Nothing opens over the film by itself.
+    SceneController::EnableAutoPop = false;
     if (map->CameraDrag)
         map->CameraDrag->transform().SetLocalPosition(OpeningView);
     if (map->CameraPinch)
