@@ -151,13 +151,20 @@ Object& PaintBoard(const char* name, glm::vec2 size, glm::vec3 at, glm::vec3 eul
     renderer.SetMaterial(material);
     board.Add<BoxCollider>(glm::vec3(0), glm::vec3(size.x, 0.05f, size.y));
     board.Add<Paintable>().AddPaintTexture(0, PaintProperty, glm::ivec2(PaintSize));
-    Solid("Frame", meshkit::BevelBox({size.x + 0.4f, 0.2f, size.y + 0.4f}, 0.08f, 2),
-          at - board.transform().Up() * 0.12f, Hex("#24324A"));
+    Object& frame =
+        Solid("Frame", meshkit::BevelBox({size.x + 0.4f, 0.2f, size.y + 0.4f}, 0.08f, 2), at, Hex("#24324A"), false)
+            .object();
+    frame.SetParent(&board, false);
+    frame.transform().SetLocalPosition({0, -0.12f, 0});
+    frame.transform().SetLocalEuler(glm::vec3(0));
     return board;
 }
 
-// A brush hanging from a little gantry: its anchor points along `forward`, a cone shows where it paints.
-PaintDecal& Brush(const char* name, glm::vec3 at, glm::vec3 forward, glm::vec3 up, glm::vec4 colour, float radius)
+// A brush: its anchor at `at` with its forward axis along `forward`, and a nozzle in its colour that points where
+// it paints (`down`: along the anchor's negative up axis, else along its forward axis), with a thin line of paint
+// `reach` long showing the way.
+PaintDecal& Brush(const char* name, glm::vec3 at, glm::vec3 forward, glm::vec3 up, glm::vec4 colour, float radius,
+                  bool down, float reach)
 {
     Object& anchor = Object::Create(name);
     anchor.transform().SetPosition(at);
@@ -165,7 +172,18 @@ PaintDecal& Brush(const char* name, glm::vec3 at, glm::vec3 forward, glm::vec3 u
     auto& decal = anchor.Add<PaintDecal>();
     decal.stroke.texture = Splat(colour);
     decal.stroke.radius = radius;
-    Solid("Nozzle", meshkit::RoundedCylinder(0.18f, 0.5f, 0.04f, 12), at, colour, false);
+    const glm::vec3 turn = down ? glm::vec3(0) : glm::vec3(90, 0, 0);
+    const glm::vec3 way = down ? glm::vec3(0, -1, 0) : glm::vec3(0, 0, 1);
+    const auto part = [&](const char* piece, const MeshBuilder& shape, float along, glm::vec4 tint) {
+        Object& o = Solid(piece, shape, at, tint, false).object();
+        o.SetParent(&anchor, false);
+        o.transform().SetLocalEuler(turn);
+        o.transform().SetLocalPosition(way * along);
+    };
+    part("Nozzle", meshkit::RoundedCylinder(0.2f, 0.6f, 0.05f, 14), 0, colour);
+    part("Tip", meshkit::RoundedCylinder(0.08f, 0.3f, 0.02f, 10), 0.4f, Hex("#24324A"));
+    part("Ray", meshkit::RoundedCylinder(0.025f, reach, 0.01f, 6), 0.55f + reach / 2,
+         glm::mix(colour, glm::vec4(1), 0.4f));
     return decal;
 }
 
@@ -282,16 +300,14 @@ void BuildTestPaint(Scene&)
 {
     content::map::BuildSun();
     Lawn(14);
-    SceneCamera(nullptr, {0, 9.5f, -9}, {48, 0, 0}, 48);
+    SceneCamera(nullptr, {0, 13, -12.5f}, {46, 0, 0}, 48);
     PaintBoard("PaintBoard", {7, 7}, {0, 0.4f, 0}, {0, 0, 0});
     Object& root = Object::Create("TestPaintTool");
     auto& tool = root.Add<TestPaintTool>();
     const auto clear = Splat(glm::vec4(0), 8);
-    PaintDecal& a = Brush("BrushA", {-1.5f, 4, 0.6f}, {0, -1, 0}, {0, 0, 1}, Hex("#F0524F"), 1.1f);
-    PaintDecal& b = Brush("BrushB", {1.6f, 4, -0.8f}, {0, -1, 0}, {0, 0, 1}, Hex("#2F8FE8"), 0.8f);
-    // A brush's ray runs down its negative up axis: the anchors are turned so that up points to the sky.
-    for (PaintDecal* decal : {&a, &b})
-        decal->transform().SetRotation(math::LookRotation({0, 0, 1}, {0, 1, 0}));
+    // A brush's ray runs down its negative up axis: the anchors stand upright over the board.
+    PaintDecal& a = Brush("BrushA", {-1.5f, 4, 0.6f}, {0, 0, 1}, {0, 1, 0}, Hex("#F0524F"), 1.1f, true, 2.9f);
+    PaintDecal& b = Brush("BrushB", {1.6f, 4, -0.8f}, {0, 0, 1}, {0, 1, 0}, Hex("#2F8FE8"), 0.8f, true, 2.9f);
     tool.HolderA = {&a, a.stroke.texture, clear};
     tool.HolderB = {&b, b.stroke.texture, clear};
     tool.PaintDecalA = &a;
@@ -320,7 +336,7 @@ void BuildTestPaintChange(Scene&)
 {
     content::map::BuildSun();
     Lawn(14);
-    SceneCamera(nullptr, {0, 5.5f, -11}, {14, 0, 0}, 48);
+    SceneCamera(nullptr, {0, 6.5f, -15.5f}, {14, 0, 0}, 46);
     // An upright board; the brushes stand in an arc before it, each aimed at its own spot.
     PaintBoard("PaintWall", {8, 5}, {0, 3, 2}, {-90, 0, 0});
     Object& decals = Object::Create("PaintDecalRoot");
@@ -329,7 +345,8 @@ void BuildTestPaintChange(Scene&)
         const float a = glm::radians(36.0f * float(i));
         const glm::vec3 spot{std::cos(a) * 2.6f, 3 + std::sin(a) * 1.6f, 2};
         const glm::vec3 from{spot.x * 0.6f, 0.8f + spot.y * 0.5f, -2.5f};
-        PaintDecal& decal = Brush("Brush", from, spot - from, {0, 1, 0}, colours[i % 5], 0.45f + 0.05f * float(i % 3));
+        PaintDecal& decal = Brush("Brush", from, spot - from, {0, 1, 0}, colours[i % 5], 0.45f + 0.05f * float(i % 3),
+                                  false, glm::length(spot - from) - 0.8f);
         decal.object().SetParent(&decals);
     }
     auto& bench = Object::Create("TestPaintChange").Add<TestPaintChange>();
