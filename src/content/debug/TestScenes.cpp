@@ -257,7 +257,7 @@ void BuildTestBroken(Scene&)
     Object& root = Object::Create("BrokenTest");
     auto& bench = root.Add<BrokenTest>();
     content::map::BuildSun();
-    bench.CamPosList = {{0, 1.2f, -6.2f}};
+    bench.CamPosList = {{0, 1.1f, -4.8f}};
     bench.CamRotList = {{12, 0, 0}};
     bench.CarInput = "10101";
     bench.ShowCheckCircle = true;
