@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/debug/DebugContent.h"
 #include "content/gacha/GachaContent.h"
 #include "content/gacha/RosterContent.h"
 #include "content/handbook/HandbookContent.h"
@@ -77,6 +78,7 @@ void RegisterAll()
     props::RegisterPropModels();
     props::RegisterPropPopups();
     signin::RegisterPopups();
+    debug::RegisterDebug();
 }
 
 } // namespace content
