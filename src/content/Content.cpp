@@ -5,6 +5,7 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/debug/DebugContent.h"
 #include "content/debug/TestScenes.h"
 #include "content/gacha/GachaContent.h"
 #include "content/gacha/RosterContent.h"
@@ -79,6 +80,7 @@ void RegisterAll()
     props::RegisterPropPopups();
     signin::RegisterPopups();
     debug::RegisterTestScenes();
+    debug::RegisterDebug();
 }
 
 } // namespace content
