@@ -17,6 +17,7 @@
 #include "engine/ui/input/Choice.h"
 #include "engine/ui/input/InputField.h"
 #include "flow/GameExpControl.h"
+#include "flow/GameManager.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/VukTipMessage.h"
@@ -339,6 +340,8 @@ void GameDebugPopup::FinishTask()
 void GameDebugPopup::StartVideo()
 {
     ClosePopup();
+    if (GameManager::Instance)
+        GameManager::Instance->StartVideo();
 }
 
 void GameDebugPopup::StartIdentifyCar()
