@@ -236,7 +236,15 @@ void FillYard()
 
 void GameManager::StartVideo()
 {
-    StartSequence(*this, StartVideoSync());
+    // The film works on the map's objects: the map owns it, so that it ends with the map. One film at a time.
+    static SequenceHandle film;
+    if (film.Running())
+        return;
+    if (!Map()) {
+        log::Error("showcase: the map is not loaded");
+        return;
+    }
+    film = StartSequence(*Map(), StartVideoSync());
 }
 
 std::shared_ptr<CarData> GameManager::CreateCarData(const std::string& carId, bool initRepair)
@@ -312,10 +320,6 @@ void GameManager::UnlockBdArea(const BdArea& area)
 engine::Sequence GameManager::StartVideoSync()
 {
     GameMapSceneManager* map = Map();
-    if (!map) {
-        log::Error("showcase: the map is not loaded");
-        co_return;
-    }
     // 0: the interface, the bubbles and the lock markers go; the camera closes in on the sell lot.
     if (Object* hud = object().Find(InterfaceRoot))
         hud->SetActive(false);
