@@ -16,6 +16,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/PointerEvent.h"
+#include "engine/ui/input/Choice.h"
+#include "engine/ui/input/InputField.h"
 #include "flow/GameManager.h"
 #include "framework/input/GameOperationControl.h"
 
@@ -60,18 +62,6 @@ bool IsDent(OpeType kind)
 
 } // namespace
 
-const std::string& TestChoice::Current() const
-{
-    static const std::string none;
-    return value >= 0 && value < int(options.size()) ? options[size_t(value)] : none;
-}
-
-void TestChoice::Step(int by)
-{
-    const int n = int(options.size());
-    value = n > 0 ? ((value + by) % n + n) % n : 0;
-}
-
 std::vector<OpePart> BrokenTest::Groups()
 {
     return {OpePart::Head, OpePart::Cover, OpePart::Glass,  OpePart::RearGlass,   OpePart::Wheel, OpePart::Back,
@@ -107,29 +97,53 @@ void BrokenTest::LoadTables()
 void BrokenTest::OnStart()
 {
     LoadTables();
-    if (GroupDropdown.options.empty())
-        for (OpePart group : Groups())
-            GroupDropdown.options.emplace_back(GroupName(group));
+    if (GroupDropdown) {
+        if (GroupDropdown->options().empty()) {
+            std::vector<std::string> names;
+            for (OpePart group : Groups())
+                names.push_back(GroupName(group));
+            GroupDropdown->SetOptions(std::move(names));
+        }
+        GroupDropdown->onValueChanged.Add(this, [this](int) { OnGroupChange(); });
+    }
+    if (BrokenDropdown)
+        BrokenDropdown->onValueChanged.Add(this, [this](int) { OnBrokenChange(); });
     OnGroupChange();
+}
+
+void BrokenTest::OnDestroy()
+{
+    if (GroupDropdown)
+        GroupDropdown->onValueChanged.Remove(this);
+    if (BrokenDropdown)
+        BrokenDropdown->onValueChanged.Remove(this);
 }
 
 void BrokenTest::OnGroupChange()
 {
-    BrokenDropdown.options = {NoDefect};
-    BrokenDropdown.value = 0;
-    const auto groups = Groups();
-    if (GroupDropdown.value < 0 || GroupDropdown.value >= int(groups.size()))
+    if (!BrokenDropdown)
         return;
-    for (OpeType kind : KindsOf(groups[size_t(GroupDropdown.value)]))
-        BrokenDropdown.options.emplace_back(OpeTypeName(kind));
+    std::vector<std::string> names = {NoDefect};
+    const auto groups = Groups();
+    const int group = GroupDropdown ? GroupDropdown->value() : 0;
+    if (group >= 0 && group < int(groups.size()))
+        for (OpeType kind : KindsOf(groups[size_t(group)]))
+            names.emplace_back(OpeTypeName(kind));
+    BrokenDropdown->SetOptions(std::move(names));
+    BrokenDropdown->SetValue(0);
+}
+
+std::string BrokenTest::CarId() const
+{
+    return CarInput ? CarInput->text() : std::string();
 }
 
 void BrokenTest::LoadCar()
 {
     const auto& cars = GameData::Instance().AllCarConfigDic;
-    if (cars.find(CarInput) == cars.end())
+    if (cars.find(CarId()) == cars.end())
         return;
-    StartSequence(*this, LoadCarSync(CarInput));
+    StartSequence(*this, LoadCarSync(CarId()));
 }
 
 void BrokenTest::CreateStage()
@@ -208,21 +222,21 @@ Sequence BrokenTest::ShowBrokenSync()
         co_await Seconds(0.1f);
     }
     GameCarHandler* car = SideCarItem && SideCarItem->CarHandler ? SideCarItem->CarHandler.Get() : nullptr;
-    const auto kind = OpeTypeFromName(BrokenDropdown.Current());
+    const auto kind = OpeTypeFromName(BrokenDropdown ? BrokenDropdown->Chosen() : std::string());
     if (!car || !car->CarModelRoot || !kind || *kind == OpeType::None)
         co_return;
     int typed = -1;
-    if (!IndexInput.empty()) {
+    if (const std::string index = IndexInput ? IndexInput->text() : std::string(); !index.empty()) {
         typed = 0;
-        std::from_chars(IndexInput.data(), IndexInput.data() + IndexInput.size(), typed);
+        std::from_chars(index.data(), index.data() + index.size(), typed);
     }
     auto ope = std::make_shared<OpeData>();
     ope->Type = *kind;
-    ope->InitIndex(CarInput);
+    ope->InitIndex(CarId());
     if (const int index = IndexFor(*kind, typed); index >= 0) {
         ope->Index = index;
         if (IsDent(*kind))
-            ope->DecalIndex = ope->GetSheetMetalIndex(CarInput);
+            ope->DecalIndex = ope->GetSheetMetalIndex(CarId());
     }
     ope->IdentifyType = 2;
     GameCarBrokenBase* visual = GameCarBrokenBase::CreatedCarBroken(*kind, *car->CarModelRoot);

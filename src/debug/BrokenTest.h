@@ -21,26 +21,18 @@ namespace VukFramework {
 class GameOperationControl;
 }
 namespace engine::ui {
+class Choice;
+class InputField;
 struct PointerEvent;
-}
-
-// A choice among texts, as a drop-down list holds it.
-struct TestChoice {
-    std::vector<std::string> options;
-    int value = 0;
-
-    const std::string& Current() const;
-    // Steps the choice by `by`, round the ends.
-    void Step(int by);
-};
+} // namespace engine::ui
 
 class BrokenTest : public engine::Component {
 public:
     engine::Ref<ShowCarItem> ShowCar;
     std::shared_ptr<CarConfig> SelfConfig;
     engine::Ref<GameSideCarItem> SideCarItem;
-    TestChoice GroupDropdown, BrokenDropdown;
-    std::string CarInput, IndexInput;
+    engine::Ref<engine::ui::Choice> GroupDropdown, BrokenDropdown;
+    engine::Ref<engine::ui::InputField> CarInput, IndexInput;
     engine::Ref<VukFramework::GameOperationControl> OpeCtrl;
     std::vector<glm::vec3> CamPosList, CamRotList;
     engine::Ref<GameCarBrokenBase> CurBroken;
@@ -71,9 +63,11 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     engine::Sequence LoadCarSync(std::string carId);
+    std::string CarId() const;
     engine::Sequence ShowBrokenSync();
     void CreateStage();
     void OnPress(bool down, const engine::ui::PointerEvent& e);

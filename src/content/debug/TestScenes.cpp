@@ -27,6 +27,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/input/Choice.h"
+#include "engine/ui/input/InputField.h"
 #include "framework/SceneId.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/input/GameOperationControl.h"
@@ -189,67 +191,16 @@ PaintDecal& Brush(const char* name, glm::vec3 at, glm::vec3 forward, glm::vec3 u
 
 // --- the defect bench ---
 
-class BrokenPanel : public Component {
-public:
-    Ref<BrokenTest> Bench;
-    Ref<ui::Text> Group, Kind, Car, Index, Circle;
-    std::vector<std::string> Cars;
-
-    void Update() override
-    {
-        if (!Bench)
-            return;
-        Set(Group, Bench->GroupDropdown.Current());
-        Set(Kind, Bench->BrokenDropdown.Current());
-        Set(Car, Bench->CarInput);
-        Set(Index, Bench->IndexInput.empty() ? "-" : Bench->IndexInput);
-    }
-    void StepCar(int by)
-    {
-        if (Cars.empty() || !Bench)
-            return;
-        const auto at = std::find(Cars.begin(), Cars.end(), Bench->CarInput);
-        const int n = int(Cars.size()), i = at == Cars.end() ? 0 : int(at - Cars.begin());
-        Bench->CarInput = Cars[size_t(((i + by) % n + n) % n)];
-    }
-    void StepIndex(int by)
-    {
-        if (!Bench)
-            return;
-        // "-" then 0 to 11: every position a kind may take.
-        int i = Bench->IndexInput.empty() ? -1 : std::stoi(Bench->IndexInput);
-        i = ((i + 1 + by) % 13 + 13) % 13 - 1;
-        Bench->IndexInput = i < 0 ? "" : std::to_string(i);
-    }
-
-private:
-    static void Set(const Ref<ui::Text>& text, const std::string& value)
-    {
-        if (text && text->GetText() != value)
-            text->SetText(value);
-    }
-};
-
-// One line of the bench's controls: its name, the value between two arrows.
-Ref<ui::Text> Chooser(ui::RectTransform& panel, const char* name, std::string_view key, float y,
-                      std::function<void(int)> step)
+// One line of the bench's controls: its name, and the picker or field beside it.
+ui::RectTransform& ControlRow(ui::RectTransform& panel, const char* name, std::string_view key, float y)
 {
     auto& row = Anchored(panel, name, {0.5f, 0}, {0, y}, {1008, 120});
     auto& label = Anchored(row, "Name", {0, 0.5f}, {130, 0}, {240, 96});
     kit::Label(label, key, {.size = 40, .black = true, .box = {240, 96}});
-    auto& value = Anchored(row, "Value", {0.5f, 0.5f}, {110, 0}, {420, 96});
-    Backing(value, "Kit/Toast");
-    ui::Text& text =
-        kit::Literal(value, "", {.size = 38, .color = kit::palette::White, .black = true, .box = {396, 96}});
-    for (int by : {-1, 1}) {
-        auto& holder = Anchored(row, Format("{0}{1}", name, by < 0 ? "Prev" : "Next"), {0.5f, 0.5f},
-                                {110 + float(by) * 306, 0}, {168, 112});
-        auto& button = kit::Button(holder, holder.object().Name(), by < 0 ? "txt_test_prev" : "txt_test_next",
-                                   {.tone = kit::Tone::Blue, .size = {168, 112}});
-        button.OnClickAc.Add(&button.object(), [step, by] { step(by); });
-    }
-    return &text;
+    return Anchored(row, "Control", {0.5f, 0.5f}, {110, 0}, {720, 112});
 }
+
+constexpr glm::vec2 ControlSize{720, 112};
 
 void BuildTestBroken(Scene&)
 {
@@ -259,7 +210,6 @@ void BuildTestBroken(Scene&)
     content::map::BuildSun();
     bench.CamPosList = {{0, 1.1f, -4.8f}};
     bench.CamRotList = {{12, 0, 0}};
-    bench.CarInput = "10101";
     bench.ShowCheckCircle = true;
 
     ui::RectTransform& ui = Interface();
@@ -273,22 +223,14 @@ void BuildTestBroken(Scene&)
 
     auto& panel = Anchored(ui, "Controls", {0.5f, 0}, {0, 500}, {1056, 560});
     Backing(panel, "Kit/Panel");
-    auto& view = root.Add<BrokenPanel>();
-    view.Bench = &bench;
-    for (const auto& [id, config] : GameData::Instance().AllCarConfigDic)
-        view.Cars.push_back(id);
+    bench.GroupDropdown = &kit::Picker(ControlRow(panel, "GroupRow", "txt_test_group", 460), "Group", ControlSize);
+    bench.BrokenDropdown = &kit::Picker(ControlRow(panel, "BrokenRow", "txt_test_defect", 340), "Broken", ControlSize);
+    bench.CarInput = &kit::TextField(ControlRow(panel, "CarRow", "txt_test_car", 220), "CarInput", "txt_test_hint_car",
+                                     ControlSize, kit::FieldKind::Integer);
+    bench.CarInput->SetText("10101");
+    bench.IndexInput = &kit::TextField(ControlRow(panel, "IndexRow", "txt_test_index", 100), "IndexInput",
+                                       "txt_test_hint_index", ControlSize, kit::FieldKind::Integer);
     BrokenTest* b = &bench;
-    BrokenPanel* v = &view;
-    view.Group = Chooser(panel, "Group", "txt_test_group", 460, [b](int by) {
-        b->GroupDropdown.Step(by);
-        b->OnGroupChange();
-    });
-    view.Kind = Chooser(panel, "Broken", "txt_test_defect", 340, [b](int by) {
-        b->BrokenDropdown.Step(by);
-        b->OnBrokenChange();
-    });
-    view.Car = Chooser(panel, "Car", "txt_test_car", 220, [v](int by) { v->StepCar(by); });
-    view.Index = Chooser(panel, "Index", "txt_test_index", 100, [v](int by) { v->StepIndex(by); });
     Action(ui, "LoadCarBtn", "txt_test_load", {-180, 120}, kit::Tone::Green, [b] { b->LoadCar(); }, {336, 128});
     Action(ui, "ShowBrokenBtn", "txt_test_show", {180, 120}, kit::Tone::Yellow, [b] { b->ShowBroken(); }, {336, 128});
     bench.LoadCar();
