@@ -50,7 +50,7 @@ constexpr const char* FinishLine = "Play Video Finish";
 // travels there.
 constexpr glm::vec3 OpeningView{11, 0, 20};
 constexpr glm::vec3 YardView{-85, 0, 0};
-constexpr glm::vec3 ShopsView{85, 0, 4};
+constexpr glm::vec3 ShopsView{79, 0, 4};
 constexpr float OpeningZoom = 12.4f, WideZoom = 40, ZoomOutSeconds = 27.6f;
 // Seconds a car stands for sale: longer than the film.
 constexpr float LongSale = 1000;
