@@ -30,8 +30,10 @@
 #include "engine/ui/input/Choice.h"
 #include "engine/ui/input/InputField.h"
 #include "framework/SceneId.h"
+#include "framework/VukEvents.h"
 #include "framework/button/VukCommButtonView.h"
 #include "framework/input/GameOperationControl.h"
+#include "framework/layer/UiRegion.h"
 #include "framework/localization/GameLocalization.h"
 #include "framework/sound/VukSoundManager.h"
 
@@ -50,11 +52,19 @@ using ui::Hex;
 constexpr const char* PaintProperty = "_PaintTex";
 constexpr int PaintSize = 512;
 
+// Opened over the map, a test scene puts the game's heads-up display away; the map brings it back when it is
+// current again.
+class HideGameDisplay : public Component {
+protected:
+    void OnStart() override { VukEvents::MoveCanvasAc.Raise(UiRegion::AllCanvas, false, 0); }
+};
+
 // The interface of a test scene: a canvas with a sound manager for the buttons' ticks.
 ui::RectTransform& Interface()
 {
     Object& root = Object::Create("TestCanvas");
     root.Add<VukSoundManager>();
+    root.Add<HideGameDisplay>();
     return root.Add<ui::Canvas>().rect();
 }
 
