@@ -8,6 +8,7 @@
 #include "app/AuctionSale.h"
 #include "app/BuyLevels.h"
 #include "app/Challenge.h"
+#include "app/Debug.h"
 #include "app/Gacha.h"
 #include "app/Handbook.h"
 #include "app/HireYard.h"
@@ -118,6 +119,7 @@ void Boot()
     ConnectTasks();
     ConnectProps();
     ConnectStore();
+    ConnectDebug();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

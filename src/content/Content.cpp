@@ -5,6 +5,8 @@
 #include "content/buy/BuyContent.h"
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
+#include "content/debug/DebugContent.h"
+#include "content/debug/TestScenes.h"
 #include "content/gacha/GachaContent.h"
 #include "content/gacha/RosterContent.h"
 #include "content/handbook/HandbookContent.h"
@@ -79,6 +81,8 @@ void RegisterAll()
     props::RegisterPropPopups();
     signin::RegisterPopups();
     store::RegisterPopup();
+    debug::RegisterTestScenes();
+    debug::RegisterDebug();
 }
 
 } // namespace content

@@ -218,6 +218,12 @@ Commands::Commands(Player& player, uint64_t seed) : player_(player), monkeyRando
         {"key",
          {1, 1, "t", "key NAME",
           [this](const Args& a) { return player_.Key(a[0]) ? Answer{} : Answer::Fail("no key named " + a[0]); }}},
+        {"type",
+         {1, 1, "t", "type TEXT",
+          [this](const Args& a) {
+              player_.Type(a[0]);
+              return Answer{};
+          }}},
         {"look", {1, 1, "t", "look TARGET", [this](const Args& a) { return Look(a); }}},
         {"away", {1, 1, "n", "away SECONDS", [this](const Args& a) { return Away(a); }}},
         {"monkey", {1, 1, "n", "monkey SECONDS", [this](const Args& a) { return Monkey(a); }}},

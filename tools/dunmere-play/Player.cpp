@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 
 namespace play {
@@ -205,6 +206,23 @@ bool Player::Key(const std::string& name)
     Push(e);
     Frame();
     return true;
+}
+
+void Player::Type(const std::string& text)
+{
+    // An event holds at most 31 bytes; the text is cut between whole characters.
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = std::min(text.size(), at + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end > at + 1 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        text.copy(e.text.text, end - at, at);
+        Push(e);
+        at = end;
+    }
+    Frame();
 }
 
 std::vector<engine::ProbeTarget> Player::Targets() const

@@ -61,6 +61,8 @@ public:
     void Zoom(int notches, std::optional<glm::vec2> at = std::nullopt);
     // False when SDL knows no key of that name.
     bool Key(const std::string& name);
+    // Types the text, as a keyboard would into the text field that has the focus.
+    void Type(const std::string& text);
 
     // What is shown.
     std::vector<engine::ProbeTarget> Targets() const;

@@ -529,7 +529,9 @@ constexpr float TaskTextWidth = 384;
 void TaskBar(Object& root, RectTransform& hud)
 {
     auto& region =
-        Region(hud, UiRegion::Task, {0, 1}, {24 + TaskBarSize.x / 2, TopRowY - 228}, TaskBarSize, {-SlideAway, 0});
+        // The bar is wider than the others slide: it goes its own width and margin, so none of it stays on screen.
+        Region(hud, UiRegion::Task, {0, 1}, {24 + TaskBarSize.x / 2, TopRowY - 228}, TaskBarSize,
+               {-(24 + TaskBarSize.x), 0});
     auto& controller = root.Add<TaskController>();
     auto& bar = Anchored(region, "TaskBtn", {0.5f, 0.5f}, {0, 0}, TaskBarSize);
     Sprite(bar, "Hud/BarPill", true);

@@ -5,9 +5,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/EmptyGraphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/input/Choice.h"
+#include "engine/ui/input/InputField.h"
 #include "engine/ui/layout/HorizontalLayout.h"
 #include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/layout/VerticalLayout.h"
@@ -17,6 +20,8 @@
 #include "framework/widget/ComUiTab.h"
 #include "framework/widget/ComUiTabControl.h"
 #include "framework/widget/GameProgressBar.h"
+
+#include <tuple>
 
 namespace content::kit {
 
@@ -475,6 +480,54 @@ TabParts Tabs(RectTransform& parent, const std::vector<std::string>& keys, glm::
     control.setNowTab(0);
     parts.control = &control;
     return parts;
+}
+
+ui::InputField& TextField(RectTransform& parent, std::string name, std::string_view hintKey, glm::vec2 size,
+                          FieldKind kind)
+{
+    auto& box = Box(parent, std::move(name), size);
+    Sliced(box, "Kit/Field");
+    auto& area = Fill(box, "Text");
+    area.SetOffsetMin({2 * Step, Step});
+    area.SetOffsetMax({-2 * Step, -Step});
+    auto& text = MakeText(area, "", {.size = 40});
+    text.SetAlignment(engine::TextAlign::Left);
+    text.SetWrap(false);
+    auto& field = box.object().Add<ui::InputField>();
+    field.label = &text;
+    field.textColor = palette::Ink;
+    field.placeholderColor = palette::Disabled;
+    field.placeholder = VukFramework::GameLocalization::Get(hintKey);
+    field.content = kind == FieldKind::Integer   ? ui::InputField::Content::Integer
+                    : kind == FieldKind::Decimal ? ui::InputField::Content::Decimal
+                                                 : ui::InputField::Content::Any;
+    return field;
+}
+
+ui::Choice& Picker(RectTransform& parent, std::string name, glm::vec2 size)
+{
+    auto& box = Box(parent, name, size);
+    Sliced(box, "Kit/Field").raycastTarget = false;
+    const float arrow = std::max(MinTap, size.y);
+    auto& area = Fill(box, "Text");
+    area.SetOffsetMin({arrow, Step});
+    area.SetOffsetMax({-arrow, -Step});
+    auto& text = MakeText(area, "", {.size = 36, .color = palette::Ink});
+    auto& choice = box.object().Add<ui::Choice>();
+    choice.label = &text;
+    for (auto [suffix, picture, side, by] :
+         {std::tuple{"Prev", "Kit/ArrowLeft", 0.0f, -1}, std::tuple{"Next", "Kit/ArrowRight", 1.0f, 1}}) {
+        auto& end = Box(box, name + suffix, {arrow, arrow});
+        end.SetAnchors({side, 0.5f}, {side, 0.5f});
+        end.SetAnchoredPosition({side == 0 ? arrow / 2 : -arrow / 2, 0});
+        end.object().Add<ui::EmptyGraphic>();
+        auto& picture_ = Picture(end, picture, 56);
+        picture_.raycastTarget = false;
+        auto& button = end.object().Add<VukCommButtonView>();
+        button.buttonName = end.object().Name();
+        button.OnClickAc.Add(&button, [c = &choice, by] { c->Step(by); });
+    }
+    return choice;
 }
 
 RectTransform& Card(RectTransform& parent, glm::vec2 size)

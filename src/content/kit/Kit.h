@@ -20,7 +20,9 @@
 #include <vector>
 
 namespace engine::ui {
+class Choice;
 class Image;
+class InputField;
 class Text;
 } // namespace engine::ui
 
@@ -149,6 +151,15 @@ struct TabParts {
     std::vector<ui::RectTransform*> pages;
 };
 TabParts Tabs(ui::RectTransform& parent, const std::vector<std::string>& keys, glm::vec2 size);
+
+// A one-line text field on a white box, with a grey hint (a text key) while it is empty. `kind` takes only what a
+// number is written with.
+enum class FieldKind { Text, Integer, Decimal };
+ui::InputField& TextField(ui::RectTransform& parent, std::string name, std::string_view hintKey, glm::vec2 size,
+                          FieldKind kind = FieldKind::Text);
+// A picker of one option on a white box, with an arrow at each end that steps to the option before or after; the
+// arrows are buttons named `name` + "Prev" and `name` + "Next".
+ui::Choice& Picker(ui::RectTransform& parent, std::string name, glm::vec2 size);
 
 // An inset card, for grouping.
 ui::RectTransform& Card(ui::RectTransform& parent, glm::vec2 size);

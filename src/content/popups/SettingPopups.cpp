@@ -1,5 +1,6 @@
 // The settings popup, the rating popup and the consent popup.
 
+#include "content/debug/DebugContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/popups/PopupParts.h"
@@ -60,8 +61,9 @@ void BuildSettingPopup(engine::Object& root)
 {
     // The rating button is for debug builds only; the others keep the panel shorter.
     const bool debug = VukFramework::GlobalSettingData::Instance().isDebugMode;
-    auto [popup, body] =
-        kit::Sheet<GameSettingPopup>(root, {.title = "txt_setting_title", .height = debug ? 1310.0f : 1170.0f});
+    auto [popup, body] = kit::Sheet<GameSettingPopup>(
+        root, {.title = "txt_setting_title",
+               .height = (debug ? 1310.0f + debug::DeveloperRowHeight : 1170.0f) + debug::VersionLineHeight});
 
     for (auto [layer, icon, key, name] :
          {std::tuple{SoundLayer::Music, "Popups/Music", "txt_setting_music", "MusicBtn"},
@@ -100,6 +102,7 @@ void BuildSettingPopup(engine::Object& root)
                              {.tone = kit::Tone::Yellow, .size = {420, 112}, .popup = &popup});
     popup.RateUsBtn = &rate.object();
     popup.VersionText = &kit::Literal(body, "", {.size = 32, .color = palette::SoftInk, .box = {0, 44}});
+    debug::DeveloperControls(body);
 }
 
 // A star of the rating: the empty star, and over it the filled one that the popup counts.

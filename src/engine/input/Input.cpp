@@ -22,6 +22,7 @@ struct State {
     std::map<SDL_FingerID, int> touchIds; // SDL's touch ids to ours (1, 2, ...)
     std::set<std::string> held;
     std::set<std::string> down;
+    std::string typed;
     float wheel = 0;
     glm::vec2 wheelAt{0};
     bool any = false;
@@ -163,6 +164,10 @@ bool Apply(const SDL_Event& e)
         S().any = true;
         break;
     case SDL_KEYUP: S().held.erase(KeyName(e.key)); break;
+    case SDL_TEXTINPUT:
+        S().typed += e.text.text;
+        S().any = true;
+        break;
     default: break;
     }
     return true;
@@ -179,6 +184,7 @@ void NewFrame()
         f.began = false;
     }
     s.down.clear();
+    s.typed.clear();
     s.wheel = 0;
     s.any = false;
     size_t applied = 0;
@@ -211,6 +217,10 @@ float Input::Wheel()
 glm::vec2 Input::WheelAt()
 {
     return S().wheelAt;
+}
+const std::string& Input::Typed()
+{
+    return S().typed;
 }
 bool Input::AnyInput()
 {
@@ -246,6 +256,7 @@ void Input::Clear()
     s.touchIds.clear();
     s.held.clear();
     s.down.clear();
+    s.typed.clear();
     s.wheel = 0;
     Gestures::Update();
 }

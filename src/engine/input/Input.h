@@ -38,6 +38,8 @@ public:
     static glm::vec2 WheelAt();
     static bool KeyDown(const std::string& name); // went down this frame
     static bool KeyHeld(const std::string& name);
+    // The text typed this frame, as UTF-8 (what the keyboard's layout and input method made of the keys).
+    static const std::string& Typed();
     // Whether any key or touch arrived this frame (the idle timers read it).
     static bool AnyInput();
 

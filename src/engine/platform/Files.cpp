@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> writes{0};
+std::atomic<bool> savingStopped{false};
 
 FileWriter& Writer()
 {
@@ -82,6 +83,10 @@ bool Fail(const char* stage, const std::filesystem::path& path, int fd, const st
 
 bool Files::Replace(const std::filesystem::path& path, std::string_view bytes)
 {
+    if (savingStopped) {
+        log::Info("Files: {} not written, saving has stopped", path.filename().string());
+        return true;
+    }
     // A save waiting on the background writer holds older bytes than these.
     Writer().Supersede(path);
     const std::filesystem::path tmp = path.string() + ".tmp";
@@ -193,6 +198,16 @@ void Files::SaveAsync(const std::filesystem::path& path, std::function<std::stri
 bool Files::Flush()
 {
     return Writer().Flush();
+}
+
+void Files::StopSaving(bool stopped)
+{
+    savingStopped = stopped;
+}
+
+bool Files::SavingStopped()
+{
+    return savingStopped;
 }
 
 uint64_t Files::WriteCount()

@@ -36,6 +36,11 @@ public:
     static void SaveAsync(const std::filesystem::path& path, std::function<std::string()> make);
     // Waits until every save asked for so far has been tried once more; true when none is left pending.
     static bool Flush();
+    // From now on every save, asked for before or after, is dropped unwritten and counts as done: the saved game has
+    // been erased, and what the running game still holds in memory must not write it back. Tests start saving again.
+    static void StopSaving(bool stopped = true);
+    static bool SavingStopped();
+
     // Files replaced since the start, for statistics.
     static uint64_t WriteCount();
 

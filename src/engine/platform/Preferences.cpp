@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* FileName = "preferences.json";
-
 std::optional<nlohmann::ordered_json>& Loaded()
 {
     static std::optional<nlohmann::ordered_json> values;
@@ -28,7 +26,7 @@ nlohmann::ordered_json& Values()
     if (loaded)
         return *loaded;
     loaded = nlohmann::ordered_json::object();
-    const auto path = DataFolder::File(FileName);
+    const auto path = DataFolder::File(Preferences::FileName);
     if (const auto text = Files::Read(path)) {
         auto parsed = ParseJson(*text);
         if (parsed.is_object())
@@ -41,7 +39,7 @@ nlohmann::ordered_json& Values()
 
 void Save()
 {
-    Files::SaveAsync(DataFolder::File(FileName), Values().dump(1, '\t'));
+    Files::SaveAsync(DataFolder::File(Preferences::FileName), Values().dump(1, '\t'));
 }
 
 const nlohmann::ordered_json* Find(std::string_view key)

@@ -10,6 +10,8 @@ namespace engine {
 
 class Preferences {
 public:
+    static constexpr const char* FileName = "preferences.json";
+
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = "");

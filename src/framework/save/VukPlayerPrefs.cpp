@@ -31,6 +31,15 @@ std::string Key(std::string_view key)
     return std::string(key);
 }
 
+// Deletes a file of the game's own in the data folder; a folder or anything else in its place stays.
+bool RemoveFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+        return false;
+    return std::filesystem::remove(path, ec);
+}
+
 } // namespace
 
 VukPlayerPrefs::Document& VukPlayerPrefs::Data()
@@ -348,22 +357,25 @@ void VukPlayerPrefs::ForceInit(std::string_view json)
         engine::log::Error("数据已损坏，存档丢失，Json Content: {}", json);
 }
 
-void VukUtility::ClearSavedRecord()
+void VukUtility::ClearSavedRecord(const std::vector<std::string>& recordFiles)
 {
-    VukPlayerPrefs::DeleteAll();
-    VukPlayerPrefs::Save();
-    engine::Files::Flush();
     namespace fs = std::filesystem;
-    for (const char* ending : {".rec", ".gif", ".set", ".png", ".data"}) {
-        std::vector<fs::path> found;
-        std::error_code ec;
-        for (auto& entry : fs::directory_iterator(engine::DataFolder::Path(), ec))
-            if (entry.is_regular_file() && entry.path().extension() == ending)
-                found.push_back(entry.path());
-        engine::log::Error("File [*{}] count {}", ending, found.size());
-        for (auto& f : found)
-            fs::remove(f, ec);
+    // First, so that neither a save waiting on the background writer nor the quit's save writes the old game back.
+    engine::Files::StopSaving();
+    VukPlayerPrefs::DeleteAll();
+    std::vector<std::string> ours = recordFiles;
+    ours.push_back(VukPlayerPrefs::DatasSaveFile);
+    ours.push_back(engine::Preferences::FileName);
+    // Reported by the patterns the record files are made under.
+    for (const char* ending : {".rec", ".gif", ".set", ".png"}) {
+        int count = 0;
+        for (const std::string& name : recordFiles)
+            if (fs::path(name).extension() == ending && RemoveFile(engine::DataFolder::File(name)))
+                ++count;
+        engine::log::Error("File [*{}] count {}", ending, count);
     }
+    for (const std::string& name : ours)
+        RemoveFile(engine::DataFolder::File(name));
 }
 
 } // namespace VukFramework

@@ -94,8 +94,11 @@ private:
 // Whole-application helpers.
 class VukUtility {
 public:
-    // Empties the store, saves, and deletes the record files and the save itself from the data folder.
-    static void ClearSavedRecord();
+    // Erases the saved game: saving stops for the rest of the run, the store and the platform's preferences are
+    // emptied, and the files of the game's own making are deleted from the top of the data folder: the save, the
+    // preferences, and of the record files (`recordFiles`, by name) those that are there. Nothing else in the folder
+    // is touched, whatever its name. The next start is a new game.
+    static void ClearSavedRecord(const std::vector<std::string>& recordFiles);
 };
 
 } // namespace VukFramework

@@ -30,6 +30,7 @@ protected:
     void TearDown() override
     {
         engine::Files::Flush();
+        engine::Files::StopSaving(false);
         VukPlayerPrefs::Unload();
         ForeignLocale::TearDown();
     }
@@ -240,15 +241,33 @@ TEST_F(SaveStore, AFailedWriteIsLoggedAndLeavesTheStoreDirty)
     EXPECT_NE(FileText().find("\"Level\":3"), std::string::npos);
 }
 
-TEST_F(SaveStore, ClearingTheRecordLeavesNoSaveOnDisk)
+TEST_F(SaveStore, ErasingTheGameRemovesOnlyItsOwnFilesAndWritesNothingAfter)
 {
     VukPlayerPrefs::SetInt("Level", 2);
     VukPlayerPrefs::Save();
     engine::Files::Replace(folder / "carrecf.rec", "{}");
-    VukUtility::ClearSavedRecord();
+    // Files the game did not make stay, whatever their names.
+    engine::Files::Replace(folder / "holiday.png", "picture");
+    engine::Files::Replace(folder / "notes.rec", "mine");
+    fs::create_directory(folder / "slotrecf.rec");
+    // A save still waiting for the background writer holds the old game.
+    VukPlayerPrefs::SetInt("Level", 3);
+    VukPlayerPrefs::SaveDatas();
+    VukUtility::ClearSavedRecord({"carrecf.rec", "slotrecf.rec", "itemrecf.rec"});
+    engine::Files::Flush();
     EXPECT_FALSE(fs::exists(folder / VukPlayerPrefs::DatasSaveFile));
     EXPECT_FALSE(fs::exists(folder / "carrecf.rec"));
+    EXPECT_TRUE(fs::exists(folder / "holiday.png"));
+    EXPECT_TRUE(fs::exists(folder / "notes.rec"));
+    EXPECT_TRUE(fs::is_directory(folder / "slotrecf.rec"));
     EXPECT_EQ(VukPlayerPrefs::GetInt("Level"), 0);
+    // What the running game writes afterwards, a quit's forced save among it, reaches no file.
+    VukPlayerPrefs::SetInt("Level", 4);
+    VukPlayerPrefs::Save();
+    engine::Files::Replace(folder / "carrecf.rec", "{\"old\":1}");
+    engine::Files::Flush();
+    EXPECT_FALSE(fs::exists(folder / VukPlayerPrefs::DatasSaveFile));
+    EXPECT_FALSE(fs::exists(folder / "carrecf.rec"));
 }
 
 } // namespace
