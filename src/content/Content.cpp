@@ -6,6 +6,7 @@
 #include "content/cars/Cars.h"
 #include "content/challenge/ChallengeContent.h"
 #include "content/debug/DebugContent.h"
+#include "content/debug/TestScenes.h"
 #include "content/gacha/GachaContent.h"
 #include "content/gacha/RosterContent.h"
 #include "content/handbook/HandbookContent.h"
@@ -79,6 +80,7 @@ void RegisterAll()
     props::RegisterPropPopups();
     signin::RegisterPopups();
     debug::RegisterDebug();
+    debug::RegisterTestScenes();
 }
 
 } // namespace content

@@ -17,6 +17,7 @@
 #include "engine/ui/input/Choice.h"
 #include "engine/ui/input/InputField.h"
 #include "flow/GameExpControl.h"
+#include "flow/GameManager.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 #include "framework/layer/VukTipMessage.h"
@@ -26,6 +27,8 @@
 #include "map/areas/GameBdAreaStorage.h"
 #include "progression/props/GameNewPropPopup.h"
 #include "progression/tasks/TaskController.h"
+
+#include <algorithm>
 
 using VukFramework::GameLocalization;
 using VukFramework::VukDialogManager;
@@ -91,7 +94,7 @@ void GameDebugPopup::ProcessAwake()
 {
     VukPopupBase::ProcessAwake();
     // From its creation, so that a start that waits for the panel sees it in the frame it was asked for.
-    Current = this;
+    Open.emplace_back(this);
 }
 
 void GameDebugPopup::ProcessStart()
@@ -106,6 +109,16 @@ void GameDebugPopup::ProcessStart()
     FillDefectPickers();
     if (CarIdInput)
         CarIdInput->SetText(TestLastCarId.Get());
+    // The roadside's list as it stands.
+    for (size_t i = 0; i < BuyCarCount; ++i) {
+        const std::string id = GameData::DebugCarRandom(int(i)).Get();
+        if (id.empty())
+            continue;
+        if (BuyCarID[i])
+            BuyCarID[i]->SetText(id);
+        if (BuyCarObb[i])
+            BuyCarObb[i]->SetText(engine::ShortestFloat(GameData::DebugCarRandomObb(id).Get()));
+    }
     if (Toggle_SkipFtue) {
         Toggle_SkipFtue->SetIsOnWithoutNotify(GameData::CurFtueStep.Get() > DebugRules::FinishedStep - 1);
         Toggle_SkipFtue->onValueChanged.Add(this, [this](bool) { SkipFtue(); });
@@ -114,8 +127,21 @@ void GameDebugPopup::ProcessStart()
 
 void GameDebugPopup::OnDestroy()
 {
+    std::erase_if(Open, [this](const engine::Ref<GameDebugPopup>& p) { return !p || p.Get() == this; });
     ChangeCanvas(true, true, 1, -1);
     VukPopupBase::OnDestroy();
+}
+
+bool GameDebugPopup::AnyOpen()
+{
+    return std::any_of(Open.begin(), Open.end(), [](const engine::Ref<GameDebugPopup>& p) { return bool(p); });
+}
+
+void GameDebugPopup::CloseAll()
+{
+    for (const auto& panel : std::vector(Open))
+        if (panel)
+            panel->ClosePopup();
 }
 
 void GameDebugPopup::FillDefectPickers()
@@ -338,6 +364,8 @@ void GameDebugPopup::FinishTask()
 
 void GameDebugPopup::StartVideo()
 {
+    if (GameManager::Instance)
+        GameManager::Instance->StartVideo();
     ClosePopup();
 }
 

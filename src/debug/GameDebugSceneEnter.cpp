@@ -7,8 +7,7 @@ void GameDebugSceneEnter::OnBtnClickEvent()
 {
     if (!SceneController::Instance)
         return;
-    // The panel that holds the button goes first, so that the new scene opens bare.
-    if (GameDebugPopup* panel = GameDebugPopup::Current.Get())
-        panel->ClosePopup();
+    // The panels go first, so that the new scene opens bare.
+    GameDebugPopup::CloseAll();
     SceneController::Instance->EnterScene(TargetScene);
 }

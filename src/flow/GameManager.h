@@ -11,10 +11,15 @@
 #include "framework/popup/IBackEventLister.h"
 #include "framework/save/SaveCadence.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
+class BdArea;
+class CarData;
+class GameBdArea;
+class GameBdAreaBywork;
 namespace engine {
 class Material;
 class Object;
@@ -93,6 +98,18 @@ public:
     // The view factor for a screen of that size in pixels.
     static float ViewFactorFor(int width, int height);
 
+    // The showcase: a film of about two minutes on the map, with no input, in which the dealership grows area by
+    // area. It changes the save as play would and is not undone.
+    void StartVideo();
+    // A new car of the player's, of that model, with generated defects.
+    static std::shared_ptr<CarData> CreateCarData(const std::string& carId, bool initRepair);
+    // The first car in the area's service slot, the other two waiting in its bays 0 and 1.
+    void AddAreaCars(GameBdArea& lastArea, GameBdArea& area, std::array<std::string, 3> carIds);
+    // Raises a side business by one level.
+    void UnlockByWork(GameBdAreaBywork& bywork);
+    // Opens an area at once, with its items raised through the first four stars where it has them.
+    void UnlockBdArea(const BdArea& area);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -101,6 +118,7 @@ protected:
 private:
     void StartUp();
     engine::Sequence HandOver();
+    engine::Sequence StartVideoSync();
     // Writes what changed on the save cadence (see SaveCadence).
     void StepSaves(float dt);
     void StepPlayTime(float dt);

@@ -14,7 +14,12 @@ enum class SceneId {
     BuyCar2 = 6,
     CarRental = 7,
     BuyCar3 = 8,
-    BuyCar4 = 9
+    BuyCar4 = 9,
+    // Developer scenes, reached only from the debug panel.
+    TestBroken = 100,
+    TestPaint = 101,
+    TestPaintChange = 102,
+    TestRoleRing = 103
 };
 
 // The member's name, which is also the name its scene is registered and loaded under.
@@ -30,6 +35,10 @@ constexpr std::string_view SceneName(SceneId id)
     case SceneId::CarRental: return "CarRental";
     case SceneId::BuyCar3: return "BuyCar3";
     case SceneId::BuyCar4: return "BuyCar4";
+    case SceneId::TestBroken: return "TestBroken";
+    case SceneId::TestPaint: return "TestPaint";
+    case SceneId::TestPaintChange: return "TestPaintChange";
+    case SceneId::TestRoleRing: return "TestRoleRing";
     }
     return "Init";
 }

@@ -14,6 +14,12 @@ class GameConfig {
 public:
     // Null while the resource is missing or unreadable; the next call tries again.
     static const GameConfig* Instance();
+    // The same values to change, for the developer tools that retune a running game; null as Instance is.
+    static GameConfig* Edit()
+    {
+        Instance();
+        return instance_.get();
+    }
     // Forgets the loaded values (tests).
     static void Reset();
 

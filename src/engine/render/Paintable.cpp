@@ -271,9 +271,16 @@ bool Paintable::Paint(PaintTexture& target, const PaintStroke& stroke, glm::vec3
                     continue;
                 // Picture rows run from its top, which is the decal's +y.
                 glm::vec4 s = Sample(*brush, {q.x * 0.5f + 0.5f, 0.5f - q.y * 0.5f}) * stroke.color;
-                if (s.a <= 0.0f)
+                uint8_t* dst = &img.rgba[(size_t(y) * img.width + x) * 4];
+                if (stroke.replace) {
+                    const glm::vec4 out = glm::clamp(s, 0.0f, 1.0f) * 255.0f + 0.5f;
+                    for (int k = 0; k < 4; ++k)
+                        dst[k] = uint8_t(out[k]);
+                } else if (s.a > 0.0f) {
+                    Blend(dst, s);
+                } else {
                     continue;
-                Blend(&img.rgba[(size_t(y) * img.width + x) * 4], s);
+                }
                 painted = true;
                 box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x + 1), std::max(box.w, y + 1)};
             }

@@ -68,6 +68,9 @@ struct PaintStroke {
     glm::vec4 color{1};               // multiplies the picture
     float radius = 0.1f;              // half the side of the square it covers, in world units
     float angle = 0;                  // degrees about its forward axis
+    // The brush's pixels, clear ones too, take the place of the paint under its square instead of going over it:
+    // a clear brush wipes the paint off there.
+    bool replace = false;
 };
 
 class Paintable : public Component {

@@ -124,23 +124,44 @@ TEST_F(Materials, CamerasStackByDepthAndClearMode)
     EXPECT_GT(int(sky.At(600, 1260).r), int(sky.At(600, 1260).b)) << "ground below";
 }
 
-// Paint left alone for a while lives on the GPU only; asked for, or painted again, it comes back whole.
-TEST_F(Materials, IdlePaintLeavesMemoryAndComesBackWhole)
+namespace {
+
+// A 2 x 2 board lying flat with a 64-pixel paint texture.
+Paintable& PaintBoard()
 {
     Object& board = Object::Create("Board");
     auto& r = board.Add<MeshRenderer>();
     r.mesh = meshkit::Plane({2, 2}).Build("board");
     r.SetMaterial(Material::Create());
     auto& paintable = board.Add<Paintable>();
-    PaintTexture& paint = paintable.AddPaintTexture(0, "_PaintTex", {64, 64});
-    auto brush = std::make_shared<Image>();
-    brush->width = brush->height = 4;
-    brush->rgba.assign(4 * 4 * 4, 200);
+    paintable.AddPaintTexture(0, "_PaintTex", {64, 64});
+    return paintable;
+}
+
+// A square brush of `radius` whose 4-pixel picture holds one value in every channel.
+PaintStroke Brush(uint8_t value, float radius)
+{
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 4;
+    image->rgba.assign(4 * 4 * 4, value);
     PaintStroke stroke;
-    stroke.texture = Texture::CreateReadable(brush);
-    stroke.radius = 0.5f;
-    const glm::quat down = math::LookRotation({0, -1, 0}, {0, 0, 1});
-    ASSERT_TRUE(paintable.Paint(paint, stroke, {-0.4f, 0, 0}, down, false));
+    stroke.texture = Texture::CreateReadable(image);
+    stroke.radius = radius;
+    return stroke;
+}
+
+// Painting straight down onto the board.
+const glm::quat Down = math::LookRotation({0, -1, 0}, {0, 0, 1});
+
+} // namespace
+
+// Paint left alone for a while lives on the GPU only; asked for, or painted again, it comes back whole.
+TEST_F(Materials, IdlePaintLeavesMemoryAndComesBackWhole)
+{
+    Paintable& paintable = PaintBoard();
+    PaintTexture& paint = *paintable.PaintTextures().front();
+    const PaintStroke stroke = Brush(200, 0.5f);
+    ASSERT_TRUE(paintable.Paint(paint, stroke, {-0.4f, 0, 0}, Down, false));
     const std::vector<uint8_t> first = paint.Pixels().rgba;
 
     for (int i = 0; i < 200; ++i)
@@ -149,13 +170,35 @@ TEST_F(Materials, IdlePaintLeavesMemoryAndComesBackWhole)
     EXPECT_EQ(paint.Pixels().rgba, first) << "and read back as they were";
     for (int i = 0; i < 200; ++i)
         Frame();
-    ASSERT_TRUE(paintable.Paint(paint, stroke, {0.4f, 0, 0}, down, false));
+    ASSERT_TRUE(paintable.Paint(paint, stroke, {0.4f, 0, 0}, Down, false));
     const std::vector<uint8_t> both = paint.Pixels().rgba;
     EXPECT_EQ(paint.GpuTexture()->Read().rgba, both) << "the GPU shows what memory holds";
     size_t kept = 0;
     for (size_t i = 0; i < first.size(); ++i)
         kept += first[i] != 0 && both[i] == first[i];
     EXPECT_GT(kept, first.size() / 8) << "the first mark stays under the second";
+}
+
+// A brush that replaces lays its own pixels over its square, clear ones too: a clear one wipes the paint there and
+// leaves the paint beside it.
+TEST_F(Materials, AReplacingClearBrushWipesOnlyUnderItsSquare)
+{
+    Paintable& paintable = PaintBoard();
+    PaintTexture& paint = *paintable.PaintTextures().front();
+    PaintStroke stroke = Brush(200, 1);
+    ASSERT_TRUE(paintable.Paint(paint, stroke, {0, 0, 0}, Down, false));
+    const auto alphaAt = [&](int x, int y) { return int(paint.Pixels().rgba[(size_t(y) * 64 + size_t(x)) * 4 + 3]); };
+    ASSERT_GT(alphaAt(8, 32), 0);
+    ASSERT_GT(alphaAt(56, 32), 0);
+
+    PaintStroke wipe = Brush(0, 0.4f);
+    wipe.replace = true;
+    EXPECT_TRUE(paintable.Paint(paint, wipe, {-0.6f, 0, 0}, Down, false));
+    EXPECT_EQ(alphaAt(13, 32), 0) << "wiped under the brush";
+    EXPECT_GT(alphaAt(56, 32), 0) << "kept beside it";
+
+    paintable.Paint(paint, Brush(0, 0.2f), {0.6f, 0, 0}, Down, false);
+    EXPECT_GT(alphaAt(51, 32), 0) << "a clear brush that blends leaves the paint as it was";
 }
 
 // A material whose textures are all the defaults is drawn by a program without texture reads; it must give the
