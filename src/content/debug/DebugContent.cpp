@@ -143,7 +143,7 @@ void IdentifyPage(RectTransform& body, GameDebugPopup& popup)
     RowLabel(top, "txt_debug_car_id");
     popup.CarIdInput = &kit::TextField(top, "CarIdInput", "txt_debug_hint_car",
                                        {FieldWidth + ButtonWidth + 2 * Step, RowHeight}, kit::FieldKind::Integer);
-    constexpr float ChangeWidth = 240;
+    constexpr float ChangeWidth = 336;
     for (int k = 0; k < DefectGroups; ++k) {
         auto& row = kit::Row(page, {Inner, RowHeight}, 2 * Step);
         kit::Literal(row, std::to_string(k),
@@ -196,7 +196,7 @@ void SceneJumps(RectTransform& page)
 
 void BuyCarPage(RectTransform& body, GameDebugPopup& popup)
 {
-    auto& page = Page(body, popup, GameDebugPopup::BuyCarPage, 1168);
+    auto& page = Page(body, popup, GameDebugPopup::BuyCarPage, 1092);
     kit::Label(page, "txt_debug_buy_note", {.size = 34, .color = palette::SoftInk, .box = {Inner, 2 * RowHeight}})
         .SetWrap(true);
     constexpr float Half = (Inner - 48 - 4 * Step) / 2;
