@@ -3,11 +3,7 @@
 # the record files of the game's own making, leaves what else lies in the data folder, and writes nothing more in
 # that run (not even at its quit), so that the next start is a new game.
 set -euo pipefail
-play="$1"
-tests="$(cd "$(dirname "$0")/.." && pwd)"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-fail() { echo "$*" >&2; exit 1; }
+source "$(dirname "$0")/lib/debug-tools.sh"
 
 cp -r "$tests/saves/midgame/." "$data/"
 echo "a picture of the player's own" >"$data/holiday.png"

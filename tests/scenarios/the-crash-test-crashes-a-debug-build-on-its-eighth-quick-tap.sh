@@ -3,11 +3,7 @@
 # crash test take the touch away and count down from five, and the game then crashes on purpose; a build that is
 # not in debug mode has no crash test at all.
 set -euo pipefail
-play="$1"
-tests="$(cd "$(dirname "$0")/.." && pwd)"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-fail() { echo "$*" >&2; exit 1; }
+source "$(dirname "$0")/lib/debug-tools.sh"
 
 opening='start
 until SettingBtn 10
