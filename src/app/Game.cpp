@@ -20,6 +20,7 @@
 #include "app/Ranking.h"
 #include "app/Rental.h"
 #include "app/Roster.h"
+#include "app/Store.h"
 #include "app/Tasks.h"
 #include "app/WorldProbe.h"
 #include "car/CarHooks.h"
@@ -118,6 +119,7 @@ void Boot()
     ConnectTasks();
     ConnectProps();
     ConnectDebug();
+    ConnectStore();
     // One figure serves the repair and the wash bays; each wears its building's colour.
     ActorHooks::DressWorker = [](engine::Object& worker, RoleType kind) {
         if (kind == RoleType::RepairWorker)

@@ -33,6 +33,7 @@
 #include "content/services/ServiceTemplates.h"
 #include "content/signin/SignInContent.h"
 #include "content/sounds/Sounds.h"
+#include "content/store/StoreContent.h"
 #include "content/tasks/TasksContent.h"
 
 namespace content {
@@ -81,6 +82,7 @@ void RegisterAll()
     signin::RegisterPopups();
     debug::RegisterDebug();
     debug::RegisterTestScenes();
+    store::RegisterPopup();
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
 #include "flow/PopupQueue.h"
 #include "framework/ads/AdsTypes.h"
@@ -31,6 +32,7 @@ class Text;
 } // namespace engine
 namespace VukFramework {
 class GameOperationControl;
+class VukPopupBase;
 class TransformAnim;
 } // namespace VukFramework
 
@@ -72,6 +74,12 @@ public:
 
     GameManager();
     ~GameManager() override;
+
+    // The open shop, or none; the shop sets it as it starts and clears it as it goes.
+    engine::Ref<VukFramework::VukPopupBase> StorePopup;
+    static constexpr const char* StorePath = "_Popup/GameStorePopup";
+    // Opens the shop on a section, or scrolls the open one there; a shop already on that section shows the tip.
+    void GoToStore(int section, const std::string& tip);
 
     void AddPop(PopupQueue::Entry entry, bool repeatAllowed) { m_PopQue.AddPop(std::move(entry), repeatAllowed); }
     PopupQueue& PopQue() { return m_PopQue; }

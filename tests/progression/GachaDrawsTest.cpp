@@ -99,15 +99,19 @@ TEST_F(GachaDraws, PityHoldsOverManyListsBySeed)
 // pity that falls due on a legend keeps the legend.
 TEST_F(GachaDraws, ForcedAndRolledEpicsCountFromTheirOwnStart)
 {
-    const GachaData& rares = Box("20000", 1, 0, 0, 10, 0);
-    const GachaData& epics = Box("20000", 0, 1, 0, 10, 0);
+    // One box, whose saved counter every roll shares: rares only, but for one roll of epics only.
+    GachaData& box = Box("20000", 1, 0, 0, 10, 0);
     auto firstForced = [&] {
-        const auto rolled = gacha::RollRarities(rares, 20);
+        const auto rolled = gacha::RollRarities(box, 20);
         return int(std::find(rolled.begin(), rolled.end(), Rarity::Epic) - rolled.begin()) + 1;
     };
     EXPECT_EQ(firstForced(), 10) << "from a fresh counter";
     EXPECT_EQ(firstForced(), 10) << "after a forced epic";
-    gacha::RollRarities(epics, 1);
+    box.rareOdds = 0;
+    box.epicOdds = 1;
+    gacha::RollRarities(box, 1);
+    box.rareOdds = 1;
+    box.epicOdds = 0;
     EXPECT_EQ(firstForced(), 9) << "after a rolled epic";
 
     const GachaData& legends = Box("20001", 0, 0, 1, 1, 3);

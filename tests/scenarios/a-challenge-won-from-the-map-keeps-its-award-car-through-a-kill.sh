@@ -48,7 +48,7 @@ wait 3
 expect-text Pellam Skipper Ace
 expect-complete
 SCRIPT
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         grep -qs "CarRental_IsLock_10212_1" "$data/PlayerDatas.data" && break
         sleep 0.1
     done

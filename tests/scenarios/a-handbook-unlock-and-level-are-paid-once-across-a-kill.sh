@@ -3,44 +3,33 @@
 # each: the next start holds the drawings spent, the level gained and the gems paid together or none of them, never
 # a price without what it bought, and tapping the card again charges no second time.
 set -euo pipefail
-play="$1"
 here="$(cd "$(dirname "$0")/.." && pwd)"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$here/scenarios/lib/kills.sh"
 
 card=HandbookCard_10102/Face/LockContent/LvUpButton
-run() { "$play" --data "$data" "$@" | grep -v '^ok$' || true; }
 open='start\nwait 2\ntap SpBtn_Handbook1\nuntil GameIllustratedHandbookPopup 5\nwait 1\n'
-# The save is written in the background at the end of the frame of the purchase: the kill comes a real second on.
-killed() { (printf "$1"; sleep 1; printf 'crash\n') | run; }
 # The card's level, the drawings of its star and the gems, as the next start finds them.
 state() { printf 'saved CarIllustratedHandbook_Lv_10102\nsaved DrawingSize_1\nsaved ComCurrencyAm_Gem_1\n' | run | tr '\n' ' '; }
-expect_one_of() { # the state, then the states it may be
-    local now="$1"; shift
-    for allowed in "$@"; do [[ "$now" == "$allowed " ]] && return 0; done
-    printf 'after the kill the card stands at "%s", none of: %s\n' "$now" "$*" >&2
-    exit 1
-}
 
 # The model is known and not unlocked; 46 drawings of its star and 100 gems.
 setup=$(printf "start\nset-saved CarLock_10102 3\nset-saved CarIllustratedHandbook_Lv_10102 0\nset-saved DrawingSize_1 46\nset-saved ComCurrencyAm_Gem_1 100.0\nwait 4\n" |
     run --from "$here/saves/full")
 [[ -z "$setup" ]] || { printf 'setting up:\n%s\n' "$setup" >&2; exit 1; }
-expect_one_of "$(state)" "0 46 100"
+expect_one_of "the card" "$(state)" "0 46 100"
 
-killed "${open}tap $card\nwait 1\nexpect-saved CarIllustratedHandbook_Lv_10102 == 1\n" >/dev/null
+killed 1 "${open}tap $card\nwait 1\nexpect-saved CarIllustratedHandbook_Lv_10102 == 1\n" >/dev/null
 unlocked=$(state)
-expect_one_of "$unlocked" "1 44 110" "0 46 100"
+expect_one_of "the card" "$unlocked" "1 44 110" "0 46 100"
 
 # The card's button again: an unlocked card opens its level-up popup, where one level is bought; a card that lost
 # its unlock to the kill unlocks now, once.
 first=""
 [[ "$unlocked" == "1 44 110 " ]] || first="tap $card\nwait 1\n"
-killed "${open}${first}tap $card\nuntil GameIllustratedHandbookLvUpPopup 5\nwait 1\ntap GameIllustratedHandbookLvUpPopup/Panel/Body/Actions/LvUpButton\nwait 1\n" >/dev/null
+killed 1 "${open}${first}tap $card\nuntil GameIllustratedHandbookLvUpPopup 5\nwait 1\ntap GameIllustratedHandbookLvUpPopup/Panel/Body/Actions/LvUpButton\nwait 1\n" >/dev/null
 levelled=$(state)
 if [[ "$unlocked" == "1 44 110 " ]]; then
-    expect_one_of "$levelled" "2 40 110" "1 44 110"
+    expect_one_of "the card" "$levelled" "2 40 110" "1 44 110"
 else
-    expect_one_of "$levelled" "2 40 110" "1 44 110" "0 46 100"
+    expect_one_of "the card" "$levelled" "2 40 110" "1 44 110" "0 46 100"
 fi
 echo "the card stood at '$unlocked' after the unlock and at '$levelled' after the level: each paid once"

@@ -3,41 +3,30 @@
 # cards, then with cards and cash, the game killed just after each: the next start holds the level gained with the
 # gems or the cards paid for it, or neither, never a price without its level.
 set -euo pipefail
-play="$1"
 here="$(cd "$(dirname "$0")/.." && pwd)"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$here/scenarios/lib/kills.sh"
 
-run() { "$play" --data "$data" "$@" | grep -v '^ok$' || true; }
 open='start\nwait 2\ntap Area_20000\nuntil GameAreaUpgradePopup2 5\nwait 1\ntap RoleIconBtn\nuntil GameGachaRoleLVPopup 3\nwait 1\n'
-# The save is written in the background at the end of the frame of the purchase: the kill comes two real seconds on.
-killed() { (printf "$1"; sleep 2; printf 'crash\n') | run; }
 state() {
     printf 'saved SpecialEmployeeLv_10001\nsaved SpecialEmployeeCardConut_10001\nsaved ComCurrencyAm_Gem_1\n' | run |
         tr '\n' ' '
-}
-expect_one_of() { # the state, then the states it may be
-    local now="$1"; shift
-    for allowed in "$@"; do [[ "$now" == "$allowed " ]] && return 0; done
-    printf 'after the kill the employee stands at "%s", none of: %s\n' "$now" "$*" >&2
-    exit 1
 }
 
 # Level 2 with one card of four, and 100 gems: the three missing cards cost 45.
 setup=$(printf "start\nset-saved SpecialEmployeeLv_10001 2\nset-saved SpecialEmployeeCardConut_10001 1\nset-saved ComCurrencyAm_Gem_1 100.0\nwait 4\n" |
     run --from "$here/saves/full")
 [[ -z "$setup" ]] || { printf 'setting up:\n%s\n' "$setup" >&2; exit 1; }
-expect_one_of "$(state)" "2 1 100"
+expect_one_of "the employee" "$(state)" "2 1 100"
 
-killed "${open}tap GemLvUpBtn\nwait 1\nexpect-saved SpecialEmployeeLv_10001 == 3\n" >/dev/null
+killed 2 "${open}tap GemLvUpBtn\nwait 1\nexpect-saved SpecialEmployeeLv_10001 == 3\n" >/dev/null
 gems=$(state)
-expect_one_of "$gems" "3 0 55" "2 1 100"
+expect_one_of "the employee" "$gems" "3 0 55" "2 1 100"
 
 # Eight cards for the next level by cards and cash: level 3 asks for eight.
 printf "start\nset-saved SpecialEmployeeCardConut_10001 8\nwait 4\n" | run >/dev/null
 if [[ "$gems" == "3 0 55 " ]]; then
-    killed "${open}tap LvUpBtn\nwait 1\n" >/dev/null
+    killed 2 "${open}tap LvUpBtn\nwait 1\n" >/dev/null
     cards=$(state)
-    expect_one_of "$cards" "4 0 55" "3 8 55"
+    expect_one_of "the employee" "$cards" "4 0 55" "3 8 55"
 fi
 echo "the employee stood at '$gems' after the gems and at '${cards:-}' after the cards: each paid once"

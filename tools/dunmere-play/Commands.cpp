@@ -551,8 +551,14 @@ Answer Commands::ExpectText(const Args& a)
     std::string text;
     for (const auto& word : a)
         text += (text.empty() ? "" : " ") + word;
+    // A no-break space reads as a space, as it does to a player.
+    auto spaced = [](std::string s) {
+        for (size_t at; (at = s.find("\u00A0")) != std::string::npos;)
+            s.replace(at, 2, " ");
+        return s;
+    };
     for (const auto& label : player_.Labels())
-        if (label.text.find(text) != std::string::npos)
+        if (spaced(label.text).find(text) != std::string::npos)
             return {};
     return Answer::Fail("no label holds \"" + text + "\"");
 }

@@ -182,6 +182,13 @@ void RoleCorner(RectTransform& hud)
     auto& region = Region(hud, UiRegion::LeftCenter, {0, 1}, {152, TopRowY - 416}, {264, 196}, {-SlideAway, 0});
     if (Resources::HasTemplate(RoleButton))
         Resources::Instantiate(RoleButton, &region.object());
+    // The shop's button stands under the portrait, apart from the feature column, which a grown lot fills.
+    if (Object* store = Resources::Instantiate(Format(SpecialButtonPath, "Store"), &region.object()))
+        if (auto* rect = store->Get<RectTransform>()) {
+            rect->SetAnchors({0, 0}, {0, 0});
+            rect->SetPivot({0, 1});
+            rect->SetAnchoredPosition({kit::Step, -2 * kit::Step});
+        }
 }
 
 struct SpecialButton {
@@ -191,11 +198,12 @@ struct SpecialButton {
     bool daily = false;
 };
 
-// The map's feature buttons, top to bottom. Each stays hidden until the game has what it opens.
+// The map's feature buttons, top to bottom (the shop's stands under the main role's portrait). Each stays hidden
+// until the game has what it opens.
 const SpecialButton SpecialButtons[] = {
     {SpecialBtnId::DailyBouns, "_Popup/GameDailyRewardPopup", "SignIn/Calendar"},
     {SpecialBtnId::DailyCash, "_Popup/GameDailyCashPopup", "Icons/Cash", true},
-    {SpecialBtnId::Store, "_Popup/GameStorePopup", "Icons/Gem"},
+    {SpecialBtnId::Store, "_Popup/GameStorePopup", "Store/Shop"},
     {SpecialBtnId::Auction, "_Popup/GameAuctionPopup", "Icons/BuyCarCard"},
     {SpecialBtnId::Challenge, "_Popup/GameChallengeLevelPopup", "Icons/Steel"},
     {SpecialBtnId::Handbook1, "_Popup/GameIllustratedHandbookPopup", "Handbook/Book"},
@@ -215,7 +223,8 @@ void FeatureColumn(RectTransform& column)
     layout.controlWidth = layout.controlHeight = false;
     layout.childAlignment = ui::Alignment::UpperCenter;
     for (const SpecialButton& spec : SpecialButtons)
-        Resources::Instantiate(Format(SpecialButtonPath, VukFramework::SpecialBtnName(spec.id)), &list.object());
+        if (spec.id != SpecialBtnId::Store)
+            Resources::Instantiate(Format(SpecialButtonPath, VukFramework::SpecialBtnName(spec.id)), &list.object());
 }
 
 void BuildSpecialButton(Object& o, const SpecialButton& spec)

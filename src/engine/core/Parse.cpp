@@ -43,4 +43,14 @@ std::optional<double> ParseDouble(std::string_view text)
     return Whole<double>(text);
 }
 
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+        parts.emplace_back(text.substr(start, at - start));
+    parts.emplace_back(text.substr(start));
+    return parts;
+}
+
 } // namespace engine

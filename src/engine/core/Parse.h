@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,5 +16,8 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 // "5", "5.0", "-0.25" and "1e3" all read.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+
+// The pieces of a list written with one separator: "a|b|" gives "a", "b" and "", and the empty text one empty piece.
+std::vector<std::string> Split(std::string_view text, char separator);
 
 } // namespace engine

@@ -187,10 +187,22 @@ void VukPopupBase::HidePopAnim()
 
 void VukPopupBase::ChangeCanvas(bool enabled, bool canAnimate, int showType, int levelState)
 {
-    FadeHud(enabled, canAnimate, showType, levelState);
-    if (enabled && liftsTopBars_) {
-        LowerTopBars();
-    } else if (!enabled && !liftsTopBars_) {
+    if (enabled) {
+        // The display comes back only once no other open popup keeps it hidden (a shop closed over the staff
+        // popup); the top bars go down only the step this popup lifted them.
+        if (liftsTopBars_ && hudCovers_ > 1) {
+            LowerTopBars();
+            return;
+        }
+        if (!liftsTopBars_ && hudCovers_ > 0)
+            return;
+        FadeHud(true, canAnimate, showType, levelState);
+        if (liftsTopBars_)
+            LowerTopBars();
+        return;
+    }
+    FadeHud(false, canAnimate, showType, levelState);
+    if (!liftsTopBars_) {
         liftsTopBars_ = true;
         ++hudCovers_;
         const int lift =

@@ -4,6 +4,7 @@
 #include "data/building/SpecialEmployee.h"
 #include "data/meta/GachaData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 #include "framework/save/Saved.h"
 #include "framework/save/VukPlayerPrefs.h"
@@ -52,16 +53,6 @@ std::string Join(const std::vector<std::string>& ids)
     for (size_t i = 0; i < ids.size(); ++i)
         text += (i ? Separator : "") + ids[i];
     return text;
-}
-
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(Separator, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 } // namespace
@@ -188,7 +179,7 @@ std::vector<std::string> LoadList(const GachaData& box)
     const std::string text = VukPlayerPrefs::GetString(key);
     if (text.empty())
         return RollList(box, ListLength);
-    std::vector<std::string> ids = Split(text);
+    std::vector<std::string> ids = engine::Split(text, *Separator);
     const auto& employees = GameData::Instance().AllSpecialEmployeeDic;
     const auto unknown = std::find_if(ids.begin(), ids.end(), [&](const std::string& id) {
         const auto it = employees.find(id);

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/Text.h"
@@ -154,10 +155,39 @@ void GameGachaGetPopup::SetLvOrId(const std::vector<std::string>& Id, float Rewa
         Hide(*Items[i]);
     }
     if (!Items.empty() && Items.back()) {
+        // The cash card is never turned: it comes out face up, the amount under a note.
         GameGachaGetCardItem& cash = *Items.back();
         if (cash.roleName)
             cash.roleName->SetText(VukFramework::VukKeys::GetStringStr(RewardCash, 2));
+        if (cash.roleImage)
+            cash.roleImage->SetSprite(engine::Library<engine::ui::Sprite>::Get(CashPicture));
+        if (cash.CardBack)
+            cash.CardBack->SetActive(false);
+        if (cash.Card) {
+            cash.Card->SetActive(true);
+            cash.Card->transform().SetLocalEuler({0, 0, 0});
+        }
         Hide(cash);
+    }
+}
+
+void GameGachaGetPopup::PlaceCashCards()
+{
+    // The rows of the small cards, each row's cards centred on the first card's place, a card's width apart.
+    auto rectOf = [this](size_t i) { return Items[i] ? Items[i]->object().Get<engine::ui::RectTransform>() : nullptr; };
+    if (Items.size() < 6 || !rectOf(0) || !rectOf(1) || !rectOf(2) || !rectOf(5))
+        return;
+    const glm::vec2 first = rectOf(0)->AnchoredPosition();
+    const float dx = (rectOf(2)->AnchoredPosition().x - rectOf(1)->AnchoredPosition().x) / 2;
+    const float dy = rectOf(5)->AnchoredPosition().y - first.y;
+    const size_t count = std::min(cardId.size(), Items.size()), perRow = 5;
+    for (size_t i = 0; i < count; ++i) {
+        const bool cash = i + 1 == count;
+        auto* rect = cash ? rectOf(Items.size() - 1) : rectOf(i);
+        if (!rect)
+            continue;
+        const size_t row = i / perRow, inRow = std::min(perRow, count - row * perRow);
+        rect->SetAnchoredPosition(first + glm::vec2((float(i % perRow) - float(inRow - 1) / 2) * dx, float(row) * dy));
     }
 }
 
@@ -199,6 +229,14 @@ engine::Sequence GameGachaGetPopup::BoxOpenAnim()
         }
         co_await engine::Frames(2);
         Grid->SetActive(false);
+    } else if (m_ShowCashReward) {
+        PlaceCashCards();
+        co_await engine::Frames(2);
+        cardPosition.clear();
+        for (size_t i = 0; i < cardId.size(); ++i) {
+            const auto& card = i + 1 == cardId.size() ? Items.back() : Items[std::min(i, Items.size() - 1)];
+            cardPosition.push_back(card ? card->transform().Position() : glm::vec3(0));
+        }
     }
     const glm::vec3 box = BoxLock ? BoxLock->transform().Position() : glm::vec3(0);
     if (cardId.size() == 1 && item) {

@@ -53,6 +53,7 @@ public:
     static constexpr const char* FlipSound = "_Sounds/Gacha_Flip";
     static constexpr const char* RareSound = "_Sounds/Gacha_Rare";
     static constexpr const char* CashCard = "Cash";
+    static constexpr const char* CashPicture = "Icons/Cash";
     static constexpr float FlyTime = 0.3f;
     static constexpr float AwayTime = 0.5f;
 
@@ -88,6 +89,8 @@ protected:
 
 private:
     void Hide(GameGachaGetCardItem& card) const;
+    // Without a grid the cards of a shop's box, the cash card last, stand centred in rows of five.
+    void PlaceCashCards();
     bool revealed_ = false;
     bool leaving_ = false;
 };

@@ -27,6 +27,7 @@
 #include "map/areas/GameBdArea.h"
 #include "map/areas/GameBdAreaAuction.h"
 #include "map/areas/GameBdAreaCarStore.h"
+#include "progression/offers/GameRvEvent.h"
 
 #include <algorithm>
 
@@ -426,7 +427,11 @@ void TaskController::GoToTask(const TaskConfigGld& task)
     case C::CarStarAtlas: OpenPopup(HandbookPopup); break;
     case C::WorkerSpecify:
     case C::Worker:
-    case C::WorkerNum: OpenPopup(StorePopup); break;
+    case C::WorkerNum:
+        // The shop opens on its staff boxes.
+        if (GameRvEvent::GoToStore)
+            GameRvEvent::GoToStore(StoreBoxSection, "");
+        break;
     case C::Auction: OpenPopup(AuctionPopup); break;
     default: break;
     }

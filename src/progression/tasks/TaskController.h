@@ -28,6 +28,7 @@ public:
     static constexpr const char* HandbookPopup = "_Popup/GameIllustratedHandbookPopup";
     static constexpr const char* AuctionPopup = "_Popup/GameAuctionPopup";
     static constexpr const char* StorePopup = "_Popup/GameStorePopup";
+    static constexpr int StoreBoxSection = 2;
     static constexpr const char* TaskEvent = "yavelo_game_task";
     // Analytics types: reward and loop tasks, and achievements (which carry no "tasktype").
     static constexpr int ChainType = 1;

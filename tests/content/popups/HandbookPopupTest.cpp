@@ -32,12 +32,7 @@ protected:
     {
         PopupFixture::SetUp();
         GameData::Instance().InitGame();
-        static bool registered = false;
-        if (!registered) {
-            content::kit::Register();
-            content::handbook::Register();
-            registered = true;
-        }
+        RegisterOnce<content::kit::Register, content::handbook::Register>();
         GameData::Level = 5;
         DataHooks::RefreshHandbookRedDots = [](int type) { GameIllustratedHandbookPopup::setRedImage(type); };
         VukFramework::VukEvents::HandBoolLvAc.Add(

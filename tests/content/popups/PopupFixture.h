@@ -42,6 +42,13 @@ protected:
         DataFixture::TearDown();
     }
 
+    // Runs the register functions of the content a test opens, once in the test process.
+    template <auto... Registers>
+    static void RegisterOnce()
+    {
+        [[maybe_unused]] static const bool done = ((Registers(), ...), true);
+    }
+
     void Wait(float seconds)
     {
         for (float t = 0; t < seconds; t += Step) {

@@ -27,12 +27,7 @@ protected:
     {
         PopupFixture::SetUp();
         GameData::Instance().InitGame();
-        static bool registered = false;
-        if (!registered) {
-            content::kit::Register();
-            content::gacha::RegisterRoster();
-            registered = true;
-        }
+        RegisterOnce<content::kit::Register, content::gacha::RegisterRoster>();
         GameRvEvent::GoToStore = [this](int section, const std::string&) { storeSections.push_back(section); };
         VukFramework::VukEvents::WorkerUnlockAc.Add(this, [this](std::string id) { unlocked.push_back(id); });
     }
