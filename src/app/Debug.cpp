@@ -20,7 +20,7 @@ void ConnectDebug()
         panel->ShowType = page;
         return true;
     };
-    GameManagerHooks::DebugPopupOpen = [] { return GameDebugPopup::Current.Get() != nullptr; };
+    GameManagerHooks::DebugPopupOpen = [] { return GameDebugPopup::AnyOpen(); };
 }
 
 } // namespace app

@@ -28,6 +28,8 @@
 #include "progression/props/GameNewPropPopup.h"
 #include "progression/tasks/TaskController.h"
 
+#include <algorithm>
+
 using VukFramework::GameLocalization;
 using VukFramework::VukDialogManager;
 using VukFramework::VukEvents;
@@ -92,7 +94,7 @@ void GameDebugPopup::ProcessAwake()
 {
     VukPopupBase::ProcessAwake();
     // From its creation, so that a start that waits for the panel sees it in the frame it was asked for.
-    Current = this;
+    Open.emplace_back(this);
 }
 
 void GameDebugPopup::ProcessStart()
@@ -107,6 +109,16 @@ void GameDebugPopup::ProcessStart()
     FillDefectPickers();
     if (CarIdInput)
         CarIdInput->SetText(TestLastCarId.Get());
+    // The roadside's list as it stands.
+    for (size_t i = 0; i < BuyCarCount; ++i) {
+        const std::string id = GameData::DebugCarRandom(int(i)).Get();
+        if (id.empty())
+            continue;
+        if (BuyCarID[i])
+            BuyCarID[i]->SetText(id);
+        if (BuyCarObb[i])
+            BuyCarObb[i]->SetText(engine::ShortestFloat(GameData::DebugCarRandomObb(id).Get()));
+    }
     if (Toggle_SkipFtue) {
         Toggle_SkipFtue->SetIsOnWithoutNotify(GameData::CurFtueStep.Get() > DebugRules::FinishedStep - 1);
         Toggle_SkipFtue->onValueChanged.Add(this, [this](bool) { SkipFtue(); });
@@ -115,8 +127,21 @@ void GameDebugPopup::ProcessStart()
 
 void GameDebugPopup::OnDestroy()
 {
+    std::erase_if(Open, [this](const engine::Ref<GameDebugPopup>& p) { return !p || p.Get() == this; });
     ChangeCanvas(true, true, 1, -1);
     VukPopupBase::OnDestroy();
+}
+
+bool GameDebugPopup::AnyOpen()
+{
+    return std::any_of(Open.begin(), Open.end(), [](const engine::Ref<GameDebugPopup>& p) { return bool(p); });
+}
+
+void GameDebugPopup::CloseAll()
+{
+    for (const auto& panel : std::vector(Open))
+        if (panel)
+            panel->ClosePopup();
 }
 
 void GameDebugPopup::FillDefectPickers()
@@ -339,6 +364,8 @@ void GameDebugPopup::FinishTask()
 
 void GameDebugPopup::StartVideo()
 {
+    if (GameManager::Instance)
+        GameManager::Instance->StartVideo();
     ClosePopup();
     if (GameManager::Instance)
         GameManager::Instance->StartVideo();

@@ -36,8 +36,11 @@ public:
     static inline const std::vector<std::string> ChangeOptions = {"涨", "平", "跌"};
     static constexpr const char* NoDefect = "None";
 
-    // The open panel, if any.
-    static inline engine::Ref<GameDebugPopup> Current;
+    // The open panels, oldest first: the Space key opens another over one that is open.
+    static inline std::vector<engine::Ref<GameDebugPopup>> Open;
+    static bool AnyOpen();
+    // Closes every open panel (a scene jump leaves none over the new scene).
+    static void CloseAll();
 
     int ShowType = MainPage;
     std::array<engine::Ref<engine::Object>, PageCount> Roots;

@@ -9,7 +9,9 @@ void GameHudCover::LateUpdate()
     if (!Hud)
         return;
     const GameLoadingPopup* loading = SceneController::Instance ? SceneController::Instance->LoadingPopup() : nullptr;
-    const bool covered = loading && loading->IsFirstLoading;
+    // The developer's test scenes draw what they test alone, without the dealership's display over them.
+    const bool testScene = int(SceneController::CurSceneId) >= int(VukFramework::SceneId::TestBroken);
+    const bool covered = (loading && loading->IsFirstLoading) || testScene;
     Hud->SetAlpha(covered ? 0.0f : 1.0f);
     Hud->blocksRaycasts = !covered;
 }

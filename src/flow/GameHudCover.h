@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the heads-up display out of sight while the title screen is up: the title stands over a scene of its own
-// and shows no currencies or level.
+// Keeps the heads-up display out of sight while the title screen is up (the title stands over a scene of its own
+// and shows no currencies or level) and over the developer's test scenes.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

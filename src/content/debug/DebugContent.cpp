@@ -143,7 +143,7 @@ void IdentifyPage(RectTransform& body, GameDebugPopup& popup)
     RowLabel(top, "txt_debug_car_id");
     popup.CarIdInput = &kit::TextField(top, "CarIdInput", "txt_debug_hint_car",
                                        {FieldWidth + ButtonWidth + 2 * Step, RowHeight}, kit::FieldKind::Integer);
-    constexpr float ChangeWidth = 240;
+    constexpr float ChangeWidth = 336;
     for (int k = 0; k < DefectGroups; ++k) {
         auto& row = kit::Row(page, {Inner, RowHeight}, 2 * Step);
         kit::Literal(row, std::to_string(k),
@@ -169,6 +169,10 @@ constexpr std::pair<SceneId, const char*> JumpScenes[] = {
     {SceneId::CarsShow, "txt_debug_scene_show"},
     {SceneId::AuctionCar, "txt_debug_scene_auction"},
     {SceneId::CarRental, "txt_debug_scene_hire"},
+    {SceneId::TestBroken, "txt_debug_scene_broken"},
+    {SceneId::TestPaint, "txt_debug_scene_paint"},
+    {SceneId::TestPaintChange, "txt_debug_scene_paint_change"},
+    {SceneId::TestRoleRing, "txt_debug_scene_ring"},
 };
 
 void SceneJumps(RectTransform& page)
@@ -192,7 +196,7 @@ void SceneJumps(RectTransform& page)
 
 void BuyCarPage(RectTransform& body, GameDebugPopup& popup)
 {
-    auto& page = Page(body, popup, GameDebugPopup::BuyCarPage, 880);
+    auto& page = Page(body, popup, GameDebugPopup::BuyCarPage, 1092);
     kit::Label(page, "txt_debug_buy_note", {.size = 34, .color = palette::SoftInk, .box = {Inner, 2 * RowHeight}})
         .SetWrap(true);
     constexpr float Half = (Inner - 48 - 4 * Step) / 2;
