@@ -85,13 +85,13 @@ DebugRules::TestDefects DebugRules::PickTestDefects(const std::vector<std::optio
 void DebugRules::RaiseItemsToFourthStar(const BdArea& area)
 {
     for (const auto& info : area.BdInfos) {
-        auto config = info->Config();
+        auto config = info ? info->Config() : nullptr;
         if (!config)
             continue;
         int run = 0;
         std::optional<StarType> runStar;
         for (const auto& [row, level] : config->BdLvDic) {
-            if (int(level->SelfStar) > int(StarType::FourStar))
+            if (!level || int(level->SelfStar) > int(StarType::FourStar))
                 break;
             run = runStar == level->SelfStar ? run + 1 : 1;
             runStar = level->SelfStar;

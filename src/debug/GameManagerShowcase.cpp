@@ -16,6 +16,7 @@
 #include "data/config/GameConfig.h"
 #include "data/records/SlotSaveData.h"
 #include "data/rental/ByworkData.h"
+#include "debug/DebugRules.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -294,22 +295,7 @@ void GameManager::UnlockBdArea(const BdArea& area)
 {
     StarType star = StarType::OneStar;
     if (!OpensAtFirstStar(area)) {
-        for (const auto& info : area.BdInfos) {
-            auto config = info ? info->Config() : nullptr;
-            if (!config)
-                continue;
-            StarType run = StarType::OneStar;
-            int inRun = 0;
-            for (const auto& [key, row] : config->BdLvDic) {
-                if (!row || int(row->SelfStar) > int(StarType::FourStar))
-                    break;
-                inRun = row->SelfStar == run ? inRun + 1 : 1;
-                run = row->SelfStar;
-                info->SetLv(row->Lv);
-                info->SetStarLv(inRun);
-            }
-            VukEvents::AreaInfoUpgradeAc.Raise(info->UniqueId());
-        }
+        DebugRules::RaiseItemsToFourthStar(area);
         star = StarType::SixStar;
     }
     area.SetLv(1);
