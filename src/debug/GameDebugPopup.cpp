@@ -128,7 +128,8 @@ void GameDebugPopup::ProcessStart()
 void GameDebugPopup::OnDestroy()
 {
     std::erase_if(Open, [this](const engine::Ref<GameDebugPopup>& p) { return !p || p.Get() == this; });
-    ChangeCanvas(true, true, 1, -1);
+    if (!m_HudToInspection)
+        ChangeCanvas(true, true, 1, -1);
     VukPopupBase::OnDestroy();
 }
 
@@ -399,8 +400,13 @@ void GameDebugPopup::StartIdentifyCar()
     GameData::CurCar = CarData::CreateCarData(id, "", picked.kinds, picked.changes, true);
     if (VukDialogManager::Instance)
         if (auto* popup =
-                VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath))
+                VukDialogManager::Instance->CreatePopup<GameIdentifyCarPopup>(GameIdentifyCarPopup::TemplatePath)) {
             popup->AutoCheck = false;
+            // The inspection fills the screen with its own stage; over the map the display would stand in front of
+            // it, so it comes back only when the inspection ends.
+            m_HudToInspection = true;
+            popup->popupDestroyEvent.Add(popup, [](VukPopupBase*) { VukPopupBase::FadeHud(true, true, 1, -1); });
+        }
     ClosePopup();
 }
 

@@ -65,6 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Set once the test car's inspection has opened over this panel: the display stays hidden until it closes.
+    bool m_HudToInspection = false;
     void FillDefectPickers();
     void AddCurrency(const std::string& asset, engine::ui::InputField* input, DebugRules::Range range);
     void AddStamina();
