@@ -29,6 +29,7 @@
 #include "progression/tasks/TaskController.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using VukFramework::GameLocalization;
 using VukFramework::VukDialogManager;
@@ -51,9 +52,10 @@ std::string Typed(const engine::Ref<engine::ui::InputField>& input)
     return input ? input->text() : std::string();
 }
 
+// A bound of a developer's input in plain digits: the game's short form ("1C") reads as a unit of its own.
 std::string Figure(double value)
 {
-    return VukKeys::GetStringStr(value, 0);
+    return fmt::format("{:.0f}", value);
 }
 
 // The change pickers show the options in the player's language.
