@@ -1,5 +1,6 @@
 #include "debug/VukVersionView.h"
 
+#include "debug/GameAdDebuggerPopup.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -23,6 +24,9 @@ void VukVersionView::ProcessAwake()
 
 void VukVersionView::OnBtnClickEvent()
 {
-    if (Taps.Tap(engine::Time::Now()) && VersionText)
+    if (!Taps.Tap(engine::Time::Now()))
+        return;
+    if (VersionText)
         VersionText->SetText(BuildLine());
+    GameAdDebuggerPopup::Open();
 }

@@ -4,6 +4,7 @@
 
 #include "content/kit/Palette.h"
 #include "content/popups/PopupParts.h"
+#include "debug/GameAdDebuggerPopup.h"
 #include "debug/GameDebugPopup.h"
 #include "debug/GameDebugSceneEnter.h"
 #include "debug/GameDebugToggle.h"
@@ -252,9 +253,21 @@ void DeveloperControls(RectTransform& body)
     view.VersionText = &text;
 }
 
+// The ad service's debugger view: its report in plain lines under a title.
+void BuildAdDebugger(engine::Object& root)
+{
+    auto [popup, body] = kit::Sheet<GameAdDebuggerPopup>(
+        root, {.title = "txt_ad_debugger_title", .width = PanelWidth, .height = 640, .fit = true});
+    popup.popupKey = GameAdDebuggerPopup::TemplatePath;
+    auto& report = kit::Literal(body, "", {.size = 30, .color = palette::Ink, .box = {PanelWidth - 96, 420}});
+    report.SetWrap(true);
+    popup.ReportText = &report;
+}
+
 void RegisterDebug()
 {
     engine::Resources::RegisterTemplate(GameDebugPopup::TemplatePath, BuildDebugPopup);
+    engine::Resources::RegisterTemplate(GameAdDebuggerPopup::TemplatePath, BuildAdDebugger);
 }
 
 } // namespace content::debug

@@ -1,5 +1,6 @@
 #include "services/ads/LocalAdMediation.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -198,6 +199,34 @@ void LocalAdMediation::HideBanner(const std::string&)
     if (banner_)
         banner_->Remove();
     banner_.Reset();
+}
+
+std::vector<std::string> LocalAdMediation::ReadyUnits(AdFormat format) const
+{
+    std::vector<std::string> units;
+    for (const auto& [unit, ready] : ready_[int(format)])
+        if (ready)
+            units.push_back(unit);
+    return units;
+}
+
+std::vector<std::string> LocalAdMediation::Report() const
+{
+    static constexpr const char* FormatNames[] = {"Rewarded", "Interstitial", "Banner"};
+    std::vector<std::string> lines{std::string(ServiceName) + (initialized_ ? ": running" : ": starting"),
+                                   std::string("Network: ") + NetworkName + ", country " + CountryCode};
+    for (int f = 0; f < 3; ++f) {
+        std::string units;
+        for (const auto& unit : ReadyUnits(AdFormat(f)))
+            units += (units.empty() ? "" : ", ") + unit;
+        lines.push_back(std::string(FormatNames[f]) + ": " + (units.empty() ? "none ready" : units) +
+                        engine::Format("; last paid {0:F4} USD", lastRevenue_[f]));
+    }
+    lines.push_back(engine::Format("Next advert's shop: {0}; notices waiting: {1}", nextShop_, pending_.size()));
+    if (faults.failLoads || faults.failShows)
+        lines.push_back(std::string("Faults:") + (faults.failLoads ? " loads fail" : "") +
+                        (faults.failShows ? " shows fail" : ""));
+    return lines;
 }
 
 } // namespace VukFramework

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace VukFramework {
 
@@ -95,6 +96,10 @@ public:
     LocalAdvert* Showing() const { return showing_.Get(); }
     // Which shop the next advert is for; they take turns.
     int NextShop() const { return nextShop_; }
+    // The ad units of a format loaded and waiting to be shown.
+    std::vector<std::string> ReadyUnits(AdFormat format) const;
+    // What the service is doing now, a line a fact, for its debugger view.
+    std::vector<std::string> Report() const;
 
 protected:
     void OnDestroy() override;
