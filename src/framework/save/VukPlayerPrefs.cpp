@@ -360,8 +360,10 @@ void VukPlayerPrefs::ForceInit(std::string_view json)
 void VukUtility::ClearSavedRecord(const std::vector<std::string>& recordFiles)
 {
     namespace fs = std::filesystem;
-    // First, so that neither a save waiting on the background writer nor the quit's save writes the old game back.
+    // First, so that neither a save waiting on the background writer nor the quit's save writes the old game back;
+    // then a round of the writer, so that a write already under way has reached the disk before its file goes.
     engine::Files::StopSaving();
+    engine::Files::Flush();
     VukPlayerPrefs::DeleteAll();
     std::vector<std::string> ours = recordFiles;
     ours.push_back(VukPlayerPrefs::DatasSaveFile);
