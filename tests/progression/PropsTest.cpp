@@ -10,6 +10,7 @@
 #include "data/props/PropData.h"
 #include "data/props/PropSaveData.h"
 #include "data/state/GameSavedState.h"
+#include "engine/platform/Files.h"
 #include "framework/VukEvents.h"
 #include "framework/keys/VukKeys.h"
 
@@ -149,7 +150,9 @@ TEST_F(Props, EveryThirdSaleOrOpeningAsksForAnInterstitialAndStartsTheCountAgain
 
 TEST_F(Props, SavedItemsOfNoSheetAreDroppedAtLoadAndTheFileKeptBeside)
 {
+    // The set-up's own start may still have its record waiting on the background writer: it lands first.
     GameData::Reset();
+    engine::Files::Flush();
     std::ofstream(folder / GameData::PropRecordFile)
         << R"({"AllPropList":[{"PropId":20020},{"PropId":99999}],)"
            R"("WaitPropList":[{"PropId":77777},{"PropId":10001,"BoxLotteryId":404},{"PropId":10001,"BoxLotteryId":2},)"
