@@ -5,10 +5,16 @@ set -euo pipefail
 play="$1"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
 work=$(mktemp -d)
-display=":$((2000 + RANDOM % 1000))" # apart from the displays the engine tests pick
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# The server picks a display no one else holds and writes its number, so that a parallel run never takes ours.
+Xvfb -displayfd 4 -screen 0 1280x1024x24 >/dev/null 2>&1 4>"$work/display" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 300); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "the X server did not start"; exit 1; }
+display=":$(tr -d '[:space:]' <"$work/display")"
 export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # A busy machine may take a while to bring up the server and the game: these are bounds, not delays.
 for _ in $(seq 100); do
@@ -25,12 +31,12 @@ DISPLAY="$display" "$play" --window <"$work/in" >"$work/out" 2>&1 &
 exec 3>"$work/in"
 echo "scene Test" >&3
 echo "until TapButton 10" >&3
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     window=$(xdotool search --name "Dunmere" 2>/dev/null | head -1 || true)
     [[ -n "$window" ]] && break
     sleep 0.2
 done
-[[ -n "$window" ]] || { echo "no window appeared"; exit 1; }
+[[ -n "$window" ]] || { echo "no window appeared; the game said:"; tail -n 20 "$work/out"; exit 1; }
 sleep 2
 # The button sits at 360, 1120 of a 720 x 1280 view: scale to the window's own size.
 eval "$(xdotool getwindowgeometry --shell "$window")"
