@@ -830,9 +830,10 @@ Answer Commands::Census()
 }
 
 // Lets SECONDS of map time pass at SPEEDUP times speed and looks at the lot every map second: no bay or service
-// slot taken by two cars, no car keeping one state for more than STILL_MINUTES, and at the end no more than a few
-// percent more objects than after the first ten minutes, when the lot has filled: more beside the cars, or more to a
-// car. How many cars stand on the map then comes and goes with the trade, and is no leak.
+// slot taken by two cars, no car keeping one state for more than STILL_MINUTES, some car sold in a watch of ten
+// minutes or more, and at the end no more than a few percent more objects than after the first ten minutes, when the
+// lot has filled: more beside the cars, or more to a car. How many cars stand on the map then comes and goes with
+// the trade, and is no leak.
 Answer Commands::WatchLot(const Args& a)
 {
     constexpr double SettledSeconds = 600;
@@ -866,10 +867,11 @@ Answer Commands::WatchLot(const Args& a)
     const size_t settledObjects = settled.all, objects = last.all;
     Answer answer;
     answer.lines.push_back(fmt::format("{} cars seen, longest in one state {:.0f} s, objects {} then {} ({} then {} "
-                                       "beside {} then {} cars), {} meetings of car bodies",
+                                       "beside {} then {} cars), {} meetings of car bodies, {} cars sold, longest "
+                                       "wait in traffic {:.0f} s",
                                        watch.CarsSeen(), watch.LongestStill(), settledObjects, objects,
                                        settled.all - settled.inCars, last.all - last.inCars, settled.cars, last.cars,
-                                       watch.Meetings()));
+                                       watch.Meetings(), watch.CarsSold(), watch.LongestTrafficWait()));
     for (const std::string& meeting : watch.FirstMeetings())
         answer.lines.push_back(meeting);
     for (const std::string& fault : watch.Faults())
@@ -881,6 +883,8 @@ Answer Commands::WatchLot(const Args& a)
         answer.failure = fmt::format("{} faults on the lot", watch.Faults().size());
     else if (watch.CarsSeen() == 0)
         answer.failure = "no car on the lot";
+    else if (seconds >= SettledSeconds && watch.CarsSold() == 0)
+        answer.failure = "no car sold";
     else if (growth > ObjectGrowth)
         answer.failure = fmt::format("objects went from {} to {}", settledObjects, objects);
     else if (a.size() > 3 && watch.Meetings() > *Number(a[3]))

@@ -89,6 +89,21 @@ std::optional<engine::Shape> Body(const GameCarAction& car)
     return body;
 }
 
+// Where a car stands and what it waits for, if anything.
+std::string Waits(const GameCarAction& car)
+{
+    const glm::vec3 at = car.transform().Position();
+    const auto [why, other] = car.WaitingFor();
+    if (!other)
+        return fmt::format(" at ({:.1f}, {:.1f})", at.x, at.z);
+    const char* what = why == GameCarAction::Waiting::Body      ? "the body of"
+                       : why == GameCarAction::Waiting::GiveWay ? "giving way to"
+                                                                : "behind";
+    const glm::vec3 there = other->transform().Position();
+    return fmt::format(" at ({:.1f}, {:.1f}), for {:.0f} s {} {} at ({:.1f}, {:.1f})", at.x, at.z, car.StoodInTraffic(),
+                       what, CarName(*other), there.x, there.z);
+}
+
 } // namespace
 
 LotWatch::Objects LotWatch::CountObjects()
@@ -144,6 +159,7 @@ void LotWatch::LookEverywhere(double now)
     constexpr float OnTheGround = 5;
     std::vector<std::pair<const GameCarAction*, engine::Shape>> bodies;
     for (const GameCarAction* car : AllCars()) {
+        longestTrafficWait_ = std::max(longestTrafficWait_, double(car->StoodInTraffic()));
         if (!car->object().ActiveInHierarchy() || car->transform().Position().y > OnTheGround)
             continue;
         if (auto body = Body(*car))
@@ -181,7 +197,13 @@ void LotWatch::Look(double now)
     const std::vector<GameCarAction*> cars = AllCars();
     std::map<const GameParkingSlot*, const GameCarAction*> holder;
     std::map<std::string, Seen> still;
+    std::map<const void*, bool> leavingSold;
     for (const GameCarAction* car : cars) {
+        // A sold car leaves from the sell lot, by the licence office or straight off the map.
+        if (car->CurState == CarAcState::Leave && car->LastArea && car->LastArea->Type == AreaType::SellArea) {
+            leavingSold[car] = true;
+            sold_ += leavingSold_.count(car) ? 0 : 1;
+        }
         if (HoldsBay(car->CurState) && car->SelfSlot) {
             const GameParkingSlot* bay = car->SelfSlot.Get();
             auto [at, fresh] = holder.emplace(bay, car);
@@ -199,11 +221,13 @@ void LotWatch::Look(double now)
         longestStill_ = std::max(longestStill_, now - seen.since);
         if (!seen.reported && now - seen.since > stillLimit_) {
             seen.reported = true;
-            Fault(fmt::format("{} has stood in state {} for {:.0f} s", CarName(*car), state, now - seen.since));
+            Fault(fmt::format("{} has stood in state {} for {:.0f} s{}", CarName(*car), state, now - seen.since,
+                              Waits(*car)));
         }
         still[key] = seen;
     }
     seen_ = std::move(still);
+    leavingSold_ = std::move(leavingSold);
 }
 
 } // namespace play

@@ -29,6 +29,10 @@ public:
     int CarsSeen() const { return int(seen_.size()); }
     // The longest any car has kept one state, in game seconds.
     double LongestStill() const { return longestStill_; }
+    // The longest any car has stood on its way for the traffic round it, in game seconds.
+    double LongestTrafficWait() const { return longestTrafficWait_; }
+    // The cars that have driven off sold since the watch began.
+    int CarsSold() const { return sold_; }
 
     // The objects of every scene, how many of them make up the cars on the map and their bubbles, and those cars.
     struct Objects {
@@ -50,6 +54,10 @@ private:
     std::map<std::string, bool> named_;
     std::vector<std::string> faults_;
     double longestStill_ = 0;
+    double longestTrafficWait_ = 0;
+    // The cars driving off sold at the last look, so that each is counted once.
+    std::map<const void*, bool> leavingSold_;
+    int sold_ = 0;
     // The pairs of cars touching at the last look, by their objects' paths.
     std::map<std::string, bool> touching_;
     int meetings_ = 0;

@@ -245,11 +245,11 @@ std::optional<engine::Shape> GameCarAction::Body() const
     return box ? box->TriggerShape() : std::nullopt;
 }
 
-bool GameCarAction::BodyInReach(float reach) const
+const GameCarAction* GameCarAction::BodyInReach(float reach) const
 {
     const auto body = Body();
     if (!body)
-        return false;
+        return nullptr;
     for (const GameCarAction* other : Traffic()) {
         if (other == this || !other->object().ActiveInHierarchy())
             continue;
@@ -260,9 +260,9 @@ bool GameCarAction::BodyInReach(float reach) const
         if (engine::Overlap(*body, *theirs))
             continue;
         if (DrivesInto(*theirs, reach))
-            return true;
+            return other;
     }
-    return false;
+    return nullptr;
 }
 
 bool GameCarAction::Backs(int segment) const
@@ -327,11 +327,11 @@ bool GameCarAction::DrivesInto(const engine::Shape& shape, float reach) const
     return false;
 }
 
-bool GameCarAction::GivesWay() const
+const GameCarAction* GameCarAction::GivesWay() const
 {
     const auto body = Body();
     if (!body || m_Ahead.empty())
-        return false;
+        return nullptr;
     const auto meets = [](const std::vector<engine::Shape>& boxes, const engine::Shape& shape) {
         return std::any_of(boxes.begin(), boxes.end(), [&shape](const auto& b) { return engine::Overlap(b, shape); });
     };
@@ -349,19 +349,19 @@ bool GameCarAction::GivesWay() const
         if (onMyWay && onTheirWay) {
             const bool mineSoon = DrivesInto(*theirs, SoonReach), theirsSoon = other->DrivesInto(*body, SoonReach);
             if (mineSoon != theirsSoon ? mineSoon : older)
-                return true;
+                return other;
             continue;
         }
         if (onMyWay)
-            return true;
+            return other;
         if (onMyWay || onTheirWay || !older || other->m_Standing)
             continue;
         // Where the ways ahead cross or merge, the younger waits for the older one to go by.
         for (const engine::Shape& box : m_Ahead)
             if (meets(other->m_Ahead, box))
-                return true;
+                return other;
     }
-    return false;
+    return nullptr;
 }
 
 bool GameCarAction::PressingOnNear() const
@@ -382,10 +382,13 @@ float GameCarAction::TrafficFactor()
         // A car that stops while pressing on no longer holds back the cars round it from pressing on in turn.
         m_GiveWayFor = 0;
         m_Standing = false;
+        m_StoodFor = 0;
+        Wait(Waiting::Nothing, nullptr);
         return 1;
     }
     const float factor = FollowingFactor();
     m_Standing = factor <= CreepFactor;
+    m_StoodFor = m_Standing ? m_StoodFor + MapClock::Delta() : 0;
     return factor;
 }
 
@@ -395,7 +398,8 @@ float GameCarAction::FollowingFactor()
     // Where two ways ahead cross or merge, the younger car waits for the older one to go by; a car that has waited
     // long stops giving way for a while, so that no two wait on each other for ever.
     const float dt = engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
-    if (m_GiveWayFor >= 0 && GivesWay()) {
+    if (const GameCarAction* other = m_GiveWayFor >= 0 ? GivesWay() : nullptr) {
+        Wait(Waiting::GiveWay, other);
         m_GiveWayFor += dt;
         // Of a knot of cars that wait on one another, one at a time presses on: two pressing on at once meet.
         if (m_GiveWayFor > LongestGiveWay && !PressingOnNear())
@@ -406,11 +410,14 @@ float GameCarAction::FollowingFactor()
         m_GiveWayFor = std::min(0.0f, m_GiveWayFor + dt);
     else
         m_GiveWayFor = 0;
-    if (InRoom() && BodyInReach(BodyLookAhead)) {
+    if (const GameCarAction* other = InRoom() ? BodyInReach(BodyLookAhead) : nullptr) {
+        Wait(Waiting::Body, other);
         m_HeldTime += engine::Time::Delta();
         return m_HeldTime > LongestHold ? 1 : 0;
     }
-    const float factor = Following();
+    const GameCarAction* ahead = nullptr;
+    const float factor = Following(&ahead);
+    Wait(Waiting::Behind, ahead);
     if (factor > CreepFactor) {
         m_HeldTime = 0;
         return factor;
@@ -420,7 +427,7 @@ float GameCarAction::FollowingFactor()
     return m_HeldTime > LongestHold ? 1 : 0;
 }
 
-float GameCarAction::Following() const
+float GameCarAction::Following(const GameCarAction** ahead) const
 {
     const glm::vec3 at = transform().Position();
     const glm::vec3 heading = Heading();
@@ -440,11 +447,31 @@ float GameCarAction::Following() const
             continue;
         // The gap is between the bodies, the longest cars needing more room than the shortest.
         const auto theirs = other->Body();
-        nearest = std::min(nearest, along - myHalf - (theirs ? theirs->halfExtents.z : CarHalfLength));
+        const float gap = along - myHalf - (theirs ? theirs->halfExtents.z : CarHalfLength);
+        if (gap < nearest) {
+            nearest = gap;
+            *ahead = other;
+        }
     }
     // Creeping up to the standing gap would take for ever: the last few centimetres count as standing.
     const float factor = std::clamp((nearest - StandingGap) / (FollowingGap - StandingGap), 0.0f, 1.0f);
     return factor > CreepFactor ? factor : 0;
+}
+
+void GameCarAction::Wait(Waiting why, const GameCarAction* other)
+{
+    m_Waiting = other ? why : Waiting::Nothing;
+    m_WaitingFor = other ? other->m_Started : 0;
+}
+
+std::pair<GameCarAction::Waiting, const GameCarAction*> GameCarAction::WaitingFor() const
+{
+    if (!m_Standing || m_Waiting == Waiting::Nothing)
+        return {Waiting::Nothing, nullptr};
+    for (const GameCarAction* other : Traffic())
+        if (other->m_Started == m_WaitingFor)
+            return {m_Waiting, other};
+    return {Waiting::Nothing, nullptr};
 }
 
 void GameCarAction::StartLeg(std::vector<glm::vec3> points)

@@ -101,6 +101,13 @@ public:
     void OnCarStepProcess(int uniqueIndex);
     void OnCarStepFinish(int uniqueIndex);
 
+    // Map seconds the car has stood on its leg, waiting for the way ahead; 0 while it moves or has no leg.
+    float StoodInTraffic() const { return m_StoodFor; }
+    // What a car standing on its leg waits for: a car's body on its next step, a car it gives way to, or the car
+    // ahead in its lane; nothing while it moves.
+    enum class Waiting { Nothing, Body, GiveWay, Behind };
+    std::pair<Waiting, const GameCarAction*> WaitingFor() const;
+
     // Every car actor that has been started, for the street's following distance.
     static std::vector<GameCarAction*>& Traffic();
 
@@ -113,6 +120,9 @@ private:
     unsigned long long m_Started = 0;
     // Stood still at its last step although its leg goes on.
     bool m_Standing = false;
+    float m_StoodFor = 0;
+    Waiting m_Waiting = Waiting::Nothing;
+    unsigned long long m_WaitingFor = 0; // by when it was started
     // The car's heading follows its way on its current leg; a car pulling across a room's floor does not turn.
     bool m_Steering = true;
     // How long this car has waited behind another one; past a few seconds it drives on regardless.
@@ -131,13 +141,14 @@ private:
     float TrafficFactor();
     float FollowingFactor();
     // Behind the car ahead in its lane: 1 drives on, 0 keeps the standing gap.
-    float Following() const;
+    float Following(const GameCarAction** ahead) const;
+    void Wait(Waiting why, const GameCarAction* other);
     // Driving to a room's bay, standing in it, taking its lift or wash spot, or backing out of its door.
     bool InRoom() const;
     void LookAlongLeg();
     // Another car stands on this car's way ahead, or an older car that is moving has a way ahead that crosses or
     // joins this car's.
-    bool GivesWay() const;
+    const GameCarAction* GivesWay() const;
     // A car near this one has stopped giving way for a while to break a knot of cars waiting on one another.
     bool PressingOnNear() const;
     // Let go by a room's lift or wash spot: the stretch of its leg it is on (or the one given) while backing out of
@@ -152,7 +163,7 @@ private:
     // The car's body as its tap box, in world space; none while the car has no model.
     std::optional<engine::Shape> Body() const;
     // Within this far along its leg the car would drive into another car's body, moving or standing.
-    bool BodyInReach(float reach) const;
+    const GameCarAction* BodyInReach(float reach) const;
     // Within this far along its leg the car's body would meet the shape.
     bool DrivesInto(const engine::Shape& shape, float reach) const;
     bool Driving() const;
