@@ -96,9 +96,10 @@ std::string Waits(const GameCarAction& car)
     const auto [why, other] = car.WaitingFor();
     if (!other)
         return fmt::format(" at ({:.1f}, {:.1f})", at.x, at.z);
-    const char* what = why == GameCarAction::Waiting::Body      ? "the body of"
-                       : why == GameCarAction::Waiting::GiveWay ? "giving way to"
-                                                                : "behind";
+    const char* what = why == GameCarAction::Waiting::Body       ? "the body of"
+                       : why == GameCarAction::Waiting::Junction ? "a junction, for"
+                       : why == GameCarAction::Waiting::GiveWay  ? "giving way to"
+                                                                 : "behind";
     const glm::vec3 there = other->transform().Position();
     return fmt::format(" at ({:.1f}, {:.1f}), for {:.0f} s {} {} at ({:.1f}, {:.1f})", at.x, at.z, car.StoodInTraffic(),
                        what, CarName(*other), there.x, there.z);

@@ -30,6 +30,7 @@
 #include "map/slots/GameQueControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 using VukFramework::GameLocalization;
 using VukFramework::VukEvents;
@@ -47,6 +48,9 @@ constexpr float CreepFactor = 0.05f;
 constexpr float LookDistance = 6.0f;
 constexpr float LookStep = 0.75f;
 constexpr float CarReach = 6.0f;
+// A car's way through junctions is laid at most this far, and the others keep this far off it.
+constexpr float ClaimDistance = 10 * LookDistance;
+constexpr float ClaimMargin = 0.5f;
 // Within this far along its way a car would soon drive into another one.
 constexpr float SoonReach = 2.25f;
 // A car gives way for up to the longest give-way (map seconds), then presses on for a while; behind another car it
@@ -67,8 +71,10 @@ constexpr float OnTheGround = 5;
 // leg's first stretch), then onto the lane (its second), turning only once its nose is past the bays: the aisle is
 // no wider than a car.
 constexpr int RoomExitPoints = 2;
+// A frame's drive is cut into steps no longer than this.
+constexpr float LongestStep = LookStep / 3;
 // How quickly a car's heading follows its way, per map unit it drives.
-constexpr float TurnSharpness = 2.0f;
+constexpr float TurnSharpness = 2.5f;
 
 float AutoCarSpeed()
 {
@@ -175,8 +181,16 @@ void GameCarAction::Drive(bool rotate, bool withSpeedUp)
     if (!PathData)
         return;
     m_Steering = rotate;
-    float factor = (withSpeedUp ? GameMapSceneManager::AccelerateFactor : 1) * TrafficFactor();
-    MoveToPos(PathData->MoveBySpeed(engine::Time::Delta() * MoveSpeed * factor), rotate);
+    const float speedUp = withSpeedUp ? GameMapSceneManager::AccelerateFactor : 1;
+    // A long frame is driven in short steps, each looked ahead of and given way in on its own, so that a car drives
+    // the same at every step rate and speed-up: one step of metres would turn it at once and carry it past its look.
+    const float frame = engine::Time::Delta();
+    const int steps = std::max(1, int(std::ceil(frame * MoveSpeed * speedUp / LongestStep)));
+    for (int i = 0; i < steps && !LegDone(); ++i) {
+        m_StepSeconds = frame / float(steps);
+        const float factor = speedUp * TrafficFactor();
+        MoveToPos(PathData->MoveBySpeed(m_StepSeconds * MoveSpeed * factor), rotate);
+    }
 }
 
 std::vector<GameCarAction*>& GameCarAction::Traffic()
@@ -229,20 +243,17 @@ bool GameCarAction::InRoomAisle() const
     return RoomExitSegment() == 0;
 }
 
-bool GameCarAction::InRoom() const
-{
-    if (LeavingRoom())
-        return true;
-    const bool toRoom =
-        TargetArea && (TargetArea->Type == AreaType::RepairRoom || TargetArea->Type == AreaType::CleanRoom);
-    return toRoom && CurState >= CarAcState::MoveToParking && CurState <= CarAcState::EndToArea;
-}
-
 std::optional<engine::Shape> GameCarAction::Body() const
 {
     const engine::BoxCollider* box =
         SelfItem && SelfItem->CarHandler ? SelfItem->CarHandler->TapCollider.Get() : nullptr;
-    return box ? box->TriggerShape() : std::nullopt;
+    std::optional<engine::Shape> body = box ? box->TriggerShape() : std::nullopt;
+    // The tap box stands a little proud of the body on every side but the floor, which would keep two cars that
+    // pass a hand's breadth apart (the rooms' aisles are no wider than a car) from passing at all.
+    constexpr float TapMargin = 0.05f;
+    if (body)
+        body->halfExtents -= glm::vec3(TapMargin, 0, TapMargin);
+    return body;
 }
 
 const GameCarAction* GameCarAction::BodyInReach(float reach) const
@@ -275,9 +286,11 @@ bool GameCarAction::Backs(int segment) const
 
 glm::vec3 GameCarAction::Turned(glm::vec3 forward, glm::vec3 way, float step)
 {
-    // The factor grows with the step; past 1 it would overshoot and spin the car. A car has turned most of the way
-    // within half a metre of a bend, so that its nose does not swing into the next bay.
-    const float b = std::min(step * TurnSharpness, 1.0f);
+    // The heading closes on the way by the same share for each metre driven, however long the steps it is driven
+    // in, so that the way laid ahead of a car turns as the car itself will; never past the way, which would spin the
+    // car. A car has turned most of the way within half a metre of a bend, so that its nose does not swing into the
+    // next bay.
+    const float b = 1.0f - std::exp(-step * TurnSharpness);
     const glm::vec3 turned = forward + (way - forward) * b;
     return glm::length(turned) > 0.00001f ? glm::normalize(turned) : forward;
 }
@@ -286,37 +299,193 @@ void GameCarAction::LookAlongLeg()
 {
     m_Ahead.clear();
     m_AheadAt.clear();
+    LayAlongLeg(LookDistance, nullptr, m_Ahead, &m_AheadAt);
+}
+
+void GameCarAction::LayAlongLeg(float distance, const engine::Shape* until, std::vector<engine::Shape>& boxes,
+                                std::vector<float>* at) const
+{
     const auto body = Body();
     if (!body || !PathData)
         return;
     GamePathData look = *PathData;
-    const float lift = body->center.y - transform().Position().y;
+    // Where the body stands from the car's own point, along its axes: a body that stands ahead of or behind the
+    // point the car turns about swings wider.
+    const glm::vec3 off = body->center - transform().Position();
+    const glm::vec3 local(glm::dot(off, body->axes[0]), glm::dot(off, body->axes[1]), glm::dot(off, body->axes[2]));
     const glm::vec3 up(0, 1, 0);
-    const auto lay = [&](glm::vec3 at, glm::vec3 forward, float gone) {
-        m_AheadAt.push_back(gone);
-        m_Ahead.push_back(engine::Shape::Box(at + glm::vec3(0, lift, 0),
-                                             glm::mat3(glm::cross(up, forward), up, forward), body->halfExtents));
+    bool inside = until && engine::Overlap(*body, *until);
+    // True once the body laid there is out of the shape it was laid until.
+    const auto lay = [&](glm::vec3 where, glm::vec3 forward, float gone) {
+        const glm::mat3 axes(glm::cross(up, forward), up, forward);
+        const engine::Shape box = engine::Shape::Box(where + axes * local, axes, body->halfExtents);
+        const bool overlaps = until && engine::Overlap(box, *until);
+        if (until && !overlaps && inside)
+            return true;
+        inside = inside || overlaps;
+        boxes.push_back(box);
+        if (at)
+            at->push_back(gone);
+        return false;
     };
     // The body is laid down as the car will stand: its heading follows the way as the car's own steering does, a
     // few steps a look, and at a bend also along the way itself, where a car stepping far in one frame turns at once.
-    constexpr int TurnSteps = 3;
+    constexpr int TurnSteps = 12;
     glm::vec3 from = transform().Position();
     glm::vec3 facing = Flat(transform().Forward()).value_or(glm::vec3(0, 0, 1));
-    for (float gone = 0; gone < LookDistance && !look.IsArriveEnd(); gone += LookStep) {
-        glm::vec3 at = from, way = facing;
+    // Where it turns on the spot, as it does where it stops backing and drives on, its corners swing out between
+    // the look steps: a box is laid at each turn step there too.
+    constexpr float SwingingCosine = 0.99f;
+    glm::vec3 laidFacing = facing;
+    for (float gone = 0; gone < distance && !look.IsArriveEnd(); gone += LookStep) {
+        glm::vec3 where = from, way = facing;
         for (int i = 0; i < TurnSteps && !look.IsArriveEnd(); ++i) {
-            at = look.MoveBySpeed(LookStep / TurnSteps);
-            if (const auto moved = Flat(at - from)) {
+            where = look.MoveBySpeed(LookStep / TurnSteps);
+            if (const auto moved = Flat(where - from)) {
                 way = Backs(look.CurIndex) ? -*moved : *moved;
                 if (m_Steering)
                     facing = Turned(facing, way, LookStep / TurnSteps);
             }
-            from = at;
+            from = where;
+            if (i + 1 < TurnSteps && glm::dot(facing, laidFacing) < SwingingCosine) {
+                laidFacing = facing;
+                if (lay(where, facing, gone + LookStep * float(i + 1) / TurnSteps))
+                    return;
+            }
         }
-        lay(at, facing, gone + LookStep);
-        if (m_Steering && glm::dot(facing, way) < TurnedFar)
-            lay(at, way, gone + LookStep);
+        laidFacing = facing;
+        if (lay(where, facing, gone + LookStep))
+            return;
+        if (m_Steering && glm::dot(facing, way) < TurnedFar && lay(where, way, gone + LookStep))
+            return;
     }
+}
+
+namespace {
+engine::Shape Widened(engine::Shape box)
+{
+    box.halfExtents += glm::vec3(ClaimMargin, 0, ClaimMargin);
+    return box;
+}
+
+bool Meets(const std::vector<engine::Shape>& boxes, const engine::Shape& shape)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [&shape](const auto& b) { return engine::Overlap(b, shape); });
+}
+} // namespace
+
+const GameCarAction* GameCarAction::ClaimInReach(float reach) const
+{
+    const auto body = Body();
+    if (!body)
+        return nullptr;
+    for (const GameCarAction* other : Traffic()) {
+        if (other == this || other->m_Claims.empty() || !other->Driving() || !other->object().ActiveInHierarchy())
+            continue;
+        // It keeps a margin off the way, wider than the few centimetres by which a car's steering may swing its
+        // corners beyond the way laid for it.
+        for (const Claim& their : other->m_Claims)
+            for (const engine::Shape& box : their.way)
+                if (!engine::Overlap(*body, box) && DrivesInto(Widened(box), reach))
+                    return other;
+    }
+    return nullptr;
+}
+
+void GameCarAction::PassClaimedWays(const engine::Shape& body)
+{
+    // The way behind the car is its own no longer: what it still holds begins where its body stands.
+    for (Claim& claim : m_Claims) {
+        const auto here = std::find_if(claim.way.begin(), claim.way.end(),
+                                       [&body](const engine::Shape& box) { return engine::Overlap(box, body); });
+        claim.way.erase(claim.way.begin(), here);
+        if (claim.way.empty())
+            claim.way.push_back(body);
+    }
+}
+
+const GameCarAction* GameCarAction::ClaimJunctions(float reach)
+{
+    const GameStreetLanes* streets = GameStreetLanes::Instance;
+    const auto body = Body();
+    if (!streets || !body)
+        return nullptr;
+    const auto entering = [&](const engine::Shape& zone) {
+        for (size_t i = 0; i < m_Ahead.size() && m_AheadAt[i] <= reach; ++i)
+            if (engine::Overlap(m_Ahead[i], zone))
+                return true;
+        return false;
+    };
+    // Out of a junction and not about to come back into it: let it go.
+    std::erase_if(m_Claims, [&](const Claim& claim) {
+        const engine::Shape zone = streets->Ground(claim.junction);
+        return !engine::Overlap(*body, zone) && !entering(zone);
+    });
+    PassClaimedWays(*body);
+    // The junctions to take: those the car is about to enter (or is in, on a new leg), and those its way through
+    // them reaches into, all at once, so that no car holds one junction while it waits at the edge of the next.
+    const auto holds = [this](size_t j) {
+        return std::any_of(m_Claims.begin(), m_Claims.end(), [j](const Claim& c) { return c.junction == j; });
+    };
+    std::vector<size_t> look;
+    for (size_t j = 0; j < streets->Junctions.size(); ++j) {
+        const engine::Shape zone = streets->Ground(j);
+        if ((!holds(j) || m_NewLeg) && (engine::Overlap(*body, zone) || entering(zone)))
+            look.push_back(j);
+    }
+    std::vector<Claim> wanted;
+    for (size_t n = 0; n < look.size(); ++n) {
+        const size_t j = look[n];
+        const engine::Shape zone = streets->Ground(j);
+        Claim claim{j, {}};
+        LayAlongLeg(ClaimDistance, &zone, claim.way, nullptr);
+        // Its way through the junction begins where its body comes into it.
+        claim.way.erase(claim.way.begin(),
+                        std::find_if(claim.way.begin(), claim.way.end(),
+                                     [&zone](const engine::Shape& box) { return engine::Overlap(box, zone); }));
+        // A car keeping to its lane through a junction takes nothing: it stops for those that have.
+        if (streets->AlongStreet(claim.way)) {
+            std::erase_if(m_Claims, [j](const Claim& c) { return c.junction == j; });
+            continue;
+        }
+        for (size_t k = 0; k < streets->Junctions.size(); ++k)
+            if (std::find(look.begin(), look.end(), k) == look.end() && !holds(k) &&
+                Meets(claim.way, streets->Ground(k)))
+                look.push_back(k);
+        wanted.push_back(std::move(claim));
+    }
+    // A car turning across the street waits at the edge until its ways through are clear of every body, of the ways
+    // others have taken, and of the next steps of the cars coming; one whose leg begins inside waits where it stands.
+    const GameCarAction* blocking = nullptr;
+    for (const Claim& claim : wanted)
+        for (const GameCarAction* other : Traffic()) {
+            if (blocking)
+                break;
+            if (other == this || !other->object().ActiveInHierarchy())
+                continue;
+            const auto theirs = other->Body();
+            if (!theirs || theirs->center.y > OnTheGround || engine::Overlap(*theirs, *body))
+                continue;
+            if (Meets(claim.way, *theirs))
+                blocking = other;
+            if (!other->Driving())
+                continue;
+            for (size_t i = 0; !other->m_Standing && i < other->m_Ahead.size() && other->m_AheadAt[i] <= SoonReach; ++i)
+                if (Meets(claim.way, other->m_Ahead[i]))
+                    blocking = other;
+            for (const Claim& their : other->m_Claims)
+                for (const engine::Shape& box : claim.way)
+                    if (Meets(their.way, Widened(box)))
+                        blocking = other;
+        }
+    if (blocking)
+        return blocking;
+    for (Claim& claim : wanted) {
+        std::erase_if(m_Claims, [&claim](const Claim& c) { return c.junction == claim.junction; });
+        m_Claims.push_back(std::move(claim));
+    }
+    m_NewLeg = false;
+    return nullptr;
 }
 
 bool GameCarAction::DrivesInto(const engine::Shape& shape, float reach) const
@@ -332,9 +501,6 @@ const GameCarAction* GameCarAction::GivesWay() const
     const auto body = Body();
     if (!body || m_Ahead.empty())
         return nullptr;
-    const auto meets = [](const std::vector<engine::Shape>& boxes, const engine::Shape& shape) {
-        return std::any_of(boxes.begin(), boxes.end(), [&shape](const auto& b) { return engine::Overlap(b, shape); });
-    };
     for (const GameCarAction* other : Traffic()) {
         if (other == this || !other->Driving() || !other->object().ActiveInHierarchy())
             continue;
@@ -345,7 +511,7 @@ const GameCarAction* GameCarAction::GivesWay() const
         // drive into the other within a few metres waits for it to clear; of two as near or as far, the older goes
         // first. A car already on the other's way does not wait for it: the other stands back.
         const bool older = other->m_Started < m_Started;
-        const bool onMyWay = meets(m_Ahead, *theirs), onTheirWay = meets(other->m_Ahead, *body);
+        const bool onMyWay = Meets(m_Ahead, *theirs), onTheirWay = Meets(other->m_Ahead, *body);
         if (onMyWay && onTheirWay) {
             const bool mineSoon = DrivesInto(*theirs, SoonReach), theirsSoon = other->DrivesInto(*body, SoonReach);
             if (mineSoon != theirsSoon ? mineSoon : older)
@@ -358,7 +524,7 @@ const GameCarAction* GameCarAction::GivesWay() const
             continue;
         // Where the ways ahead cross or merge, the younger waits for the older one to go by.
         for (const engine::Shape& box : m_Ahead)
-            if (meets(other->m_Ahead, box))
+            if (Meets(other->m_Ahead, box))
                 return other;
     }
     return nullptr;
@@ -384,11 +550,19 @@ float GameCarAction::TrafficFactor()
         m_Standing = false;
         m_StoodFor = 0;
         Wait(Waiting::Nothing, nullptr);
+        // A car that stands keeps the junctions its body is in, and no other, and of each only where it stands.
+        if (const auto body = Body(); body && GameStreetLanes::Instance) {
+            std::erase_if(m_Claims, [&](const Claim& claim) {
+                return !engine::Overlap(*body, GameStreetLanes::Instance->Ground(claim.junction));
+            });
+            for (Claim& claim : m_Claims)
+                claim.way = {*body};
+        }
         return 1;
     }
     const float factor = FollowingFactor();
     m_Standing = factor <= CreepFactor;
-    m_StoodFor = m_Standing ? m_StoodFor + MapClock::Delta() : 0;
+    m_StoodFor = m_Standing ? m_StoodFor + m_StepSeconds * GameMapSceneManager::AccelerateFactor : 0;
     return factor;
 }
 
@@ -397,8 +571,32 @@ float GameCarAction::FollowingFactor()
     LookAlongLeg();
     // Where two ways ahead cross or merge, the younger car waits for the older one to go by; a car that has waited
     // long stops giving way for a while, so that no two wait on each other for ever.
-    const float dt = engine::Time::Delta() * GameMapSceneManager::AccelerateFactor;
-    if (const GameCarAction* other = m_GiveWayFor >= 0 ? GivesWay() : nullptr) {
+    const float dt = m_StepSeconds * GameMapSceneManager::AccelerateFactor;
+    // Whatever else holds, a car never drives into another car's body, moving or standing: it stands until the
+    // way is clear, looking as far as its next step takes it and a little further.
+    const float reach = BodyLookAhead + dt * MoveSpeed;
+    if (const GameCarAction* other = BodyInReach(reach)) {
+        // A car that waits holds no way: none holds one junction while it waits for another car, which could close a
+        // ring of cars each waiting for the next.
+        m_Claims.clear();
+        m_HeldTime = 0;
+        Wait(Waiting::Body, other);
+        return 0;
+    }
+    // Nor onto the way that another has taken through a junction, unless it already stands on it; and where its
+    // own way turns across one, it waits at the edge until its way through is clear, then takes it. A car holding a
+    // junction has the right of way there. The buy scene's road has none.
+    const bool onMap = CurState >= CarAcState::PipelineStart;
+    const GameCarAction* crossing = onMap ? ClaimInReach(reach) : nullptr;
+    if (!crossing && onMap)
+        crossing = ClaimJunctions(reach);
+    if (crossing) {
+        m_Claims.clear();
+        m_HeldTime = 0;
+        Wait(Waiting::Junction, crossing);
+        return 0;
+    }
+    if (const GameCarAction* other = m_GiveWayFor >= 0 && m_Claims.empty() ? GivesWay() : nullptr) {
         Wait(Waiting::GiveWay, other);
         m_GiveWayFor += dt;
         // Of a knot of cars that wait on one another, one at a time presses on: two pressing on at once meet.
@@ -410,11 +608,6 @@ float GameCarAction::FollowingFactor()
         m_GiveWayFor = std::min(0.0f, m_GiveWayFor + dt);
     else
         m_GiveWayFor = 0;
-    if (const GameCarAction* other = InRoom() ? BodyInReach(BodyLookAhead) : nullptr) {
-        Wait(Waiting::Body, other);
-        m_HeldTime += engine::Time::Delta();
-        return m_HeldTime > LongestHold ? 1 : 0;
-    }
     const GameCarAction* ahead = nullptr;
     const float factor = Following(&ahead);
     Wait(Waiting::Behind, ahead);
@@ -422,8 +615,9 @@ float GameCarAction::FollowingFactor()
         m_HeldTime = 0;
         return factor;
     }
-    // A car that has stood too long behind another (two streams merging) drives on rather than wait for ever.
-    m_HeldTime += engine::Time::Delta();
+    // A car that has stood too long behind another (two streams merging) creeps on rather than wait for ever; never
+    // into another car, which the look above keeps it from.
+    m_HeldTime += m_StepSeconds;
     return m_HeldTime > LongestHold ? 1 : 0;
 }
 
@@ -478,6 +672,11 @@ void GameCarAction::StartLeg(std::vector<glm::vec3> points)
 {
     if (CurState >= CarAcState::PipelineStart && GameStreetLanes::Instance)
         GameStreetLanes::Instance->Keep(points);
+    // What it holds of its junctions on a new leg is where it stands, until it has taken its way through anew.
+    m_NewLeg = true;
+    if (const auto body = Body())
+        for (Claim& claim : m_Claims)
+            claim.way = {*body};
     PathData.emplace(std::move(points));
 }
 
@@ -504,7 +703,8 @@ void GameCarAction::MoveToPos(glm::vec3 p, bool rotate)
     const glm::vec3 moved(p.x - old.x, 0, p.z - old.z);
     if (glm::length(moved) > 0.00001f)
         m_Heading = glm::normalize(moved);
-    float step = engine::Time::Delta() * MoveSpeed * GameMapSceneManager::AccelerateFactor;
+    // The heading turns by the way driven, as the way laid ahead of the car turns.
+    const float step = glm::length(moved);
     // A car put down onto its way from where it waited above the road does not steer by the drop.
     constexpr float PutDown = 1;
     if (rotate && std::abs(p.y - old.y) < PutDown) {

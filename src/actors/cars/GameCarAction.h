@@ -105,7 +105,7 @@ public:
     float StoodInTraffic() const { return m_StoodFor; }
     // What a car standing on its leg waits for: a car's body on its next step, a car it gives way to, or the car
     // ahead in its lane; nothing while it moves.
-    enum class Waiting { Nothing, Body, GiveWay, Behind };
+    enum class Waiting { Nothing, Body, Junction, GiveWay, Behind };
     std::pair<Waiting, const GameCarAction*> WaitingFor() const;
 
     // Every car actor that has been started, for the street's following distance.
@@ -121,17 +121,27 @@ private:
     // Stood still at its last step although its leg goes on.
     bool m_Standing = false;
     float m_StoodFor = 0;
+    // Seconds of the frame the car drives in its current step.
+    float m_StepSeconds = 0;
     Waiting m_Waiting = Waiting::Nothing;
     unsigned long long m_WaitingFor = 0; // by when it was started
     // The car's heading follows its way on its current leg; a car pulling across a room's floor does not turn.
     bool m_Steering = true;
-    // How long this car has waited behind another one; past a few seconds it drives on regardless.
+    // How long this car has waited behind another one; past a few seconds it creeps on, never into another car.
     float m_HeldTime = 0;
     // How long the car has given way; below 0, the time it drives on regardless of the street's courtesy.
     float m_GiveWayFor = 0;
     // The car's body laid along its leg ahead, and how far along the leg each lies; empty while it is not driving.
     std::vector<engine::Shape> m_Ahead;
     std::vector<float> m_AheadAt;
+    // The junctions the car is in or entering, each with its body laid along its way through, until out of it.
+    struct Claim {
+        size_t junction = 0;
+        std::vector<engine::Shape> way;
+    };
+    std::vector<Claim> m_Claims;
+    // A leg has begun since the claims were laid: those held are laid again along it.
+    bool m_NewLeg = false;
     glm::vec3 m_Heading{0};
 
     void Drive(bool rotate, bool withSpeedUp = true);
@@ -143,9 +153,18 @@ private:
     // Behind the car ahead in its lane: 1 drives on, 0 keeps the standing gap.
     float Following(const GameCarAction** ahead) const;
     void Wait(Waiting why, const GameCarAction* other);
-    // Driving to a room's bay, standing in it, taking its lift or wash spot, or backing out of its door.
-    bool InRoom() const;
     void LookAlongLeg();
+    // The car's body laid along its leg every look step, up to that distance or, given a shape, until the body is
+    // out of it; each box with how far along the leg it lies.
+    void LayAlongLeg(float distance, const engine::Shape* until, std::vector<engine::Shape>& boxes,
+                     std::vector<float>* at) const;
+    // Within this far along its leg the car would drive onto a way that another has taken through a junction.
+    const GameCarAction* ClaimInReach(float reach) const;
+    // Takes the junctions the car is about to enter, or those it is in on a new leg; while the way through one is
+    // not yet clear, the car that stands in it, and this car stands at the junction's edge.
+    const GameCarAction* ClaimJunctions(float reach);
+    // Lets go of the ways through its junctions that lie behind the body.
+    void PassClaimedWays(const engine::Shape& body);
     // Another car stands on this car's way ahead, or an older car that is moving has a way ahead that crosses or
     // joins this car's.
     const GameCarAction* GivesWay() const;

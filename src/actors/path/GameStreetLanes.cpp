@@ -1,5 +1,6 @@
 #include "actors/path/GameStreetLanes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,4 +52,33 @@ void GameStreetLanes::Keep(std::vector<glm::vec3>& leg) const
                 leg[i] += side * (way > 0 ? street.laneOffset : -street.laneOffset);
         }
     }
+}
+
+engine::Shape GameStreetLanes::Ground(size_t junction) const
+{
+    const Junction& j = Junctions[junction];
+    const glm::vec2 mid = (j.min + j.max) / 2.0f, half = (j.max - j.min) / 2.0f;
+    constexpr float Reach = 10;
+    return engine::Shape::Box({mid.x, 0, mid.y}, glm::mat3(1), {half.x, Reach, half.y});
+}
+
+bool GameStreetLanes::AlongStreet(const std::vector<engine::Shape>& way) const
+{
+    constexpr float Parallel = 0.97f;
+    for (const Street& street : Streets) {
+        const glm::vec3 span(street.to.x - street.from.x, 0, street.to.z - street.from.z);
+        if (glm::length(span) <= 0)
+            continue;
+        const Line line{street.from, glm::normalize(span), glm::length(span)};
+        // On the street: within its two lanes of the middle line.
+        const auto on = [&](const engine::Shape& box) {
+            const glm::vec3 d(box.center.x - line.from.x, 0, box.center.z - line.from.z);
+            const float along = glm::dot(d, line.axis);
+            return std::abs(glm::dot(box.axes[2], line.axis)) > Parallel && along >= 0 && along <= line.length &&
+                   glm::length(d - line.axis * along) < 2 * street.laneOffset;
+        };
+        if (!way.empty() && std::all_of(way.begin(), way.end(), on))
+            return true;
+    }
+    return false;
 }

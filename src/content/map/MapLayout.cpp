@@ -1,5 +1,6 @@
 #include "content/map/MapLayout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace content::map {
@@ -305,6 +306,29 @@ MapLayout Make()
     m.streets = {{P(RoadEndX - 10, RoadZ), P(RoadStartX + 10, RoadZ), RoadLane},
                  {P(-100, LaneZ), P(98, LaneZ), ServiceLane},
                  {P(DriveX, LaneZ), P(DriveX, BackLaneZ), DrivewayLane}};
+    // The service lane in front of each plot whose cars turn across it, from the far edge of its asphalt to short of
+    // the tails of the cars standing in the plot's bays, and a room's whole floor, whose aisle is no wider than a car;
+    // the yard's reaches the check stop's way across the lane.
+    // None reaches over the widest cars driving up and down the driveway beside the rooms next to it, which would
+    // make those cars part of the rooms' traffic.
+    constexpr float LaneFarEdge = LaneZ - Streets::LaneHalfWidth, ShortOfBays = BayZ - LongestCar / 2 - 0.5f;
+    constexpr float DrivewayClear = DrivewayLane + WidestCar / 2 + 0.1f;
+    for (const PlotRow& row : Plots)
+        if (row.kind == PlotKind::Yard || row.kind == PlotKind::Storage || row.kind == PlotKind::Repair ||
+            row.kind == PlotKind::Clean || row.kind == PlotKind::License) {
+            const bool room = row.kind == PlotKind::Repair || row.kind == PlotKind::Clean;
+            const float x0 = row.x0 >= DriveX ? std::max(row.x0, DriveX + DrivewayClear) : row.x0;
+            const float x1 = row.x1 <= DriveX ? std::min(row.x1, DriveX - DrivewayClear) : row.x1;
+            m.junctions.push_back(
+                {{x0, LaneFarEdge}, {row.kind == PlotKind::Yard ? TurnX + 2 : x1, room ? BackZ : ShortOfBays}});
+        }
+    // The check stop, where the car at the head turns up across the lane while the next one pulls up behind it: from
+    // short of the tail of the car waiting in the next place to the far edge of the lane.
+    m.junctions.push_back({{TurnX - 3, LayByZ - 1.5f}, {m.checkQueue[1].x - LongestCar / 2 - 0.1f, LaneFarEdge}});
+    // The driveway's mouth on the lane, and each row's aisle where it leaves the driveway.
+    m.junctions.push_back({{DriveX - DrivewayClear, LaneFarEdge}, {DriveX + DrivewayClear, FrontZ + 5}});
+    for (float rz : SellRowZ)
+        m.junctions.push_back({{DriveX - 3, rz - SellAisleGap - SellAisleOut - 1}, {21, rz - LongestCar / 2 - 0.5f}});
     for (const PlotRow& row : Plots) {
         AreaLayout a;
         a.id = row.id;

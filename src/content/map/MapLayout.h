@@ -83,6 +83,11 @@ struct StreetLayout {
     float laneOffset = 0;
 };
 
+// Ground where side ways meet a street, or cross on a lot; a car enters only once its way through it is clear.
+struct JunctionLayout {
+    glm::vec2 min{0}, max{0}; // (x, z)
+};
+
 struct MapLayout {
     Path road;          // 0 start, 1 turn-off, 2 end; along the middle line, the cars keep to their lane
     Path oncoming;      // the road the other way, for passing traffic
@@ -91,8 +96,9 @@ struct MapLayout {
     Path checkReject;   // from the head on along the lane and off the map, for a car the dealership turns down
     std::vector<AreaLayout> areas;
     std::vector<StreetLayout> streets; // the two-way streets, each with a lane either way
-    glm::vec2 walkMin{0}, walkMax{0};  // the ground that people and cars may use
-    glm::vec3 showcaseRig{0};          // frames the sell area at zoom 12.4
+    std::vector<JunctionLayout> junctions;
+    glm::vec2 walkMin{0}, walkMax{0}; // the ground that people and cars may use
+    glm::vec3 showcaseRig{0};         // frames the sell area at zoom 12.4
 
     const AreaLayout* Find(const std::string& id) const;
 };

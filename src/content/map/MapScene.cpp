@@ -394,6 +394,8 @@ void Build(Scene&)
     auto& lanes = road.Add<GameStreetLanes>();
     for (const StreetLayout& street : Layout().streets)
         lanes.Streets.push_back({street.from, street.to, street.laneOffset});
+    for (const JunctionLayout& junction : Layout().junctions)
+        lanes.Junctions.push_back({junction.min, junction.max});
     Object& spawners = Object::Create("Spawners", &map);
     auto& automatic = RoadSpawner(spawners, "AutoCarCreater", CreaterType::BuyAutomic, CheckArea, roadNode, rejectNode);
     auto& rewarded = RoadSpawner(spawners, "RvCarCreater", CreaterType::BuyAutomicRv, "", roadNode, rejectNode);
