@@ -73,7 +73,8 @@ private:
 
 // A booth: a raised stand in the star's colour with a back wall, on which its car is turned a little toward the
 // footway. The booth's own place is the front edge of the stand, where its panel stands.
-void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm::vec3 at, NavGeometry& walls)
+void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm::vec3 at, Object& panelSlot,
+           NavGeometry& walls)
 {
     const glm::vec4 accent = StarColour(car.CarStar);
     const glm::vec3 middle = at + glm::vec3(0, 0, yard::BoothDepth / 2);
@@ -96,6 +97,7 @@ void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm:
     auto& component = booth.Add<GameCarRental_Booth>();
     component.carId = car.CarRentalId;
     component.BoxObj = booth.Find("BoxObj");
+    component.panelSlot = &panelSlot;
 
     // The car itself, as the game builds its cars for show: the model with its ace edition's skin.
     auto& configs = GameData::Instance().AllCarConfigDic;
@@ -197,8 +199,11 @@ void Build(Scene&)
     std::vector<glm::vec3> crowdSpots;
     for (const yard::Block& block : blocks) {
         std::vector<glm::vec3> spots;
+        Object* row = nullptr;
         for (const yard::Stand& stand : block.stands) {
-            Booth(dresser, environment, *stand.car, stand.at, walk.walls);
+            if (!row || row->transform().Position().z != stand.at.z)
+                row = &PanelRow(canvas3D, {block.x, 0, stand.at.z});
+            Booth(dresser, environment, *stand.car, stand.at, PanelSlot(*row, stand.at), walk.walls);
             // Beside the car, in the lane to its right, where the booth's panel does not hide the customer.
             spots.push_back(stand.at + glm::vec3(yard::ColumnPitch / 2, 0, yard::BoothDepth / 2));
         }
