@@ -172,6 +172,27 @@ until GameNewPropPopup 5
 wait 2
 EOF
 
+# The developer's test scenes, each opened over the map and left to settle: the defect bench's car on its stage, the
+# two brush benches and the crowd rings under their gliding camera.
+over_map broken "the defect bench" <<EOF
+scene TestBroken
+wait 3
+EOF
+over_map paint "the brush bench" <<EOF
+scene TestPaint
+wait 2
+EOF
+over_map paintchange "the ring of brushes" <<EOF
+scene TestPaintChange
+wait 2
+tap EnablePaintBtn
+wait 1
+EOF
+over_map rings "the crowd rings" <<EOF
+scene TestRoleRing
+wait 3
+EOF
+
 # The same frames in a real window, where the empty frame too shows its picture: what a player's frame costs. Only
 # where there is an X server to make (xvfb-run).
 if command -v xvfb-run >/dev/null; then
