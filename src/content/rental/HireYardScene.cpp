@@ -78,10 +78,12 @@ void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm:
 {
     const glm::vec4 accent = StarColour(car.CarStar);
     const glm::vec3 middle = at + glm::vec3(0, 0, yard::BoothDepth / 2);
+    // The inlays on the stand come before it, so that the depth test turns away what of its top they cover before
+    // it is shaded.
     map::Assembly stand;
-    stand.Box({0, 0, 0}, {yard::BoothWidth, 0.22f, yard::BoothDepth}, PavingDark);
-    stand.Box({0, 0.22f, 0}, {yard::BoothWidth - 0.3f, 0.04f, yard::BoothDepth - 0.3f}, LinePaint, {}, true);
     stand.Box({0, 0.22f, 0}, {yard::BoothWidth - 0.6f, 0.06f, yard::BoothDepth - 0.6f}, Walls, {}, true);
+    stand.Box({0, 0.22f, 0}, {yard::BoothWidth - 0.3f, 0.04f, yard::BoothDepth - 0.3f}, LinePaint, {}, true);
+    stand.Box({0, 0, 0}, {yard::BoothWidth, 0.22f, yard::BoothDepth}, PavingDark);
     stand.Box({0, 0, -yard::BoothDepth / 2 + 0.15f}, {yard::BoothWidth, 0.32f, 0.3f}, accent);
     stand.Box({0, 0, yard::BoothDepth / 2 - 0.2f}, {yard::BoothWidth, 1.5f, 0.4f}, accent);
     stand.Box({0, 1.5f, yard::BoothDepth / 2 - 0.2f}, {yard::BoothWidth, 0.14f, 0.5f}, LinePaint);
@@ -123,8 +125,9 @@ void StarSign(const Dresser& d, int star, glm::vec3 at)
     // Seen from high up, the board is tall enough to hold its labels, which face the camera.
     for (float side : {-1.f, 1.f})
         sign.Box({side * 5.4f, 0, 0}, {0.35f, yard::SignMiddle, 0.35f}, Walls);
-    sign.Box({0, yard::SignMiddle - 2.7f, 0}, {12.2f, 5.4f, 0.4f}, accent);
+    // The face before the board behind it, which it mostly covers: the depth test turns that away unshaded.
     sign.Box({0, yard::SignMiddle - 2.55f, -0.05f}, {11.8f, 5.1f, 0.4f}, Hex("#FFF8EA"));
+    sign.Box({0, yard::SignMiddle - 2.7f, 0}, {12.2f, 5.4f, 0.4f}, accent);
     d.Put("StarSign", sign.Shape(), at, std::nullopt);
 }
 
