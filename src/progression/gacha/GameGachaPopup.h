@@ -5,6 +5,7 @@
 // is rolled with the box's odds, its pity counters and a weighting against repeats, and rolled anew once used up.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include "progression/gacha/GachaDraws.h"
@@ -14,14 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class ComUiTab;
 class ComUiTabControl;
