@@ -1,13 +1,11 @@
-# Shared by the scenarios that kill the game after a purchase (sourced, not run): a data folder of their own, a play
+# Shared by the scenarios that kill the game after a purchase (sourced, not run): what data-folder.sh gives, a play
 # of a whole script, a kill some real seconds after a script, and a check of what the next start found.
 #
 #     run [ARGS]                plays standard input on the scenario's data folder; prints what is not "ok"
 #     killed SECONDS SCRIPT     plays SCRIPT (printf escapes), then kills the game SECONDS real seconds on
 #     expect_one_of WHAT NOW A… ends the scenario unless NOW (a line of values, space-ended) is one of A…
 
-play="$1"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/data-folder.sh"
 
 run() { "$play" --data "$data" "$@" | grep -v '^ok$' || true; }
 # The save is written in the background at the end of the frame of the purchase, hence the real seconds.
