@@ -7,11 +7,9 @@ source "$(dirname "$0")/lib/kills.sh"
 cp -r "$tests/saves/full/." "$data"
 
 open='start\nwait 2\ntap SpBtn_Team\nuntil GameGachaPopup 5\nwait 1\ntap Tab2\nwait 0.5\n'
-first=$(printf "${open}set-saved ComCurrencyAm_RecruitCard_1 0.0\nset-saved ComCurrencyAm_Gem_1 2500.0\ntap 10GemBox\nuntil Card3 3\nexpect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ncrash\n" | run)
-[[ -z "$first" ]] || { printf 'the first run failed:\n%s\n' "$first" >&2; exit 1; }
-cards=$(printf 'saved ExpertGachaList\n' | run | head -1)
-second=$(printf "${open}expect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ntap 10GemBox\nuntil EndGet 12\nexpect-saved ComCurrencyAm_Gem_1 == 500\nexpect-saved ExpertGachaList_Pointer == 20\n" | run)
-[[ -z "$second" ]] || { printf 'after the restart:\n%s\n' "$second" >&2; exit 1; }
-after=$(printf 'saved ExpertGachaList\n' | run | head -1)
+passes "the first run failed" "${open}set-saved ComCurrencyAm_RecruitCard_1 0.0\nset-saved ComCurrencyAm_Gem_1 2500.0\ntap 10GemBox\nuntil Card3 3\nexpect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ncrash\n"
+cards=$(saved_now ExpertGachaList)
+passes "after the restart" "${open}expect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ntap 10GemBox\nuntil EndGet 12\nexpect-saved ComCurrencyAm_Gem_1 == 500\nexpect-saved ExpertGachaList_Pointer == 20\n"
+after=$(saved_now ExpertGachaList)
 [[ "$cards" == "$after" ]] || { printf 'the saved list changed across the restart\n' >&2; exit 1; }
 echo "the ten-draw was charged once and its list ran on after the kill"
