@@ -41,6 +41,7 @@ protected:
 
 private:
     engine::Ref<engine::ui::Text>* RowOf(const std::string& currency);
+    void ShowButtons(bool claim, bool goTo);
     void Claim();
     void GoTo();
     void Lower();
