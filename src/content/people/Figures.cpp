@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <map>
 
 namespace content::people {
 namespace {
@@ -240,29 +239,23 @@ Object& BuildFigure(Object& root, const Look& l, const std::string& bodyName)
 
 void Dress(Object& figure, glm::vec4 overalls)
 {
-    // Clothes are vertex colours: swap the bottom colour (the overalls) in the body's parts, near and far.
+    // Clothes are vertex colours: swap the bottom colour (the overalls) in the body's parts, near and far. Each
+    // figure is built with meshes of its own, so each is dressed in meshes of its own: none outlives its figure.
     static const glm::vec4 Marker = glm::vec4(0.5f, 0.5f, 0.5f, 1);
-    static std::map<std::pair<const engine::Mesh*, uint32_t>, std::shared_ptr<engine::Mesh>> cache;
-    const uint32_t key =
-        uint32_t(overalls.r * 255) << 16 | uint32_t(overalls.g * 255) << 8 | uint32_t(overalls.b * 255);
-    const auto dressed = [&](const std::shared_ptr<engine::Mesh>& mesh, const std::string& name) {
-        auto& made = cache[{mesh.get(), key}];
-        if (!made) {
-            MeshBuilder b;
-            b.Append(*mesh);
-            for (auto& v : b.Vertices())
-                if (glm::distance(glm::vec3(v.color), glm::vec3(Marker)) < 0.02f)
-                    v.color = overalls;
-            made = b.Build(name);
-        }
-        return made;
+    const auto dressed = [&](const engine::Mesh& mesh, const std::string& name) {
+        MeshBuilder b;
+        b.Append(mesh);
+        for (auto& v : b.Vertices())
+            if (glm::distance(glm::vec3(v.color), glm::vec3(Marker)) < 0.02f)
+                v.color = overalls;
+        return b.Build(name);
     };
     for (auto* r : figure.GetAllInChildren<engine::MeshRenderer>(true)) {
         if (!r->mesh)
             continue;
-        r->mesh = dressed(r->mesh, r->object().Name());
+        r->mesh = dressed(*r->mesh, r->object().Name());
         if (r->farMesh)
-            r->farMesh = dressed(r->farMesh, r->object().Name() + " crowd");
+            r->farMesh = dressed(*r->farMesh, r->object().Name() + " crowd");
     }
 }
 
