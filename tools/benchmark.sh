@@ -110,6 +110,8 @@ shadow_calls=$(field frame 1 shadow_draw_calls)
 ui_calls=$(field frame 1 ui_draw_calls)
 rss=$(field frame 2 rss_mb)
 hireyard_ms=$(field frame 3 frame_ms)
+hireyard_calls=$(field frame 3 draw_calls) hireyard_ui_calls=$(field frame 3 ui_draw_calls)
+hireyard_tris=$(field frame 3 triangles)
 roadside_ms=$(field frame 4 frame_ms)
 
 # Scenes measured against the map's drawn frame of their own run: each play starts on the map, benches it, goes
@@ -172,6 +174,27 @@ until GameNewPropPopup 5
 wait 2
 EOF
 
+# The developer's test scenes, each opened over the map and left to settle: the defect bench's car on its stage, the
+# two brush benches and the crowd rings under their gliding camera.
+over_map broken "the defect bench" <<EOF
+scene TestBroken
+wait 3
+EOF
+over_map paint "the brush bench" <<EOF
+scene TestPaint
+wait 2
+EOF
+over_map paintchange "the ring of brushes" <<EOF
+scene TestPaintChange
+wait 2
+tap EnablePaintBtn
+wait 1
+EOF
+over_map rings "the crowd rings" <<EOF
+scene TestRoleRing
+wait 3
+EOF
+
 # The same frames in a real window, where the empty frame too shows its picture: what a player's frame costs. Only
 # where there is an X server to make (xvfb-run).
 if command -v xvfb-run >/dev/null; then
@@ -189,7 +212,7 @@ printf '%-58s %s\n' "drawn frame against empty frame, default zoom" \
 [[ -n ${window_ms:-} ]] && printf '%-58s %s\n' "  the same in a real window (Xvfb)" \
     "$(ratio "$window_ms" "$window_empty_ms") x ($window_ms ms against $window_empty_ms ms)"
 printf '%-58s %s\n' "the hire yard against the map's drawn frame" \
-    "$(awk -v a="$hireyard_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($hireyard_ms ms against $frame_ms ms)"
+    "$(awk -v a="$hireyard_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($hireyard_ms ms against $frame_ms ms; $hireyard_calls draw calls ($hireyard_ui_calls of the interface), $hireyard_tris triangles)"
 printf '%-58s %s\n' "a roadside of the buy scenes against the map's drawn frame" \
     "$(awk -v a="$roadside_ms" -v b="$frame_ms" 'BEGIN { printf "%.2f", a / b }') x ($roadside_ms ms against $frame_ms ms)"
 printf '%-58s %s\n' "in view at the default zoom" \

@@ -32,7 +32,7 @@ void ConnectOffers()
         enterMap();
     };
     GameRvEvent::TutorialRunning = [] { return GameManagerHooks::TutorialRunning(); };
-    GameOfflinePopup::GemShortage = [] { GameRvEvent::AssetRVTip(GameRvEvent::GemOffer, "txt_not_gem_tips"); };
+    GameOfflinePopup::GemShortage = &GameRvEvent::GemShortage;
     ByworkHooks::ShortageOffer = [](const std::string& rvId, const std::string& tipKey) {
         GameRvEvent::AssetRVTip(rvId, tipKey);
     };

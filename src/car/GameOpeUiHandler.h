@@ -4,14 +4,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <memory>
 
-namespace engine::ui {
-class Image;
-class Sprite;
-} // namespace engine::ui
 namespace VukFramework {
 class GameProgressBar;
 class VukRotateByAxis;

@@ -4,17 +4,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class GameProgressBar;
 }

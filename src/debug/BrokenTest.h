@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -21,8 +22,6 @@ namespace VukFramework {
 class GameOperationControl;
 }
 namespace engine::ui {
-class Choice;
-class InputField;
 struct PointerEvent;
 } // namespace engine::ui
 

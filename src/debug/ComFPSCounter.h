@@ -4,13 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <string>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 class ComFPSCounter : public engine::Component {
 public:

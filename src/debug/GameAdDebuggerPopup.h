@@ -3,11 +3,8 @@
 // line opens it after its quick tap series.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
-
-namespace engine::ui {
-class Text;
-}
 
 class GameAdDebuggerPopup : public VukFramework::VukPopupBase {
 public:

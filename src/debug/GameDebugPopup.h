@@ -7,6 +7,7 @@
 
 #include "debug/DebugRules.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <array>
@@ -14,10 +15,6 @@
 #include <tsl/ordered_map.h>
 #include <vector>
 
-namespace engine::ui {
-class Choice;
-class InputField;
-} // namespace engine::ui
 class GameDebugToggle;
 
 class GameDebugPopup : public VukFramework::VukPopupBase {

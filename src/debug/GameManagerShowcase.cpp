@@ -35,6 +35,10 @@
 #include "map/slots/GameParkingLock.h"
 #include "map/slots/GameParkingSlot.h"
 
+#include <array>
+#include <span>
+#include <string>
+
 using namespace engine;
 using namespace VukFramework;
 
@@ -233,6 +237,48 @@ void FillYard()
     }
 }
 
+// Customers come at every spawner, the first at once and then one every `interval` seconds.
+void SetCustomerPace(const GameMapSceneManager& map, float interval)
+{
+    for (const auto& spawner : map.CustomerCreaters)
+        if (spawner) {
+            spawner->Time = 0.1f;
+            spawner->IntervalTime = interval;
+        }
+}
+
+// The camera glides to a view over the given seconds.
+void TravelTo(const GameMapSceneManager& map, glm::vec3 view, float seconds)
+{
+    if (map.CameraDrag)
+        tween::LocalMove(map.CameraDrag->transform(), view, seconds).SetEase(Ease::Linear);
+}
+
+// A room with the three cars it works on: the first in its service slot, the others waiting in its two bays.
+struct RoomCars {
+    const char* room;
+    std::array<std::string, 3> cars;
+};
+// The wash bays, fed from a repair room, and the repair rooms, fed from the storage lot.
+const RoomCars Washes[] = {{"32000", {"10311", "10104", "10207"}},
+                           {"31000", {"10312", "10107", "10212"}},
+                           {"30000", {"10310", "10102", "10202"}}};
+const RoomCars Repairs[] = {{"21000", {"10501", "10401", "10407"}}, {"20000", {"10504", "10502", "10405"}}};
+
+// Opens the rooms one after another, each fed from the source area; a second passes after each room but the last,
+// and `lastPause` after that one. A room has its bays only a frame after it opens.
+Sequence OpenRoomsWithCars(GameManager* manager, const char* source, std::span<const RoomCars> rooms, float lastPause)
+{
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        OpenArea(*manager, rooms[i].room);
+        co_await EndOfFrame();
+        if (GameBdArea* from = Area(source))
+            if (GameBdArea* room = Area(rooms[i].room))
+                manager->AddAreaCars(*from, *room, rooms[i].cars);
+        co_await Seconds(i + 1 < rooms.size() ? 1.0f : lastPause);
+    }
+}
+
 } // namespace
 
 void GameManager::StartVideo()
@@ -335,11 +381,7 @@ engine::Sequence GameManager::StartVideoSync()
     // 3: a crowd of customers, and the road comes back.
     if (GameConfig* config = GameConfig::Edit())
         config->CreatedCustomerMaxNum = 300;
-    for (const auto& spawner : map->CustomerCreaters)
-        if (spawner) {
-            spawner->Time = 0.1f;
-            spawner->IntervalTime = 0.2f;
-        }
+    SetCustomerPace(*map, 0.2f);
     ShowSpawners(*map, true);
     co_await Seconds(25);
 
@@ -348,11 +390,7 @@ engine::Sequence GameManager::StartVideoSync()
     co_await Seconds(5);
 
     // 5: customers come at a steadier pace while the camera draws back over half a minute.
-    for (const auto& spawner : map->CustomerCreaters)
-        if (spawner) {
-            spawner->Time = 0.1f;
-            spawner->IntervalTime = 1;
-        }
+    SetCustomerPace(*map, 1);
     if (GameCameraPinch* pinch = map->CameraPinch.Get()) {
         pinch->SetClampMax(WideZoom);
         tween::Value(*pinch, OpeningZoom, WideZoom, ZoomOutSeconds, [pinch](float z) {
@@ -364,20 +402,7 @@ engine::Sequence GameManager::StartVideoSync()
     // 6 to 12: the manager's office, then the three wash bays, each with a car being washed and two waiting.
     OpenArea(*this, "120000");
     co_await Seconds(5.5f);
-    const struct {
-        const char* room;
-        std::array<std::string, 3> cars;
-    } washes[] = {{"32000", {"10311", "10104", "10207"}},
-                  {"31000", {"10312", "10107", "10212"}},
-                  {"30000", {"10310", "10102", "10202"}}};
-    for (const auto& wash : washes) {
-        OpenArea(*this, wash.room);
-        co_await EndOfFrame();
-        if (GameBdArea* repair = Area("20000"))
-            if (GameBdArea* room = Area(wash.room))
-                AddAreaCars(*repair, *room, wash.cars);
-        co_await Seconds(1);
-    }
+    co_await OpenRoomsWithCars(this, "20000", Washes, 1);
 
     // 13 to 15: the car store and the first two side businesses.
     OpenArea(*this, "70000");
@@ -389,24 +414,12 @@ engine::Sequence GameManager::StartVideoSync()
 
     // 16 to 19: a third side business and both repair rooms, fed from the storage lot.
     RaiseBywork(*this, "103000");
-    const struct {
-        const char* room;
-        std::array<std::string, 3> cars;
-    } repairs[] = {{"21000", {"10501", "10401", "10407"}}, {"20000", {"10504", "10502", "10405"}}};
-    for (const auto& repair : repairs) {
-        OpenArea(*this, repair.room);
-        co_await EndOfFrame();
-        if (GameBdArea* storage = Area("50000"))
-            if (GameBdArea* room = Area(repair.room))
-                AddAreaCars(*storage, *room, repair.cars);
-        co_await Seconds(repair.room == repairs[0].room ? 1.0f : 5.0f);
-    }
+    co_await OpenRoomsWithCars(this, "50000", Repairs, 5);
 
     // 20 and 21: the auction room; the camera sets off for the yard's end of the town.
     OpenArea(*this, "140000");
     co_await Seconds(3.6f);
-    if (map->CameraDrag)
-        tween::LocalMove(map->CameraDrag->transform(), YardView, 25).SetEase(Ease::Linear);
+    TravelTo(*map, YardView, 25);
     co_await Seconds(6.5f);
 
     // 22 and 23: the yard opens full of cars the road-side check has just taken in.
@@ -420,8 +433,7 @@ engine::Sequence GameManager::StartVideoSync()
     co_await Seconds(5.5f);
     OpenArea(*this, "80000");
     co_await Seconds(9.5f);
-    if (map->CameraDrag)
-        tween::LocalMove(map->CameraDrag->transform(), ShopsView, 40).SetEase(Ease::Linear);
+    TravelTo(*map, ShopsView, 40);
     co_await Seconds(29);
 
     // 27 to 32: the side businesses along the road open one after another, and the license office gets its car.

@@ -7,13 +7,10 @@
 #include "debug/QuickTapSeries.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "framework/button/VukCommButtonView.h"
 
 #include <string>
-
-namespace engine::ui {
-class Text;
-}
 
 class VukCrashButton : public VukFramework::VukCommButtonView {
 public:

@@ -5,13 +5,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <deque>
 #include <string>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 class VukOnGUIDebug : public engine::Component {
 public:

@@ -4,11 +4,8 @@
 
 #include "debug/QuickTapSeries.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/button/VukCommButtonView.h"
-
-namespace engine::ui {
-class Text;
-}
 
 class VukVersionView : public VukFramework::VukCommButtonView {
 public:

@@ -4,10 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine::ui {
-class CanvasGroup;
-} // namespace engine::ui
+#include "engine/ui/Forward.h"
 
 class GameHudCover : public engine::Component {
 public:

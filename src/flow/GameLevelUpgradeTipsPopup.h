@@ -3,16 +3,12 @@
 // earn experience. Opened by the level widget; the display steps aside while it is open.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameLevelUpgradeTipsPopup : public VukFramework::VukPopupBase {
 public:

@@ -4,14 +4,11 @@
 // Its queue entry carries "old|new"; a rise that came while it waited has already widened that span.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <string_view>
 #include <vector>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 // The levels a popup covers and what they pay together.
 struct LevelSpan {

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <array>
@@ -14,12 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-class RectTransform;
-} // namespace engine::ui
 
 namespace VukFramework {
 class VukAdsBtnRv;

@@ -2,9 +2,7 @@
 # a-car-bought-survives-a-kill-on-its-result: the game killed while the result of a purchase shows, before any
 # regular save, still has the bought car in its car file on the next start.
 set -euo pipefail
-play="$1"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/data-folder.sh"
 
 first=$(printf 'scene PopupGallery\nwait 0.5\ntap OpenPurchaseResultBtn\nuntil GameIdentifyFinishPopup 5\nwait 0.5\ncrash\n' |
     "$play" --data "$data" | grep -v '^ok$' || true)

@@ -8,11 +8,8 @@
 # result is closed and, the visit's cars being spent, the map comes back. The car is in the car file at once, waiting
 # in the pipeline; some minutes of the lot later it has been sold and has left with its plates.
 set -euo pipefail
-play="$1"
-here=$(cd "$(dirname "$0")/.." && pwd)
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cp -r "$here/saves/midgame/." "$data/"
+source "$(dirname "$0")/lib/data-folder.sh"
+cp -r "$tests/saves/midgame/." "$data/"
 
 journey=$(cat <<'PLAY'
 start

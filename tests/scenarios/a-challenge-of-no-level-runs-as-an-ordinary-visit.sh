@@ -3,11 +3,8 @@
 # opens the roadside, which brings its cars as an ordinary visit does, with the owner's talk, and the saved list kind
 # falls back to the dealer-level road list.
 set -euo pipefail
-play="$1"
-here=$(cd "$(dirname "$0")/.." && pwd)
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cp -r "$here/saves/challenge/." "$data/"
+source "$(dirname "$0")/lib/data-folder.sh"
+cp -r "$tests/saves/challenge/." "$data/"
 sed -i 's/"ChallengeLevel":"Level_1"/"ChallengeLevel":"Level_99"/' "$data/PlayerDatas.data"
 grep -q '"ChallengeLevel":"Level_99"' "$data/PlayerDatas.data" || { echo "the sample save has no running challenge" >&2; exit 1; }
 

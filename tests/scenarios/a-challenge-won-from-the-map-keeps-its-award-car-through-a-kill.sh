@@ -4,11 +4,8 @@
 # defect that lowers the price, and the result names the award car. The game killed on that result still owns the
 # car on the next start, where its card offers the challenge again and the button's red point has moved on.
 set -euo pipefail
-play="$1"
-here=$(cd "$(dirname "$0")/.." && pwd)
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cp -r "$here/saves/full/." "$data/"
+source "$(dirname "$0")/lib/data-folder.sh"
+cp -r "$tests/saves/full/." "$data/"
 
 # The script is fed as it runs: the kill comes once the owned car has reached the disk, as the save is written by a
 # thread of its own that game time does not wait for.

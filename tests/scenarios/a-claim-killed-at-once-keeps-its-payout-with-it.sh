@@ -16,6 +16,8 @@ amount() {
 
 play_open "$data"
 new_game_with_takings
+# A new game's cards are the asset sheet's opening amount, not saved until they change: give them a saved count.
+must "set-saved ComCurrencyAm_RecruitCard_1 3.0"
 cards=$(amount RecruitCard)
 must "tap SpBtn_Achievement"
 must "until GameAchievementPopup 5"

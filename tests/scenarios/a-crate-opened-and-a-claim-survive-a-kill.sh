@@ -3,10 +3,7 @@
 # found again after the restart with its hint and opens for nothing, so that neither the check's cash nor the
 # crowbar is taken twice; a part's gems claimed just before a kill are paid once and not offered again.
 set -euo pipefail
-play="$1"
-here="$(cd "$(dirname "$0")/.." && pwd)"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/data-folder.sh"
 
 # Read from standard input the play goes on past a failure: each run's answers are checked for one.
 run() {
@@ -18,7 +15,7 @@ run() {
     fi
 }
 
-run --from "$here/saves/props" <<'PLAY'
+run --from "$tests/saves/props" <<'PLAY'
 set-saved ComCurrencyAm_Cash_1 1000000
 set-saved ComCurrencyAm_Gem_1 50.0
 start

@@ -3,18 +3,16 @@
 # each: the next start holds the drawings spent, the level gained and the gems paid together or none of them, never
 # a price without what it bought, and tapping the card again charges no second time.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
-source "$here/scenarios/lib/kills.sh"
+source "$(dirname "$0")/lib/kills.sh"
 
 card=HandbookCard_10102/Face/LockContent/LvUpButton
 open='start\nwait 2\ntap SpBtn_Handbook1\nuntil GameIllustratedHandbookPopup 5\nwait 1\n'
 # The card's level, the drawings of its star and the gems, as the next start finds them.
-state() { printf 'saved CarIllustratedHandbook_Lv_10102\nsaved DrawingSize_1\nsaved ComCurrencyAm_Gem_1\n' | run | tr '\n' ' '; }
+state() { saved_now CarIllustratedHandbook_Lv_10102 DrawingSize_1 ComCurrencyAm_Gem_1; }
 
 # The model is known and not unlocked; 46 drawings of its star and 100 gems.
-setup=$(printf "start\nset-saved CarLock_10102 3\nset-saved CarIllustratedHandbook_Lv_10102 0\nset-saved DrawingSize_1 46\nset-saved ComCurrencyAm_Gem_1 100.0\nwait 4\n" |
-    run --from "$here/saves/full")
-[[ -z "$setup" ]] || { printf 'setting up:\n%s\n' "$setup" >&2; exit 1; }
+passes "setting up" "start\nset-saved CarLock_10102 3\nset-saved CarIllustratedHandbook_Lv_10102 0\nset-saved DrawingSize_1 46\nset-saved ComCurrencyAm_Gem_1 100.0\nwait 4\n" \
+    --from "$tests/saves/full"
 expect_one_of "the card" "$(state)" "0 46 100"
 
 killed 1 "${open}tap $card\nwait 1\nexpect-saved CarIllustratedHandbook_Lv_10102 == 1\n" >/dev/null

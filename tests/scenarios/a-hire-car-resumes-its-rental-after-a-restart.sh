@@ -2,14 +2,11 @@
 # a-hire-car-resumes-its-rental-after-a-restart: a car out on hire is as far into its rental after a restart two
 # hours later as when the game closed, and runs on from there: no rent accrues while the game is closed.
 set -euo pipefail
-play="$1"
-here="$(cd "$(dirname "$0")/.." && pwd)"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/data-folder.sh"
 
 numbers() { grep -E '^[0-9.]+$' | tr '\n' ' '; }
 first=$(printf 'start\nwait 20\nsaved CarRental_Now_Schedule_10701_1\n' |
-    "$play" --data "$data" --from "$here/saves/rental" | numbers)
+    "$play" --data "$data" --from "$tests/saves/rental" | numbers)
 second=$(printf 'saved CarRental_Now_Schedule_10701_1\nstart\nwait 10\nsaved CarRental_Now_Schedule_10701_1\n' |
     "$play" --data "$data" --clock "06/15/2026 12:00:00" | numbers)
 read -r closed <<<"$first"

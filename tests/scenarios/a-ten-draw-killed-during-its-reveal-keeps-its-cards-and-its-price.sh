@@ -3,22 +3,13 @@
 # draw are still turning over. The next run has the price taken once, the list's pointer ten further on, and the
 # ten cards among the employees' cards; a ten-draw after that takes the next ten ids.
 set -euo pipefail
-play="$1"
-here=$(cd "$(dirname "$0")" && pwd)
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cp -r "$here/../saves/full/." "$data"
+source "$(dirname "$0")/lib/kills.sh"
+cp -r "$tests/saves/full/." "$data"
 
-run() {
-    printf '%b' "$1" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$play" --data "$data" 2>/dev/null |
-        grep -v '^ok$' || true
-}
 open='start\nwait 2\ntap SpBtn_Team\nuntil GameGachaPopup 5\nwait 1\ntap Tab2\nwait 0.5\n'
-first=$(run "${open}set-saved ComCurrencyAm_RecruitCard_1 0.0\nset-saved ComCurrencyAm_Gem_1 2500.0\ntap 10GemBox\nuntil Card3 3\nexpect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ncrash\n")
-[[ -z "$first" ]] || { printf 'the first run failed:\n%s\n' "$first" >&2; exit 1; }
-cards=$(run 'saved ExpertGachaList\n' | head -1)
-second=$(run "${open}expect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ntap 10GemBox\nuntil EndGet 12\nexpect-saved ComCurrencyAm_Gem_1 == 500\nexpect-saved ExpertGachaList_Pointer == 20\n")
-[[ -z "$second" ]] || { printf 'after the restart:\n%s\n' "$second" >&2; exit 1; }
-after=$(run 'saved ExpertGachaList\n' | head -1)
+passes "the first run failed" "${open}set-saved ComCurrencyAm_RecruitCard_1 0.0\nset-saved ComCurrencyAm_Gem_1 2500.0\ntap 10GemBox\nuntil Card3 3\nexpect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ncrash\n"
+cards=$(saved_now ExpertGachaList)
+passes "after the restart" "${open}expect-saved ComCurrencyAm_Gem_1 == 1500\nexpect-saved ExpertGachaList_Pointer == 10\ntap 10GemBox\nuntil EndGet 12\nexpect-saved ComCurrencyAm_Gem_1 == 500\nexpect-saved ExpertGachaList_Pointer == 20\n"
+after=$(saved_now ExpertGachaList)
 [[ "$cards" == "$after" ]] || { printf 'the saved list changed across the restart\n' >&2; exit 1; }
 echo "the ten-draw was charged once and its list ran on after the kill"

@@ -3,19 +3,14 @@
 # cards, then with cards and cash, the game killed just after each: the next start holds the level gained with the
 # gems or the cards paid for it, or neither, never a price without its level.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
-source "$here/scenarios/lib/kills.sh"
+source "$(dirname "$0")/lib/kills.sh"
 
 open='start\nwait 2\ntap Area_20000\nuntil GameAreaUpgradePopup2 5\nwait 1\ntap RoleIconBtn\nuntil GameGachaRoleLVPopup 3\nwait 1\n'
-state() {
-    printf 'saved SpecialEmployeeLv_10001\nsaved SpecialEmployeeCardConut_10001\nsaved ComCurrencyAm_Gem_1\n' | run |
-        tr '\n' ' '
-}
+state() { saved_now SpecialEmployeeLv_10001 SpecialEmployeeCardConut_10001 ComCurrencyAm_Gem_1; }
 
 # Level 2 with one card of four, and 100 gems: the three missing cards cost 45.
-setup=$(printf "start\nset-saved SpecialEmployeeLv_10001 2\nset-saved SpecialEmployeeCardConut_10001 1\nset-saved ComCurrencyAm_Gem_1 100.0\nwait 4\n" |
-    run --from "$here/saves/full")
-[[ -z "$setup" ]] || { printf 'setting up:\n%s\n' "$setup" >&2; exit 1; }
+passes "setting up" "start\nset-saved SpecialEmployeeLv_10001 2\nset-saved SpecialEmployeeCardConut_10001 1\nset-saved ComCurrencyAm_Gem_1 100.0\nwait 4\n" \
+    --from "$tests/saves/full"
 expect_one_of "the employee" "$(state)" "2 1 100"
 
 killed 2 "${open}tap GemLvUpBtn\nwait 1\nexpect-saved SpecialEmployeeLv_10001 == 3\n" >/dev/null

@@ -3,7 +3,7 @@
 # the record files of the game's own making, leaves what else lies in the data folder, and writes nothing more in
 # that run (not even at its quit), so that the next start is a new game.
 set -euo pipefail
-source "$(dirname "$0")/lib/debug-tools.sh"
+source "$(dirname "$0")/lib/data-folder.sh"
 
 cp -r "$tests/saves/midgame/." "$data/"
 echo "a picture of the player's own" >"$data/holiday.png"

@@ -5,11 +5,8 @@
 # for a video, inspected by the rewarded expert check and bought; its perfect grade offers no renegotiation, pays its
 # gems once although the way back is tapped twice, and the map comes back.
 set -euo pipefail
-play="$1"
-here=$(cd "$(dirname "$0")/.." && pwd)
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cp -r "$here/saves/no-stops/." "$data/"
+source "$(dirname "$0")/lib/data-folder.sh"
+cp -r "$tests/saves/no-stops/." "$data/"
 python3 - "$data/PlayerDatas.data" <<'PY'
 import json, sys
 store = json.load(open(sys.argv[1]))

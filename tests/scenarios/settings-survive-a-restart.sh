@@ -2,9 +2,7 @@
 # settings-survive-a-restart: switches turned off in one run of the game are still off in the next, on the same data
 # folder, and the next run turns them on again from there.
 set -euo pipefail
-play="$1"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/data-folder.sh"
 
 run() { # the commands after the settings have opened
     printf 'scene PopupGallery\nwait 0.5\ntap OpenSettingsBtn\nuntil GameSettingPopup\nwait 0.5\n%b' "$1" |

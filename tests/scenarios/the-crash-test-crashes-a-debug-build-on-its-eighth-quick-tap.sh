@@ -3,7 +3,7 @@
 # crash test take the touch away and count down from five, and the game then crashes on purpose; a build that is
 # not in debug mode has no crash test at all.
 set -euo pipefail
-source "$(dirname "$0")/lib/debug-tools.sh"
+source "$(dirname "$0")/lib/data-folder.sh"
 
 opening='start
 until SettingBtn 10

@@ -4,17 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameAuctionBubbleUi : public engine::Component {
 public:

@@ -6,19 +6,15 @@
 // no lot yet (it opens at a dealer level) the popup says when it opens, and nothing can be entered.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
-class Object;
 class RenderTexture;
 } // namespace engine
-namespace engine::ui {
-class RawImage;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

@@ -8,6 +8,7 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "flow/GameSceneBase.h"
 #include "framework/save/Saved.h"
 
@@ -18,13 +19,8 @@
 #include <vector>
 
 namespace engine {
-class Object;
 class ParticleSystem;
 } // namespace engine
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 namespace engine::ui {
 class PointerEvent;

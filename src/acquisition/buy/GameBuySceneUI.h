@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <functional>
@@ -15,15 +16,8 @@
 #include <vector>
 
 namespace engine {
-class Object;
 class ParticleSystem;
 } // namespace engine
-namespace engine::ui {
-class CanvasGroup;
-class Sprite;
-class Image;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

@@ -3,13 +3,10 @@
 // cars are still to come.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 class GameExitPerspectiveAffirmPopup : public VukFramework::VukPopupBase {
 public:

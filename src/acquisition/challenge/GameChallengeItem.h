@@ -5,20 +5,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 
 class ChallengeLevelData;
 

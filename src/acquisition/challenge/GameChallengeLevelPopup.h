@@ -5,15 +5,8 @@
 // car to win.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
-
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class RectTransform;
-class ScrollRect;
-} // namespace engine::ui
 
 class GameChallengeLevelPopup : public VukFramework::VukPopupBase {
 public:

@@ -3,15 +3,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <memory>
-
-namespace engine::ui {
-class CanvasGroup;
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 
 class GameIdentifyFinishItem : public engine::Component {
 public:

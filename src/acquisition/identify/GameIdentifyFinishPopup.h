@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <array>
@@ -15,16 +16,9 @@
 #include <vector>
 
 namespace engine {
-class Object;
 class ParticleSystem;
 class RenderTexture;
 } // namespace engine
-namespace engine::ui {
-class CanvasGroup;
-class Image;
-class RawImage;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

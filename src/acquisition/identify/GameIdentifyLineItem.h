@@ -4,15 +4,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <memory>
-
-namespace engine::ui {
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-} // namespace engine::ui
 
 class GameIdentifyLineItem : public engine::Component {
 public:

@@ -4,12 +4,8 @@
 // roadside. Opened from the map's buy button, the level tips and the tutorial.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
-
-namespace engine::ui {
-class RectTransform;
-class ScrollRect;
-} // namespace engine::ui
 
 class GameBuyCarPopup : public VukFramework::VukPopupBase {
 public:

@@ -18,10 +18,15 @@ void GameCarRental_Booth::OnStart()
     }
     carData = it->second;
     auto* scene = GameCarRentalSceneManager::instance;
-    engine::Object* parent = scene && scene->canvas3D ? scene->canvas3D.Get() : &object();
+    engine::Object* parent = panelSlot ? panelSlot.Get() : scene && scene->canvas3D ? scene->canvas3D.Get() : &object();
     if (engine::Object* panel = engine::Resources::Instantiate(GameCarRentalSceneManager::BoothUiPath, parent)) {
         panel->SetName("BoothUI_" + carId);
-        panel->transform().SetPosition(transform().Position());
+        if (panelSlot) {
+            panel->transform().SetLocalPosition(glm::vec3(0));
+            panel->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+        } else {
+            panel->transform().SetPosition(transform().Position());
+        }
         if (auto* ui = panel->Get<CarRentalBoothUI>()) {
             boothUI = ui;
             ui->SetCar(carData);

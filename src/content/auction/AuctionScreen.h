@@ -3,18 +3,15 @@
 // (before the bidding, the bidding, the result), the price board and going clock, the auctioneer's line, the
 // bidders' cards, the bid and buy-out buttons, and the result screen with its effects.
 
+#include "engine/ui/Forward.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Object;
 class ParticleSystem;
 } // namespace engine
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukCommButtonView;
 } // namespace VukFramework

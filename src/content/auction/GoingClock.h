@@ -6,16 +6,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <functional>
 #include <optional>
-
-namespace engine::ui {
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine::ui
 
 namespace content::auction {
 

@@ -2,14 +2,11 @@
 // What the roster's templates share: the cell of a row, the frames and colours of the rarities.
 
 #include "engine/ui/Color.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-namespace engine::ui {
-class Sprite;
-}
 
 namespace content::gacha {
 

@@ -5,18 +5,11 @@
 #include "content/kit/Palette.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Forward.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Image;
-class Sprite;
-} // namespace engine::ui
 
 namespace content::handbook {
 

@@ -10,6 +10,7 @@
 //     }
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popup/VukPopupBase.h"
 
@@ -18,13 +19,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace engine::ui {
-class Choice;
-class Image;
-class InputField;
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 class VukAdsBtnRv;

@@ -3,13 +3,11 @@
 // beside its icon.
 
 #include "content/kit/Kit.h"
+#include "engine/ui/Forward.h"
 
 namespace engine {
 class ParticleSystem;
-}
-namespace engine::ui {
-class ScrollRect;
-}
+} // namespace engine
 
 namespace content::popups {
 

@@ -54,6 +54,11 @@ glm::vec4 StarColour(int star);
 // The booths' panel sprites, "HireYard/Booth1" to "HireYard/Booth7".
 std::string BoothSpritePath(int star);
 
+// The booths' panels of one row are drawn by one canvas, `row`, made over its front edge `front`; each panel takes a
+// slot in it over its booth's front edge `at`.
+engine::Object& PanelRow(engine::Object& canvas3D, glm::vec3 front);
+engine::Object& PanelSlot(engine::Object& row, glm::vec3 at);
+
 // The overlay interface of the scene, handed to its manager.
 void BuildInterface(engine::Object& root, GameCarRentalSceneManager& manager, const std::vector<yard::Block>& blocks);
 void RegisterBoothPanel();

@@ -43,7 +43,9 @@ namespace {
 constexpr int InterfaceOrder = 20;
 // The booths' panels and the stars' signs are drawn about as large as the screen's own interface.
 constexpr float PanelScale = 0.02f;
-const glm::vec2 PanelSize{252, 132};
+// As wide as leaves a gap between neighbours once grown for their texts, so that a row's panels overlap nothing of
+// each other and draw in a call for their pictures and one for their texts.
+const glm::vec2 PanelSize{240, 132};
 
 const glm::vec4 StarColours[] = {ui::Hex("#5FB7DA"), ui::Hex("#4CC24A"), ui::Hex("#2F8FE8"), ui::Hex("#B569F0"),
                                  ui::Hex("#F28C28"), ui::Hex("#F0524F"), ui::Hex("#FFB627")};
@@ -209,7 +211,7 @@ void BuildBoothPanel(Object& root)
 
     auto& cooling = AnchoredBox(c, "CoolingContent", {0.5f, 0.5f}, {0, 20}, {232, 48});
     popups::PlacedPicture(cooling, "HireYard/Wrench", {-96, 0}, 38);
-    panel.coolingText = &popups::PlacedLabel(cooling, "", {20, 0}, {192, 40}, Bold(30, palette::Ink, {192, 40}));
+    panel.coolingText = &popups::PlacedLabel(cooling, "", {16, 0}, {184, 40}, Bold(30, palette::Ink, {184, 40}));
     panel.coolingText->SetWrap(false);
     panel.coolingContent = &cooling.object();
 
@@ -294,6 +296,26 @@ std::vector<Block> Blocks(const tsl::ordered_map<std::string, std::shared_ptr<Ca
 }
 
 } // namespace yard
+
+Object& PanelRow(Object& canvas3D, glm::vec3 front)
+{
+    Object& row = Object::Create("BoothRow", &canvas3D);
+    row.transform().SetPosition(front + glm::vec3(0, yard::PanelHeight, 0));
+    // Facing the camera as each panel did on its own, at the world's scale; the panels keep their texts readable
+    // each about its own middle, not the row's.
+    kit::WorldCanvas(row, {1, 1}, 1);
+    row.Get<ui::Canvas>()->readableText = 0;
+    return row;
+}
+
+Object& PanelSlot(Object& row, glm::vec3 at)
+{
+    Object& slot = Object::Create("BoothSlot", &row);
+    auto& rect = slot.Add<RectTransform>();
+    rect.SetSize({0, 0});
+    rect.SetAnchoredPosition({at.x - row.transform().Position().x, 0});
+    return slot;
+}
 
 void BuildInterface(Object& root, GameCarRentalSceneManager& manager, const std::vector<yard::Block>& blocks)
 {

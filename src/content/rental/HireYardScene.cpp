@@ -73,14 +73,17 @@ private:
 
 // A booth: a raised stand in the star's colour with a back wall, on which its car is turned a little toward the
 // footway. The booth's own place is the front edge of the stand, where its panel stands.
-void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm::vec3 at, NavGeometry& walls)
+void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm::vec3 at, Object& panelSlot,
+           NavGeometry& walls)
 {
     const glm::vec4 accent = StarColour(car.CarStar);
     const glm::vec3 middle = at + glm::vec3(0, 0, yard::BoothDepth / 2);
+    // The inlays on the stand come before it, so that the depth test turns away what of its top they cover before
+    // it is shaded.
     map::Assembly stand;
-    stand.Box({0, 0, 0}, {yard::BoothWidth, 0.22f, yard::BoothDepth}, PavingDark);
-    stand.Box({0, 0.22f, 0}, {yard::BoothWidth - 0.3f, 0.04f, yard::BoothDepth - 0.3f}, LinePaint, {}, true);
     stand.Box({0, 0.22f, 0}, {yard::BoothWidth - 0.6f, 0.06f, yard::BoothDepth - 0.6f}, Walls, {}, true);
+    stand.Box({0, 0.22f, 0}, {yard::BoothWidth - 0.3f, 0.04f, yard::BoothDepth - 0.3f}, LinePaint, {}, true);
+    stand.Box({0, 0, 0}, {yard::BoothWidth, 0.22f, yard::BoothDepth}, PavingDark);
     stand.Box({0, 0, -yard::BoothDepth / 2 + 0.15f}, {yard::BoothWidth, 0.32f, 0.3f}, accent);
     stand.Box({0, 0, yard::BoothDepth / 2 - 0.2f}, {yard::BoothWidth, 1.5f, 0.4f}, accent);
     stand.Box({0, 1.5f, yard::BoothDepth / 2 - 0.2f}, {yard::BoothWidth, 0.14f, 0.5f}, LinePaint);
@@ -96,6 +99,7 @@ void Booth(const Dresser& d, Object& environment, const CarRentalData& car, glm:
     auto& component = booth.Add<GameCarRental_Booth>();
     component.carId = car.CarRentalId;
     component.BoxObj = booth.Find("BoxObj");
+    component.panelSlot = &panelSlot;
 
     // The car itself, as the game builds its cars for show: the model with its ace edition's skin.
     auto& configs = GameData::Instance().AllCarConfigDic;
@@ -121,8 +125,9 @@ void StarSign(const Dresser& d, int star, glm::vec3 at)
     // Seen from high up, the board is tall enough to hold its labels, which face the camera.
     for (float side : {-1.f, 1.f})
         sign.Box({side * 5.4f, 0, 0}, {0.35f, yard::SignMiddle, 0.35f}, Walls);
-    sign.Box({0, yard::SignMiddle - 2.7f, 0}, {12.2f, 5.4f, 0.4f}, accent);
+    // The face before the board behind it, which it mostly covers: the depth test turns that away unshaded.
     sign.Box({0, yard::SignMiddle - 2.55f, -0.05f}, {11.8f, 5.1f, 0.4f}, Hex("#FFF8EA"));
+    sign.Box({0, yard::SignMiddle - 2.7f, 0}, {12.2f, 5.4f, 0.4f}, accent);
     d.Put("StarSign", sign.Shape(), at, std::nullopt);
 }
 
@@ -197,8 +202,11 @@ void Build(Scene&)
     std::vector<glm::vec3> crowdSpots;
     for (const yard::Block& block : blocks) {
         std::vector<glm::vec3> spots;
+        Object* row = nullptr;
         for (const yard::Stand& stand : block.stands) {
-            Booth(dresser, environment, *stand.car, stand.at, walk.walls);
+            if (!row || row->transform().Position().z != stand.at.z)
+                row = &PanelRow(canvas3D, {block.x, 0, stand.at.z});
+            Booth(dresser, environment, *stand.car, stand.at, PanelSlot(*row, stand.at), walk.walls);
             // Beside the car, in the lane to its right, where the booth's panel does not hide the customer.
             spots.push_back(stand.at + glm::vec3(yard::ColumnPitch / 2, 0, yard::BoothDepth / 2));
         }

@@ -103,6 +103,26 @@ void Tab(RectTransform& row, GameStorePopup& popup, const SectionLook& look)
 }
 
 // The ways to pay, stacked at the right of a row: gems, the free box, and videos.
+// How a row is had: for gems, by videos, and a box's free opening of the day.
+struct Ways {
+    bool gems, video, free;
+};
+
+Ways WaysOf(const GameStoreItem& goods)
+{
+    return {.gems = goods.GemPrice > 0 || (!goods.IsBox() && goods.RvMaxNum < 1),
+            .video = goods.RvMaxNum > 0 || (goods.IsBox() && goods.GemPrice <= 0),
+            .free = goods.IsBox() && goods.GemPrice <= 0};
+}
+
+// The line under a currency row says how it is had.
+const char* WaysKey(const Ways& ways)
+{
+    if (ways.gems && ways.video)
+        return "txt_store_no_money_tip";
+    return ways.video ? "txt_store_watch_tip" : "txt_store_gems_tip";
+}
+
 void Buttons(RectTransform& row, GameStoreChildItem& item, const GameStoreItem& goods)
 {
     engine::Ref<GameStoreChildItem> self(&item);
@@ -110,9 +130,7 @@ void Buttons(RectTransform& row, GameStoreChildItem& item, const GameStoreItem& 
         if (self)
             self->ClickChildBtn(name);
     };
-    const bool gems = goods.GemPrice > 0 || (!goods.IsBox() && goods.RvMaxNum < 1);
-    const bool video = goods.RvMaxNum > 0 || (goods.IsBox() && goods.GemPrice <= 0);
-    const bool free = goods.IsBox() && goods.GemPrice <= 0;
+    const auto [gems, video, free] = WaysOf(goods);
     const float height = gems && video ? 96 : 120;
     const float x = RowWidth / 2 - ButtonWidth / 2 - 24;
     float y = gems && video ? 54 : 0;
@@ -193,7 +211,7 @@ void Row(RectTransform& section, GameStorePopup& popup, const GameStoreItem& goo
     item.RewardText = &PlacedLabel(row, "0", {textLeft + 72, -2}, {textWidth - 72, 64},
                                    {.size = 48, .color = palette::Ink, .black = true}, true);
     const bool span = goods.RewardType == "Cash" || goods.RewardType == "Steel";
-    auto& line = PlacedLabel(row, span ? "" : Text(goods.IsBox() ? "txt_store_box_tip" : "txt_store_no_money_tip"),
+    auto& line = PlacedLabel(row, span ? "" : Text(goods.IsBox() ? "txt_store_box_tip" : WaysKey(WaysOf(goods))),
                              {textLeft, -72}, {textWidth, 72}, {.size = 30, .color = palette::SoftInk}, true);
     line.SetWrap(true);
     line.SetBestFit(true);

@@ -212,6 +212,11 @@ std::vector<Canvas*> Canvas::Active()
 std::vector<Canvas*> Canvas::UpdateRoots()
 {
     std::vector<Canvas*> roots = Active();
+    // A canvas nested in a world canvas that keeps its text readable grows about its own place, as a root does: a
+    // row of panels drawn by one canvas keeps each panel where it stands.
+    for (Canvas* c : roots)
+        if (c->readableText > 0 && !c->IsRoot() && c->RootCanvas().mode == CanvasMode::World)
+            c->KeepReadable();
     std::erase_if(roots, [](const Canvas* c) { return !c->IsRoot(); });
     for (Canvas* c : roots)
         c->UpdateRoot();

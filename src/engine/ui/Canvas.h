@@ -44,7 +44,8 @@ public:
     // whose view converts screen points (the main camera when empty).
     Ref<Camera> camera;
     float planeDistance = 10;
-    // World mode: the smallest size, in units of the reference canvas as they show on screen, that its texts keep
+    // World mode, or nested in a world canvas: the smallest size, in units of the reference canvas as they show on
+    // screen, that its texts keep
     // however far the camera stands. The canvas grows from its own scale to hold it, up to `readableGrowth` times,
     // and never shrinks below its own scale. 0 lets its texts shrink with distance.
     float readableText = 0;

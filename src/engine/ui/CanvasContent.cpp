@@ -60,36 +60,73 @@ constexpr size_t RegroupLimit = 512;
 // placing leaves a few millionths.
 constexpr float FlatDepth = 0.01f;
 
+struct Span {
+    glm::vec2 lo{0}, hi{0};
+    uint32_t layer = 0;
+};
+
+// Rectangles that only touch count as overlapping, so that no pixel of an edge is blended in another order.
+bool Overlap(const Span& a, const Span& b)
+{
+    return glm::all(glm::lessThanEqual(a.lo, b.hi)) && glm::all(glm::lessThanEqual(b.lo, a.hi));
+}
+
 // Draws commands of one state in one call wherever nothing drawn between them overlaps them, as a label's text and
 // the next label's plate alternate otherwise. Each command rises to the layer above every earlier one it overlaps
 // that draws otherwise (a mask's push or pop is above and below all), and the layers are drawn in turn, each by state.
-// Rectangles that only touch count as overlapping, so that no pixel of an edge is blended in another order.
+// The commands come one to a graphic's part; neighbours of one state are first joined where they overlap (a plate
+// and the icon on it), and not where they lie apart, so that the icon at one panel's edge does not join the next
+// panel's plate into a box over the first panel's text. Where the list is not regrouped, neighbours of one state
+// are joined whatever their boxes.
 void Regroup(UiDrawList& list)
 {
-    const size_t n = list.commands.size();
-    if (n < 3 || n > RegroupLimit)
-        return;
-    struct Span {
-        glm::vec2 lo{0}, hi{0};
-        uint32_t layer = 0;
-    };
-    std::vector<Span> spans(n);
-    for (size_t i = 0; i < n; ++i) {
+    std::vector<Span> spans(list.commands.size());
+    bool flat = true;
+    for (size_t i = 0; i < spans.size() && flat; ++i) {
         const UiDrawCommand& c = list.commands[i];
         Span& s = spans[i];
         s.lo = glm::vec2(std::numeric_limits<float>::max());
         s.hi = glm::vec2(std::numeric_limits<float>::lowest());
         for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
             const glm::vec3& p = list.vertices[list.indices[k]].position;
-            if (std::abs(p.z) > FlatDepth)
-                return; // turned out of the canvas's plane: what overlaps on screen is not known here
+            // Turned out of the canvas's plane: what overlaps on screen is not known here.
+            if (std::abs(p.z) > FlatDepth) {
+                flat = false;
+                break;
+            }
             s.lo = glm::min(s.lo, glm::vec2(p));
             s.hi = glm::max(s.hi, glm::vec2(p));
         }
+    }
+    const auto join = [&](bool always) {
+        std::vector<UiDrawCommand> commands;
+        std::vector<Span> joined;
+        for (size_t i = 0; i < list.commands.size(); ++i) {
+            const UiDrawCommand& c = list.commands[i];
+            if (!commands.empty() && SameBatch(commands.back(), c) && (always || Overlap(joined.back(), spans[i]))) {
+                commands.back().indexCount += c.indexCount;
+                joined.back().lo = glm::min(joined.back().lo, spans[i].lo);
+                joined.back().hi = glm::max(joined.back().hi, spans[i].hi);
+            } else {
+                commands.push_back(c);
+                joined.push_back(spans[i]);
+            }
+        }
+        list.commands = std::move(commands);
+        spans = std::move(joined);
+    };
+    join(!flat);
+    if (list.commands.size() > RegroupLimit)
+        join(true);
+    const size_t n = list.commands.size();
+    if (!flat || n < 3 || n > RegroupLimit)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        const UiDrawCommand& c = list.commands[i];
+        Span& s = spans[i];
         for (size_t j = 0; j < i; ++j) {
             const UiDrawCommand& e = list.commands[j];
-            const bool overlaps =
-                glm::all(glm::lessThanEqual(s.lo, spans[j].hi)) && glm::all(glm::lessThanEqual(spans[j].lo, s.hi));
+            const bool overlaps = Overlap(s, spans[j]);
             if (c.stencil != UiStencil::Draw || e.stencil != UiStencil::Draw || (overlaps && !SameState(c, e)))
                 s.layer = std::max(s.layer, spans[j].layer + 1);
             else if (overlaps)
@@ -332,10 +369,7 @@ void CanvasContent::Emit(const CanvasItem& item, const glm::mat4& toCanvas)
         cmd.indexCount = uint32_t(list_.indices.size()) - cmd.firstIndex;
         if (cmd.indexCount == 0)
             continue;
-        if (!list_.commands.empty() && SameBatch(list_.commands.back(), cmd))
-            list_.commands.back().indexCount += cmd.indexCount;
-        else
-            list_.commands.push_back(cmd);
+        list_.commands.push_back(cmd);
     }
 }
 

@@ -7,20 +7,13 @@
 
 #include "engine/core/Ray.h"
 #include "engine/render/UiDraw.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/graphics/UiMesh.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-
 namespace engine::ui {
-
-class Canvas;
-class Graphic;
-class RectTransform;
 
 enum class ItemKind : uint8_t { Draw, MaskPush, MaskPop };
 

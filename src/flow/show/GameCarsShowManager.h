@@ -5,16 +5,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/events/PointerEvent.h"
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 class CameraOrbit;
 class CarData;

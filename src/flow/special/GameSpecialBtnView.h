@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/SpecialBtnId.h"
 #include "framework/button/VukCommButtonView.h"
 
@@ -13,10 +14,6 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 class GameSpecialBtnView : public VukFramework::VukCommButtonView {
 public:

@@ -7,15 +7,12 @@
 // together need different keys.
 
 #include "engine/core/Event.h"
+#include "engine/ui/Forward.h"
 #include "framework/button/VukCommButtonView.h"
 
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -5,14 +5,11 @@
 
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
-
-namespace engine::ui {
-class RectTransform;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -3,14 +3,11 @@
 // than one is held unless it is forced to show.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 #include "framework/bar/BarCounter.h"
 
 #include <glm/glm.hpp>
 #include <string>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

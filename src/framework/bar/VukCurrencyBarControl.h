@@ -4,15 +4,12 @@
 // finds a bar by name to aim its fly effects at the bar's icon. Bars never write a currency.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 #include "framework/bar/BarCounter.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

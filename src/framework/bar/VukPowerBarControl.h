@@ -5,15 +5,11 @@
 // cadence.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

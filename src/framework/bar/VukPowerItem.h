@@ -3,16 +3,13 @@
 // it; the pip at the current energy is the one refilling, so its animation runs and the bar sets its fill.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <string>
 
 namespace engine {
 class Animator;
 } // namespace engine
-
-namespace engine::ui {
-class Image;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/IProbeName.h"
 #include "engine/ui/events/PointerHandlers.h"
 
@@ -20,10 +21,6 @@
 namespace engine {
 class Texture;
 } // namespace engine
-
-namespace engine::ui {
-class Sprite;
-} // namespace engine::ui
 
 class GameData;
 

@@ -4,14 +4,11 @@
 
 #include "engine/core/Ease.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
-
-namespace engine::ui {
-class Image;
-} // namespace engine::ui
 
 namespace VukFramework {
 

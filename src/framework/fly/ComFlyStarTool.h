@@ -4,6 +4,7 @@
 
 #include "engine/core/Ease.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -11,10 +12,6 @@
 namespace engine {
 class ParticleSystem;
 } // namespace engine
-
-namespace engine::ui {
-class Image;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -3,12 +3,7 @@
 // Its template "_Prefab/GameAssetExpendTip" holds a canvas group, an image and a label; the tip removes itself.
 
 #include "engine/scene/Component.h"
-
-namespace engine::ui {
-class CanvasGroup;
-class Image;
-class Text;
-} // namespace engine::ui
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <string>

@@ -3,17 +3,13 @@
 // car-turning area) to code callbacks and to the events bound on the object, and swaps sprites with the press.
 
 #include "engine/core/Event.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/events/PointerHandlers.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Sprite;
-} // namespace engine::ui
 
 namespace VukFramework {
 

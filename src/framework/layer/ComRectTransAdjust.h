@@ -3,12 +3,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
-
-namespace engine::ui {
-class RectTransform;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -6,14 +6,11 @@
 #include "engine/core/Ease.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class CanvasGroup;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -4,17 +4,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-
-namespace engine::ui {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

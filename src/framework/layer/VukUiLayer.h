@@ -5,14 +5,11 @@
 // fall below 0, so a lower without a raise leaves the next raise its full effect.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Canvas;
-} // namespace engine::ui
 
 namespace VukFramework {
 

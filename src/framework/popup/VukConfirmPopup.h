@@ -2,14 +2,11 @@
 // A yes/no question. Its buttons report "YesBtn" or "NoBtn" and close it; when it is gone it tells the caller
 // what was pressed, false and 0 when it was closed without an answer.
 
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
 #include <string_view>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/SceneId.h"
 #include "framework/popup/IBackEventLister.h"
 #include "framework/popup/VukPopQue.h"
@@ -19,11 +20,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine::ui {
-class Canvas;
-class CanvasGroup;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -3,13 +3,10 @@
 // one anyway at the top, since such phones draw their status bar over the game.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <glm/glm.hpp>
-
-namespace engine::ui {
-class RectTransform;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -5,14 +5,10 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/events/PointerHandlers.h"
 
 #include <glm/glm.hpp>
-
-namespace engine::ui {
-class RectTransform;
-class ScrollRect;
-} // namespace engine::ui
 
 namespace VukFramework {
 

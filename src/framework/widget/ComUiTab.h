@@ -4,15 +4,12 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/IProbeName.h"
 #include "engine/ui/events/PointerHandlers.h"
 
 #include <glm/glm.hpp>
 #include <string>
-
-namespace engine::ui {
-class Image;
-} // namespace engine::ui
 
 namespace VukFramework {
 

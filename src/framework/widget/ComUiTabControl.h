@@ -4,15 +4,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-namespace engine::ui {
-class Sprite;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -3,12 +3,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <string>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

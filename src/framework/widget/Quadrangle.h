@@ -1,14 +1,11 @@
 #pragma once
 // A picture stretched over four freely placed corners, for shapes that are not rectangles (a slanted banner).
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/graphics/Graphic.h"
 
 #include <array>
 #include <memory>
-
-namespace engine::ui {
-class Sprite;
-} // namespace engine::ui
 
 namespace VukFramework {
 

@@ -9,6 +9,7 @@
 // no earnings of that kind; focus is the base's.
 
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "map/areas/GameBdAreaBywork.h"
 
 #include <glm/glm.hpp>
@@ -16,11 +17,7 @@
 
 namespace engine {
 class ParticleSystem;
-}
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
+} // namespace engine
 
 class GameForkliftAction;
 class GameOtherAwardPopup;

@@ -3,14 +3,12 @@
 // places and their waiting records the same way, keep the counts until the next change of a car's state, and show
 // them on the building as "cars/places".
 
+#include "engine/ui/Forward.h"
 #include "map/areas/PipelineArea.h"
 
 #include <memory>
 #include <vector>
 
-namespace engine::ui {
-class Text;
-}
 class CarData;
 enum class CarStateType : int;
 

@@ -4,14 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <string>
-
-namespace engine::ui {
-class Text;
-class Image;
-} // namespace engine::ui
 
 class GameBdArea;
 

@@ -4,11 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
+#include "engine/ui/Forward.h"
 
 class GameBdAreaOther;
 

@@ -5,13 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <string>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameBdAreaBywork;
 

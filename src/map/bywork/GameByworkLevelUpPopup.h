@@ -3,6 +3,7 @@
 // manager, and the level-up button. The opener sets `ByworkId` and `GameArea` in the frame it creates the popup.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
@@ -11,11 +12,7 @@
 
 namespace engine {
 class Material;
-}
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
+} // namespace engine
 
 class GameBdAreaBywork;
 

@@ -3,14 +3,10 @@
 // from its row, a locked one takes the camera to its plot and offers the unlock there.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <string>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameBdAreaBywork;
 class GameByworkPopup;

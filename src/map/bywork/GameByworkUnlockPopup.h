@@ -3,15 +3,11 @@
 // button. The opener sets `bywork` in the frame it creates the popup.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameBdAreaBywork;
 

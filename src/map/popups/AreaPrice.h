@@ -3,14 +3,11 @@
 // The unlock and upgrade popups share it, so that a shortage is found, offered and left unpaid in one way.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <array>
 #include <string>
 #include <tsl/ordered_map.h>
-
-namespace engine::ui {
-class Text;
-}
 
 struct AreaPrice {
     enum Currency { Cash = 0, Gem = 1, Steel = 2, Count = 3 };

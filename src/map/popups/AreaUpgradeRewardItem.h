@@ -4,17 +4,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 
 class BdAreaLv;
 

@@ -3,13 +3,11 @@
 // celebration.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <string>
 
-namespace engine::ui {
-class Text;
-}
 class GameBdArea;
 
 namespace plantui {

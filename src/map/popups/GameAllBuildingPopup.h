@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <glm/glm.hpp>
@@ -12,12 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class ScrollRect;
-class Sprite;
-class Text;
-} // namespace engine::ui
 class BdArea;
 class ByworkData;
 class GameAllBuildingPopup;

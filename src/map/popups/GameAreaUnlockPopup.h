@@ -4,16 +4,13 @@
 // level 1 with its first star; the map then plays the unlock.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 #include "map/popups/AreaPrice.h"
 
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 class BdArea;
 class BdInfo;
 class GameBdArea;

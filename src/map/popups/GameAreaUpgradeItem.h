@@ -5,15 +5,11 @@
 #include "data/building/BuildingTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class BdArea;
 class BdInfo;

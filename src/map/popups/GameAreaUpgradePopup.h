@@ -7,16 +7,13 @@
 
 #include "data/building/BuildingTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 #include "map/popups/AreaPrice.h"
 
@@ -14,10 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 enum class AreaType : int;
 class BdArea;
 class BdAreaLv;

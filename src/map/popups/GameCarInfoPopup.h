@@ -4,6 +4,7 @@
 // building that is not open yet shows a grey line naming it as locked. Computed once, when it opens.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <map>
@@ -11,9 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 class CarData;
 class GameBdArea;
 class GameCarHandler;

@@ -6,16 +6,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 class CarData;
 class GameBdAreaShow;
 class GameParkingSlot;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/localization/GameLanguage.h"
 
 #include <array>
@@ -11,10 +12,6 @@
 #include <string>
 #include <tsl/ordered_map.h>
 #include <vector>
-
-namespace engine::ui {
-class Text;
-}
 
 class GameParkingLock : public engine::Component {
 public:

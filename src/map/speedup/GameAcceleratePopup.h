@@ -4,19 +4,12 @@
 // video was watched, 0 otherwise. The rental scene opens the first with a type above 0, to finish a rental.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
 #include <memory>
 
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 }

@@ -20,8 +20,6 @@ namespace {
 constexpr const char* ShowTaleKey = "ShowTaleValue";
 constexpr const char* Separator = "/";
 const char* const ExpertBoxId = "10100";
-// Ids in a pre-rolled list.
-constexpr int ListLength = 100;
 
 bool HasLegends(const GachaData& box)
 {

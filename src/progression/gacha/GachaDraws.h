@@ -13,6 +13,9 @@ namespace gacha {
 
 enum class Rarity { Rare = 0, Epic = 1, Legend = 2 };
 
+// Ids in a pre-rolled list, of the staff boxes and of the shop's boxes alike.
+inline constexpr int ListLength = 100;
+
 // Employee id -> weight, in the order of the employee table.
 using Weights = tsl::ordered_map<std::string, float>;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
@@ -15,14 +16,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 class GameGachaGetPopup;
 
 // One card of the reveal: its back, and its face with the employee's bust, rarity label and frame.

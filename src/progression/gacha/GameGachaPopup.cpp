@@ -146,7 +146,8 @@ void GameGachaPopup::GachaOpen(const std::string& BoxId, int pType, int size)
     SetRedImage();
     SendBoxEvent(pType, cards);
     if (auto* dialogs = VukFramework::VukDialogManager::Instance)
-        if (auto* shown = dialogs->CreateNewDialog(GetPopupPath, false, true).Get<GameGachaGetPopup>()) {
+        if (auto* shown =
+                dialogs->CreateNewDialog(GameGachaGetPopup::TemplatePath, false, true).Get<GameGachaGetPopup>()) {
             shown->BoxId = BoxId;
             shown->SetLvOrId(cards);
             reveal_ = shown;
@@ -205,7 +206,7 @@ void GameGachaPopup::GemBoxClick()
     }
     const float price = float(box->consume);
     if (VukKeys::GetCurrency(Gem) < price) {
-        GameRvEvent::AssetRVTip(GemShortageOffer, "txt_not_gem_tips");
+        GameRvEvent::GemShortage();
         return;
     }
     VukKeys::AddAsset(Gem, -price, GemReason);
@@ -222,7 +223,7 @@ void GameGachaPopup::TenDrawClick()
     const int cards = std::min(RecruitCards(), 10);
     const float price = float(10 - cards) * float(box->consume) * DrawDiscount();
     if (VukKeys::GetCurrency(Gem) < price) {
-        GameRvEvent::AssetRVTip(GemShortageOffer, "txt_not_gem_tips");
+        GameRvEvent::GemShortage();
         return;
     }
     if (cards > 0) {

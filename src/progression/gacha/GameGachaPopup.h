@@ -5,6 +5,7 @@
 // is rolled with the box's odds, its pity counters and a weighting against repeats, and rolled anew once used up.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include "progression/gacha/GachaDraws.h"
@@ -14,14 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class ComUiTab;
 class ComUiTabControl;
@@ -37,14 +30,11 @@ public:
     static constexpr const char* TemplatePath = "_Popup/GameGachaPopup";
     static constexpr const char* FreeBox = "10000";
     static constexpr const char* ExpertBox = "10100";
-    static constexpr int ListSize = 100;
-    static constexpr const char* GetPopupPath = "_Popup/GameGachaGetPopup";
     static constexpr const char* TipPopupPath = "_Popup/GameGachaTipPopup";
     static constexpr const char* RvPlace = "内容_RV抽卡";
     static constexpr const char* RvType = "抽卡";
     static constexpr const char* CardReason = "抽奖券抽奖消耗";
     static constexpr const char* GemReason = "钻石抽奖消耗";
-    static constexpr const char* GemShortageOffer = "RV1101";
     static constexpr float ToastHeight = 550;
     // Draw kinds, as the analytics event reports them.
     enum DrawKind { FreeDraw = 0, GemDraw = 1, CardDraw = 2, RvDraw = 3, TenDraw = 4 };

@@ -4,15 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <vector>
 
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Text;
-}
 class GameGachaRoleItem;
 
 class GameGachaRoleClassifyItem : public engine::Component {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -12,13 +13,7 @@
 
 namespace engine {
 class Material;
-class Object;
 } // namespace engine
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 class GameGachaPopup;
 class SpecialEmployee;
 

@@ -191,7 +191,7 @@ void GameGachaRoleLVPopup::GemLevelUp()
     const auto row = employee.GetEmployeeLv(level);
     deficiencyCardValue = float(row ? row->deficiencyCardValue : 0) * float(needed - employee.CardConut());
     if (VukKeys::GetCurrency("Gem") < deficiencyCardValue) {
-        GameRvEvent::AssetRVTip("RV1101", "txt_not_gem_tips");
+        GameRvEvent::GemShortage();
         return;
     }
     employee.SetCardConut(0);

@@ -5,6 +5,7 @@
 // callback that hears the area id at every opening and level change.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <functional>
@@ -12,14 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 class GameGachaRoleItem;
 class SpecialEmployee;
 

@@ -2,18 +2,13 @@
 // The staff roster's rules, apart from the popup that shows them.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Text;
-}
 class GameGachaRoleClassifyItem;
 class GameGachaRoleItem;
 

@@ -159,7 +159,7 @@ void GameGachaTipPopup::BuyButtonClick()
         return;
     const float price = float(box->consume);
     if (VukKeys::GetCurrency(VukKeys::AssetKey_Gem) < price) {
-        GameRvEvent::AssetRVTip(GameGachaPopup::GemShortageOffer, "txt_not_gem_tips");
+        GameRvEvent::GemShortage();
         return;
     }
     VukKeys::AddAsset(VukKeys::AssetKey_Gem, -price, "");

@@ -4,17 +4,12 @@
 // lists alone.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "progression/handbook/IllustratedhandbookType.h"
 
 #include <glm/glm.hpp>
@@ -13,11 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 class CarConfig;
 class CarIllustratedHandbook;
 class GameIllustratedHandbookLvUpPopup;

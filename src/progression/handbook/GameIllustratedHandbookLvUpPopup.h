@@ -4,6 +4,7 @@
 // spends the drawings of the next level. At the top level the button gives way to the ace-skin switch.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <glm/glm.hpp>
@@ -11,14 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 class CarConfig;
 class CarIllustratedHandbook;
 class GameIllustratedHandbookItem;

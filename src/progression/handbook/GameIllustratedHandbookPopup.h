@@ -6,6 +6,7 @@
 
 #include "engine/render/CameraCover.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <array>
@@ -15,14 +16,8 @@
 
 namespace engine {
 class Material;
-class Object;
 class ParticleSystem;
 } // namespace engine
-namespace engine::ui {
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class ComUiTabControl;
 }

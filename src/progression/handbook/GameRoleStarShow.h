@@ -4,12 +4,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <vector>
-
-namespace engine::ui {
-class Text;
-}
 
 class GameRoleStarShow : public engine::Component {
 public:

@@ -23,6 +23,7 @@ public:
     static constexpr const char* ButtonTemplate = "_Popup/GameRvEvent_";
     static constexpr const char* SaleTemplate = "_Popup/GameRvEvent_Rv1401";
     static constexpr const char* GemOffer = "RV1101";
+    static constexpr const char* GemTip = "txt_not_gem_tips";
     static constexpr const char* NoRowTip = "txt_popup_rv_tip_1";
     static constexpr int StoreGemSection = 4;
     static constexpr float TipStartY = 550;
@@ -47,6 +48,8 @@ public:
 
     // The shortage of a currency: its daily-limited offer, the shop's gem section, or the message.
     static void AssetRVTip(const std::string& rvId, const std::string& tipKey);
+    // The shortage of gems, wherever gems fall short: the gem offer with its message.
+    static void GemShortage() { AssetRVTip(GemOffer, GemTip); }
     // Opens the daily-limited offer `rvId`.
     void ButtonClick(const std::string& rvId);
     // Re-reads the rows at the current level.

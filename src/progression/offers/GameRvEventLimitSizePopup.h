@@ -3,16 +3,13 @@
 // day, with a cooldown between two claims. Closing it resumes an auction clock the shortage paused.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 #include "progression/offers/RvEventConfig.h"
 
 #include <memory>
 #include <string>
 
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

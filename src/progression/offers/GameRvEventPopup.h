@@ -3,19 +3,13 @@
 // paid once, however many results arrive, and the popup then closes.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 #include "progression/offers/RvEventConfig.h"
 
 #include <memory>
 #include <string>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

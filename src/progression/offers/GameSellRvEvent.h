@@ -5,15 +5,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/SceneId.h"
 #include "progression/offers/RvEventConfig.h"
 
 #include <functional>
 #include <optional>
 
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

@@ -5,16 +5,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class CollectPropGLD;
 class PropData;

@@ -3,14 +3,11 @@
 // from the heads-up display's collection button.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine::ui {
-class ScrollRect;
-} // namespace engine::ui
 
 class CollectPropGLD;
 class GameCollectPropItem;

@@ -3,15 +3,11 @@
 // owned.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
 #include <string>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class PropData;
 

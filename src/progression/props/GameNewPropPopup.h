@@ -6,6 +6,7 @@
 // Every outcome takes the item off the waiting list; closing without one leaves it waiting.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <array>
@@ -17,16 +18,9 @@
 
 namespace engine {
 class Camera;
-class Object;
 class RenderTexture;
 class Sequence;
 } // namespace engine
-
-namespace engine::ui {
-class RawImage;
-class Sprite;
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 class GameOperationControl;

@@ -7,22 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Image;
-class Text;
-class CanvasGroup;
-class RectTransform;
-class Sprite;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 class VukCommButtonView;

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "framework/SpecialBtnId.h"
 #include "framework/popup/VukPopupBase.h"
 
@@ -18,14 +19,8 @@
 #include <vector>
 
 namespace engine {
-class Object;
 class ParticleSystem;
 } // namespace engine
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework

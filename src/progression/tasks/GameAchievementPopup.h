@@ -3,15 +3,11 @@
 // claim tries one interstitial.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameAchievementItem;
 class TaskConfigGld;

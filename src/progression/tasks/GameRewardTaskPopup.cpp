@@ -71,10 +71,7 @@ void GameRewardTaskPopup::UpdateUi()
     for (auto* row : {&CashRewardText, &SteelRewardText, &GemRewardText, &StaminaRewardText, &ExpRewardText})
         ShowRow(*row, false);
     if (!task) {
-        if (GetRewardBtn)
-            GetRewardBtn->SetActive(false);
-        if (GoToBtn)
-            GoToBtn->SetActive(false);
+        ShowButtons(false, false);
         return;
     }
     const int progress = task->TaskProgress(), target = task->ShowFinishNum();
@@ -92,10 +89,19 @@ void GameRewardTaskPopup::UpdateUi()
             (*text)->SetText(VukKeys::GetStringStr(amount, 2));
         }
     const bool claimable = task->CanFinish();
+    ShowButtons(claimable, !claimable && TaskController::CanGoToTask(task->ConditionType));
+}
+
+void GameRewardTaskPopup::ShowButtons(bool claim, bool goTo)
+{
     if (GetRewardBtn)
-        GetRewardBtn->SetActive(claimable);
+        GetRewardBtn->SetActive(claim);
     if (GoToBtn)
-        GoToBtn->SetActive(!claimable && TaskController::CanGoToTask(task->ConditionType));
+        GoToBtn->SetActive(goTo);
+    // The buttons' row goes with its last button, so that the popup closes up under the rewards.
+    engine::Object* row = GetRewardBtn ? GetRewardBtn->Parent() : nullptr;
+    if (row && GoToBtn && GoToBtn->Parent() == row)
+        row->SetActive(claim || goTo);
 }
 
 void GameRewardTaskPopup::ProcessShowFinished()

@@ -4,14 +4,10 @@
 // save holds both or neither; the popup shows the next task a second later.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
 
 #include <string>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class GameRewardTaskPopup : public VukFramework::VukPopupBase {
 public:
@@ -45,6 +41,7 @@ protected:
 
 private:
     engine::Ref<engine::ui::Text>* RowOf(const std::string& currency);
+    void ShowButtons(bool claim, bool goTo);
     void Claim();
     void GoTo();
     void Lower();

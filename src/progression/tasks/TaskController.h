@@ -6,6 +6,7 @@
 
 #include "data/tasks/TaskConfigGld.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/ads/AdsTypes.h"
 #include "framework/util/UniqueComponent.h"
 #include "progression/tasks/TaskRules.h"
@@ -13,11 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Image;
-class Text;
-} // namespace engine::ui
 
 class TaskController : public VukFramework::UniqueComponent<TaskController> {
 public:

@@ -8,13 +8,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/events/PointerHandlers.h"
 
 #include <vector>
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 namespace VukFramework {
 

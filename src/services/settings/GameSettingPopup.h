@@ -4,11 +4,8 @@
 // pages that no button of their own opens.
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/Forward.h"
 #include "framework/popup/VukPopupBase.h"
-
-namespace engine::ui {
-class Text;
-} // namespace engine::ui
 
 class GameSettingPopup : public VukFramework::VukPopupBase {
 public:

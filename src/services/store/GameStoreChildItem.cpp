@@ -263,7 +263,7 @@ void GameStoreChildItem::BuyForGems()
 {
     const GameStoreItem& item = *SelfItem;
     if (item.GemPrice > 0 && VukKeys::GetCurrency(VukKeys::AssetKey_Gem) < item.GemPrice) {
-        GameRvEvent::AssetRVTip(GemShortageOffer, GemShortageTip);
+        GameRvEvent::GemShortage();
         return;
     }
     if (!item.IsCurrency())
@@ -281,7 +281,7 @@ void GameStoreChildItem::OpenBox()
     int eventType = FreeOpening;
     if (item.GemPrice > 0) {
         if (VukKeys::GetCurrency(VukKeys::AssetKey_Gem) < item.GemPrice) {
-            GameRvEvent::AssetRVTip(GemShortageOffer, GemShortageTip);
+            GameRvEvent::GemShortage();
             return;
         }
         VukKeys::AddAsset(VukKeys::AssetKey_Gem, -item.GemPrice, Reason(SpendReason));
@@ -304,7 +304,7 @@ void GameStoreChildItem::GachaOpen(const std::string& boxId, int eventType)
     }
     const GachaData& box = *found->second;
     const int n = engine::Random::Int(std::min(box.count, box.size), std::max(box.count, box.size));
-    if (int(BoxList.size()) != ListSize)
+    if (int(BoxList.size()) != gacha::ListLength)
         BoxList = LoadList(box);
     std::vector<std::string> cards;
     if (TutorialRuns() && GameData::MapWeakFtueStep.Get() <= TutorialBoxStep)
@@ -324,7 +324,9 @@ void GameStoreChildItem::GachaOpen(const std::string& boxId, int eventType)
     VukPlayerPrefs::SaveDatas();
 
     auto* dialogs = VukFramework::VukDialogManager::Instance;
-    auto* reveal = dialogs ? dialogs->CreateNewDialog(RevealPath, false, true).Get<GameGachaGetPopup>() : nullptr;
+    auto* reveal = dialogs
+                       ? dialogs->CreateNewDialog(GameGachaGetPopup::TemplatePath, false, true).Get<GameGachaGetPopup>()
+                       : nullptr;
     if (reveal) {
         reveal->BoxId = boxId;
         reveal->SetLvOrId(cards, float(cash));
@@ -409,18 +411,18 @@ std::vector<std::string> GameStoreChildItem::LoadList(const GachaData& box)
     const std::string key = ListKey(box.id);
     std::string text = VukPlayerPrefs::GetString(key);
     const int pointer = VukPlayerPrefs::GetInt(PointerKey(box.id), 0);
-    if (text.empty() || pointer >= ListSize)
-        text = InitGachaList(box, ListSize);
+    if (text.empty() || pointer >= gacha::ListLength)
+        text = InitGachaList(box, gacha::ListLength);
     std::vector<std::string> ids = engine::Split(text, Separator);
     const auto& employees = GameData::Instance().AllSpecialEmployeeDic;
     const bool known = std::all_of(ids.begin(), ids.end(), [&](const std::string& id) {
         auto it = employees.find(id);
         return it != employees.end() && it->second && it->second->Type != RarityType::Legend;
     });
-    if (int(ids.size()) != ListSize || !known || pointer < 0) {
+    if (int(ids.size()) != gacha::ListLength || !known || pointer < 0) {
         engine::log::Warn("the saved list {} is not {} known staff ids with a pointer in range; it is rolled anew", key,
-                          ListSize);
-        ids = engine::Split(InitGachaList(box, ListSize), Separator);
+                          gacha::ListLength);
+        ids = engine::Split(InitGachaList(box, gacha::ListLength), Separator);
     }
     return ids;
 }
@@ -433,8 +435,8 @@ std::vector<std::string> GameStoreChildItem::DrawCards(const GachaData& box, std
         const int pointer = std::clamp(VukPlayerPrefs::GetInt(pointerKey, 0), 0, int(list.size()) - 1);
         cards.push_back(list[size_t(pointer)]);
         VukPlayerPrefs::SetInt(pointerKey, pointer + 1);
-        if (pointer + 1 >= ListSize)
-            list = engine::Split(InitGachaList(box, ListSize), Separator);
+        if (pointer + 1 >= gacha::ListLength)
+            list = engine::Split(InitGachaList(box, gacha::ListLength), Separator);
     }
     return cards;
 }

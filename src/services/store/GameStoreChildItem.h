@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "progression/gacha/GachaDraws.h"
 
 #include <functional>
@@ -16,14 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine::ui
 namespace VukFramework {
 class VukAdsBtnRv;
 } // namespace VukFramework
@@ -34,14 +27,10 @@ class GameStorePopup;
 
 class GameStoreChildItem : public engine::Component {
 public:
-    static constexpr int ListSize = 100;
     static constexpr int RvCooldownMinutes = 3;
     static constexpr const char* RvPrefix = "内容_RV";
     static constexpr const char* GainReason = "购买{0}获得";
     static constexpr const char* SpendReason = "购买{0}消耗";
-    static constexpr const char* GemShortageOffer = "RV1101";
-    static constexpr const char* GemShortageTip = "txt_not_gem_tips";
-    static constexpr const char* RevealPath = "_Popup/GameGachaGetPopup";
     // What the analytics event calls an opening: for gems, or free and for a video.
     enum BoxEvent { GemOpening = 1, FreeOpening = 3 };
     // While the tutorial's free box is under way (up to this step) it gives these two cards.

@@ -8,18 +8,8 @@
 
 void GameStoreControl::OnCreate()
 {
-    if (Instance && Instance != this) {
-        Destroy();
-        return;
-    }
-    Instance = this;
-    InitStoreItems();
-}
-
-void GameStoreControl::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
+    if (ClaimInstance())
+        InitStoreItems();
 }
 
 void GameStoreControl::InitStoreItems()

@@ -2,7 +2,7 @@
 // The shop's catalogue, read once from the sheet "商店" when the controller is made and kept for the whole run. The
 // shop popup's rows and the map's store button read it by row id.
 
-#include "engine/scene/Component.h"
+#include "framework/util/UniqueComponent.h"
 
 #include <memory>
 #include <string>
@@ -11,13 +11,12 @@
 class GameGldBase;
 class GameStoreItem;
 
-class GameStoreControl : public engine::Component {
+class GameStoreControl : public VukFramework::UniqueComponent<GameStoreControl> {
 public:
     static constexpr const char* SheetName = "商店";
     // The shop's free staff box, which the tutorial and the store button look for.
     static constexpr const char* FreeBoxId = "com.ostrel.dunmere.gb.box1";
 
-    static inline GameStoreControl* Instance = nullptr;
     static inline tsl::ordered_map<std::string, std::shared_ptr<GameStoreItem>> ItemByStoreIdDic;
 
     // Rebuilds the catalogue from the sheet; a later row of an id already read takes its place.
@@ -30,5 +29,4 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 };

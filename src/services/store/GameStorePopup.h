@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Forward.h"
 #include "flow/StoreSections.h"
 #include "framework/ads/AdsTypes.h"
 #include "framework/popup/VukPopupBase.h"
@@ -14,16 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-} // namespace engine
-namespace engine::ui {
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-class VerticalLayout;
-} // namespace engine::ui
 class GameStoreChildItem;
 
 class GameStorePopup : public VukFramework::VukPopupBase, public StoreSections {

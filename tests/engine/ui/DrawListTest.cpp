@@ -100,6 +100,26 @@ TEST_F(DrawListTest, GraphicsStandingApartShareADrawCallAcrossOtherTextures)
     EXPECT_EQ(list.commands[2].indexCount, 3u);
 }
 
+// Each panel's icon sits on its plate left of its label and is drawn after it, so that it is the next panel's
+// plate's neighbour in drawing order; the two lie apart, and joined they would make one box over the label between:
+// the panels still draw in a call for the plates and icons and one for the labels.
+TEST_F(DrawListTest, AnIconAfterItsLabelDoesNotTieTheNextPlateOverThatLabel)
+{
+    const auto add = [&](const char* name, uintptr_t texture, glm::vec2 centre, glm::vec2 size) {
+        Box(canvas->object(), name, centre, size).object().Add<Swatch>().textureId = texture;
+    };
+    for (int i = 0; i < 3; ++i) {
+        add("Plate", 1, {float(i) * 300, 0}, {240, 100});
+        add("Label", 2, {float(i) * 300 + 20, 0}, {140, 60});
+        add("Icon", 1, {float(i) * 300 - 90, 0}, {40, 40});
+    }
+    const UiDrawList& list = List();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].texture, reinterpret_cast<const Texture*>(1));
+    EXPECT_EQ(list.commands[0].indexCount, 18u);
+    EXPECT_EQ(list.commands[1].indexCount, 9u);
+}
+
 // A drawn frame walks the tree again only once a change marked it, and makes the list again only when the walk found
 // something else: each change below must be drawn.
 TEST_F(DrawListTest, TheListIsRebuiltOnlyWhenSomethingChanged)

@@ -5,9 +5,7 @@
 #     new_game_with_takings     starts a new game, goes away for two hours and collects the offline takings
 
 source "$(dirname "${BASH_SOURCE[0]}")/auction-sale.sh"
-fail() { echo "$*" >&2; exit 1; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/data-folder.sh"
 
 # Starts the game and closes the sign-in calendar, which opens by itself while a new game's first day is unclaimed.
 start_past_calendar() {
