@@ -51,11 +51,11 @@ until DialogOpenBtn 60
 tap DialogOpenBtn
 until DialogBtn 5
 wait 1
-expect-text Corvane Ember
+expect-text Tolliver Parcel
 tap DialogBtn
 until DialogBtn 5
 wait 1
-expect-text 233K km
+expect-text 214K km
 tap DialogBtn
 until DialogBtn 5
 wait 4
@@ -74,37 +74,39 @@ wait 0.5
 tap IdentifyCar
 until GameIdentifyCarPopup 5
 wait 3
-expect-text Corvane Ember
+expect-text Tolliver Parcel
 expect-text Questions 5/5
-# A press stops the idle turn; a drag turns the car to its back
+# A press stops the idle turn; the scratch on its right side
 tap 60 480
 wait 1
-drag 500 600 290 600
-wait 2
-# The tail lamp dropped under the back, then the scratch on the bonnet's edge
-tap 562 810
+tap 450 578
 wait 0.4
-expect-text This part is broken.
+expect-text It's filthy here.
 tap AskBtn
 wait 2.5
 expect-text Questions 4/5
+# Round to the back: the lamp dropped on the stand
 drag 500 600 290 600
 wait 2
-tap 215 567
+tap 568 813
 wait 0.4
 tap AskBtn
 wait 2.5
-# Round to the front: the crack in the windscreen, then the hood's own button opens the engine bay
+expect-text Questions 3/5
+# Round to the left side: the leaf stuck on the door
 drag 500 600 290 600
 wait 2
-tap 325 525
+tap 385 610
 wait 0.4
 tap AskBtn
 wait 2.5
 expect-text Questions 2/5
+# Round to the front: the hood's own button opens the engine bay
 drag 400 600 330 600
 wait 2
-tap 380 540
+drag 500 600 290 600
+wait 2
+tap 380 520
 wait 3.5
 expect-complete
 # The papers: the owner, the years and the kilometres
@@ -112,7 +114,7 @@ tap CertificateBtn
 wait 0.8
 expect-text Papers
 expect-text 10 years old
-expect-text 233K km on the clock
+expect-text 214K km on the clock
 expect-complete
 tap CertificateRoot/CloseBtn
 wait 0.5
@@ -122,7 +124,7 @@ tap 360 1180
 until GameIdentifyFinishPopup 10
 until GoOnBtn 15
 wait 5
-expect-text Corvane Ember
+expect-text Tolliver Parcel
 expect-text 10 years
 expect-complete
 # Talking again is declined; the recruiting offer is closed
@@ -138,14 +140,15 @@ expect-saved CarRandomListType == 0
 expect-complete
 PLAY
 )
-out=$(printf '%s\n' "$journey" | "$play" --data "$data" | grep -v '^ok$' || true)
+# Which cars pass follows the lot's traffic before the visit and the random source: this seed's third car stops.
+out=$(printf '%s\n' "$journey" | "$play" --seed 3 --data "$data" | grep -v '^ok$' || true)
 [[ -z "$out" ]] || { printf 'the visit failed:\n%s\n' "$out" >&2; exit 1; }
 
 # The bought car: the one record with a purchase price, waiting or at work in the pipeline.
 bought=$(python3 - "$data/carrecf.rec" <<'PY'
 import json, sys
 cars = json.load(open(sys.argv[1]))["AllCarDic"]
-found = [k for k, c in cars.items() if c["Id"] == "10110" and c["BuyPrice"] > 0 and c["State"] in (2, 3)]
+found = [k for k, c in cars.items() if c["Id"] == "10111" and c["BuyPrice"] > 0 and c["State"] in (2, 3)]
 print(found[0] if len(found) == 1 else "")
 PY
 )
