@@ -16,9 +16,16 @@ amount() {
 
 play_open "$data"
 new_game_with_takings
-# A new game's cards are the asset sheet's opening amount, not saved until they change: give them a saved count.
+# A new game's cards are the asset sheet's opening amount, not saved until they change: give them a saved count, and
+# let it reach the disk, which the save's writer does in real time, before the claim.
 must "set-saved ComCurrencyAm_RecruitCard_1 3.0"
 cards=$(amount RecruitCard)
+for _ in $(seq 100); do
+    grep -q '"ComCurrencyAm_RecruitCard_1":3' "$data/PlayerDatas.data" && break
+    must "wait 0.1"
+    sleep 0.1
+done
+grep -q '"ComCurrencyAm_RecruitCard_1":3' "$data/PlayerDatas.data" || fail "the cards' count never reached the disk"
 must "tap SpBtn_Achievement"
 must "until GameAchievementPopup 5"
 must "wait 1"
