@@ -27,6 +27,7 @@
 #include "map/areas/GameBdAreaStorage.h"
 #include "progression/props/GameNewPropPopup.h"
 #include "progression/tasks/TaskController.h"
+#include "progression/tasks/TaskRules.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -41,8 +42,6 @@ namespace {
 constexpr const char* CashSumKey = "AddCashSum";
 constexpr const char* ExpSumKey = "AddExpSum";
 const VukFramework::Saved<std::string> TestLastCarId{"TestLastCarId"};
-constexpr int TaskDone = 3;
-constexpr int TaskReached = 1;
 constexpr int NoSubTask = -1;
 // The level events of the building command: the role's area, and the others.
 constexpr int RoleLevelEvent = 2, AreaLevelEvent = 4;
@@ -359,9 +358,9 @@ void GameDebugPopup::FinishTask()
         return;
     }
     task->SetTaskProgress(task->ShowFinishNum());
-    task->SetTaskState(TaskDone);
+    task->SetTaskState(TaskRules::Claimable);
     tasks->UpdateTaskUi();
-    TaskController::SendTaskEvent(TaskController::ChainType, task->TaskId, TaskReached, NoSubTask);
+    TaskController::SendTaskEvent(TaskController::ChainType, task->TaskId, TaskController::Reached, NoSubTask);
     VukFramework::VukTipMessage::Show(GameLocalization::Get("txt_task_achieve"), {}, ToastHeight);
 }
 
