@@ -71,13 +71,15 @@ VukCommButtonView& NamedButton(RectTransform& r, const char* name)
     return button;
 }
 
+// The arrows stand beside the star's sign on the grass, clear of the booths' panels at every star.
 void Arrows(RectTransform& c, GameCarRentalSceneManager::SceneUI& ui)
 {
-    auto& left = AnchoredBox(c, "CameraLeft", {0, 0.5f}, {84, 120}, {128, 128});
+    constexpr float height = 525;
+    auto& left = AnchoredBox(c, "CameraLeft", {0, 0.5f}, {84, height}, {128, 128});
     Sprite(left, "HireYard/ArrowLeft");
     NamedButton(left, "CameraLeft");
     ui.leftButton = &left.object();
-    auto& right = AnchoredBox(c, "CameraRight", {1, 0.5f}, {-84, 120}, {128, 128});
+    auto& right = AnchoredBox(c, "CameraRight", {1, 0.5f}, {-84, height}, {128, 128});
     Sprite(right, "HireYard/ArrowRight");
     NamedButton(right, "CameraRight");
     ui.rightButton = &right.object();
